@@ -1,0 +1,88 @@
+#include "SysUtilsUnit.h"
+
+void Abort() {
+    throw EAbort(QStringLiteral("Operation aborted"));
+}
+
+namespace {
+[[noreturn]] void BadFormat(const QString& fmt) {
+    throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
+}
+
+bool IsNumber(const Variant& v) {
+    return v.type() == Variant::Type::Int || v.type() == Variant::Type::Float;
+}
+}  // namespace
+
+QString Format(const QString& fmt, const std::vector<Variant>& args) {
+    QString out;
+    size_t next = 0;
+    const int n = fmt.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = fmt[i];
+        if (c != QLatin1Char('%')) {
+            out += c;
+            continue;
+        }
+        if (i + 1 < n && fmt[i + 1] == QLatin1Char('%')) {
+            out += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        // %[-][width][.prec]type
+        int j = i + 1;
+        bool left = false;
+        if (j < n && fmt[j] == QLatin1Char('-')) {
+            left = true;
+            ++j;
+        }
+        int width = 0;
+        while (j < n && fmt[j].isDigit())
+            width = width * 10 + fmt[j++].digitValue();
+        int prec = -1;
+        if (j < n && fmt[j] == QLatin1Char('.')) {
+            prec = 0;
+            ++j;
+            while (j < n && fmt[j].isDigit())
+                prec = prec * 10 + fmt[j++].digitValue();
+        }
+        if (j >= n || next >= args.size())
+            BadFormat(fmt);
+        const Variant& arg = args[next++];
+        QString piece;
+        switch (fmt[j].toLower().unicode()) {
+        case 's':
+            if (arg.IsArray())
+                BadFormat(fmt);
+            piece = arg.AsString();
+            if (prec >= 0)
+                piece = piece.left(prec);
+            break;
+        case 'd':
+            if (arg.type() != Variant::Type::Int)
+                BadFormat(fmt);
+            piece = QString::number(arg.AsInteger());
+            if (prec > 0 && piece.size() < prec)
+                piece = piece.rightJustified(prec, QLatin1Char('0'));
+            break;
+        case 'x':
+            if (arg.type() != Variant::Type::Int)
+                BadFormat(fmt);
+            piece = QString::number(arg.AsInteger(), 16).toUpper();
+            break;
+        case 'f':
+        case 'n':
+            if (!IsNumber(arg))
+                BadFormat(fmt);
+            piece = QString::number(arg.AsFloat(), 'f', prec < 0 ? 2 : prec);
+            break;
+        default:
+            BadFormat(fmt);
+        }
+        if (piece.size() < width)
+            piece = left ? piece.leftJustified(width) : piece.rightJustified(width);
+        out += piece;
+        i = j;
+    }
+    return out;
+}

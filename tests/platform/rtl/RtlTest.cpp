@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "SysUtilsUnit.h"
+#include "VariantUnit.h"
+
+TEST(Format, DirectivesAndErrors) {
+    EXPECT_EQ(Format("A%sB%dC%.2f%%", {"x", 7, 1.25}), QStringLiteral("AxB7C1.25%"));
+    EXPECT_EQ(Format("%3d|%-3s|", {5, "a"}), QStringLiteral("  5|a  |"));
+    EXPECT_THROW(Format("%d", {"text"}), EConvertError);
+    try {
+        Format("%d", {"text"});
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Format '%d' invalid or incompatible with argument"));
+        EXPECT_EQ(e.ClassName(), QStringLiteral("EConvertError"));
+    }
+    EXPECT_THROW(Format("%s %s", {"one"}), EConvertError);
+}
+
+TEST(Variant, ConversionsAndArrays) {
+    EXPECT_TRUE(Variant().IsEmpty());
+    EXPECT_TRUE(Variant::Null().IsNull());
+    EXPECT_EQ(Variant::Null().AsString(), QString());
+    EXPECT_EQ(Variant(1234.5).AsString(), QStringLiteral("1234.5"));
+    EXPECT_EQ(Variant("12").AsInteger(), 12);
+    EXPECT_THROW(Variant("1x").AsFloat(), EConvertError);
+    EXPECT_EQ(Variant("2024-03-05").AsDateTime().date(), QDate(2024, 3, 5));
+    EXPECT_THROW(Variant("2024-13-05").AsDateTime(), EConvertError);
+    Variant arr = Variant::Array({1, "a", Variant::Null()});
+    ASSERT_TRUE(arr.IsArray());
+    EXPECT_EQ(arr.Count(), 3);
+    EXPECT_EQ(arr[1].AsString(), QStringLiteral("a"));
+    EXPECT_THROW(arr[3], ERangeError);
+    EXPECT_EQ(Variant(2), Variant(2.0));
+}
