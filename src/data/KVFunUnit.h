@@ -1,0 +1,73 @@
+#pragma once
+// The system's helper routines: SQL statements run on a database name, single values and rows
+// fetched through a temporary query, and the three kinds of message box.
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "VariantUnit.h"
+
+class QWidget;
+class TQuery;
+
+// The one database name every statement of the system runs on.
+inline const QString MainDatabaseName = QStringLiteral("ZADevizDataBase");
+
+// ---- message boxes ----------------------------------------------------------------------------
+
+enum class TMessageKind { Question, Warning, Error };
+
+struct TMessageRequest {
+    TMessageKind Kind = TMessageKind::Warning;
+    QString Text;     // as shown, " ?" already appended to questions
+    QString Caption;  // "提示信息" or "错误信息"
+    QWidget* Owner = nullptr;  // nullptr: the application's own window
+};
+
+// Shows message boxes; tests install one that answers and records them.
+class IMessagePresenter {
+public:
+    virtual ~IMessagePresenter() = default;
+    // Shows the box and returns True when a question was answered Yes (ignored for the others).
+    virtual bool Present(const TMessageRequest& request) = 0;
+};
+
+// Installs a presenter (nullptr restores the standard message boxes); returns the previous one.
+IMessagePresenter* SetMessagePresenter(IMessagePresenter* presenter);
+
+bool AskYesNo(const QString& Text);
+void ShowWarning(const QString& Text);
+void ShowError(const QString& Text);
+bool AskYesNoOwned(QWidget* Owner, const QString& Text);
+void ShowWarningOwned(QWidget* Owner, const QString& Text);
+void ShowErrorOwned(QWidget* Owner, const QString& Text);
+
+// Raises and activates Wnd; returns the widget that had the focus before.
+QWidget* ForceWindowFocus(QWidget* Wnd);
+
+// ---- SQL helpers ------------------------------------------------------------------------------
+
+// Runs one statement; False on any error, with no message.
+bool ExecSql(const QString& DatabaseName, const QString& Sql);
+bool ExecSqlFmt(const QString& DatabaseName, const QString& Fmt, const std::vector<Variant>& Args);
+
+// Opens a result (parameter checking off); the caller owns it. Errors of the open propagate.
+std::unique_ptr<TQuery> OpenSqlQuery(const QString& DatabaseName, const QString& Sql);
+std::unique_ptr<TQuery> OpenSqlQueryFocus(const QString& DatabaseName, const QString& Sql, QWidget* Wnd);
+
+// First field of the first row as text ('' when empty).
+void GetSqlValue(const QString& DatabaseName, const QString& Sql, Variant& Value);
+void GetSqlValueFmt(const QString& DatabaseName, const QString& Fmt, const std::vector<Variant>& Args, Variant& Value);
+// First field of the first row through MoneyTextToFloat (0 when empty, null or no number).
+void GetSqlNumber(const QString& DatabaseName, const QString& Sql, Variant& Value);
+// One field: its value; several: an array of the first row's fields; empty result: Null.
+void GetSqlRow(const QString& DatabaseName, const QString& Sql, Variant& Value);
+void GetSqlRowFmt(const QString& DatabaseName, const QString& Fmt, const std::vector<Variant>& Args, Variant& Value);
+
+// Convenience forms of the fetches.
+QString SqlValueText(const QString& Sql);
+double SqlNumber(const QString& Sql);
+
+// A text as a SQL string literal: in single quotes, every single quote doubled.
+QString QuotedStr(const QString& Text);
