@@ -32,3 +32,35 @@ TEST(Variant, ConversionsAndArrays) {
     EXPECT_THROW(arr[3], ERangeError);
     EXPECT_EQ(Variant(2), Variant(2.0));
 }
+
+#include "ClassesUnit.h"
+
+TEST(TComponent, OwnershipOrderAndLookup) {
+    auto* owner = new TComponent;
+    auto* a = new TComponent(owner);
+    a->SetName("Query");
+    auto* b = new TComponent(owner);
+    b->SetName("Button_ok");
+    EXPECT_EQ(owner->ComponentCount(), 2);
+    EXPECT_EQ(owner->Components(1), b);
+    EXPECT_EQ(owner->FindComponent("button_OK"), b);
+    delete a;  // leaves its owner's list
+    EXPECT_EQ(owner->ComponentCount(), 1);
+    EXPECT_EQ(owner->ClassName(), QStringLiteral("TComponent"));
+    delete owner;  // frees b
+}
+
+TEST(TStrings, TextAndCommaText) {
+    TStrings s;
+    int changes = 0;
+    s.OnChange = [&] { ++changes; };
+    s.SetText("SELECT *\r\nFROM T\n");
+    EXPECT_EQ(s.Count(), 2);
+    EXPECT_EQ(s.Text(), QStringLiteral("SELECT *\r\nFROM T\r\n"));
+    s.SetCommaText("a,\"b c\",d");
+    EXPECT_EQ(s.Count(), 3);
+    EXPECT_EQ(s[1], QStringLiteral("b c"));
+    EXPECT_EQ(s.CommaText(), QStringLiteral("a,\"b c\",d"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_THROW(s[5], EListError);
+}

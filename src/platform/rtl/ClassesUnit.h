@@ -1,0 +1,81 @@
+#pragma once
+// Components and string lists as the class library has them.
+// TComponent: a name, a tag, an owner and the owner's components in creation order. An owner frees
+// the components it owns when it is destroyed; a component leaves its owner's list when it is
+// destroyed first. Widgets inherit it beside their Qt class (Qt's parent deletes what is left).
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <typeinfo>
+#include <vector>
+
+class TComponent {
+public:
+    explicit TComponent(TComponent* AOwner = nullptr);
+    virtual ~TComponent();
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    const QString& Name() const { return FName; }
+    virtual void SetName(const QString& name) { FName = name; }
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+
+    TComponent* Owner() const { return FOwner; }
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int index) const { return FComponents.at(static_cast<size_t>(index)); }
+    // The owned component of that name (case-insensitive), or nullptr.
+    TComponent* FindComponent(const QString& name) const;
+    // Moves the component to another owner (nullptr: no owner).
+    void SetOwner(TComponent* owner);
+
+    template <class T>
+    bool Is() const {
+        return dynamic_cast<const T*>(this) != nullptr;
+    }
+    // The class name without namespace, as the class library reports it ("TEdit").
+    virtual QString ClassName() const;
+
+private:
+    void InsertComponent(TComponent* c);
+    void RemoveComponent(TComponent* c);
+
+    QString FName;
+    int FTag = 0;
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+};
+
+// A list of text lines with the class library's interface; OnChange follows every change.
+class TStrings {
+public:
+    TStrings() = default;
+    TStrings(const QStringList& lines) : FLines(lines) {}
+
+    int Count() const { return static_cast<int>(FLines.size()); }
+    const QString& Strings(int index) const;
+    const QString& operator[](int index) const { return Strings(index); }
+    void SetStrings(int index, const QString& s);
+    int Add(const QString& s);
+    void Insert(int index, const QString& s);
+    void Delete(int index);
+    void Clear();
+    int IndexOf(const QString& s) const;  // case-insensitive, -1 when absent
+    // Lines joined with CR LF after each line, as the class library's Text.
+    QString Text() const;
+    // Splits at CR LF, LF or CR.
+    void SetText(const QString& text);
+    void Assign(const TStrings& other);
+    void AddStrings(const TStrings& other);
+    // Comma text: items separated by commas, items with spaces or commas in double quotes.
+    QString CommaText() const;
+    void SetCommaText(const QString& text);
+    const QStringList& List() const { return FLines; }
+
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+    QStringList FLines;
+};
