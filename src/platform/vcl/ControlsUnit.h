@@ -1,0 +1,220 @@
+#pragma once
+// Controls as the class library has them, beside their Qt widget: TControl adds the class
+// library's properties (Color, Enabled, Visible, TabStop, TabOrder, Font, bounds, Hint) and events
+// (OnClick, OnDblClick, OnEnter, OnExit, OnKeyDown, OnKeyPress, OnKeyUp, mouse events) to a widget;
+// TWinControl<QtBase> routes the widget's Qt events to them through the guard.
+// Keys use the class library's virtual-key codes and shift states.
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+
+#include "ApplicationUnit.h"
+#include "GraphicsUnit.h"
+
+using WORD = std::uint16_t;
+
+// Virtual-key codes.
+namespace VK {
+constexpr WORD Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27, Space = 32;
+constexpr WORD Prior = 33, Next = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40;
+constexpr WORD Insert = 45, Delete = 46;
+constexpr WORD F1 = 112, F2 = 113, F3 = 114, F4 = 115, F5 = 116, F6 = 117, F7 = 118, F8 = 119, F9 = 120,
+               F10 = 121, F11 = 122, F12 = 123;
+}  // namespace VK
+
+using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64;
+
+// A key with its shift bits, as menu shortcuts and ClickKey store it.
+using TShortCut = std::uint16_t;
+constexpr TShortCut scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000;
+constexpr TShortCut ShortCut(WORD key, TShiftState shift) {
+    return static_cast<TShortCut>(key | ((shift & ssShift) ? scShift : 0) | ((shift & ssCtrl) ? scCtrl : 0) |
+                                  ((shift & ssAlt) ? scAlt : 0));
+}
+// The QKeySequence text of a shortcut ("Ctrl+F5"), '' for 0.
+QString ShortCutToText(TShortCut shortcut);
+
+// The virtual-key code of a Qt key event (0 when it has none).
+WORD VirtualKeyOf(const QKeyEvent* e);
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
+// The character a key press types, as the class library passes it to KeyPress: control characters
+// for Enter (13), Esc (27), Backspace (8) and Ctrl+letter; no character for Alt combinations,
+// Tab, Delete and keys without text.
+bool TypedCharOf(const QKeyEvent* e, QChar& ch);
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+// The Qt alignment of a text alignment, vertically centred.
+Qt::Alignment QtAlignmentOf(TAlignment alignment);
+
+using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
+class TPopupMenu;
+
+// The class library's control, as a component beside its widget.
+class TControl : public TComponent {
+public:
+    TControl(QWidget* self, TComponent* AOwner);
+    ~TControl() override;
+
+    QWidget* Widget() const { return FWidget; }
+    void SetName(const QString& name) override;
+
+    QWidget* Parent() const { return FWidget->parentWidget(); }
+    // Places the control on parent; it keeps its Visible setting.
+    virtual void SetParent(QWidget* parent);
+
+    int Left() const { return FWidget->x(); }
+    int Top() const { return FWidget->y(); }
+    int Width() const { return FWidget->width(); }
+    int Height() const { return FWidget->height(); }
+    void SetLeft(int v) { FWidget->move(v, Top()); }
+    void SetTop(int v) { FWidget->move(Left(), v); }
+    void SetWidth(int v) { FWidget->resize(v, Height()); }
+    void SetHeight(int v) { FWidget->resize(Width(), v); }
+    void SetBounds(int left, int top, int width, int height) { FWidget->setGeometry(left, top, width, height); }
+    int ClientWidth() const { return FWidget->contentsRect().width(); }
+    int ClientHeight() const { return FWidget->contentsRect().height(); }
+
+    TColor Color() const { return FColor; }
+    virtual void SetColor(TColor color);
+    QFont Font() const { return FWidget->font(); }
+    void SetFont(const QFont& font) { FWidget->setFont(font); }
+    TColor FontColor() const { return FFontColor; }
+    void SetFontColor(TColor color);
+
+    // Enabled and Visible are the control's own settings, whatever its parents are.
+    bool Enabled() const { return !FWidget->testAttribute(Qt::WA_ForceDisabled); }
+    virtual void SetEnabled(bool enabled);
+    bool Visible() const;
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // TabStop False leaves the control focusable by mouse and program, not by Tab.
+    bool TabStop() const { return (FWidget->focusPolicy() & Qt::TabFocus) != 0; }
+    void SetTabStop(bool tabStop);
+    // Position among the parent's controls in the Tab order.
+    int TabOrder() const;
+    void SetTabOrder(int order);
+
+    QString Hint() const { return FWidget->toolTip(); }
+    void SetHint(const QString& hint) { FWidget->setToolTip(hint); }
+    bool Focused() const { return FWidget->hasFocus(); }
+    // Visible and enabled with all its parents and its window.
+    bool CanFocus() const { return FWidget->isVisible() && FWidget->isEnabled(); }
+    void SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* menu) { FPopupMenu = menu; }
+
+    // The class library's hooks; each raises its event. Click is also the program's way to click.
+    virtual void Click();
+    virtual void DblClick();
+    virtual void DoEnter();
+    virtual void DoExit();
+    virtual void KeyDown(WORD& Key, TShiftState Shift);
+    virtual void KeyUp(WORD& Key, TShiftState Shift);
+    virtual void KeyPress(QChar& Key);
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    // True when the control answers Enter or Esc itself, so the window's default or cancel button
+    // does not take them first.
+    virtual bool WantsKey(WORD Key) const;
+    // Offered Enter or Esc by its window (default and cancel buttons); True when it answered.
+    virtual bool DialogKey(WORD Key);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // The control of a widget: the widget itself or its nearest ancestor that is a TControl.
+    static TControl* ControlOf(QWidget* widget);
+
+protected:
+    // Palette role painted by Color: the text area of edits, lists and combo boxes, else the face.
+    QPalette::ColorRole ColorRole() const { return FColorRole; }
+    // Mouse clicks raise Click (labels, panels, edits); buttons raise it from their clicked signal.
+    bool FClickOnMouse = true;
+
+    friend class TWidgetEvents;
+
+private:
+    QWidget* FWidget;
+    QPalette::ColorRole FColorRole;
+    TColor FColor;
+    TColor FFontColor = clWindowText;
+    bool FVisible = true;
+    bool FPressed = false;
+    TPopupMenu* FPopupMenu = nullptr;
+};
+
+// Routes a widget's Qt events to its TControl; used by TWinControl and by classes that must
+// override the events themselves.
+class TWidgetEvents {
+public:
+    // Each returns True when the event was consumed.
+    static bool KeyPress(TControl* c, QKeyEvent* e, const std::function<void(QKeyEvent*)>& base);
+    static void KeyRelease(TControl* c, QKeyEvent* e, const std::function<void(QKeyEvent*)>& base);
+    static void MousePress(TControl* c, QMouseEvent* e);
+    static void MouseRelease(TControl* c, QMouseEvent* e);
+    static void MouseDoubleClick(TControl* c, QMouseEvent* e);
+    static void MouseMove(TControl* c, QMouseEvent* e);
+    static bool ContextMenu(TControl* c, const QPoint& globalPos);
+};
+
+// A Qt widget with the class library's control beside it. Every event override runs guarded.
+template <class QtBase>
+class TWinControl : public QtBase, public TControl {
+public:
+    // The widget goes on its owner when the owner is a widget, or on AParent when one is given.
+    explicit TWinControl(TComponent* AOwner) : QtBase(DefaultParent(AOwner)), TControl(this, AOwner) {}
+    TWinControl(TComponent* AOwner, QWidget* AParent) : QtBase(AParent), TControl(this, AOwner) {}
+
+protected:
+    static QWidget* DefaultParent(TComponent* owner) { return dynamic_cast<QWidget*>(owner); }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        Guarded(this, [&] { TWidgetEvents::KeyPress(this, e, [this](QKeyEvent* k) { QtBase::keyPressEvent(k); }); });
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        Guarded(this, [&] { TWidgetEvents::KeyRelease(this, e, [this](QKeyEvent* k) { QtBase::keyReleaseEvent(k); }); });
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        QtBase::mousePressEvent(e);
+        Guarded(this, [&] { TWidgetEvents::MousePress(this, e); });
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QtBase::mouseReleaseEvent(e);
+        Guarded(this, [&] { TWidgetEvents::MouseRelease(this, e); });
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        QtBase::mouseDoubleClickEvent(e);
+        Guarded(this, [&] { TWidgetEvents::MouseDoubleClick(this, e); });
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QtBase::mouseMoveEvent(e);
+        Guarded(this, [&] { TWidgetEvents::MouseMove(this, e); });
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        bool shown = false;
+        Guarded(this, [&] { shown = TWidgetEvents::ContextMenu(this, e->globalPos()); });
+        if (!shown)
+            QtBase::contextMenuEvent(e);
+    }
+};

@@ -1,0 +1,104 @@
+#pragma once
+// Further controls: panel, image, radio group, splitter and the timer.
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QSplitter>
+#include <QTimer>
+#include <vector>
+
+#include "StdCtrlsUnit.h"
+
+enum class TPanelBevel { bvNone, bvLowered, bvRaised, bvSpace };
+
+class TPanel : public TWinControl<QFrame> {
+public:
+    explicit TPanel(TComponent* AOwner);
+    QString Caption() const { return FCaption; }
+    void SetCaption(const QString& caption);
+    TPanelBevel BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TPanelBevel bevel);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment alignment);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString FCaption;
+    TPanelBevel FBevelOuter = TPanelBevel::bvRaised;
+    TAlignment FAlignment = TAlignment::taCenter;
+};
+
+// A picture: drawn at its size from the top left, centred, stretched, or stretched keeping its
+// proportions.
+class TImage : public TWinControl<QWidget> {
+public:
+    explicit TImage(TComponent* AOwner);
+    const QImage& Picture() const { return FPicture; }
+    void SetPicture(const QImage& picture);
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool v);
+    bool Proportional() const { return FProportional; }
+    void SetProportional(bool v);
+    bool Center() const { return FCenter; }
+    void SetCenter(bool v);
+    // Where the picture is drawn inside the control.
+    QRect DestRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QImage FPicture;
+    bool FStretch = false;
+    bool FProportional = false;
+    bool FCenter = false;
+};
+
+// A group of radio buttons made from Items; OnClick when ItemIndex changes.
+class TRadioGroup : public TWinControl<QGroupBox> {
+public:
+    explicit TRadioGroup(TComponent* AOwner);
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& caption) { setTitle(caption); }
+    TStrings& Items() { return FItems; }
+    int ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int index);
+    int Columns() const { return FColumns; }
+    void SetColumns(int columns);
+    // The radio button of an item.
+    QRadioButton* Buttons(int index) const { return FButtons.at(static_cast<size_t>(index)); }
+
+private:
+    void Rebuild();
+    TStrings FItems;
+    std::vector<QRadioButton*> FButtons;
+    int FItemIndex = -1;
+    int FColumns = 1;
+    bool FUpdating = false;
+};
+
+// Qt's splitter: the controls placed on it are divided by draggable bars.
+class TSplitter : public TWinControl<QSplitter> {
+public:
+    explicit TSplitter(TComponent* AOwner) : TWinControl<QSplitter>(AOwner) {}
+};
+
+// Raises OnTimer every Interval milliseconds while Enabled.
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* AOwner);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool enabled);
+    int Interval() const { return FInterval; }
+    void SetInterval(int interval);
+
+    TNotifyEvent OnTimer;
+
+private:
+    void Update();
+    QTimer FTimer;
+    bool FEnabled = true;
+    int FInterval = 1000;
+};

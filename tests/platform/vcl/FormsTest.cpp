@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "MenusUnit.h"
+#include "StdCtrlsUnit.h"
+#include "VclTestSupport.h"
+
+namespace {
+// A dialog with an edit, a memo, an OK button (default, modal result OK) and a cancel button.
+struct TDialog {
+    TForm* Form = new TForm(nullptr);
+    TEdit* Edit = new TEdit(Form);
+    TMemo* Memo = new TMemo(Form);
+    TButton* Ok = new TButton(Form);
+    TButton* Cancel = new TButton(Form);
+    TDialog() {
+        Form->SetName("TestDialog");
+        Edit->SetName("Edit1");
+        Memo->SetBounds(0, 30, 100, 60);
+        Ok->SetBounds(0, 100, 60, 24);
+        Ok->SetDefault(true);
+        Ok->SetModalResult(mrOk);
+        Cancel->SetBounds(70, 100, 60, 24);
+        Cancel->SetCancel(true);
+        Cancel->SetModalResult(mrCancel);
+    }
+    ~TDialog() { Form->Free(); }
+};
+
+// Runs step once the modal loop is running.
+void WhenModal(std::function<void()> step) {
+    QTimer::singleShot(0, [step] { step(); });
+}
+}  // namespace
+
+TEST(TForm, ShowModalReturnsTheButtonsModalResult) {
+    TDialog d;
+    WhenModal([&] { QTest::mouseClick(d.Ok, Qt::LeftButton); });
+    EXPECT_EQ(d.Form->ShowModal(), mrOk);
+    EXPECT_FALSE(d.Form->isVisible());
+    WhenModal([&] { QTest::keyClick(d.Form, Qt::Key_Escape); });
+    EXPECT_EQ(d.Form->ShowModal(), mrCancel);
+    WhenModal([&] { d.Form->close(); });
+    EXPECT_EQ(d.Form->ShowModal(), mrCancel);
+}
+
+TEST(TForm, CloseQueryVetoKeepsTheModalLoopRunning) {
+    TDialog d;
+    int asked = 0;
+    d.Form->OnCloseQuery = [&](TObject*, bool& canClose) { canClose = ++asked > 1; };
+    WhenModal([&] {
+        QTest::mouseClick(d.Ok, Qt::LeftButton);
+        WhenModal([&] {
+            EXPECT_TRUE(d.Form->isVisible());
+            EXPECT_EQ(d.Form->ModalResult(), mrNone);
+            QTest::mouseClick(d.Cancel, Qt::LeftButton);
+        });
+    });
+    EXPECT_EQ(d.Form->ShowModal(), mrCancel);
+    EXPECT_EQ(asked, 2);
+    EXPECT_THROW(
+        {
+            d.Form->Show();
+            d.Form->ShowModal();
+        },
+        EInvalidOperation);
+}
+
+TEST(TForm, EnterClicksTheDefaultButtonUnlessTheControlWantsIt) {
+    TDialog d;
+    int okClicks = 0, cancelClicks = 0;
+    d.Ok->OnClick = [&](TObject*) { ++okClicks; };
+    d.Cancel->OnClick = [&](TObject*) { ++cancelClicks; };
+    ASSERT_TRUE(ShowActive(d.Form));
+    d.Memo->SetFocus();
+    Type("a");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(d.Memo->Text(), QStringLiteral("a\n"));
+    EXPECT_EQ(okClicks, 0);
+    d.Edit->SetFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(okClicks, 1);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(cancelClicks, 1);
+    d.Ok->SetVisible(false);  // a hidden default button does not answer
+    Press(Qt::Key_Return);
+    EXPECT_EQ(okClicks, 1);
+    d.Cancel->SetFocus();  // the focused button answers Enter
+    Press(Qt::Key_Return);
+    EXPECT_EQ(cancelClicks, 2);
+}
+
+TEST(TForm, KeyPreviewSeesKeysFirstAndMayConsumeOrChangeThem) {
+    TDialog d;
+    QStringList log;
+    d.Form->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+        log << QStringLiteral("form %1").arg(key);
+        if (key == VK::F12)
+            key = 0;
+    };
+    d.Form->OnKeyPress = [&](TObject*, QChar& ch) {
+        if (ch == QLatin1Char('a'))
+            ch = QLatin1Char('b');
+    };
+    d.Edit->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { log << QStringLiteral("edit %1").arg(key); };
+    ASSERT_TRUE(ShowActive(d.Form));
+    d.Edit->SetFocus();
+    Press(Qt::Key_F5);
+    EXPECT_EQ(log, QStringList({"edit 116"}));  // without key preview the form sees nothing
+    log.clear();
+    d.Form->SetKeyPreview(true);
+    Press(Qt::Key_F5);
+    Press(Qt::Key_F12);
+    Type("a");
+    EXPECT_EQ(log, QStringList({"form 116", "edit 116", "form 123", "form 65", "edit 65"}));
+    EXPECT_EQ(d.Edit->Text(), QStringLiteral("b"));
+}
+
+TEST(TForm, EnterAndExitFollowTheFocusInsideTheForm) {
+    auto* form = new TForm(nullptr);
+    QStringList log;
+    std::vector<TEdit*> edits;
+    for (int i = 0; i < 3; ++i) {
+        auto* e = new TEdit(form);
+        e->SetName(QStringLiteral("E%1").arg(i));
+        e->SetTop(30 * i);
+        e->OnEnter = [&](TObject* s) { log << "enter " + s->Name(); };
+        e->OnExit = [&](TObject* s) { log << "exit " + s->Name(); };
+        edits.push_back(e);
+    }
+    edits[1]->SetTabStop(false);
+    ASSERT_TRUE(ShowActive(form));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(log, QStringList({"enter E0", "exit E0", "enter E2"}));
+    EXPECT_EQ(form->ActiveControl(), edits[2]);
+
+    // Another window taking the activation is no exit.
+    log.clear();
+    auto* other = new TForm(nullptr);
+    new TEdit(other);
+    ASSERT_TRUE(ShowActive(other));
+    ASSERT_TRUE(ShowActive(form));
+    EXPECT_TRUE(log.isEmpty());
+    other->Free();
+
+    edits[1]->SetTabStop(true);
+    edits[2]->SetTabOrder(0);
+    EXPECT_EQ(edits[2]->TabOrder(), 0);
+    EXPECT_EQ(edits[0]->TabOrder(), 1);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), edits[0]);
+    form->Free();
+}
+
+TEST(TForm, CloseActionsAndDestroy) {
+    struct TCase {
+        TCloseAction Action;
+        bool Visible;
+        bool Freed;
+    };
+    for (const TCase& c : {TCase{TCloseAction::caNone, true, false}, TCase{TCloseAction::caHide, false, false},
+                           TCase{TCloseAction::caFree, false, true}}) {
+        QPointer<TForm> form = new TForm(nullptr);
+        int destroyed = 0;
+        form->OnClose = [&](TObject*, TCloseAction& a) { a = c.Action; };
+        form->OnDestroy = [&](TObject*) { ++destroyed; };
+        form->Show();
+        form->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(form.isNull(), c.Freed);
+        EXPECT_EQ(destroyed, c.Freed ? 1 : 0);
+        if (form) {
+            EXPECT_EQ(form->isVisible(), c.Visible);
+            form->Free();
+            EXPECT_EQ(destroyed, 1);
+        }
+    }
+}
+
+TEST(TForm, OwnedFormsAndComponentsGoWithTheirOwner) {
+    auto* owner = new TForm(nullptr);
+    owner->SetName("MainForm");
+    auto* child = new TForm(owner);
+    child->SetName("ChildForm");
+    auto* edit = new TEdit(owner);
+    edit->SetName("Edit_name");
+    int childDestroyed = 0;
+    child->OnDestroy = [&](TObject*) { ++childDestroyed; };
+    EXPECT_EQ(owner->FindComponent("edit_NAME"), edit);
+    EXPECT_EQ(edit->objectName(), QStringLiteral("Edit_name"));
+    EXPECT_EQ(owner->Components(0), child);
+    EXPECT_TRUE(child->isWindow());
+    EXPECT_TRUE(edit->Is<TCustomEdit>());
+    EXPECT_EQ(edit->ClassName(), QStringLiteral("TEdit"));
+    owner->Free();
+    EXPECT_EQ(childDestroyed, 1);
+}
+
+TEST(TForm, ShowRaisesOnShowEachTimeAndCentresOnTheOwner) {
+    auto* owner = new TForm(nullptr);
+    owner->setGeometry(100, 100, 400, 300);
+    owner->Show();
+    auto* form = new TForm(owner);
+    form->resize(200, 100);
+    form->SetPosition(TPosition::poOwnerFormCenter);
+    int shows = 0;
+    form->OnShow = [&](TObject*) { ++shows; };
+    form->Show();
+    EXPECT_LE((form->frameGeometry().center() - owner->frameGeometry().center()).manhattanLength(), 2);
+    form->Hide();
+    form->Show();
+    EXPECT_EQ(shows, 2);
+    owner->Free();
+}
+
+TEST(TForm, CreateFormRaisesOnCreateAfterTheConstructor) {
+    struct TMyForm : TForm {
+        explicit TMyForm(TComponent* owner) : TForm(owner) {
+            OnCreate = [this](TObject*) { created = Caption(); };
+            SetCaption("我的窗口");
+        }
+        QString created;
+    };
+    auto* form = CreateForm<TMyForm>(nullptr);
+    EXPECT_EQ(form->created, QStringLiteral("我的窗口"));
+    form->Free();
+}
+
+TEST(TMenuItem, ItemsClickAndCarryTags) {
+    auto* form = new TForm(nullptr);
+    auto* menu = new TMainMenu(form);
+    auto* file = new TMenuItem(form);
+    file->SetCaption("文件(&F)");
+    auto* open = new TMenuItem(form);
+    open->SetCaption("打开");
+    open->SetTag(7);
+    int tag = 0;
+    open->OnClick = [&](TObject* s) { tag = s->Tag(); };
+    menu->Items()->Add(file);
+    file->Add(open);
+    form->SetMenu(menu);
+    EXPECT_EQ(menu->Items()->Find("文件(F)"), file);
+    open->Action()->trigger();
+    EXPECT_EQ(tag, 7);
+    delete open;
+    EXPECT_EQ(file->Count(), 0);
+    form->Free();
+}

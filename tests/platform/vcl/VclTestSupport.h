@@ -1,0 +1,52 @@
+#pragma once
+// Helpers of the class-library tests: showing a form as the active window, typing into the widget
+// that has the focus, and recording what reaches the application's exception handler.
+
+#include <QApplication>
+#include <QTest>
+
+#include "ApplicationUnit.h"
+#include "FormsUnit.h"
+
+inline bool ShowActive(TForm* form) {
+    form->Show();
+    QApplication::setActiveWindow(form);
+    return QTest::qWaitForWindowActive(form);
+}
+
+inline QWidget* Focused() {
+    return QApplication::focusWidget();
+}
+
+inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Focused(), key, modifiers);
+}
+
+// Types text into the focused widget, one key per character (non-ASCII characters as text keys).
+inline void Type(const QString& text) {
+    for (QChar ch : text) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(Focused(), ch.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, Focused(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, Focused(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+}
+
+// Installs itself as Application->OnException for its lifetime and records each report.
+struct TExceptionRecorder {
+    TExceptionRecorder() {
+        previous = Application->OnException;
+        Application->OnException = [this](TObject* sender, const Exception& e) {
+            senders.push_back(sender);
+            messages << e.Message();
+            classes << e.ClassName();
+        };
+    }
+    ~TExceptionRecorder() { Application->OnException = previous; }
+    TExceptionEvent previous;
+    std::vector<TObject*> senders;
+    QStringList messages;
+    QStringList classes;
+};
