@@ -1,5 +1,6 @@
 #include "CodeTreeFunUnit.h"
 
+#include <QStringList>
 #include <cmath>
 
 #include "KVFunUnit.h"
@@ -7,8 +8,6 @@
 namespace {
 
 const QString RootCode = QStringLiteral("G001");
-// Trees have four levels; a deeper chain of parents can only be a loop in damaged data.
-constexpr int MaxTreeDepth = 16;
 
 struct TCodeTree {
     const char* Table;
@@ -29,9 +28,12 @@ void BuildTreeFilter(const char* column, const QString& Code, int Level, const Q
     Filter = QStringLiteral(" substr(%1, 1, %2) = %3").arg(qualified).arg(3 * Level).arg(QuotedStr(Code));
 }
 
-void TreeFullName(const TCodeTree& tree, const QString& NodeID, QString& FullName, int depth) {
-    if (depth > MaxTreeDepth)
+// Visited holds the codes on the way up: a parent met again (a loop in damaged data) counts as a
+// missing parent.
+void TreeFullName(const TCodeTree& tree, const QString& NodeID, QString& FullName, QStringList& visited) {
+    if (visited.contains(NodeID))
         return;
+    visited << NodeID;
     Variant row;
     GetSqlRow(MainDatabaseName,
               QStringLiteral("SELECT PRIOR_ID,%1 FROM %2 WHERE %3 = %4")
@@ -47,7 +49,7 @@ void TreeFullName(const TCodeTree& tree, const QString& NodeID, QString& FullNam
         return;
     }
     QString parentName;
-    TreeFullName(tree, priorID, parentName, depth + 1);
+    TreeFullName(tree, priorID, parentName, visited);
     FullName = parentName + name;
 }
 
@@ -75,17 +77,21 @@ void BuildEndproductTypeFilterByCode(const QString& Code, const QString& Alias, 
 }
 
 void GetCompanyFullName(const QString& NodeID, QString& FullName) {
-    TreeFullName(CompanyTree, NodeID, FullName, 0);
+    QStringList visited;
+    TreeFullName(CompanyTree, NodeID, FullName, visited);
 }
 
 void GetClientRegionFullName(const QString& NodeID, QString& FullName) {
-    TreeFullName(ClientRegionTree, NodeID, FullName, 0);
+    QStringList visited;
+    TreeFullName(ClientRegionTree, NodeID, FullName, visited);
 }
 
 void GetProviderRegionFullName(const QString& NodeID, QString& FullName) {
-    TreeFullName(ProviderRegionTree, NodeID, FullName, 0);
+    QStringList visited;
+    TreeFullName(ProviderRegionTree, NodeID, FullName, visited);
 }
 
 void GetEndproductTypeFullName(const QString& NodeID, QString& FullName) {
-    TreeFullName(EndproductTypeTree, NodeID, FullName, 0);
+    QStringList visited;
+    TreeFullName(EndproductTypeTree, NodeID, FullName, visited);
 }
