@@ -84,7 +84,10 @@ TEST(MessageBoxes, CaptionsSuffixAndOwner) {
 TEST_F(KVFunTest, KeyViolationShowsOnlyItsSentence) {
     RecordingPresenter boxes;
     try {
-        auto q = OpenSqlQuery(MainDatabaseName, "INSERT INTO T VALUES ('A', 'dup', 0, '') RETURNING ID");
+        TQuery q;
+        q.SetDatabaseName(MainDatabaseName);
+        q.SQL().SetText("INSERT INTO T VALUES ('A', 'dup', 0, '')");
+        q.ExecSQL();
         FAIL() << "no key violation";
     } catch (const std::exception& e) {
         HandleAppException(e);
@@ -95,6 +98,7 @@ TEST_F(KVFunTest, KeyViolationShowsOnlyItsSentence) {
 struct MappedCase {
     int SqliteCode;
     const char* Text;
+    friend void PrintTo(const MappedCase& c, std::ostream* os) { *os << "sqlite code " << c.SqliteCode; }
 };
 
 class MappedEngineErrors : public ::testing::TestWithParam<MappedCase> {};
