@@ -9,6 +9,8 @@ struct CapitalsCase {
     const char* text;
 };
 
+void PrintTo(const CapitalsCase& c, std::ostream* os) { *os << c.input; }
+
 class AmountToCapitalsTest : public ::testing::TestWithParam<CapitalsCase> {};
 
 TEST_P(AmountToCapitalsTest, WritesTheAmount) {

@@ -13,6 +13,8 @@ struct PeriodCase {
     const char* end;
 };
 
+void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.cutDay << " " << c.date; }
+
 class LedgerMonthPeriodTest : public ::testing::TestWithParam<PeriodCase> {};
 
 TEST_P(LedgerMonthPeriodTest, MonthAndPeriodOfADate) {

@@ -9,6 +9,8 @@ struct TextCase {
     double value;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
+
 class MoneyTextToFloatTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(MoneyTextToFloatTest, ConvertsOrGivesZero) {
@@ -30,6 +32,8 @@ struct RoundCase {
     double value;
     const char* result;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.decimals << " " << c.rule << " " << c.value; }
 
 class RoundByRuleTest : public ::testing::TestWithParam<RoundCase> {};
 
