@@ -22,17 +22,16 @@ constexpr TCodeTree EndproductTypeTree{"BOM_ENDPRODUCT_TYPE_TABLE", "ENDPRODUCT_
 
 void BuildTreeFilter(const char* column, const QString& Code, int Level, const QString& Alias, QString& Filter) {
     Filter.clear();
-    if (Level == 0)
-        return;
-    const QString qualified = Alias.isEmpty() ? QString::fromLatin1(column) : Alias + QLatin1Char('.') + QLatin1String(column);
+    if (Level == 0) return;
+    const QString qualified =
+        Alias.isEmpty() ? QString::fromLatin1(column) : Alias + QLatin1Char('.') + QLatin1String(column);
     Filter = QStringLiteral(" substr(%1, 1, %2) = %3").arg(qualified).arg(3 * Level).arg(QuotedStr(Code));
 }
 
 // Visited holds the codes on the way up: a parent met again (a loop in damaged data) counts as a
 // missing parent.
 void TreeFullName(const TCodeTree& tree, const QString& NodeID, QString& FullName, QStringList& visited) {
-    if (visited.contains(NodeID))
-        return;
+    if (visited.contains(NodeID)) return;
     visited << NodeID;
     Variant row;
     GetSqlRow(MainDatabaseName,
@@ -40,8 +39,7 @@ void TreeFullName(const TCodeTree& tree, const QString& NodeID, QString& FullNam
                   .arg(QLatin1String(tree.NameColumn), QLatin1String(tree.Table), QLatin1String(tree.CodeColumn),
                        QuotedStr(NodeID)),
               row);
-    if (!row.IsArray())
-        return;
+    if (!row.IsArray()) return;
     const QString priorID = row[0].AsString();
     const QString name = row[1].AsString();
     if (priorID == RootCode) {

@@ -5,9 +5,8 @@
 namespace {
 
 // Creator and editor stamps of most tables.
-#define ZZ_STAMPS(width)                                                              \
-    "CREATE_NAME VARCHAR(" #width "), CREATE_DATE DATE, EDIT_NAME VARCHAR(" #width \
-    "), EDIT_DATE DATE"
+#define ZZ_STAMPS(width) \
+    "CREATE_NAME VARCHAR(" #width "), CREATE_DATE DATE, EDIT_NAME VARCHAR(" #width "), EDIT_DATE DATE"
 
 const char* const SysIdSql =
     "CREATE TABLE SYS_ID_TABLE ("

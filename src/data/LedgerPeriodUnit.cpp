@@ -14,7 +14,9 @@ const QString IsoFormat = QStringLiteral("yyyy-MM-dd");
 const QString CrLf = QStringLiteral("\r\n");
 
 QString MonthTextOf(const QDate& date) {
-    return QStringLiteral("%1年%2月").arg(date.year(), 4, 10, QLatin1Char('0')).arg(date.month(), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1年%2月")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'));
 }
 
 QDate DayOfMonth(const QDate& anyDayOfMonth, int day) {
@@ -29,8 +31,7 @@ QString MonthCondition(const TLedgerTable& ledger, const QString& op, const QStr
 
 QDate LedgerDate(const QString& DateText) {
     const QDate date = QDate::fromString(DateText.trimmed(), QStringLiteral("yyyy-M-d"));
-    if (!date.isValid())
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(DateText));
+    if (!date.isValid()) throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(DateText));
     return date;
 }
 
@@ -39,8 +40,7 @@ QString LedgerMessageDate(const QString& IsoDate) {
 }
 
 QString LedgerStoredDate(const Variant& Value) {
-    if (Value.type() == Variant::Type::DateTime)
-        return Value.AsDateTime().date().toString(IsoFormat);
+    if (Value.type() == Variant::Type::DateTime) return Value.AsDateTime().date().toString(IsoFormat);
     return Value.AsString().left(10);
 }
 
@@ -111,8 +111,7 @@ QString LedgerOtherRangeText(const TLedgerTable& Ledger, const QString& OwnRows,
                   .arg(Ledger.StartColumn, Ledger.EndColumn, Ledger.Table, OwnRows,
                        MonthCondition(Ledger, QStringLiteral("="), Month.MonthText)),
               row);
-    if (!row.IsArray())
-        return QString();
+    if (!row.IsArray()) return QString();
     const QString monthLine = QStringLiteral("台帐年月:") + Month.MonthText;
     return monthLine + CrLf + QStringLiteral("日期范围 ") + LedgerMessageDate(Month.StartDate) +
            QStringLiteral(" <----> ") + LedgerMessageDate(Month.EndDate) + CrLf + monthLine + CrLf +
@@ -129,8 +128,7 @@ bool LedgerPriorValue(const TLedgerTable& Ledger, const QString& OwnRows, const 
                   .arg(ValueColumn, Ledger.MonthColumn, Ledger.Table, OwnRows,
                        MonthCondition(Ledger, QStringLiteral("<"), MonthText)),
               row);
-    if (!row.IsArray())
-        return false;
+    if (!row.IsArray()) return false;
     Value = MoneyTextToFloat(row[0].AsString());
     return true;
 }

@@ -38,8 +38,7 @@ std::string SubtractOne(std::string digits) {  // digits > 0
 // Value as the whole number of units of 10^-Digits: |Value| taken to 18 significant digits, then
 // rounded at the last kept digit with halves away from zero.
 std::string ScaledDigits(double Value, int Digits) {
-    if (!std::isfinite(Value) || Value == 0)
-        return "0";
+    if (!std::isfinite(Value) || Value == 0) return "0";
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(Value));
     const std::string text(buffer);
@@ -47,14 +46,11 @@ std::string ScaledDigits(double Value, int Digits) {
     const std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);  // 18 digits
     const int exponent = std::stoi(text.substr(e + 1));
     const int shift = exponent - 17 + Digits;
-    if (shift >= 0)
-        return StripLeadingZeros(mantissa + std::string(static_cast<size_t>(shift), '0'));
+    if (shift >= 0) return StripLeadingZeros(mantissa + std::string(static_cast<size_t>(shift), '0'));
     const int keep = static_cast<int>(mantissa.size()) + shift;
-    if (keep < 0)
-        return "0";
+    if (keep < 0) return "0";
     std::string kept = StripLeadingZeros(mantissa.substr(0, static_cast<size_t>(keep)));
-    if (mantissa[static_cast<size_t>(keep)] >= '5')
-        kept = AddOne(kept);
+    if (mantissa[static_cast<size_t>(keep)] >= '5') kept = AddOne(kept);
     return kept;
 }
 
@@ -63,23 +59,17 @@ QString FormatScaled(bool Negative, const std::string& digits, int Digits) {
     if (padded.size() < static_cast<size_t>(Digits) + 1)
         padded.insert(0, static_cast<size_t>(Digits) + 1 - padded.size(), '0');
     std::string text = padded.substr(0, padded.size() - static_cast<size_t>(Digits));
-    if (Digits > 0)
-        text += "." + padded.substr(padded.size() - static_cast<size_t>(Digits));
-    if (Negative && digits != "0")
-        text.insert(0, "-");
+    if (Digits > 0) text += "." + padded.substr(padded.size() - static_cast<size_t>(Digits));
+    if (Negative && digits != "0") text.insert(0, "-");
     return QString::fromLatin1(text.c_str());
 }
 
 // Offset in units of the first dropped decimal, or 0 for half-up rounding and unknown names.
 int RuleOffset(const QString& Rule) {
-    if (Rule == RoundSixUpRule)
-        return -1;
-    if (Rule == RoundFourUpRule)
-        return 1;
-    if (Rule == RoundThreeUpRule)
-        return 2;
-    if (Rule == RoundTwoUpRule)
-        return 3;
+    if (Rule == RoundSixUpRule) return -1;
+    if (Rule == RoundFourUpRule) return 1;
+    if (Rule == RoundThreeUpRule) return 2;
+    if (Rule == RoundTwoUpRule) return 3;
     return 0;
 }
 
@@ -88,23 +78,19 @@ int RuleOffset(const QString& Rule) {
 double MoneyTextToFloat(const QString& Text) {
     QString t = Text;
     const int yuan = t.indexOf(QChar(0xFFE5));
-    if (yuan >= 0)
-        t = t.mid(yuan + 1);
+    if (yuan >= 0) t = t.mid(yuan + 1);
     t = t.trimmed();
     while (t.contains(QLatin1Char(','))) {
         t.remove(t.indexOf(QLatin1Char(',')), 1);
         t = t.trimmed();
     }
-    if (t.isEmpty())
-        return 0;
+    if (t.isEmpty()) return 0;
     bool ok = false;
     const double v = t.toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0;
 }
 
-double ParseMoneyValue(const QString& Text) {
-    return MoneyTextToFloat(Text);
-}
+double ParseMoneyValue(const QString& Text) { return MoneyTextToFloat(Text); }
 
 QString FixedText(double Value, int Digits) {
     Digits = std::max(Digits, 0);
@@ -123,21 +109,17 @@ void RoundByRule(int Decimals, const QString& Rule, QString& Result, double Valu
         if (offset < 0)
             v = v == "0" ? std::string("1") : SubtractOne(v);  // -1 unit rounds to zero below
         else
-            for (int i = 0; i < offset; ++i)
-                v = AddOne(v);
+            for (int i = 0; i < offset; ++i) v = AddOne(v);
         const char dropped = v.back();
         std::string kept = v.size() > 1 ? v.substr(0, v.size() - 1) : std::string("0");
-        if (dropped >= '5')
-            kept = AddOne(kept);
+        if (dropped >= '5') kept = AddOne(kept);
         s = FormatScaled(Value < 0, kept, n);
     }
     Result = s.trimmed();
-    if (Result.isEmpty())
-        Result = QStringLiteral("0");
+    if (Result.isEmpty()) Result = QStringLiteral("0");
 }
 
 QString ShortestFloatText(double Value) {
-    if (!std::isfinite(Value) || Value == 0)
-        return QStringLiteral("0");
+    if (!std::isfinite(Value) || Value == 0) return QStringLiteral("0");
     return QString::number(Value, 'g', 15);
 }

@@ -30,11 +30,9 @@ void GroupToCapitals(const QString& Digits, QString& Text) {
     static const QString places[] = {QString(), QStringLiteral("拾"), QStringLiteral("佰"), QStringLiteral("仟")};
     Text.clear();
     const int n = static_cast<int>(Digits.size());
-    if (n < 1 || n > 4)
-        return;
+    if (n < 1 || n > 4) return;
     if (Digits.count(QLatin1Char('0')) == n) {
-        if (n == 2 || n == 3)
-            Text = Zero;
+        if (n == 2 || n == 3) Text = Zero;
         return;
     }
     // Zeros before a digit are read as one 零 (leading zeros included); trailing zeros are silent.
@@ -45,8 +43,7 @@ void GroupToCapitals(const QString& Digits, QString& Text) {
             zeroPending = true;
             continue;
         }
-        if (zeroPending)
-            Text += Zero;
+        if (zeroPending) Text += Zero;
         zeroPending = false;
         Text += Capital(d) + places[n - 1 - i];
     }
@@ -61,8 +58,7 @@ void IntegerToCapitals(const QString& IntText, QString& Text) {
     } else if (n <= 12) {
         const QString middle = IntText.mid(n - 8, 4);
         Text = Group(IntText.left(n - 8)) + QStringLiteral("亿") + Group(middle);
-        if (middle != QLatin1String("0000"))
-            Text += QStringLiteral("万");
+        if (middle != QLatin1String("0000")) Text += QStringLiteral("万");
         Text += Group(IntText.right(4));
     } else {
         ShowWarning(QStringLiteral("所处理数据超出范围!"));
@@ -71,8 +67,7 @@ void IntegerToCapitals(const QString& IntText, QString& Text) {
 }
 
 void FractionToCapitals(const QString& Fraction, QString& Text) {
-    if (Fraction.size() > 3)
-        ShowWarning(QStringLiteral("数据出错"));
+    if (Fraction.size() > 3) ShowWarning(QStringLiteral("数据出错"));
     const QChar first = Fraction.size() > 1 ? Fraction.at(1) : QLatin1Char('0');
     const QChar second = Fraction.size() > 2 ? Fraction.at(2) : QLatin1Char('0');
     const bool firstZero = first == QLatin1Char('0');
@@ -109,13 +104,11 @@ void AmountToCapitals(const QString& AmountText, QString& Text) {
             FractionToCapitals(fraction, fractionText);
             Text += fractionText;
         }
-        if (!Text.contains(QStringLiteral("分")))
-            Text += QStringLiteral("整");
+        if (!Text.contains(QStringLiteral("分"))) Text += QStringLiteral("整");
     } else {
         Text.clear();
     }
     // No integer part: no 元 at the start or right after the sign.
     const int yuanAt = static_cast<int>(sign.size());
-    if (Text.mid(yuanAt, 1) == QStringLiteral("元"))
-        Text.remove(yuanAt, 1);
+    if (Text.mid(yuanAt, 1) == QStringLiteral("元")) Text.remove(yuanAt, 1);
 }

@@ -33,8 +33,7 @@ QString Refusal(const TPayablesPosting& p, bool& rowFound) {
     rowFound = false;
     const TLedgerRowsHolding holding = FindLedgerRowsHolding(Ledger, p.OwnRows(), p.Month.Date);
     const QString dateLine = QStringLiteral("帐款日期:") + p.BillDate + LfCr;
-    if (holding.Count >= 2)
-        return dateLine + p.ProviderLines() + CrLf + LedgerManyRowsText(holding.Count);
+    if (holding.Count >= 2) return dateLine + p.ProviderLines() + CrLf + LedgerManyRowsText(holding.Count);
     if (holding.Count == 1) {
         if (holding.MonthText != p.Month.MonthText)
             return dateLine + p.ProviderLines() + CrLf + LedgerOtherMonthText(holding.MonthText);
@@ -46,8 +45,7 @@ QString Refusal(const TPayablesPosting& p, bool& rowFound) {
     }
     if (p.Post) {
         const QString otherRange = LedgerOtherRangeText(Ledger, p.OwnRows(), p.Month);
-        if (!otherRange.isEmpty())
-            return p.ProviderLines() + CrLf + otherRange;
+        if (!otherRange.isEmpty()) return p.ProviderLines() + CrLf + otherRange;
     }
     return QString();
 }
@@ -57,35 +55,33 @@ bool CreateMonth(const TPayablesPosting& p) {
     LedgerPriorValue(Ledger, p.OwnRows(), QStringLiteral("STOCK_TODAY_MONEY"), p.Month.MonthText, prior);
     QString today;
     RoundByRule(2, QString(), today, prior + MoneyTextToFloat(p.Delta));
-    return ExecSql(MainDatabaseName,
-                   QStringLiteral("INSERT INTO KV_STOCK_MONEY_MONTH_TABLE (STATUS,MONEY_MONTH,PROVIDER_RECORD_ID,"
-                                  "MONEY_START_DATE,MONEY_END_DATE,STOCK_PRIOR_MONEY,STOCK_INTO_MONEY,STOCK_OUT_MONEY,"
-                                  "STOCK_TODAY_MONEY,CREATE_NAME,CREATE_DATE) VALUES (%1,%2,%3,%4,%5,%6,%7,%8,%9,")
-                           .arg(QuotedStr(LedgerOpenStatus), QuotedStr(p.Month.MonthText),
-                                QuotedStr(p.ProviderRecordID), QuotedStr(p.Month.StartDate),
-                                QuotedStr(p.Month.EndDate), ShortestFloatText(prior), ShortestFloatText(p.Into),
-                                ShortestFloatText(p.Out), ShortestFloatText(MoneyTextToFloat(today))) +
-                       QuotedStr(CurrentUserName) + QLatin1Char(',') + LedgerDateLiteral(CurrentDateText) +
-                       QLatin1Char(')'));
+    return ExecSql(
+        MainDatabaseName,
+        QStringLiteral("INSERT INTO KV_STOCK_MONEY_MONTH_TABLE (STATUS,MONEY_MONTH,PROVIDER_RECORD_ID,"
+                       "MONEY_START_DATE,MONEY_END_DATE,STOCK_PRIOR_MONEY,STOCK_INTO_MONEY,STOCK_OUT_MONEY,"
+                       "STOCK_TODAY_MONEY,CREATE_NAME,CREATE_DATE) VALUES (%1,%2,%3,%4,%5,%6,%7,%8,%9,")
+                .arg(QuotedStr(LedgerOpenStatus), QuotedStr(p.Month.MonthText), QuotedStr(p.ProviderRecordID),
+                     QuotedStr(p.Month.StartDate), QuotedStr(p.Month.EndDate), ShortestFloatText(prior),
+                     ShortestFloatText(p.Into), ShortestFloatText(p.Out), ShortestFloatText(MoneyTextToFloat(today))) +
+            QuotedStr(CurrentUserName) + QLatin1Char(',') + LedgerDateLiteral(CurrentDateText) + QLatin1Char(')'));
 }
 
 bool MoveMonthRow(const TPayablesPosting& p, const QString& sign) {
-    return ExecSql(MainDatabaseName,
-                   QStringLiteral("UPDATE KV_STOCK_MONEY_MONTH_TABLE SET "
-                                  "STOCK_INTO_MONEY = COALESCE(STOCK_INTO_MONEY, 0) %1 (%2),"
-                                  "STOCK_OUT_MONEY = COALESCE(STOCK_OUT_MONEY, 0) %1 (%3),"
-                                  "STOCK_TODAY_MONEY = COALESCE(STOCK_TODAY_MONEY, 0) %1 (%4) "
-                                  "WHERE %5 AND MONEY_MONTH = %6")
-                       .arg(sign, ShortestFloatText(p.Into), ShortestFloatText(p.Out), p.Delta, p.OwnRows(),
-                            QuotedStr(p.Month.MonthText)));
+    return ExecSql(MainDatabaseName, QStringLiteral("UPDATE KV_STOCK_MONEY_MONTH_TABLE SET "
+                                                    "STOCK_INTO_MONEY = COALESCE(STOCK_INTO_MONEY, 0) %1 (%2),"
+                                                    "STOCK_OUT_MONEY = COALESCE(STOCK_OUT_MONEY, 0) %1 (%3),"
+                                                    "STOCK_TODAY_MONEY = COALESCE(STOCK_TODAY_MONEY, 0) %1 (%4) "
+                                                    "WHERE %5 AND MONEY_MONTH = %6")
+                                         .arg(sign, ShortestFloatText(p.Into), ShortestFloatText(p.Out), p.Delta,
+                                              p.OwnRows(), QuotedStr(p.Month.MonthText)));
 }
 
 bool WritePosting(const TPayablesPosting& p, bool rowFound) {
     const QString sign = p.Post ? QStringLiteral("+") : QStringLiteral("-");
     const bool written = !p.Post || rowFound ? MoveMonthRow(p, sign) : CreateMonth(p);
-    return written && ShiftLaterMonths(Ledger, p.OwnRows(), p.Month.MonthText,
-                                       {QStringLiteral("STOCK_PRIOR_MONEY"), QStringLiteral("STOCK_TODAY_MONEY")},
-                                       sign, p.Delta);
+    return written &&
+           ShiftLaterMonths(Ledger, p.OwnRows(), p.Month.MonthText,
+                            {QStringLiteral("STOCK_PRIOR_MONEY"), QStringLiteral("STOCK_TODAY_MONEY")}, sign, p.Delta);
 }
 
 }  // namespace

@@ -10,5 +10,4 @@
 // transaction: a refusal or a failed statement leaves the ledger as it was and gives False.
 // A BillDate that is no date raises EConvertError.
 bool PostStockMoneyMonth(const QString& BillDate, const QString& ProviderID, const QString& ProviderName,
-                         const QString& ProviderRecordID, const QString& IntoMoney, const QString& OutMoney,
-                         bool Post);
+                         const QString& ProviderRecordID, const QString& IntoMoney, const QString& OutMoney, bool Post);

@@ -83,36 +83,35 @@ bool CreateMonth(const TStockPosting& p) {
     const double closing = p.Post ? prior + delta : prior - delta;
     const double into = p.Post ? p.Into : -p.Into;
     const double out = p.Post ? p.Out : -p.Out;
-    return ExecSql(MainDatabaseName,
-                   QStringLiteral("INSERT INTO KV_ENDPRODUCT_MONTH_TABLE (STATUS,ENDPRODUCT_MONTH_ID,ENDPRODUCT_MONTH,"
-                                  "ENDPRODUCT_TYPE_ID,ENDPRODUCT_ID,ENDPRODUCT_NAME,ENDPRODUCT_UNIT,BILL_START_DATE,"
-                                  "BILL_END_DATE,PRIOR_NUMBER,STOCK_INTO_NUMBER,SELL_OUT_NUMBER,TODAY_NUMBER,"
-                                  "CREATE_NAME,CREATE_DATE) VALUES (%1,%2,%3,%4,%5,%6,%7,%8,%9,")
-                           .arg(QuotedStr(LedgerOpenStatus), QuotedStr(NewMonthRowID()), QuotedStr(p.Month.MonthText),
-                                QuotedStr(p.TypeID), QuotedStr(p.ProductID), QuotedStr(p.ProductName),
-                                QuotedStr(p.UnitName), QuotedStr(p.Month.StartDate), QuotedStr(p.Month.EndDate)) +
-                       QStringLiteral("%1,%2,%3,%4,%5,%6)")
-                           .arg(ShortestFloatText(prior), ShortestFloatText(into), ShortestFloatText(out),
-                                ShortestFloatText(closing), QuotedStr(CurrentUserName),
-                                LedgerDateLiteral(CurrentDateText)));
+    return ExecSql(
+        MainDatabaseName,
+        QStringLiteral("INSERT INTO KV_ENDPRODUCT_MONTH_TABLE (STATUS,ENDPRODUCT_MONTH_ID,ENDPRODUCT_MONTH,"
+                       "ENDPRODUCT_TYPE_ID,ENDPRODUCT_ID,ENDPRODUCT_NAME,ENDPRODUCT_UNIT,BILL_START_DATE,"
+                       "BILL_END_DATE,PRIOR_NUMBER,STOCK_INTO_NUMBER,SELL_OUT_NUMBER,TODAY_NUMBER,"
+                       "CREATE_NAME,CREATE_DATE) VALUES (%1,%2,%3,%4,%5,%6,%7,%8,%9,")
+                .arg(QuotedStr(LedgerOpenStatus), QuotedStr(NewMonthRowID()), QuotedStr(p.Month.MonthText),
+                     QuotedStr(p.TypeID), QuotedStr(p.ProductID), QuotedStr(p.ProductName), QuotedStr(p.UnitName),
+                     QuotedStr(p.Month.StartDate), QuotedStr(p.Month.EndDate)) +
+            QStringLiteral("%1,%2,%3,%4,%5,%6)")
+                .arg(ShortestFloatText(prior), ShortestFloatText(into), ShortestFloatText(out),
+                     ShortestFloatText(closing), QuotedStr(CurrentUserName), LedgerDateLiteral(CurrentDateText)));
 }
 
 bool MoveMonthRows(const TStockPosting& p) {
-    return ExecSql(MainDatabaseName,
-                   QStringLiteral("UPDATE KV_ENDPRODUCT_MONTH_TABLE SET "
-                                  "STOCK_INTO_NUMBER = COALESCE(STOCK_INTO_NUMBER, 0) %1 (%2),"
-                                  "SELL_OUT_NUMBER = COALESCE(SELL_OUT_NUMBER, 0) %1 (%3),"
-                                  "TODAY_NUMBER = COALESCE(TODAY_NUMBER, 0) %1 (%4) "
-                                  "WHERE %5 AND ENDPRODUCT_MONTH = %6")
-                       .arg(p.Sign(), ShortestFloatText(p.Into), ShortestFloatText(p.Out), p.Delta, p.OwnRows(),
-                            QuotedStr(p.Month.MonthText)));
+    return ExecSql(MainDatabaseName, QStringLiteral("UPDATE KV_ENDPRODUCT_MONTH_TABLE SET "
+                                                    "STOCK_INTO_NUMBER = COALESCE(STOCK_INTO_NUMBER, 0) %1 (%2),"
+                                                    "SELL_OUT_NUMBER = COALESCE(SELL_OUT_NUMBER, 0) %1 (%3),"
+                                                    "TODAY_NUMBER = COALESCE(TODAY_NUMBER, 0) %1 (%4) "
+                                                    "WHERE %5 AND ENDPRODUCT_MONTH = %6")
+                                         .arg(p.Sign(), ShortestFloatText(p.Into), ShortestFloatText(p.Out), p.Delta,
+                                              p.OwnRows(), QuotedStr(p.Month.MonthText)));
 }
 
 bool WriteLedger(const TStockPosting& p, bool rowFound) {
     const bool written = rowFound ? MoveMonthRows(p) : CreateMonth(p);
-    return written && ShiftLaterMonths(Ledger, p.OwnRows(), p.Month.MonthText,
-                                       {QStringLiteral("PRIOR_NUMBER"), QStringLiteral("TODAY_NUMBER")}, p.Sign(),
-                                       p.Delta);
+    return written &&
+           ShiftLaterMonths(Ledger, p.OwnRows(), p.Month.MonthText,
+                            {QStringLiteral("PRIOR_NUMBER"), QStringLiteral("TODAY_NUMBER")}, p.Sign(), p.Delta);
 }
 
 bool WriteStock(const TStockPosting& p) {

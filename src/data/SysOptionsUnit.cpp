@@ -16,16 +16,14 @@ const QString Yes = QStringLiteral("是");
 QStringList UnitNames;
 QStringList UnitDecimalTexts;
 
-int RoundedNumber(const QString& text) {
-    return static_cast<int>(std::lround(MoneyTextToFloat(text)));
-}
+int RoundedNumber(const QString& text) { return static_cast<int>(std::lround(MoneyTextToFloat(text))); }
 
 }  // namespace
 
 void GetSysIDText(const QString& NameID, QString& Value) {
     Variant v;
-    GetSqlValue(MainDatabaseName, QStringLiteral("SELECT AUTO_ID FROM SYS_ID_TABLE WHERE NAME_ID = ") + QuotedStr(NameID),
-                v);
+    GetSqlValue(MainDatabaseName,
+                QStringLiteral("SELECT AUTO_ID FROM SYS_ID_TABLE WHERE NAME_ID = ") + QuotedStr(NameID), v);
     Value = v.AsString();
 }
 
@@ -39,10 +37,10 @@ void SaveSysIDValue(const QString& NameID, const QString& Value) {
     // Any row of the key is updated, whatever its value, so the key never gets a second row.
     const QString key = QuotedStr(NameID);
     const bool exists = SqlNumber(QStringLiteral("SELECT COUNT(*) FROM SYS_ID_TABLE WHERE NAME_ID = ") + key) > 0;
-    const QString sql = exists ? QStringLiteral("UPDATE SYS_ID_TABLE SET AUTO_ID = %1 WHERE NAME_ID = %2").arg(QuotedStr(Value), key)
-                               : QStringLiteral("INSERT INTO SYS_ID_TABLE (NAME_ID,AUTO_ID) VALUES (%1,%2)").arg(key, QuotedStr(Value));
-    if (!ExecSql(MainDatabaseName, sql))
-        ShowWarningOwned(nullptr, QStringLiteral("参数保存过程发生错误"));
+    const QString sql =
+        exists ? QStringLiteral("UPDATE SYS_ID_TABLE SET AUTO_ID = %1 WHERE NAME_ID = %2").arg(QuotedStr(Value), key)
+               : QStringLiteral("INSERT INTO SYS_ID_TABLE (NAME_ID,AUTO_ID) VALUES (%1,%2)").arg(key, QuotedStr(Value));
+    if (!ExecSql(MainDatabaseName, sql)) ShowWarningOwned(nullptr, QStringLiteral("参数保存过程发生错误"));
 }
 
 void GetFormDecimals(const QString& FormName, int& Decimals, QString& Rule) {
@@ -63,7 +61,8 @@ void GetFormDecimals(const QString& FormName, int& Decimals, QString& Rule) {
 void GetFormSellTax(const QString& FormName, QString& Tax) {
     Variant value;
     GetSqlValue(MainDatabaseName,
-                QStringLiteral("SELECT SELL_TAX FROM KV_DECIMAL_TABLE WHERE FORM_NAME = ") + QuotedStr(FormName), value);
+                QStringLiteral("SELECT SELL_TAX FROM KV_DECIMAL_TABLE WHERE FORM_NAME = ") + QuotedStr(FormName),
+                value);
     const QString text = value.AsString().trimmed();
     Tax = text.isEmpty() ? QString() : ShortestFloatText(MoneyTextToFloat(text));
 }
@@ -71,8 +70,7 @@ void GetFormSellTax(const QString& FormName, QString& Tax) {
 int GetUnitDecimals(const QString& UnitName) {
     QString text;
     for (int i = 0; i < UnitNames.size(); ++i)
-        if (UnitNames.at(i) == UnitName)
-            text = UnitDecimalTexts.at(i);
+        if (UnitNames.at(i) == UnitName) text = UnitDecimalTexts.at(i);
     if (text.isEmpty()) {
         Variant row;
         GetSqlRow(MainDatabaseName,
@@ -92,9 +90,7 @@ void ClearUnitDecimalsCache() {
     UnitDecimalTexts.clear();
 }
 
-void RefreshCurrentDate() {
-    CurrentDateText = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-}
+void RefreshCurrentDate() { CurrentDateText = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
 void GetFieldTypeCode(const QString& TypeName, QString& Code) {
     if (TypeName == QLatin1String("Integer") || TypeName == QLatin1String("Float"))
@@ -105,6 +101,4 @@ void GetFieldTypeCode(const QString& TypeName, QString& Code) {
         Code = QStringLiteral("C");
 }
 
-void LoadWarnStockShortage() {
-    WarnStockShortage = GetSysIDOption(SysIDKey::StockShortageReminder);
-}
+void LoadWarnStockShortage() { WarnStockShortage = GetSysIDOption(SysIDKey::StockShortageReminder); }

@@ -169,7 +169,8 @@ TEST_P(PayablesRefusalTest, RefusesWithItsTextAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, PayablesRefusalTest,
     ::testing::Values(
-        PayablesRefusalCase{"TwoRows", "2024年01月,2024-01-01,2024-01-31,未审核;2024年02月,2024-01-15,2024-02-29,未审核",
+        PayablesRefusalCase{"TwoRows",
+                            "2024年01月,2024-01-01,2024-01-31,未审核;2024年02月,2024-01-15,2024-02-29,未审核",
                             "2024-01-20", true,
                             "帐款日期:2024-01-20\n\r厂商编号:P01\r\n厂商名称:甲厂\r\n"
                             "该日期包含在 2 个台帐记录里,请先修改这些台帐的起始和结束日期范围"},
@@ -188,8 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PayablesLedgerTest, FailedStatementLeavesTheLedgerAsItWas) {
     AddMonth("2024年04月", "2024-04-01", "2024-04-30", 80, 90);
-    Exec("CREATE TRIGGER NO_LATER BEFORE UPDATE ON KV_STOCK_MONEY_MONTH_TABLE WHEN OLD.MONEY_MONTH = '2024年04月' "
-         "BEGIN SELECT RAISE(ABORT, 'no'); END");
+    Exec(
+        "CREATE TRIGGER NO_LATER BEFORE UPDATE ON KV_STOCK_MONEY_MONTH_TABLE WHEN OLD.MONEY_MONTH = '2024年04月' "
+        "BEGIN SELECT RAISE(ABORT, 'no'); END");
     const QStringList before = Snapshot("KV_STOCK_MONEY_MONTH_TABLE");
     RecordingPresenter boxes;
     EXPECT_FALSE(Post("2024-03-05", "30", "0"));  // the month row is written, the later month fails
@@ -208,8 +210,9 @@ TEST_F(PayablesLedgerTest, PostingJoinsTheCallersTransaction) {
     EXPECT_EQ(Number("SELECT COUNT(*) FROM KV_STOCK_MONEY_MONTH_TABLE"), 0);
 
     AddMonth("2024年04月", "2024-04-01", "2024-04-30", 80, 90);
-    Exec("CREATE TRIGGER NO_LATER BEFORE UPDATE ON KV_STOCK_MONEY_MONTH_TABLE WHEN OLD.MONEY_MONTH = '2024年04月' "
-         "BEGIN SELECT RAISE(ABORT, 'no'); END");
+    Exec(
+        "CREATE TRIGGER NO_LATER BEFORE UPDATE ON KV_STOCK_MONEY_MONTH_TABLE WHEN OLD.MONEY_MONTH = '2024年04月' "
+        "BEGIN SELECT RAISE(ABORT, 'no'); END");
     RecordingPresenter boxes;
     TKVTransaction caller(MainDatabaseName);
     Exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('caller', 'step')");
@@ -223,8 +226,8 @@ TEST_F(PayablesLedgerTest, PostingJoinsTheCallersTransaction) {
 
 TEST_F(PayablesLedgerTest, QuotesInKeysAndNoDate) {
     ASSERT_TRUE(PostStockMoneyMonth("2024-02-10", "P'1", "O'Neil", "R'1", "7", "0", true));
-    EXPECT_DOUBLE_EQ(Number("SELECT STOCK_TODAY_MONEY FROM KV_STOCK_MONEY_MONTH_TABLE WHERE PROVIDER_RECORD_ID = 'R''1'"),
-                     7);
+    EXPECT_DOUBLE_EQ(
+        Number("SELECT STOCK_TODAY_MONEY FROM KV_STOCK_MONEY_MONTH_TABLE WHERE PROVIDER_RECORD_ID = 'R''1'"), 7);
     EXPECT_THROW(Post("2024-13-01", "7", "0"), EConvertError);
     EXPECT_EQ(Number("SELECT COUNT(*) FROM KV_STOCK_MONEY_MONTH_TABLE"), 1);
 }
@@ -236,9 +239,10 @@ protected:
     void SetUp() override {
         LedgerPostingTest::SetUp();
         Exec("INSERT INTO KV_ENDPRODUCT_UNIT_TABLE (ENDPRODUCT_UNIT, DECIMAL_NUMBER) VALUES ('桶', 0), ('升', 1)");
-        Exec("INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, "
-             "ENDPRODUCT_NAME, ENDPRODUCT_UNIT, ENDPRODUCT_NUMBER) VALUES ('P1', '001', '001', '纯净水', '桶', 40), "
-             "('P2', '001', '001', '矿泉水', '桶', 7)");
+        Exec(
+            "INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, "
+            "ENDPRODUCT_NAME, ENDPRODUCT_UNIT, ENDPRODUCT_NUMBER) VALUES ('P1', '001', '001', '纯净水', '桶', 40), "
+            "('P2', '001', '001', '矿泉水', '桶', 7)");
     }
     static void AddMonth(const char* month, const char* start, const char* end, double prior, double today,
                          const char* status = "未审核", const char* id = "240101000000") {
@@ -252,8 +256,7 @@ protected:
                  .arg(today)
                  .arg(QString::fromUtf8(status)));
     }
-    static bool Move(const char* date, const char* into, const char* out, bool post = true,
-                     const char* unit = "桶") {
+    static bool Move(const char* date, const char* into, const char* out, bool post = true, const char* unit = "桶") {
         return PostEndproductMonth(date, "001", "001", "纯净水", unit, "0", into, out, 2, "四舍五入", post);
     }
     static double Column(const char* column, const char* month) {
@@ -261,10 +264,10 @@ protected:
                                      "ENDPRODUCT_NAME = '纯净水' AND ENDPRODUCT_MONTH = '%2'")
                           .arg(column, QString::fromUtf8(month)));
     }
-    static double Stock() { return Number("SELECT ENDPRODUCT_NUMBER FROM BOM_ENDPRODUCT_TABLE WHERE ENDPRODUCT_RECORD_ID = 'P1'"); }
-    QStringList Tables() const {
-        return Snapshot("KV_ENDPRODUCT_MONTH_TABLE") + Snapshot("BOM_ENDPRODUCT_TABLE");
+    static double Stock() {
+        return Number("SELECT ENDPRODUCT_NUMBER FROM BOM_ENDPRODUCT_TABLE WHERE ENDPRODUCT_RECORD_ID = 'P1'");
     }
+    QStringList Tables() const { return Snapshot("KV_ENDPRODUCT_MONTH_TABLE") + Snapshot("BOM_ENDPRODUCT_TABLE"); }
 };
 
 TEST_F(StockLedgerTest, FirstMovementOpensWithTheCurrentStock) {
@@ -390,8 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
                          TMessageKind::Error,
                          "该帐款日期在台帐里记录包含在台帐年月 2024年03月 里\r\n请先修改台帐里的台帐年月"},
         StockRefusalCase{"ClosedMonth", "2024年02月,2024-02-01,2024-02-29,已审核,1", "2024-02-10", true,
-                         TMessageKind::Warning,
-                         "台帐数据库中该产品该年月的台帐记录是已审核的，不能审核该项收款记录"},
+                         TMessageKind::Warning, "台帐数据库中该产品该年月的台帐记录是已审核的，不能审核该项收款记录"},
         StockRefusalCase{"OtherRange", "2024年02月,2024-02-05,2024-02-29,未审核,1", "2024-02-02", false,
                          TMessageKind::Warning,
                          "台帐年月:2024年02月\r\n日期范围 02/01/2024 <----> 02/29/2024\r\n台帐年月:2024年02月\r\n"

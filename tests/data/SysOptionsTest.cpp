@@ -89,8 +89,9 @@ TEST_F(SysOptionsTest, DecimalsAndTaxPerArea) {
     EXPECT_EQ(decimals, 2);
     EXPECT_EQ(rule, RoundHalfUpRule);
 
-    Exec("UPDATE KV_DECIMAL_TABLE SET DECIMAL_NUMBER = 3.6, SET_ABANDON = '五舍六入', SELL_TAX = 17.5 "
-         "WHERE FORM_NAME = '产品采购单价'");
+    Exec(
+        "UPDATE KV_DECIMAL_TABLE SET DECIMAL_NUMBER = 3.6, SET_ABANDON = '五舍六入', SELL_TAX = 17.5 "
+        "WHERE FORM_NAME = '产品采购单价'");
     GetFormDecimals(DecimalArea::StockPrice, decimals, rule);
     EXPECT_EQ(decimals, 4);
     EXPECT_EQ(rule, RoundSixUpRule);
@@ -132,9 +133,9 @@ TEST(WorkingDateTest, RefreshSetsToday) {
 }
 
 TEST(FieldTypeCodeTest, LayoutTypesToCodes) {
-    const std::pair<const char*, const char*> cases[] = {{"String", "C"},  {"Integer", "N"}, {"Float", "N"},
-                                                         {"Date", "D"},    {"DateTime", "C"}, {"Currency", "C"},
-                                                         {"", "C"},        {"date", "C"}};
+    const std::pair<const char*, const char*> cases[] = {{"String", "C"}, {"Integer", "N"},  {"Float", "N"},
+                                                         {"Date", "D"},   {"DateTime", "C"}, {"Currency", "C"},
+                                                         {"", "C"},       {"date", "C"}};
     for (const auto& [type, code] : cases) {
         QString result;
         GetFieldTypeCode(type, result);
@@ -143,9 +144,10 @@ TEST(FieldTypeCodeTest, LayoutTypesToCodes) {
 }
 
 TEST_F(SysOptionsTest, FullNamesRunFromTheTopOfTheTree) {
-    Exec("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME) VALUES "
-         "('001', 'G001', '东区'), ('001002', '001', '一街'), ('001002003', '001002', '三号'), "
-         "('009009', '009', '孤街'), ('777', '777', '自环')");
+    Exec(
+        "INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME) VALUES "
+        "('001', 'G001', '东区'), ('001002', '001', '一街'), ('001002003', '001002', '三号'), "
+        "('009009', '009', '孤街'), ('777', '777', '自环')");
     const std::pair<const char*, const char*> cases[] = {
         {"001", "东区"}, {"001002", "东区一街"}, {"001002003", "东区一街三号"}, {"009009", "孤街"}};
     for (const auto& [code, name] : cases) {
@@ -163,12 +165,15 @@ TEST_F(SysOptionsTest, FullNamesRunFromTheTopOfTheTree) {
 }
 
 TEST_F(SysOptionsTest, FullNamesOfTheOtherTrees) {
-    Exec("INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, PRIOR_ID, COMPANY_NAME) VALUES ('G001', 'G002', '本公司'), "
-         "('001', 'G001', '销售部'), ('001001', '001', '一组')");
-    Exec("INSERT INTO KV_PROVIDER_REGION_TABLE (PROVIDER_REGION_ID, PRIOR_ID, PROVIDER_REGION_NAME) VALUES "
-         "('002', 'G001', '北区'), ('002001', '002', '城北')");
-    Exec("INSERT INTO BOM_ENDPRODUCT_TYPE_TABLE (ENDPRODUCT_TYPE_ID, PRIOR_ID, ENDPRODUCT_TYPE_NAME) VALUES "
-         "('003', 'G001', '桶装水'), ('003001', '003', '纯净水')");
+    Exec(
+        "INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, PRIOR_ID, COMPANY_NAME) VALUES ('G001', 'G002', '本公司'), "
+        "('001', 'G001', '销售部'), ('001001', '001', '一组')");
+    Exec(
+        "INSERT INTO KV_PROVIDER_REGION_TABLE (PROVIDER_REGION_ID, PRIOR_ID, PROVIDER_REGION_NAME) VALUES "
+        "('002', 'G001', '北区'), ('002001', '002', '城北')");
+    Exec(
+        "INSERT INTO BOM_ENDPRODUCT_TYPE_TABLE (ENDPRODUCT_TYPE_ID, PRIOR_ID, ENDPRODUCT_TYPE_NAME) VALUES "
+        "('003', 'G001', '桶装水'), ('003001', '003', '纯净水')");
     QString name;
     GetCompanyFullName("001001", name);
     EXPECT_EQ(name, "销售部一组");
