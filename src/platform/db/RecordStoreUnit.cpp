@@ -1,0 +1,271 @@
+#include "RecordStoreUnit.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+// Row block: quint32 count, count type bytes, padding to 8, count 8-byte slotArray, payload.
+struct TRowData {
+    quint32 Count;
+};
+
+namespace {
+constexpr size_t ChunkSize = 256 * 1024;
+
+size_t Align8(size_t n) {
+    return (n + 7) & ~size_t(7);
+}
+
+size_t SlotOffset(quint32 count) {
+    return Align8(sizeof(quint32) + count);
+}
+
+const quint8* TypesOf(const TRowData* row) {
+    return reinterpret_cast<const quint8*>(row) + sizeof(quint32);
+}
+
+const quint64* SlotsOf(const TRowData* row) {
+    return reinterpret_cast<const quint64*>(reinterpret_cast<const char*>(row) + SlotOffset(row->Count));
+}
+
+bool IsBytes(TCellType t) {
+    return t == TCellType::Text || t == TCellType::Blob;
+}
+}  // namespace
+
+TCellValue TCellValue::OfInt(qint64 v) {
+    TCellValue c;
+    c.Type = TCellType::Int;
+    c.Int = v;
+    return c;
+}
+
+TCellValue TCellValue::OfFloat(double v) {
+    TCellValue c;
+    c.Type = TCellType::Float;
+    c.Float = v;
+    return c;
+}
+
+TCellValue TCellValue::OfText(const QString& v) {
+    TCellValue c;
+    c.Type = TCellType::Text;
+    c.Bytes = v.toUtf8();
+    return c;
+}
+
+TCellValue TCellValue::OfBytes(const QByteArray& v) {
+    TCellValue c;
+    c.Type = TCellType::Blob;
+    c.Bytes = v;
+    return c;
+}
+
+TCellValue TCellValue::Of(const TCellView& v) {
+    TCellValue c;
+    c.Type = v.Type;
+    c.Int = v.Int;
+    c.Float = v.Float;
+    if (IsBytes(v.Type))
+        c.Bytes = QByteArray(v.Data, v.Size);
+    return c;
+}
+
+TCellView TCellValue::View() const {
+    TCellView v;
+    v.Type = Type;
+    v.Int = Int;
+    v.Float = Float;
+    if (IsBytes(Type)) {
+        v.Data = Bytes.constData();
+        v.Size = static_cast<int>(Bytes.size());
+    }
+    return v;
+}
+
+bool SameCell(const TCellView& a, const TCellView& b) {
+    if (a.Type != b.Type)
+        return false;
+    switch (a.Type) {
+    case TCellType::Null:
+        return true;
+    case TCellType::Int:
+        return a.Int == b.Int;
+    case TCellType::Float:
+        return a.Float == b.Float;
+    default:
+        return a.Size == b.Size && std::memcmp(a.Data, b.Data, static_cast<size_t>(a.Size)) == 0;
+    }
+}
+
+TCellView CellOf(const TRowData* row, int column) {
+    TCellView v;
+    if (!row || column < 0 || static_cast<quint32>(column) >= row->Count)
+        return v;
+    v.Type = static_cast<TCellType>(TypesOf(row)[column]);
+    const quint64 slot = SlotsOf(row)[column];
+    switch (v.Type) {
+    case TCellType::Int:
+        std::memcpy(&v.Int, &slot, sizeof slot);
+        break;
+    case TCellType::Float:
+        std::memcpy(&v.Float, &slot, sizeof slot);
+        break;
+    case TCellType::Text:
+    case TCellType::Blob:
+        v.Data = reinterpret_cast<const char*>(row) + static_cast<quint32>(slot);
+        v.Size = static_cast<int>(slot >> 32);
+        break;
+    case TCellType::Null:
+        break;
+    }
+    return v;
+}
+
+int CellCount(const TRowData* row) {
+    return row ? static_cast<int>(row->Count) : 0;
+}
+
+// ---- TRecordArena -----------------------------------------------------------------------------
+
+void* TRecordArena::Allocate(size_t size) {
+    size = Align8(size);
+    if (size > ChunkSize / 4) {
+        FChunks.emplace_back(new char[size]);
+        FReserved += size;
+        return FChunks.back().get();
+    }
+    if (size > FLeft) {
+        FChunks.emplace_back(new char[ChunkSize]);
+        FReserved += ChunkSize;
+        FPos = FChunks.back().get();
+        FLeft = ChunkSize;
+    }
+    void* p = FPos;
+    FPos += size;
+    FLeft -= size;
+    return p;
+}
+
+void TRecordArena::Clear() {
+    FChunks.clear();
+    FPos = nullptr;
+    FLeft = 0;
+    FReserved = 0;
+}
+
+// ---- TRecordStore -----------------------------------------------------------------------------
+
+TRecordStore::~TRecordStore() {
+    Clear();
+}
+
+void TRecordStore::Clear() {
+    for (TCellValue* values : FCalcArrays)
+        for (int i = 0; i < FCalcCount; ++i)
+            values[i].~TCellValue();
+    FCalcArrays.clear();
+    FRows.clear();
+    FRows.shrink_to_fit();
+    FLog.clear();
+    FDeleted.clear();
+    FArena.Clear();
+}
+
+const TRowData* TRecordStore::BuildRow(const TCellView* cells, int count) {
+    const quint32 n = static_cast<quint32>(count);
+    const size_t head = SlotOffset(n) + sizeof(quint64) * n;
+    size_t size = head;
+    for (int i = 0; i < count; ++i)
+        if (IsBytes(cells[i].Type))
+            size += static_cast<size_t>(cells[i].Size);
+    char* block = static_cast<char*>(FArena.Allocate(size));
+    auto* row = reinterpret_cast<TRowData*>(block);
+    row->Count = n;
+    auto* types = reinterpret_cast<quint8*>(block + sizeof(quint32));
+    auto* slotArray = reinterpret_cast<quint64*>(block + SlotOffset(n));
+    size_t pos = head;
+    for (int i = 0; i < count; ++i) {
+        const TCellView& c = cells[i];
+        types[i] = static_cast<quint8>(c.Type);
+        quint64 slot = 0;
+        if (c.Type == TCellType::Int) {
+            std::memcpy(&slot, &c.Int, sizeof slot);
+        } else if (c.Type == TCellType::Float) {
+            std::memcpy(&slot, &c.Float, sizeof slot);
+        } else if (IsBytes(c.Type)) {
+            if (c.Size > 0)
+                std::memcpy(block + pos, c.Data, static_cast<size_t>(c.Size));
+            slot = (static_cast<quint64>(c.Size) << 32) | static_cast<quint32>(pos);
+            pos += static_cast<size_t>(c.Size);
+        }
+        slotArray[i] = slot;
+    }
+    return row;
+}
+
+TRecordEntry* TRecordStore::NewEntry(const TRowData* data) {
+    auto* entry = new (FArena.Allocate(sizeof(TRecordEntry))) TRecordEntry;
+    entry->Data = data;
+    entry->Id = FNextId++;
+    return entry;
+}
+
+TCellValue* TRecordStore::CalcValues(TRecordEntry* entry) {
+    if (!entry->Calc && FCalcCount > 0) {
+        auto* values = static_cast<TCellValue*>(FArena.Allocate(sizeof(TCellValue) * static_cast<size_t>(FCalcCount)));
+        for (int i = 0; i < FCalcCount; ++i)
+            new (values + i) TCellValue;
+        FCalcArrays.push_back(values);
+        entry->Calc = values;
+    }
+    return entry->Calc;
+}
+
+void TRecordStore::Insert(int index, TRecordEntry* entry) {
+    FRows.insert(FRows.begin() + std::clamp(index, 0, Count()), entry);
+}
+
+TRecordEntry* TRecordStore::RemoveAt(int index) {
+    TRecordEntry* entry = At(index);
+    FRows.erase(FRows.begin() + index);
+    return entry;
+}
+
+int TRecordStore::IndexOf(quint32 id, int hint) const {
+    if (hint >= 0 && hint < Count() && FRows[static_cast<size_t>(hint)]->Id == id)
+        return hint;
+    for (int i = 0; i < Count(); ++i)
+        if (FRows[static_cast<size_t>(i)]->Id == id)
+            return i;
+    return -1;
+}
+
+void TRecordStore::Log(TRecordEntry* entry) {
+    if (!entry->Logged) {
+        entry->Logged = true;
+        FLog.push_back(entry);
+    }
+}
+
+void TRecordStore::Unlog(TRecordEntry* entry) {
+    if (!entry->Logged)
+        return;
+    entry->Logged = false;
+    FLog.erase(std::remove(FLog.begin(), FLog.end(), entry), FLog.end());
+}
+
+void TRecordStore::ClearLog() {
+    for (TRecordEntry* e : FLog)
+        e->Logged = false;
+    FLog.clear();
+}
+
+void TRecordStore::ForgetDeleted(TRecordEntry* entry) {
+    FDeleted.erase(std::remove(FDeleted.begin(), FDeleted.end(), entry), FDeleted.end());
+}
+
+size_t TRecordStore::MemoryUsed() const {
+    return FArena.BytesReserved() + FRows.capacity() * sizeof(TRecordEntry*) +
+           FCalcArrays.capacity() * sizeof(TCellValue*);
+}

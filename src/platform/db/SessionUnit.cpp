@@ -1,0 +1,117 @@
+#include "SessionUnit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <algorithm>
+
+#include "AppPathsUnit.h"
+#include "DBErrorsUnit.h"
+#include "DatabaseUnit.h"
+
+namespace {
+const QString AliasGroup = QStringLiteral("Aliases");
+
+// The stored key of an alias, compared case-insensitively; '' when absent.
+QString AliasKey(QSettings& settings, const QString& name) {
+    for (const QString& key : settings.childKeys())
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return key;
+    return {};
+}
+}  // namespace
+
+TSession& Session() {
+    static TSession session;
+    return session;
+}
+
+QString TSession::ConfigFileName() const {
+    return AppPaths::ConfigDirectory() + QStringLiteral("/aliases.ini");
+}
+
+bool TSession::IsAlias(const QString& name) const {
+    QSettings settings(ConfigFileName(), QSettings::IniFormat);
+    settings.beginGroup(AliasGroup);
+    return !name.isEmpty() && !AliasKey(settings, name).isEmpty();
+}
+
+QString TSession::GetAliasPath(const QString& name) const {
+    QSettings settings(ConfigFileName(), QSettings::IniFormat);
+    settings.beginGroup(AliasGroup);
+    const QString key = name.isEmpty() ? QString() : AliasKey(settings, name);
+    return key.isEmpty() ? QString() : settings.value(key).toString();
+}
+
+void TSession::GetAliasNames(QStringList& names) const {
+    QSettings settings(ConfigFileName(), QSettings::IniFormat);
+    settings.beginGroup(AliasGroup);
+    names = settings.childKeys();
+}
+
+void TSession::AddAlias(const QString& name, const QString& path) {
+    if (name.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("Invalid alias name"));
+    QSettings settings(ConfigFileName(), QSettings::IniFormat);
+    settings.beginGroup(AliasGroup);
+    const QString key = AliasKey(settings, name);
+    if (!key.isEmpty())
+        settings.remove(key);
+    settings.setValue(name, QDir::cleanPath(path));
+    settings.endGroup();
+    settings.sync();
+}
+
+void TSession::DeleteAlias(const QString& name) {
+    QSettings settings(ConfigFileName(), QSettings::IniFormat);
+    settings.beginGroup(AliasGroup);
+    const QString key = AliasKey(settings, name);
+    if (!key.isEmpty())
+        settings.remove(key);
+    settings.endGroup();
+    settings.sync();
+}
+
+TDatabase* TSession::FindDatabase(const QString& name) const {
+    for (TDatabase* db : FDatabases)
+        if (!name.isEmpty() && db->DatabaseName().compare(name, Qt::CaseInsensitive) == 0)
+            return db;
+    return nullptr;
+}
+
+TDatabase* TSession::OpenDatabase(const QString& name) {
+    TDatabase* db = FindDatabase(name);
+    if (!db)
+        throw EDatabaseError(QStringLiteral("Unknown database: %1").arg(name));
+    db->Open();
+    ++db->FRefCount;
+    return db;
+}
+
+void TSession::CloseDatabase(TDatabase* database) {
+    if (!database)
+        return;
+    if (database->FRefCount > 0)
+        --database->FRefCount;
+    if (database->FRefCount == 0 && !database->KeepConnection() && !database->InTransaction() &&
+        !database->FHoldConnection)
+        database->Close();
+}
+
+void TSession::Register(TDatabase* database) {
+    FDatabases.push_back(database);
+}
+
+void TSession::Unregister(TDatabase* database) {
+    FDatabases.erase(std::remove(FDatabases.begin(), FDatabases.end(), database), FDatabases.end());
+}
+
+bool EnsureDefaultAlias() {
+    TSession& session = Session();
+    if (QFileInfo::exists(session.ConfigFileName()))
+        return false;
+    const QString folder = AppPaths::DefaultDataDirectory();
+    QDir().mkpath(folder);
+    session.AddAlias(DefaultAliasName, folder);
+    return true;
+}

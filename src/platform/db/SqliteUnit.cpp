@@ -1,0 +1,134 @@
+#include "SqliteUnit.h"
+
+#include <sqlite3.h>
+
+#include "DBErrorsUnit.h"
+
+namespace Sqlite {
+
+void RaiseError(sqlite3* db, int rc) {
+    const int code = db ? sqlite3_extended_errcode(db) : rc;
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    throw EDBEngineError(code ? code : rc, message);
+}
+
+void ExecScript(sqlite3* db, const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_exec(db, text.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        RaiseError(db, rc);
+}
+
+QString QuoteName(const QString& name) {
+    QString q = name;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+TStatement::TStatement(sqlite3* db, const QByteArray& sql, int offset) : FDb(db), FNext(offset) {
+    const char* start = sql.constData() + offset;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(db, start, static_cast<int>(sql.size()) - offset, &FStmt, &tail);
+    if (rc != SQLITE_OK)
+        RaiseError(db, rc);
+    FNext = tail ? static_cast<int>(tail - sql.constData()) : static_cast<int>(sql.size());
+}
+
+TStatement::~TStatement() {
+    if (FStmt)
+        sqlite3_finalize(FStmt);
+}
+
+TStatement::TStatement(TStatement&& other) noexcept : FDb(other.FDb), FStmt(other.FStmt), FNext(other.FNext) {
+    other.FStmt = nullptr;
+}
+
+TStatement& TStatement::operator=(TStatement&& other) noexcept {
+    if (this != &other) {
+        if (FStmt)
+            sqlite3_finalize(FStmt);
+        FDb = other.FDb;
+        FStmt = other.FStmt;
+        FNext = other.FNext;
+        other.FStmt = nullptr;
+    }
+    return *this;
+}
+
+int TStatement::ParameterCount() const {
+    return sqlite3_bind_parameter_count(FStmt);
+}
+
+void TStatement::Bind(int index, const TCellView& cell) {
+    int rc = SQLITE_OK;
+    switch (cell.Type) {
+    case TCellType::Null:
+        rc = sqlite3_bind_null(FStmt, index);
+        break;
+    case TCellType::Int:
+        rc = sqlite3_bind_int64(FStmt, index, cell.Int);
+        break;
+    case TCellType::Float:
+        rc = sqlite3_bind_double(FStmt, index, cell.Float);
+        break;
+    case TCellType::Text:
+        rc = sqlite3_bind_text(FStmt, index, cell.Data ? cell.Data : "", cell.Size, SQLITE_TRANSIENT);
+        break;
+    case TCellType::Blob:
+        rc = sqlite3_bind_blob(FStmt, index, cell.Data ? cell.Data : "", cell.Size, SQLITE_TRANSIENT);
+        break;
+    }
+    if (rc != SQLITE_OK)
+        RaiseError(FDb, rc);
+}
+
+bool TStatement::Step() {
+    const int rc = sqlite3_step(FStmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    RaiseError(FDb, rc);
+}
+
+void TStatement::Reset() {
+    sqlite3_reset(FStmt);
+    sqlite3_clear_bindings(FStmt);
+}
+
+bool TStatement::ReadOnly() const {
+    return sqlite3_stmt_readonly(FStmt) != 0;
+}
+
+int TStatement::ColumnCount() const {
+    return sqlite3_column_count(FStmt);
+}
+
+TCellView TStatement::Column(int column) const {
+    TCellView v;
+    switch (sqlite3_column_type(FStmt, column)) {
+    case SQLITE_INTEGER:
+        v.Type = TCellType::Int;
+        v.Int = sqlite3_column_int64(FStmt, column);
+        break;
+    case SQLITE_FLOAT:
+        v.Type = TCellType::Float;
+        v.Float = sqlite3_column_double(FStmt, column);
+        break;
+    case SQLITE_TEXT:
+        v.Type = TCellType::Text;
+        v.Data = reinterpret_cast<const char*>(sqlite3_column_text(FStmt, column));
+        v.Size = sqlite3_column_bytes(FStmt, column);
+        break;
+    case SQLITE_BLOB:
+        v.Type = TCellType::Blob;
+        v.Data = static_cast<const char*>(sqlite3_column_blob(FStmt, column));
+        v.Size = sqlite3_column_bytes(FStmt, column);
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
+}  // namespace Sqlite

@@ -1,0 +1,52 @@
+#pragma once
+// Thin wrappers over SQLite's C API for the dataset layer: statements that finalize themselves,
+// cells bound and read, and every failure raised as EDBEngineError with the extended code.
+
+#include <QByteArray>
+#include <QString>
+
+#include "RecordStoreUnit.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Sqlite {
+
+// Raises EDBEngineError with the connection's extended code and message.
+[[noreturn]] void RaiseError(sqlite3* db, int rc);
+// Runs every statement of the text, without parameters.
+void ExecScript(sqlite3* db, const QString& sql);
+// Doubles the double quotes and encloses the name in them.
+QString QuoteName(const QString& name);
+
+class TStatement {
+public:
+    TStatement() = default;
+    // Prepares the first statement at offset of the UTF-8 text; Valid() is false when only
+    // blanks or comments are left. NextOffset() is where the next statement starts.
+    TStatement(sqlite3* db, const QByteArray& sql, int offset = 0);
+    ~TStatement();
+    TStatement(TStatement&& other) noexcept;
+    TStatement& operator=(TStatement&& other) noexcept;
+    TStatement(const TStatement&) = delete;
+    TStatement& operator=(const TStatement&) = delete;
+
+    bool Valid() const { return FStmt != nullptr; }
+    sqlite3_stmt* Handle() const { return FStmt; }
+    int NextOffset() const { return FNext; }
+    int ParameterCount() const;
+    void Bind(int index, const TCellView& cell);
+    // True for a row, false when done.
+    bool Step();
+    void Reset();
+    bool ReadOnly() const;
+    int ColumnCount() const;
+    TCellView Column(int column) const;
+
+private:
+    sqlite3* FDb = nullptr;
+    sqlite3_stmt* FStmt = nullptr;
+    int FNext = 0;
+};
+
+}  // namespace Sqlite
