@@ -106,8 +106,7 @@ TEST_F(KVQueryLifecycleTest, VerifyRecordStoresStatusAndStampsWithoutChecks) {
     query->ActiveStatus = true;
     query->SetStatusEditValue(QStringLiteral("未处理"));  // the user could not edit this row
     auto fields = std::make_shared<TFieldsDataArray>(1);
-    (*fields)[0].FieldName = "CLIENT_NAME";
-    (*fields)[0].Caption = "客户名称";
+    (*fields)[0] = Field("CLIENT_NAME", "客户名称");
     (*fields)[0].Required = true;
     query->SetFieldsData(fields);
     EditStamps(query, "王五");

@@ -145,6 +145,13 @@ protected:
         return MakeQuery(QStringLiteral("KV_LINE_TABLE"), QStringLiteral("LINE_ID"),
                          {"LINE_ID", "BILL_ID", "PRODUCT", "STATUS"});
     }
+    static TFieldsData Field(const QString& name, const QString& caption, const QString& dataType = {}) {
+        TFieldsData entry;
+        entry.FieldName = name;
+        entry.Caption = caption;
+        entry.DataType = dataType;
+        return entry;
+    }
     static bool Locate(TKVQuery* query, const QString& field, const QString& value) {
         return query->Locate(field, Variant(value));
     }
