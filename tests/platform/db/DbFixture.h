@@ -9,6 +9,10 @@
 #include "QueryUnit.h"
 #include "SessionUnit.h"
 
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 class DbTest : public ::testing::Test {
 protected:
     void SetUp() override {

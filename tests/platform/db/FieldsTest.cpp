@@ -1,0 +1,214 @@
+#include "ConvertUnit.h"
+#include "DbFixture.h"
+#include "MemDataSetUnit.h"
+
+namespace {
+class FieldsTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Exec("CREATE TABLE LINE (ID INTEGER PRIMARY KEY, PRODUCT_ID VARCHAR(4), QTY INTEGER, PRICE MONEY, "
+             "BILL_DATE DATE, STAMP DATETIME, DONE BOOLEAN, NOTE VARCHAR(10));"
+             "INSERT INTO LINE VALUES (1, 'P1', 2, 1.5, '2024-05-01', NULL, 0, 'a'), (2, 'P2', 3, 10, NULL, NULL, 1, 'b');"
+             "CREATE TABLE PRODUCT (ID VARCHAR(4), NAME VARCHAR(20));"
+             "INSERT INTO PRODUCT VALUES ('P1', '桶装水'), ('P2', '瓶装水'), ('P3', '矿泉水')");
+        Q = Query("SELECT * FROM LINE ORDER BY ID");
+        Q->SetCachedUpdates(true);
+    }
+    void TearDown() override {
+        Q.reset();
+        DbTest::TearDown();
+    }
+    std::unique_ptr<TQuery> Q;
+};
+}  // namespace
+
+TEST_F(FieldsTest, WritesConvertByFieldType) {
+    Q->Open();
+    Q->Edit();
+    struct TCase {
+        const char* Field;
+        const char* Text;
+        const char* Stored;  // nullptr: null
+    } cases[] = {
+        {"QTY", " 42 ", "42"},          {"QTY", "", nullptr},
+        {"PRICE", "12.50", "12.5"},     {"PRICE", "", nullptr},
+        {"BILL_DATE", "2009-9-1", "2009-09-01"}, {"BILL_DATE", "", nullptr},
+        {"STAMP", "2009-09-01 8:05", "2009-09-01 08:05:00"},
+        {"DONE", "True", "True"},       {"NOTE", "", ""},
+    };
+    for (const TCase& c : cases) {
+        TField* f = Q->FieldByName(c.Field);
+        f->SetAsString(c.Text);
+        EXPECT_EQ(f->IsNull(), c.Stored == nullptr) << c.Field << " " << c.Text;
+        if (c.Stored) {
+            EXPECT_EQ(f->AsString(), QString::fromLatin1(c.Stored)) << c.Field << " " << c.Text;
+        }
+    }
+    struct TBad {
+        const char* Field;
+        const char* Text;
+        const char* Message;
+    } bad[] = {
+        {"QTY", "12x", "'12x' is not a valid integer value"},
+        {"PRICE", "1,2", "'1,2' is not a valid floating point value"},
+        {"BILL_DATE", "2009-13-01", "'2009-13-01' is not a valid date"},
+        {"STAMP", "yesterday", "'yesterday' is not a valid date and time"},
+    };
+    for (const TBad& b : bad) {
+        try {
+            Q->FieldByName(b.Field)->SetAsString(b.Text);
+            ADD_FAILURE() << b.Field;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), QString::fromLatin1(b.Message));
+        }
+    }
+    Q->FieldByName("BILL_DATE")->SetAsDateTime(QDateTime(QDate(2024, 2, 29), QTime(13, 0)));
+    EXPECT_EQ(Q->FieldByName("BILL_DATE")->AsString(), QStringLiteral("2024-02-29"));
+    Q->FieldByName("QTY")->SetValue(Variant(2.6));
+    EXPECT_EQ(Q->FieldByName("QTY")->AsInteger(), 3);
+    Q->Post();
+    Q->ApplyUpdates();  // without an update object: written by key
+    EXPECT_EQ(Value("SELECT QTY || BILL_DATE || typeof(PRICE) || DONE FROM LINE WHERE ID = 1"),
+              QStringLiteral("32024-02-29null1"));
+}
+
+TEST_F(FieldsTest, ReadOnlyAndRequiredFields) {
+    TField* id = Q->AddField("ID", ftInteger);
+    id->SetReadOnly(true);
+    TField* note = Q->AddField("NOTE", ftString, 10);
+    note->SetRequired(true);
+    note->SetDisplayLabel("备注");
+    Q->Open();
+    Q->Edit();
+    try {
+        id->SetAsInteger(5);
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Field 'ID' cannot be modified"));
+    }
+    note->SetAsString("");
+    try {
+        Q->Post();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Field '备注' must have a value"));
+    }
+    EXPECT_EQ(Q->State(), dsEdit);
+    Q->Cancel();
+}
+
+TEST_F(FieldsTest, PersistentFieldsKeepTheirPropertiesAndPosition) {
+    TField* qty = Q->AddField("QTY", ftInteger);
+    qty->SetDisplayLabel("数量");
+    qty->SetDisplayWidth(0);
+    qty->SetVisible(false);
+    qty->SetTag(7);
+    Q->Open();
+    EXPECT_EQ(Q->Fields(0), qty);  // persistent fields first, then the other columns
+    EXPECT_EQ(Q->FieldCount(), 8);
+    Q->FieldByName("NOTE")->SetIndex(0);
+    EXPECT_EQ(Q->Fields(0)->FieldName(), QStringLiteral("NOTE"));
+    EXPECT_EQ(qty->Index(), 1);
+    Q->Close();
+    Q->Open();
+    EXPECT_EQ(Q->FieldByName("qty"), qty);
+    EXPECT_EQ(qty->Index(), 0);
+    EXPECT_EQ(qty->DisplayLabel(), QString::fromUtf8("数量"));
+    EXPECT_EQ(qty->DisplayWidth(), 0);
+    EXPECT_FALSE(qty->Visible());
+    EXPECT_EQ(qty->Tag(), 7);
+    EXPECT_EQ(qty->AsInteger(), 2);
+    EXPECT_EQ(qty->Alignment(), taRightJustify);
+    EXPECT_EQ(Q->FieldByName("NOTE")->Alignment(), taLeftJustify);
+    EXPECT_EQ(Q->FieldByName("NOTE")->DisplayWidth(), 10);
+    Q->Close();
+    TField* missing = Q->AddField("QTY2", ftInteger);  // no such column
+    EXPECT_THROW(Q->Open(), EDatabaseError);
+    EXPECT_FALSE(Q->Active());
+    delete missing;  // a field freed by its owner leaves the dataset
+    Q->Open();
+    EXPECT_EQ(Q->FindField("QTY2"), nullptr);
+}
+
+TEST_F(FieldsTest, DisplayFormats) {
+    Q->Open();
+    TField* price = Q->FieldByName("PRICE");
+    EXPECT_EQ(price->DisplayText(), QString::fromUtf8("￥1.50"));
+    EXPECT_EQ(price->Text(), QStringLiteral("1.50"));
+    EXPECT_EQ(price->AsString(), QStringLiteral("1.5"));
+    price->SetDisplayFormat("0.########");
+    EXPECT_EQ(price->DisplayText(), QStringLiteral("1.5"));
+    Q->Next();
+    EXPECT_EQ(price->DisplayText(), QStringLiteral("10"));
+    TField* date = Q->FieldByName("BILL_DATE");
+    Q->First();
+    date->SetDisplayFormat("yyyy年mm月dd日");
+    EXPECT_EQ(date->DisplayText(), QString::fromUtf8("2024年05月01日"));
+    struct TCase {
+        const char* Picture;
+        double Value;
+        const char* Text;
+    } cases[] = {
+        {"0.00", 3.14159, "3.14"}, {"#,##0.00", 1234567.891, "1,234,567.89"}, {"0.########", 12.5, "12.5"},
+        {"0.########", 3, "3"},    {"#.##", 0.5, ".5"},                     {"0.00;(0.00)", -2.5, "(2.50)"},
+        {"000", 7, "007"},         {"0.00", -0.001, "0.00"},                {"0", -2.5, "-3"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(FormatFloat(c.Picture, c.Value), QString::fromLatin1(c.Text)) << c.Picture << " " << c.Value;
+    EXPECT_EQ(FormatDateTime("yymmddhhnnss", QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))), QStringLiteral("240506070809"));
+    EXPECT_EQ(FormatDateTime("mm'/'dd'/'yyyy", QDateTime(QDate(2024, 5, 6), QTime())), QStringLiteral("05/06/2024"));
+}
+
+TEST_F(FieldsTest, CalculatedFieldsRunOnFetchAndAfterEachWrite) {
+    TField* total = Q->AddField("TOTAL", ftFloat, 0, fkCalculated);
+    int runs = 0;
+    Q->OnCalcFields = [&](TDataSet* ds) {
+        ++runs;
+        EXPECT_EQ(ds->State(), dsCalcFields);
+        ds->FieldByName("TOTAL")->SetAsFloat(ds->FieldByName("QTY")->AsFloat() * ds->FieldByName("PRICE")->AsFloat());
+    };
+    Q->Open();
+    EXPECT_EQ(total->AsFloat(), 3.0);
+    EXPECT_EQ(runs, 1);  // the current record only
+    Q->Next();
+    EXPECT_EQ(total->AsFloat(), 30.0);
+    // Another row read for a grid is calculated when first read, without moving the cursor.
+    const int previous = Q->SetActiveRecord(0);
+    EXPECT_EQ(total->AsFloat(), 3.0);
+    Q->SetActiveRecord(previous);
+    EXPECT_EQ(Q->RecNo(), 2);
+    Q->Edit();
+    Q->FieldByName("QTY")->SetAsInteger(4);
+    EXPECT_EQ(total->AsFloat(), 40.0);
+    total->SetAsFloat(99);  // kept until the next run
+    EXPECT_EQ(total->AsFloat(), 99.0);
+    Q->FieldByName("PRICE")->SetAsFloat(2);
+    EXPECT_EQ(total->AsFloat(), 8.0);
+    Q->SetAutoCalcFields(false);
+    Q->FieldByName("PRICE")->SetAsFloat(3);
+    EXPECT_EQ(total->AsFloat(), 8.0);
+    Q->Post();
+    EXPECT_EQ(total->AsFloat(), 12.0);
+}
+
+TEST_F(FieldsTest, LookupFieldsReadAndWriteThroughTheirKey) {
+    auto products = Open("SELECT * FROM PRODUCT");
+    TField* name = Q->AddField("PRODUCT_NAME", ftString, 20, fkLookup);
+    name->SetKeyFields("PRODUCT_ID");
+    name->SetLookupDataSet(products.get());
+    name->SetLookupKeyFields("ID");
+    name->SetLookupResultField("NAME");
+    Q->Open();
+    EXPECT_EQ(name->AsString(), QString::fromUtf8("桶装水"));
+    Q->Next();
+    EXPECT_EQ(name->AsString(), QString::fromUtf8("瓶装水"));
+    Q->Edit();
+    name->SetAsString("矿泉水");
+    EXPECT_EQ(Q->FieldByName("PRODUCT_ID")->AsString(), QStringLiteral("P3"));
+    EXPECT_EQ(name->AsString(), QString::fromUtf8("矿泉水"));
+    Q->FieldByName("PRODUCT_ID")->SetAsString("P1");
+    EXPECT_EQ(name->AsString(), QString::fromUtf8("桶装水"));
+    Q->Cancel();
+    EXPECT_EQ(products->RecNo(), 1);  // the lookup dataset's cursor does not move
+}
