@@ -102,7 +102,8 @@ bool RunCheck(TKVQuery& query, int index) {
             query.AcceptedClash() = sql;
         }
     }
-    if (!check.IsDuplicateCheck && !check.FillFields.isEmpty()) FillFromResult(query, check, failed ? nullptr : result.get());
+    if (!check.IsDuplicateCheck && !check.FillFields.isEmpty())
+        FillFromResult(query, check, failed ? nullptr : result.get());
     return true;
 }
 

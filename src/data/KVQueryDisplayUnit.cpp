@@ -12,9 +12,7 @@ namespace {
 
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-bool IsSumFooter(const QString& footer) {
-    return footer == QLatin1String("@Count") || footer == QLatin1String("@Sum");
-}
+bool IsSumFooter(const QString& footer) { return footer == QLatin1String("@Count") || footer == QLatin1String("@Sum"); }
 
 void SwapRows(TStrings& list, int a, int b) {
     if (a >= list.Count() || b >= list.Count()) return;

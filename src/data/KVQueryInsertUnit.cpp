@@ -18,11 +18,16 @@ bool IsRegenerable(const QString& kind) {
 }
 
 bool CounterKindOf(const QString& kind, TCounterKind& counterKind) {
-    if (kind == QLatin1String("C")) counterKind = TCounterKind::Plain;
-    else if (kind == QLatin1String("Y")) counterKind = TCounterKind::Year;
-    else if (kind == QLatin1String("M")) counterKind = TCounterKind::Month;
-    else if (kind == QLatin1String("D")) counterKind = TCounterKind::Day;
-    else return false;
+    if (kind == QLatin1String("C"))
+        counterKind = TCounterKind::Plain;
+    else if (kind == QLatin1String("Y"))
+        counterKind = TCounterKind::Year;
+    else if (kind == QLatin1String("M"))
+        counterKind = TCounterKind::Month;
+    else if (kind == QLatin1String("D"))
+        counterKind = TCounterKind::Day;
+    else
+        return false;
     return true;
 }
 

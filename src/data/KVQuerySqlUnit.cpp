@@ -14,19 +14,14 @@ QString IsoDateText(const QString& Text) {
     return date ? date->toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
-QString IsoDateOrRaise(const QString& Text) {
-    return StrToDate(Text).toString(QStringLiteral("yyyy-MM-dd"));
-}
+QString IsoDateOrRaise(const QString& Text) { return StrToDate(Text).toString(QStringLiteral("yyyy-MM-dd")); }
 
 bool IsPlainNumber(const QString& Text) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
+    static const QRegularExpression pattern(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?$"));
     return pattern.match(Text.trimmed()).hasMatch();
 }
 
-QString NumberLiteral(const QString& Text) {
-    return IsPlainNumber(Text) ? Text.trimmed() : QuotedStr(Text);
-}
+QString NumberLiteral(const QString& Text) { return IsPlainNumber(Text) ? Text.trimmed() : QuotedStr(Text); }
 
 // ---- key condition ------------------------------------------------------------------------------
 
@@ -61,20 +56,28 @@ QString BuildKeyCondition(const QString& ModifySqlText,
 
 int CounterWidth(const TCounterRequest& Request) {
     switch (Request.Kind) {
-        case TCounterKind::Plain: return Request.Length;
-        case TCounterKind::Year: return Request.Length - 4;
-        case TCounterKind::Month: return Request.Length - 6;
-        case TCounterKind::Day: return Request.Length - 8;
+        case TCounterKind::Plain:
+            return Request.Length;
+        case TCounterKind::Year:
+            return Request.Length - 4;
+        case TCounterKind::Month:
+            return Request.Length - 6;
+        case TCounterKind::Day:
+            return Request.Length - 8;
     }
     return Request.Length;
 }
 
 QString CounterPeriod(const TCounterRequest& Request) {
     switch (Request.Kind) {
-        case TCounterKind::Plain: return {};
-        case TCounterKind::Year: return Request.YearMonth.left(4);
-        case TCounterKind::Month: return Request.YearMonth;
-        case TCounterKind::Day: return Request.Day;
+        case TCounterKind::Plain:
+            return {};
+        case TCounterKind::Year:
+            return Request.YearMonth.left(4);
+        case TCounterKind::Month:
+            return Request.YearMonth;
+        case TCounterKind::Day:
+            return Request.Day;
     }
     return {};
 }
@@ -86,10 +89,14 @@ QString Num(qsizetype n) { return QString::number(n); }
 // The width of the period text: 4, 6 or 8.
 int PeriodWidth(TCounterKind kind) {
     switch (kind) {
-        case TCounterKind::Year: return 4;
-        case TCounterKind::Month: return 6;
-        case TCounterKind::Day: return 8;
-        case TCounterKind::Plain: break;
+        case TCounterKind::Year:
+            return 4;
+        case TCounterKind::Month:
+            return 6;
+        case TCounterKind::Day:
+            return 8;
+        case TCounterKind::Plain:
+            break;
     }
     return 0;
 }
@@ -107,18 +114,16 @@ QString BuildCounterSql(const TCounterRequest& Request) {
         sql = QStringLiteral("SELECT MAX(CAST(%1 AS NUMERIC)) From %2").arg(f, t);
     } else if (Request.Kind == TCounterKind::Plain) {
         sql = QStringLiteral("SELECT MAX(substr(%1, %2, %3)) From %4").arg(f, Num(p + 1), Num(n), t);
-        if (p > 0)
-            sql += QStringLiteral(" WHERE substr(%1, 1, %2) = %3").arg(f, Num(p), QuotedStr(Request.Prefix));
+        if (p > 0) sql += QStringLiteral(" WHERE substr(%1, 1, %2) = %3").arg(f, Num(p), QuotedStr(Request.Prefix));
     } else {
         const int w = PeriodWidth(Request.Kind);
         sql = QStringLiteral("SELECT MAX(substr(%1, %2, %3)) From %4 WHERE substr(%1, %5, %6)= %7")
                   .arg(f, Num(p + w + 1), Num(n), t, Num(p + 1), Num(w), QuotedStr(CounterPeriod(Request)));
-        if (p > 0)
-            sql += QStringLiteral(" AND  substr(%1, 1, %2) = %3").arg(f, Num(p), QuotedStr(Request.Prefix));
+        if (p > 0) sql += QStringLiteral(" AND  substr(%1, 1, %2) = %3").arg(f, Num(p), QuotedStr(Request.Prefix));
     }
     if (!Request.Where.isEmpty())
-        sql += (sql.contains(QStringLiteral(" WHERE ")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
-               + Request.Where;
+        sql += (sql.contains(QStringLiteral(" WHERE ")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) +
+               Request.Where;
     return sql;
 }
 

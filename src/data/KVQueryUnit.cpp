@@ -13,8 +13,7 @@ namespace {
 
 const QString MsgOpenFailed = QStringLiteral("数据库操作过程发生错误");
 const QString MsgDeletedMeanwhile = QStringLiteral("该记录已被其它用户删除或在其它窗口被删除");
-const QString MsgIndexDamaged =
-    QStringLiteral("数据保存过程发生错误,可能数据库索引已损坏，请先修复损坏的数据库索引");
+const QString MsgIndexDamaged = QStringLiteral("数据保存过程发生错误,可能数据库索引已损坏，请先修复损坏的数据库索引");
 const QString MsgSaveFailed = QStringLiteral("数据保存过程发生错误");
 const QString MsgDeleteFailed = QStringLiteral("数据删除过程发生错误");
 const QString MsgConfirmDelete = QStringLiteral("请确认是否删除");
@@ -390,7 +389,8 @@ void TKVQuery::DeleteRecord() {
         try {
             FInner->Close();
             FInner->SetDatabaseName(DatabaseName());
-            FInner->SQL().SetText(QStringLiteral("DELETE FROM ") + TableName() + QStringLiteral("  WHERE ") + condition);
+            FInner->SQL().SetText(QStringLiteral("DELETE FROM ") + TableName() + QStringLiteral("  WHERE ") +
+                                  condition);
             FInner->ExecSQL();
         } catch (const std::exception&) {
             Refuse(MsgDeleteFailed);

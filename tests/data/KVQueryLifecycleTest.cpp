@@ -51,7 +51,8 @@ TEST_F(KVQueryLifecycleTest, StatusLockRefusesWithItsSixMessages) {
     const auto remove = [](TKVQuery* q) { q->DeleteRecord(); };
     const Case cases[] = {
         {"edit, own status", master, edit, QStringLiteral("状态为： “ ") + Audited + " ”  " + "的记录不能编辑"},
-        {"edit, master's status", detail, edit, QStringLiteral("主档纪录状态为： “ ") + Audited + " ”" + "的记录不能编辑"},
+        {"edit, master's status", detail, edit,
+         QStringLiteral("主档纪录状态为： “ ") + Audited + " ”" + "的记录不能编辑"},
         {"insert, master's status", detail, append,
          QStringLiteral("主档纪录状态为： “ ") + Audited + " ”" + "的从档不能增加新记录"},
         {"delete, own status", master, remove, QStringLiteral("状态为： “ ") + Audited + " ”  " + " 的记录不能删除"},

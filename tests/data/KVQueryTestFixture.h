@@ -87,11 +87,13 @@ class KVQueryTest : public MainDatabaseFixture {
 protected:
     void SetUp() override {
         MainDatabaseFixture::SetUp();
-        Exec("CREATE TABLE KV_BILL_TABLE (BILL_ID VARCHAR(20) PRIMARY KEY, CLIENT_NAME VARCHAR(40), "
-             "ORDER_ID INTEGER, CODE VARCHAR(20), STATUS VARCHAR(10), AMOUNT REAL, BILL_DATE DATE, PAID BOOLEAN, "
-             "EDIT_NAME VARCHAR(20), EDIT_DATE VARCHAR(10), VERIFY_NAME VARCHAR(20), VERIFY_DATE VARCHAR(10))");
-        Exec("CREATE TABLE KV_LINE_TABLE (LINE_ID VARCHAR(20) PRIMARY KEY, BILL_ID VARCHAR(20), "
-             "PRODUCT VARCHAR(40), STATUS VARCHAR(10))");
+        Exec(
+            "CREATE TABLE KV_BILL_TABLE (BILL_ID VARCHAR(20) PRIMARY KEY, CLIENT_NAME VARCHAR(40), "
+            "ORDER_ID INTEGER, CODE VARCHAR(20), STATUS VARCHAR(10), AMOUNT REAL, BILL_DATE DATE, PAID BOOLEAN, "
+            "EDIT_NAME VARCHAR(20), EDIT_DATE VARCHAR(10), VERIFY_NAME VARCHAR(20), VERIFY_DATE VARCHAR(10))");
+        Exec(
+            "CREATE TABLE KV_LINE_TABLE (LINE_ID VARCHAR(20) PRIMARY KEY, BILL_ID VARCHAR(20), "
+            "PRODUCT VARCHAR(40), STATUS VARCHAR(10))");
     }
 
     void TearDown() override {
@@ -108,9 +110,10 @@ protected:
         return q->IsEmpty() ? QString() : q->Fields(0)->AsString();
     }
     void AddBill(const QString& id, const QString& client, const QString& status = {}, int order = 0) {
-        Exec(QStringLiteral("INSERT INTO KV_BILL_TABLE (BILL_ID, CLIENT_NAME, STATUS, ORDER_ID) VALUES (%1, %2, %3, %4)")
-                 .arg(QuotedStr(id), QuotedStr(client), QuotedStr(status))
-                 .arg(order));
+        Exec(
+            QStringLiteral("INSERT INTO KV_BILL_TABLE (BILL_ID, CLIENT_NAME, STATUS, ORDER_ID) VALUES (%1, %2, %3, %4)")
+                .arg(QuotedStr(id), QuotedStr(client), QuotedStr(status))
+                .arg(order));
     }
 
     // An editing query over a table as windows design it: cached updates, live, an update object
