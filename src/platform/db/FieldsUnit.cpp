@@ -1,6 +1,8 @@
 #include "FieldsUnit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ConvertUnit.h"
 #include "DBErrorsUnit.h"
@@ -265,6 +267,38 @@ Variant VariantFromCell(TFieldType type, const TCellView& cell) {
     }
 }
 
+namespace {
+bool DigitsAt(const char* p, std::initializer_list<int> positions) {
+    for (int i : positions)
+        if (p[i] < '0' || p[i] > '9')
+            return false;
+    return true;
+}
+
+// Stored ISO dates read back as they stand while the date settings are the system's own; this
+// keeps long lists from converting every date twice.
+bool IsoDateText(TFieldType type, const TCellView& cell, QString* text) {
+    const TFormatSettings& fs = FormatSettings();
+    if (fs.ShortDateFormat != QLatin1String("yyyy-mm-dd") || fs.LongTimeFormat != QLatin1String("hh:nn:ss") ||
+        fs.DateSeparator != QLatin1Char('-') || fs.TimeSeparator != QLatin1Char(':') || type == ftTime)
+        return false;
+    const char* p = cell.Data;
+    const int n = cell.Size;
+    if (n < 10 || p[4] != '-' || p[7] != '-' || !DigitsAt(p, {0, 1, 2, 3, 5, 6, 8, 9}))
+        return false;
+    if (n == 10) {
+        *text = QString::fromLatin1(p, 10);
+        return true;
+    }
+    if (type != ftDateTime || n < 19 || p[10] != ' ' || p[13] != ':' || p[16] != ':' ||
+        !DigitsAt(p, {11, 12, 14, 15, 17, 18}) || (n > 19 && p[19] != '.'))
+        return false;
+    const bool midnight = std::memcmp(p + 11, "00:00:00", 8) == 0 && (n == 19 || std::all_of(p + 20, p + n, [](char c) { return c == '0'; }));
+    *text = QString::fromLatin1(p, midnight ? 10 : 19);
+    return true;
+}
+}  // namespace
+
 QString StringFromCell(TFieldType type, const TCellView& cell) {
     switch (cell.Type) {
     case TCellType::Null:
@@ -272,6 +306,8 @@ QString StringFromCell(TFieldType type, const TCellView& cell) {
     case TCellType::Text:
         if (!IsDateType(type) && type != ftBoolean)
             return cell.Text();
+        if (QString text; IsDateType(type) && IsoDateText(type, cell, &text))
+            return text;
         break;
     case TCellType::Int:
         if (type != ftBoolean && !IsDateType(type))

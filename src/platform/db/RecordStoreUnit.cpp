@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 // Row block: quint32 count, count type bytes, padding to 8, count 8-byte slotArray, payload.
@@ -30,6 +31,35 @@ const quint64* SlotsOf(const TRowData* row) {
 
 bool IsBytes(TCellType t) {
     return t == TCellType::Text || t == TCellType::Blob;
+}
+
+// Chunks of closed datasets, kept for the next open (up to 64 MB): reopening a long list then
+// writes into memory the process already has instead of faulting in fresh pages.
+class TChunkPool {
+public:
+    std::unique_ptr<char[]> Take() {
+        std::lock_guard<std::mutex> lock(FMutex);
+        if (FFree.empty())
+            return std::unique_ptr<char[]>(new char[ChunkSize]);
+        std::unique_ptr<char[]> chunk = std::move(FFree.back());
+        FFree.pop_back();
+        return chunk;
+    }
+    void Give(std::unique_ptr<char[]> chunk) {
+        std::lock_guard<std::mutex> lock(FMutex);
+        if (FFree.size() < MaxChunks)
+            FFree.push_back(std::move(chunk));
+    }
+
+private:
+    static constexpr size_t MaxChunks = 64 * 1024 * 1024 / ChunkSize;
+    std::mutex FMutex;
+    std::vector<std::unique_ptr<char[]>> FFree;
+};
+
+TChunkPool& ChunkPool() {
+    static TChunkPool pool;
+    return pool;
 }
 }  // namespace
 
@@ -131,12 +161,12 @@ int CellCount(const TRowData* row) {
 void* TRecordArena::Allocate(size_t size) {
     size = Align8(size);
     if (size > ChunkSize / 4) {
-        FChunks.emplace_back(new char[size]);
+        FLarge.emplace_back(new char[size]);
         FReserved += size;
-        return FChunks.back().get();
+        return FLarge.back().get();
     }
     if (size > FLeft) {
-        FChunks.emplace_back(new char[ChunkSize]);
+        FChunks.push_back(ChunkPool().Take());
         FReserved += ChunkSize;
         FPos = FChunks.back().get();
         FLeft = ChunkSize;
@@ -148,7 +178,10 @@ void* TRecordArena::Allocate(size_t size) {
 }
 
 void TRecordArena::Clear() {
+    for (auto& chunk : FChunks)
+        ChunkPool().Give(std::move(chunk));
     FChunks.clear();
+    FLarge.clear();
     FPos = nullptr;
     FLeft = 0;
     FReserved = 0;

@@ -65,12 +65,17 @@ struct TRecordEntry {
 // A bump allocator; everything is freed at once by Clear.
 class TRecordArena {
 public:
+    TRecordArena() = default;
+    ~TRecordArena() { Clear(); }
+    TRecordArena(const TRecordArena&) = delete;
+    TRecordArena& operator=(const TRecordArena&) = delete;
     void* Allocate(size_t size);
     void Clear();
     size_t BytesReserved() const { return FReserved; }
 
 private:
-    std::vector<std::unique_ptr<char[]>> FChunks;
+    std::vector<std::unique_ptr<char[]>> FChunks;  // of the standard size, returned to the pool
+    std::vector<std::unique_ptr<char[]>> FLarge;
     char* FPos = nullptr;
     size_t FLeft = 0;
     size_t FReserved = 0;

@@ -1,6 +1,7 @@
 #include "ConvertUnit.h"
 
 #include <cmath>
+#include <vector>
 
 #include "SysUtilsUnit.h"
 
@@ -273,16 +274,31 @@ QString FormatUnsigned(const TNumberPicture& p, double value) {
 }
 }  // namespace
 
+namespace {
+// The sections of a picture, parsed once: grids format every cell of a column with one picture.
+const std::vector<TNumberPicture>& ParsedPicture(const QString& picture) {
+    thread_local QString lastPicture;
+    thread_local std::vector<TNumberPicture> lastSections;
+    if (picture != lastPicture || lastSections.empty()) {
+        lastSections.clear();
+        for (const QString& section : SplitSections(picture))
+            lastSections.push_back(ParsePicture(section));
+        lastPicture = picture;
+    }
+    return lastSections;
+}
+}  // namespace
+
 QString FormatFloat(const QString& Picture, double Value) {
     if (Picture.isEmpty())
         return FloatToStr(Value);
-    const QStringList sections = SplitSections(Picture);
-    int index = 0;
-    if (Value < 0 && sections.size() > 1 && !sections[1].isEmpty())
+    const std::vector<TNumberPicture>& sections = ParsedPicture(Picture);
+    size_t index = 0;
+    if (Value < 0 && sections.size() > 1 && (sections[1].HasDigits || !sections[1].Prefix.isEmpty()))
         index = 1;
-    else if (Value == 0 && sections.size() > 2 && !sections[2].isEmpty())
+    else if (Value == 0 && sections.size() > 2 && (sections[2].HasDigits || !sections[2].Prefix.isEmpty()))
         index = 2;
-    const TNumberPicture p = ParsePicture(sections[index]);
+    const TNumberPicture& p = sections[index];
     if (!p.HasDigits)
         return p.Prefix;
     QString number = FormatUnsigned(p, std::fabs(Value));
