@@ -94,19 +94,16 @@ QString StoredDateText(TFieldType type, const QDateTime& dt) {
     }
 }
 
+// A stored or typed date text; a date field also takes a date-time text and keeps its date.
 QDateTime ParseDateText(TFieldType type, const QString& text) {
     if (type == ftTime) {
-        if (auto t = TryStrToTime(text))
-            return QDateTime(DateBase().date(), *t);
         if (auto dt = TryStrToDateTime(text))
             return QDateTime(DateBase().date(), dt->time());
-        throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+        return QDateTime(DateBase().date(), StrToTime(text));
     }
     if (auto dt = TryStrToDateTime(text))
         return type == ftDate ? QDateTime(dt->date(), QTime(0, 0)) : *dt;
-    if (type == ftDate)
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
-    throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+    return type == ftDate ? QDateTime(StrToDate(text), QTime(0, 0)) : StrToDateTime(text);
 }
 
 bool ParseBoolean(const QString& text) {
@@ -177,15 +174,9 @@ TCellValue CellFromVariant(TFieldType type, const Variant& value) {
         return {};
     if (value.IsArray())
         throw EConvertError(QStringLiteral("Could not convert variant of type (Array) into type (String)"));
-    switch (type) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftLargeint:
-    case ftFloat:
-    case ftCurrency:
+    if (IsNumericType(type))
         return NumberCell(type, value);
+    switch (type) {
     case ftBoolean:
         if (value.type() == Variant::Type::String) {
             if (value.AsString().trimmed().isEmpty())
@@ -216,17 +207,9 @@ TCellValue CellFromVariant(TFieldType type, const Variant& value) {
 Variant VariantFromCell(TFieldType type, const TCellView& cell) {
     if (cell.IsNull())
         return Variant::Null();
+    if (IsIntegerType(type) && (cell.Type == TCellType::Int || cell.Type == TCellType::Float))
+        return Variant(cell.Type == TCellType::Int ? cell.Int : static_cast<qint64>(std::llround(cell.Float)));
     switch (type) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftLargeint:
-        if (cell.Type == TCellType::Int)
-            return Variant(cell.Int);
-        if (cell.Type == TCellType::Float)
-            return Variant(static_cast<qint64>(std::llround(cell.Float)));
-        break;
     case ftFloat:
     case ftCurrency:
         if (cell.Type == TCellType::Int || cell.Type == TCellType::Float)
@@ -567,10 +550,7 @@ void TField::SetAsFloat(double value) {
 }
 
 void TField::SetAsBoolean(bool value) {
-    if (FDataType == ftString || FDataType == ftMemo || FDataType == ftUnknown)
-        Write(TCellValue::OfText(value ? QStringLiteral("True") : QStringLiteral("False")));
-    else
-        Write(CellFromVariant(FDataType, Variant(value)));
+    Write(CellFromVariant(FDataType, Variant(value)));
 }
 
 void TField::SetAsDateTime(const QDateTime& value) {

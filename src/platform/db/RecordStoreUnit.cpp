@@ -78,26 +78,23 @@ TCellValue TCellValue::OfFloat(double v) {
 }
 
 TCellValue TCellValue::OfText(const QString& v) {
-    TCellValue c;
-    c.Type = TCellType::Text;
-    c.Bytes = v.toUtf8();
-    return c;
+    return Of({TCellType::Text, 0, 0, nullptr, 0}, v.toUtf8());
 }
 
 TCellValue TCellValue::OfBytes(const QByteArray& v) {
-    TCellValue c;
-    c.Type = TCellType::Blob;
-    c.Bytes = v;
-    return c;
+    return Of({TCellType::Blob, 0, 0, nullptr, 0}, v);
 }
 
 TCellValue TCellValue::Of(const TCellView& v) {
+    return Of(v, IsBytes(v.Type) ? QByteArray(v.Data, v.Size) : QByteArray());
+}
+
+TCellValue TCellValue::Of(const TCellView& v, QByteArray bytes) {
     TCellValue c;
     c.Type = v.Type;
     c.Int = v.Int;
     c.Float = v.Float;
-    if (IsBytes(v.Type))
-        c.Bytes = QByteArray(v.Data, v.Size);
+    c.Bytes = std::move(bytes);
     return c;
 }
 

@@ -39,6 +39,9 @@ struct TCellValue {
     static TCellValue Of(const TCellView& v);
     TCellView View() const;
     bool IsNull() const { return Type == TCellType::Null; }
+
+private:
+    static TCellValue Of(const TCellView& v, QByteArray bytes);
 };
 
 bool SameCell(const TCellView& a, const TCellView& b);

@@ -10,12 +10,26 @@ TFormatSettings& FormatSettings() {
     return settings;
 }
 
-qint64 StrToInt(const QString& S) {
+namespace {
+// The value, or EConvertError with the run time's text "'S' is not a valid <what>".
+template <class T>
+T ValueOrRaise(const std::optional<T>& value, const QString& S, const char* what) {
+    if (value)
+        return *value;
+    throw EConvertError(QStringLiteral("'%1' is not a valid %2").arg(S, QLatin1String(what)));
+}
+
+std::optional<qint64> TryStrToInt(const QString& S) {
     bool ok = false;
     const qint64 n = S.trimmed().toLongLong(&ok);
     if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(S));
+        return std::nullopt;
     return n;
+}
+}  // namespace
+
+qint64 StrToInt(const QString& S) {
+    return ValueOrRaise(TryStrToInt(S), S, "integer value");
 }
 
 std::optional<double> TryStrToFloat(const QString& S) {
@@ -27,9 +41,7 @@ std::optional<double> TryStrToFloat(const QString& S) {
 }
 
 double StrToFloat(const QString& S) {
-    if (auto d = TryStrToFloat(S))
-        return *d;
-    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(S));
+    return ValueOrRaise(TryStrToFloat(S), S, "floating point value");
 }
 
 namespace {
@@ -68,9 +80,7 @@ std::optional<QDate> TryStrToDate(const QString& S) {
 }
 
 QDate StrToDate(const QString& S) {
-    if (auto d = TryStrToDate(S))
-        return *d;
-    throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(S));
+    return ValueOrRaise(TryStrToDate(S), S, "date");
 }
 
 std::optional<QTime> TryStrToTime(const QString& S) {
@@ -98,9 +108,7 @@ std::optional<QTime> TryStrToTime(const QString& S) {
 }
 
 QTime StrToTime(const QString& S) {
-    if (auto t = TryStrToTime(S))
-        return *t;
-    throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(S));
+    return ValueOrRaise(TryStrToTime(S), S, "time");
 }
 
 std::optional<QDateTime> TryStrToDateTime(const QString& S) {
@@ -120,9 +128,7 @@ std::optional<QDateTime> TryStrToDateTime(const QString& S) {
 }
 
 QDateTime StrToDateTime(const QString& S) {
-    if (auto dt = TryStrToDateTime(S))
-        return *dt;
-    throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(S));
+    return ValueOrRaise(TryStrToDateTime(S), S, "date and time");
 }
 
 QString FloatToStr(double Value) {
