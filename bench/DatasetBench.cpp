@@ -1,15 +1,16 @@
 // Opening a list of many rows: SELECT * over 100,000 rows of 20 mixed columns, opened into a
-// query and walked from the first row to the last, beside the same statement stepped by the bare
+// TKVQuery (the component every window reads through) and walked from the first row to the last, beside the same statement stepped by the bare
 // SQLite API into nothing. The dataset's counters give its time as a multiple of the bare step and
 // the bytes its record buffer holds per cell.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <chrono>
 
 #include "DatabaseUnit.h"
+#include "KVQueryUnit.h"
 #include "QueryUnit.h"
 #include "SessionUnit.h"
 
@@ -65,10 +66,10 @@ void BM_DataSetOpenAndWalk(benchmark::State& state) {
     double bytesPerCell = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        TQuery q;
+        TKVQuery q;
         q.SetDatabaseName("BenchDB");
         q.SQL().SetText(Select);
-        q.Open();
+        q.OpenQuery();
         int rows = 0;
         for (q.First(); !q.Eof(); q.Next())
             ++rows;
@@ -106,7 +107,7 @@ BENCHMARK(BM_DataSetReadEveryCell)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     Session().AddAlias("BenchLink", home.path());
     TDatabase db;
     db.SetDatabaseName("BenchDB");
