@@ -1,0 +1,26 @@
+#pragma once
+// The global exception handler: engine errors as Chinese sentences, conversion errors as input
+// hints, the silent abort ignored, everything else with its class name and message.
+
+#include <exception>
+
+#include <QString>
+
+class EDBEngineError;
+class Exception;
+
+// The application's exception event: every exception no window catches ends here.
+void HandleAppException(const std::exception& E);
+
+void ShowEngineError(const EDBEngineError& E);
+void ShowDatabaseError(const Exception& E);
+void ShowConvertError(const Exception& E);
+void ShowRangeError(const Exception& E);
+void ShowOtherException(const std::exception& E);
+// Shows the translation of engine error Index of E's list.
+void MapEngineError(const EDBEngineError& E, int Index);
+// ShowError(Text) unless a translated box was just shown; clears that flag in every case.
+void ShowErrorOnce(const QString& Text);
+
+// The class name of any exception, as the handler shows it.
+QString ExceptionClassName(const std::exception& E);

@@ -1,0 +1,109 @@
+#pragma once
+// The records through which a window describes its rows to its query, grid, find dialog and Excel
+// writer. Arrays are shared by reference: a window keeps the array alive and may change an entry
+// later (a prefix, a value); every holder sees the change.
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TDataSet;
+
+// The SQL dialect of queries and find conditions; every window uses urStandard.
+enum TSqlType { urStandard, urSql_Server, urAccess };
+
+struct TFieldsData {
+    QString FieldName;
+    QString Caption;
+    int DisplayWidth = 0;  // 0 keeps the field's width; -1 hides the column (field width 0); -2 hides it
+    bool Money = false;
+    int Digits = 0;
+    QString SumField;
+    QString Footer;  // "@Sum", "@Count" or a fixed text
+    QString FooterFormat;
+    QString Decimals;
+    QString RoundRule;
+    QString DataType;  // "C" text, "N" number, "D" date
+    QString FindParam;
+    QString TableAlias;
+    QString FindType;
+    QString SubTable;
+    QString SubField;
+    QString SubKeyField;
+    bool Required = false;
+    QWidget* Control = nullptr;
+    bool Visible = true;
+};
+using TFieldsDataArray = std::vector<TFieldsData>;
+
+struct TCheckFieldsData {
+    QString FieldName;
+    QString CheckField;
+    QString OldValue;
+    QString ConstValue;
+    QString Kind;  // "N" unquoted, "C" quoted text, "D" quoted date
+};
+
+struct TCheckData {
+    std::array<TCheckFieldsData, 11> Pairs;
+    QString Message;
+    QString FillFields;
+    QString TriggerField;
+    QString ExtraWhere;
+    bool CheckInPreSave = false;
+    QWidget* Control = nullptr;
+    QString SqlPrefix;
+    bool IsDuplicateCheck = false;
+    bool SkipIfEmpty = false;
+    bool AskToContinue = false;
+    bool NoRegenerate = false;
+};
+using TCheckDataArray = std::vector<TCheckData>;
+
+struct TInsertData {
+    QString FieldName;
+    QString Caption;
+    QString Where;
+    int Length = 0;
+    QString Value;
+    TDataSet* DataSet = nullptr;
+    QString Kind;  // "A", "T", "L", "B", "C", "Y", "M", "D" (any case)
+    QString Prefix;
+};
+using TInsertDataArray = std::vector<TInsertData>;
+
+struct TEditData {
+    QString FieldName;
+    QString Caption;
+    QString Value;
+};
+using TEditDataArray = std::vector<TEditData>;
+
+struct TFindConnectTypeName {
+    QString Operator;
+    QString Caption;
+};
+using TFindConnectNamearray = std::vector<TFindConnectTypeName>;
+
+struct TExcelFieldName {
+    QString Name;
+    QString Caption;
+};
+using TExcelFieldArray = std::vector<TExcelFieldName>;
+
+struct TPrintFields {
+    QString FieldName;
+    QString Caption;
+    QString DataSetName;
+    bool MasterField = false;
+    bool DetailField = false;
+};
+using TPrintFieldsArray = std::vector<TPrintFields>;
+
+// Shared handles: the window owns the array, its query, grid and find dialog share it.
+using TFieldsDataArrayRef = std::shared_ptr<TFieldsDataArray>;
+using TCheckDataArrayRef = std::shared_ptr<TCheckDataArray>;
+using TInsertDataArrayRef = std::shared_ptr<TInsertDataArray>;
+using TEditDataArrayRef = std::shared_ptr<TEditDataArray>;

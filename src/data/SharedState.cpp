@@ -1,0 +1,241 @@
+#include "SharedState.h"
+
+QString CurrentUserID;
+QString CurrentUserName;
+bool CurrentUserIsAdmin;
+bool JustEnrolled;
+QString CurrentImeName;
+QString CurrentCompanyName;
+QString CompanyPhone;
+QString CompanyFax;
+QString CompanyAddress;
+QString CurrentDateText;
+bool DatabaseMissing;
+
+QString ProgramDirectory;
+QString DataDirectory;
+QString TempDirectory;
+
+const int DefaultBrowseColor = 0xF1FAFE;
+const int DefaultFocusColor = 0xF8F7C7;
+const int DefaultEditColor = 0xFDFDEE;
+const int DefaultLabelColor = 0xB7FDBE;
+QString CurrentLanguage;
+TSqlType CurrentSqlType;
+int ChildShowMode;
+bool ScaleForms;
+QString StatusText;
+
+bool FinancialFormat;
+bool DateSortDescending;
+bool CheckPaidAmount;
+bool PrintBillOnCheckout;
+bool FilterBillProducts;
+int BillNumberPeriod;
+bool WarnStockShortage;
+
+QString PhoneDeviceKind;
+QString PhoneAutoStart;
+int PhoneBoxHandle;
+int MainClientHeight;
+int MainClientWidth;
+
+int CommandDisableCountA;
+int CommandDisableCountB;
+int GroupDisableCountA;
+int GroupDisableCountB;
+
+QString BillSellShouldMoneyCaption;
+QString BillSellMoneyCaption;
+QString BillEmployeeNameCaption;
+QString BillSellPaperNumberCaption;
+QString BillPayPaperNumberCaption;
+QString BillOwePaperNumberCaption;
+QString BillSellOweMoneyCaption;
+QString NdetailSellPaperNumberCaption;
+QString EndproductIDCaption;
+QString EndproductNameCaption;
+QString EndproductDateField1Caption;
+QString EndproductDateField2Caption;
+QString EndproductNumberField1Caption;
+QString EndproductNumberField2Caption;
+QString EndproductTextNoteCaption;
+QString EndproductTextField1Caption;
+QString EndproductTextField2Caption;
+QString EndproductTextField3Caption;
+QString EndproductTextField4Caption;
+QString EndproductTextField5Caption;
+QString EndproductTextField6Caption;
+QString EndproductMaxNumberCaption;
+QString EndproductMinNumberCaption;
+QString EndproductUnitCaption;
+QString EndproductNumberCaption;
+QString EmployeeNameCaption;
+QString EmployeeIDCaption;
+QString SellBillIDCaption;
+QString SellBillDateCaption;
+QString SellBillTextField1Caption;
+QString SellBillTextField2Caption;
+QString SellBillTextField3Caption;
+QString SellBillTextField4Caption;
+QString SellBillTextField5Caption;
+QString SellBillTextField6Caption;
+QString SellTextField1Caption;
+QString SellTextField2Caption;
+QString ClientTextField1Caption;
+QString ClientTextField3Caption;
+QString ClientIDCaption;
+QString ClientNameCaption;
+QString StockBillProviderNameCaption;
+QString StockBillIDCaption;
+QString StockBillDateCaption;
+QString StockBillTextField1Caption;
+QString StockBillTextField2Caption;
+QString StockBillTextField3Caption;
+QString StockBillTextField4Caption;
+QString StockTextField1Caption;
+QString StockTextField2Caption;
+QString ProviderNameCaption;
+QString ProviderIDCaption;
+QString ProviderPhoneCaption;
+QString ProviderAddCaption;
+QString ProviderRelationNameCaption;
+QString StockPayIDCaption;
+QString StockPayDateCaption;
+QString StockPayTextField1Caption;
+QString StockPayTextField2Caption;
+QString StockPayTextField3Caption;
+QString StockPayTextField4Caption;
+
+namespace {
+// The first status-bar panel's text, stored scrambled by the key below.
+constexpr unsigned char StatusKey = 0x2B;
+
+QByteArray Scramble(const QByteArray& text) {
+    QByteArray out = text;
+    for (char& ch : out)
+        ch = static_cast<char>(static_cast<unsigned char>(ch) + StatusKey);
+    return out;
+}
+
+const QByteArray& ScrambledStatusText() {
+    static const QByteArray stored = Scramble(QByteArrayLiteral("\xe9\x9d\x92\xe5\xb2\x9a\xe9\x80\x81\xe6\xb0\xb4\xe7\xae\xa1\xe7\x90\x86\xe7\xb3\xbb\xe7\xbb\x9f"));
+    return stored;
+}
+
+struct Initialiser {
+    Initialiser() { ResetSharedState(); }
+} initialiser;
+}  // namespace
+
+QByteArray UnscrambleText(unsigned char Key, const QByteArray& Text) {
+    QByteArray out = Text;
+    for (char& ch : out)
+        ch = static_cast<char>(static_cast<unsigned char>(ch) - Key);
+    return out;
+}
+
+void ResetSharedState() {
+    CurrentUserID = QStringLiteral("G001");
+    CurrentUserName = QStringLiteral("未登录用户");
+    CurrentUserIsAdmin = false;
+    JustEnrolled = false;
+    CurrentImeName.clear();
+    CurrentCompanyName = QStringLiteral("青岚软件有限公司");
+    CompanyPhone.clear();
+    CompanyFax.clear();
+    CompanyAddress.clear();
+    CurrentDateText.clear();
+    DatabaseMissing = false;
+
+    ProgramDirectory.clear();
+    DataDirectory.clear();
+    TempDirectory.clear();
+
+    CurrentLanguage = QStringLiteral("GB");
+    CurrentSqlType = urStandard;
+    ChildShowMode = 90;
+    ScaleForms = false;
+    StatusText = QString::fromUtf8(UnscrambleText(StatusKey, ScrambledStatusText()));
+
+    FinancialFormat = false;
+    DateSortDescending = false;
+    CheckPaidAmount = true;
+    PrintBillOnCheckout = false;
+    FilterBillProducts = false;
+    BillNumberPeriod = 0;
+    WarnStockShortage = false;
+
+    PhoneDeviceKind.clear();
+    PhoneAutoStart.clear();
+    PhoneBoxHandle = 0;
+    MainClientHeight = 0;
+    MainClientWidth = 0;
+
+    CommandDisableCountA = 0;
+    CommandDisableCountB = 0;
+    GroupDisableCountA = 0;
+    GroupDisableCountB = 0;
+
+    BillSellShouldMoneyCaption.clear();
+    BillSellMoneyCaption.clear();
+    BillEmployeeNameCaption.clear();
+    BillSellPaperNumberCaption.clear();
+    BillPayPaperNumberCaption.clear();
+    BillOwePaperNumberCaption.clear();
+    BillSellOweMoneyCaption.clear();
+    NdetailSellPaperNumberCaption.clear();
+    EndproductIDCaption.clear();
+    EndproductNameCaption.clear();
+    EndproductDateField1Caption.clear();
+    EndproductDateField2Caption.clear();
+    EndproductNumberField1Caption.clear();
+    EndproductNumberField2Caption.clear();
+    EndproductTextNoteCaption.clear();
+    EndproductTextField1Caption.clear();
+    EndproductTextField2Caption.clear();
+    EndproductTextField3Caption.clear();
+    EndproductTextField4Caption.clear();
+    EndproductTextField5Caption.clear();
+    EndproductTextField6Caption.clear();
+    EndproductMaxNumberCaption.clear();
+    EndproductMinNumberCaption.clear();
+    EndproductUnitCaption.clear();
+    EndproductNumberCaption.clear();
+    EmployeeNameCaption.clear();
+    EmployeeIDCaption.clear();
+    SellBillIDCaption.clear();
+    SellBillDateCaption.clear();
+    SellBillTextField1Caption.clear();
+    SellBillTextField2Caption.clear();
+    SellBillTextField3Caption.clear();
+    SellBillTextField4Caption.clear();
+    SellBillTextField5Caption.clear();
+    SellBillTextField6Caption.clear();
+    SellTextField1Caption.clear();
+    SellTextField2Caption.clear();
+    ClientTextField1Caption.clear();
+    ClientTextField3Caption.clear();
+    ClientIDCaption.clear();
+    ClientNameCaption.clear();
+    StockBillProviderNameCaption.clear();
+    StockBillIDCaption.clear();
+    StockBillDateCaption.clear();
+    StockBillTextField1Caption.clear();
+    StockBillTextField2Caption.clear();
+    StockBillTextField3Caption.clear();
+    StockBillTextField4Caption.clear();
+    StockTextField1Caption.clear();
+    StockTextField2Caption.clear();
+    ProviderNameCaption.clear();
+    ProviderIDCaption.clear();
+    ProviderPhoneCaption.clear();
+    ProviderAddCaption.clear();
+    ProviderRelationNameCaption.clear();
+    StockPayIDCaption.clear();
+    StockPayDateCaption.clear();
+    StockPayTextField1Caption.clear();
+    StockPayTextField2Caption.clear();
+    StockPayTextField3Caption.clear();
+    StockPayTextField4Caption.clear();
+}

@@ -1,0 +1,49 @@
+#include "ProgramUnit.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include "DataModuleUnit.h"
+#include "DataSchemaUnit.h"
+#include "DatabaseUnit.h"
+#include "SessionUnit.h"
+#include "SharedState.h"
+#include "SysOptionsUnit.h"
+
+const QString ApplicationTitle = QStringLiteral("青岚zezodered");
+
+std::unique_ptr<QMainWindow> StartMainWindow() {
+    EnsureDefaultAlias();
+    delete DM;
+    DM = new TDM;
+    DatabaseMissing = false;
+    DM->DataModuleCreate();
+    if (DatabaseMissing) {
+        delete DM;
+        return nullptr;
+    }
+    GetAliasPath(DM->MainDatabase->AliasName(), DataDirectory);
+    QDir().mkpath(DataDirectory);
+    RegisterDataSchema();
+    DM->MainDatabase->SetConnected(true);
+    ClearUnitDecimalsCache();
+    LoadWarnStockShortage();
+
+    auto window = std::make_unique<QMainWindow>();
+    window->setObjectName(QStringLiteral("MainForm"));
+    window->setWindowTitle(ApplicationTitle);
+    return window;
+}
+
+int RunProgram() {
+    QApplication::setApplicationDisplayName(ApplicationTitle);
+    auto window = StartMainWindow();
+    if (!window)
+        return 0;
+    window->show();
+    const int code = QApplication::exec();
+    window.reset();
+    ClearUnitDecimalsCache();
+    delete DM;
+    return code;
+}

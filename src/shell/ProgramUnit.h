@@ -1,0 +1,15 @@
+#pragma once
+// The program body: the data module, the database and the main window.
+
+#include <QMainWindow>
+#include <memory>
+
+// The application title.
+extern const QString ApplicationTitle;
+
+// Creates the data module (a fresh installation first gets its alias) and, when the alias exists,
+// connects the database and creates the main window. Returns nullptr when the start must end.
+std::unique_ptr<QMainWindow> StartMainWindow();
+
+// Runs the program inside an existing QApplication; returns its exit code.
+int RunProgram();
