@@ -4,9 +4,11 @@
 #include <QDir>
 
 #include "DataModuleUnit.h"
+#include "DataSchemaUnit.h"
 #include "DatabaseUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
+#include "SysOptionsUnit.h"
 
 const QString ApplicationTitle = QStringLiteral("青岚zezodered");
 
@@ -22,7 +24,10 @@ std::unique_ptr<QMainWindow> StartMainWindow() {
     }
     GetAliasPath(DM->MainDatabase->AliasName(), DataDirectory);
     QDir().mkpath(DataDirectory);
+    RegisterDataSchema();
     DM->MainDatabase->SetConnected(true);
+    ClearUnitDecimalsCache();
+    LoadWarnStockShortage();
 
     auto window = std::make_unique<QMainWindow>();
     window->setObjectName(QStringLiteral("MainForm"));
@@ -38,6 +43,7 @@ int RunProgram() {
     window->show();
     const int code = QApplication::exec();
     window.reset();
+    ClearUnitDecimalsCache();
     delete DM;
     return code;
 }

@@ -20,7 +20,7 @@ TEST(Program, FirstStartCreatesAliasDatabaseAndMainWindow) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("青岚zezodered"));
     EXPECT_TRUE(Session().IsAlias("ZADevizLink"));
     EXPECT_EQ(QDir(Session().GetAliasPath("ZADevizLink")), QDir(AppPaths::DefaultDataDirectory()));
-    EXPECT_TRUE(DM->MainDatabase->Connected());
+    EXPECT_TRUE(DM->MainDatabase->TableExists("SYS_ID_TABLE"));
     DM->MainDatabase->SetConnected(false);
     const QStringList files = QDir(AppPaths::DefaultDataDirectory()).entryList(QDir::Files);
     EXPECT_EQ(files.size(), 1) << files.join(",").toStdString();

@@ -1,6 +1,8 @@
 #include "FieldsUnit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ConvertUnit.h"
 #include "DBErrorsUnit.h"
@@ -92,19 +94,16 @@ QString StoredDateText(TFieldType type, const QDateTime& dt) {
     }
 }
 
+// A stored or typed date text; a date field also takes a date-time text and keeps its date.
 QDateTime ParseDateText(TFieldType type, const QString& text) {
     if (type == ftTime) {
-        if (auto t = TryStrToTime(text))
-            return QDateTime(DateBase().date(), *t);
         if (auto dt = TryStrToDateTime(text))
             return QDateTime(DateBase().date(), dt->time());
-        throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+        return QDateTime(DateBase().date(), StrToTime(text));
     }
     if (auto dt = TryStrToDateTime(text))
         return type == ftDate ? QDateTime(dt->date(), QTime(0, 0)) : *dt;
-    if (type == ftDate)
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
-    throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text));
+    return type == ftDate ? QDateTime(StrToDate(text), QTime(0, 0)) : StrToDateTime(text);
 }
 
 bool ParseBoolean(const QString& text) {
@@ -175,15 +174,9 @@ TCellValue CellFromVariant(TFieldType type, const Variant& value) {
         return {};
     if (value.IsArray())
         throw EConvertError(QStringLiteral("Could not convert variant of type (Array) into type (String)"));
-    switch (type) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftLargeint:
-    case ftFloat:
-    case ftCurrency:
+    if (IsNumericType(type))
         return NumberCell(type, value);
+    switch (type) {
     case ftBoolean:
         if (value.type() == Variant::Type::String) {
             if (value.AsString().trimmed().isEmpty())
@@ -214,17 +207,9 @@ TCellValue CellFromVariant(TFieldType type, const Variant& value) {
 Variant VariantFromCell(TFieldType type, const TCellView& cell) {
     if (cell.IsNull())
         return Variant::Null();
+    if (IsIntegerType(type) && (cell.Type == TCellType::Int || cell.Type == TCellType::Float))
+        return Variant(cell.Type == TCellType::Int ? cell.Int : static_cast<qint64>(std::llround(cell.Float)));
     switch (type) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftLargeint:
-        if (cell.Type == TCellType::Int)
-            return Variant(cell.Int);
-        if (cell.Type == TCellType::Float)
-            return Variant(static_cast<qint64>(std::llround(cell.Float)));
-        break;
     case ftFloat:
     case ftCurrency:
         if (cell.Type == TCellType::Int || cell.Type == TCellType::Float)
@@ -265,6 +250,38 @@ Variant VariantFromCell(TFieldType type, const TCellView& cell) {
     }
 }
 
+namespace {
+bool DigitsAt(const char* p, std::initializer_list<int> positions) {
+    for (int i : positions)
+        if (p[i] < '0' || p[i] > '9')
+            return false;
+    return true;
+}
+
+// Stored ISO dates read back as they stand while the date settings are the system's own; this
+// keeps long lists from converting every date twice.
+bool IsoDateText(TFieldType type, const TCellView& cell, QString* text) {
+    const TFormatSettings& fs = FormatSettings();
+    if (fs.ShortDateFormat != QLatin1String("yyyy-mm-dd") || fs.LongTimeFormat != QLatin1String("hh:nn:ss") ||
+        fs.DateSeparator != QLatin1Char('-') || fs.TimeSeparator != QLatin1Char(':') || type == ftTime)
+        return false;
+    const char* p = cell.Data;
+    const int n = cell.Size;
+    if (n < 10 || p[4] != '-' || p[7] != '-' || !DigitsAt(p, {0, 1, 2, 3, 5, 6, 8, 9}))
+        return false;
+    if (n == 10) {
+        *text = QString::fromLatin1(p, 10);
+        return true;
+    }
+    if (type != ftDateTime || n < 19 || p[10] != ' ' || p[13] != ':' || p[16] != ':' ||
+        !DigitsAt(p, {11, 12, 14, 15, 17, 18}) || (n > 19 && p[19] != '.'))
+        return false;
+    const bool midnight = std::memcmp(p + 11, "00:00:00", 8) == 0 && (n == 19 || std::all_of(p + 20, p + n, [](char c) { return c == '0'; }));
+    *text = QString::fromLatin1(p, midnight ? 10 : 19);
+    return true;
+}
+}  // namespace
+
 QString StringFromCell(TFieldType type, const TCellView& cell) {
     switch (cell.Type) {
     case TCellType::Null:
@@ -272,6 +289,8 @@ QString StringFromCell(TFieldType type, const TCellView& cell) {
     case TCellType::Text:
         if (!IsDateType(type) && type != ftBoolean)
             return cell.Text();
+        if (QString text; IsDateType(type) && IsoDateText(type, cell, &text))
+            return text;
         break;
     case TCellType::Int:
         if (type != ftBoolean && !IsDateType(type))
@@ -531,10 +550,7 @@ void TField::SetAsFloat(double value) {
 }
 
 void TField::SetAsBoolean(bool value) {
-    if (FDataType == ftString || FDataType == ftMemo || FDataType == ftUnknown)
-        Write(TCellValue::OfText(value ? QStringLiteral("True") : QStringLiteral("False")));
-    else
-        Write(CellFromVariant(FDataType, Variant(value)));
+    Write(CellFromVariant(FDataType, Variant(value)));
 }
 
 void TField::SetAsDateTime(const QDateTime& value) {

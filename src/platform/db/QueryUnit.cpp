@@ -134,8 +134,7 @@ void TQuery::Fetch(Sqlite::TStatement& st) {
     const int n = st.ColumnCount();
     std::vector<TCellView> cells(static_cast<size_t>(n));
     while (st.Step()) {
-        for (int c = 0; c < n; ++c)
-            cells[static_cast<size_t>(c)] = st.Column(c);
+        st.ReadRow(cells.data(), n);
         store.Append(store.NewEntry(store.BuildRow(cells.data(), n)));
     }
 }

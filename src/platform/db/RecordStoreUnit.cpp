@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 // Row block: quint32 count, count type bytes, padding to 8, count 8-byte slotArray, payload.
@@ -31,6 +32,35 @@ const quint64* SlotsOf(const TRowData* row) {
 bool IsBytes(TCellType t) {
     return t == TCellType::Text || t == TCellType::Blob;
 }
+
+// Chunks of closed datasets, kept for the next open (up to 64 MB): reopening a long list then
+// writes into memory the process already has instead of faulting in fresh pages.
+class TChunkPool {
+public:
+    std::unique_ptr<char[]> Take() {
+        std::lock_guard<std::mutex> lock(FMutex);
+        if (FFree.empty())
+            return std::unique_ptr<char[]>(new char[ChunkSize]);
+        std::unique_ptr<char[]> chunk = std::move(FFree.back());
+        FFree.pop_back();
+        return chunk;
+    }
+    void Give(std::unique_ptr<char[]> chunk) {
+        std::lock_guard<std::mutex> lock(FMutex);
+        if (FFree.size() < MaxChunks)
+            FFree.push_back(std::move(chunk));
+    }
+
+private:
+    static constexpr size_t MaxChunks = 64 * 1024 * 1024 / ChunkSize;
+    std::mutex FMutex;
+    std::vector<std::unique_ptr<char[]>> FFree;
+};
+
+TChunkPool& ChunkPool() {
+    static TChunkPool pool;
+    return pool;
+}
 }  // namespace
 
 TCellValue TCellValue::OfInt(qint64 v) {
@@ -48,26 +78,23 @@ TCellValue TCellValue::OfFloat(double v) {
 }
 
 TCellValue TCellValue::OfText(const QString& v) {
-    TCellValue c;
-    c.Type = TCellType::Text;
-    c.Bytes = v.toUtf8();
-    return c;
+    return Of({TCellType::Text, 0, 0, nullptr, 0}, v.toUtf8());
 }
 
 TCellValue TCellValue::OfBytes(const QByteArray& v) {
-    TCellValue c;
-    c.Type = TCellType::Blob;
-    c.Bytes = v;
-    return c;
+    return Of({TCellType::Blob, 0, 0, nullptr, 0}, v);
 }
 
 TCellValue TCellValue::Of(const TCellView& v) {
+    return Of(v, IsBytes(v.Type) ? QByteArray(v.Data, v.Size) : QByteArray());
+}
+
+TCellValue TCellValue::Of(const TCellView& v, QByteArray bytes) {
     TCellValue c;
     c.Type = v.Type;
     c.Int = v.Int;
     c.Float = v.Float;
-    if (IsBytes(v.Type))
-        c.Bytes = QByteArray(v.Data, v.Size);
+    c.Bytes = std::move(bytes);
     return c;
 }
 
@@ -131,12 +158,12 @@ int CellCount(const TRowData* row) {
 void* TRecordArena::Allocate(size_t size) {
     size = Align8(size);
     if (size > ChunkSize / 4) {
-        FChunks.emplace_back(new char[size]);
+        FLarge.emplace_back(new char[size]);
         FReserved += size;
-        return FChunks.back().get();
+        return FLarge.back().get();
     }
     if (size > FLeft) {
-        FChunks.emplace_back(new char[ChunkSize]);
+        FChunks.push_back(ChunkPool().Take());
         FReserved += ChunkSize;
         FPos = FChunks.back().get();
         FLeft = ChunkSize;
@@ -148,7 +175,10 @@ void* TRecordArena::Allocate(size_t size) {
 }
 
 void TRecordArena::Clear() {
+    for (auto& chunk : FChunks)
+        ChunkPool().Give(std::move(chunk));
     FChunks.clear();
+    FLarge.clear();
     FPos = nullptr;
     FLeft = 0;
     FReserved = 0;

@@ -39,6 +39,9 @@ struct TCellValue {
     static TCellValue Of(const TCellView& v);
     TCellView View() const;
     bool IsNull() const { return Type == TCellType::Null; }
+
+private:
+    static TCellValue Of(const TCellView& v, QByteArray bytes);
 };
 
 bool SameCell(const TCellView& a, const TCellView& b);
@@ -65,12 +68,17 @@ struct TRecordEntry {
 // A bump allocator; everything is freed at once by Clear.
 class TRecordArena {
 public:
+    TRecordArena() = default;
+    ~TRecordArena() { Clear(); }
+    TRecordArena(const TRecordArena&) = delete;
+    TRecordArena& operator=(const TRecordArena&) = delete;
     void* Allocate(size_t size);
     void Clear();
     size_t BytesReserved() const { return FReserved; }
 
 private:
-    std::vector<std::unique_ptr<char[]>> FChunks;
+    std::vector<std::unique_ptr<char[]>> FChunks;  // of the standard size, returned to the pool
+    std::vector<std::unique_ptr<char[]>> FLarge;
     char* FPos = nullptr;
     size_t FLeft = 0;
     size_t FReserved = 0;

@@ -104,31 +104,43 @@ int TStatement::ColumnCount() const {
     return sqlite3_column_count(FStmt);
 }
 
-TCellView TStatement::Column(int column) const {
+// Connections are opened without a mutex (one thread uses them), so the column's value object may
+// be read directly: one call into the engine per cell instead of three.
+static inline TCellView CellOfColumn(sqlite3_stmt* stmt, int column) {
     TCellView v;
-    switch (sqlite3_column_type(FStmt, column)) {
+    sqlite3_value* value = sqlite3_column_value(stmt, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         v.Type = TCellType::Int;
-        v.Int = sqlite3_column_int64(FStmt, column);
+        v.Int = sqlite3_value_int64(value);
         break;
     case SQLITE_FLOAT:
         v.Type = TCellType::Float;
-        v.Float = sqlite3_column_double(FStmt, column);
+        v.Float = sqlite3_value_double(value);
         break;
     case SQLITE_TEXT:
         v.Type = TCellType::Text;
-        v.Data = reinterpret_cast<const char*>(sqlite3_column_text(FStmt, column));
-        v.Size = sqlite3_column_bytes(FStmt, column);
+        v.Data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        v.Size = sqlite3_value_bytes(value);
         break;
     case SQLITE_BLOB:
         v.Type = TCellType::Blob;
-        v.Data = static_cast<const char*>(sqlite3_column_blob(FStmt, column));
-        v.Size = sqlite3_column_bytes(FStmt, column);
+        v.Data = static_cast<const char*>(sqlite3_value_blob(value));
+        v.Size = sqlite3_value_bytes(value);
         break;
     default:
         break;
     }
     return v;
+}
+
+TCellView TStatement::Column(int column) const {
+    return CellOfColumn(FStmt, column);
+}
+
+void TStatement::ReadRow(TCellView* cells, int count) const {
+    for (int c = 0; c < count; ++c)
+        cells[c] = CellOfColumn(FStmt, c);
 }
 
 }  // namespace Sqlite

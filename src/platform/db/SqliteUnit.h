@@ -42,6 +42,8 @@ public:
     bool ReadOnly() const;
     int ColumnCount() const;
     TCellView Column(int column) const;
+    // The first count columns of the current row.
+    void ReadRow(TCellView* cells, int count) const;
 
 private:
     sqlite3* FDb = nullptr;

@@ -1,6 +1,7 @@
 #include "ConvertUnit.h"
 
 #include <cmath>
+#include <vector>
 
 #include "SysUtilsUnit.h"
 
@@ -9,12 +10,26 @@ TFormatSettings& FormatSettings() {
     return settings;
 }
 
-qint64 StrToInt(const QString& S) {
+namespace {
+// The value, or EConvertError with the run time's text "'S' is not a valid <what>".
+template <class T>
+T ValueOrRaise(const std::optional<T>& value, const QString& S, const char* what) {
+    if (value)
+        return *value;
+    throw EConvertError(QStringLiteral("'%1' is not a valid %2").arg(S, QLatin1String(what)));
+}
+
+std::optional<qint64> TryStrToInt(const QString& S) {
     bool ok = false;
     const qint64 n = S.trimmed().toLongLong(&ok);
     if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(S));
+        return std::nullopt;
     return n;
+}
+}  // namespace
+
+qint64 StrToInt(const QString& S) {
+    return ValueOrRaise(TryStrToInt(S), S, "integer value");
 }
 
 std::optional<double> TryStrToFloat(const QString& S) {
@@ -26,9 +41,7 @@ std::optional<double> TryStrToFloat(const QString& S) {
 }
 
 double StrToFloat(const QString& S) {
-    if (auto d = TryStrToFloat(S))
-        return *d;
-    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(S));
+    return ValueOrRaise(TryStrToFloat(S), S, "floating point value");
 }
 
 namespace {
@@ -67,9 +80,7 @@ std::optional<QDate> TryStrToDate(const QString& S) {
 }
 
 QDate StrToDate(const QString& S) {
-    if (auto d = TryStrToDate(S))
-        return *d;
-    throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(S));
+    return ValueOrRaise(TryStrToDate(S), S, "date");
 }
 
 std::optional<QTime> TryStrToTime(const QString& S) {
@@ -97,9 +108,7 @@ std::optional<QTime> TryStrToTime(const QString& S) {
 }
 
 QTime StrToTime(const QString& S) {
-    if (auto t = TryStrToTime(S))
-        return *t;
-    throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(S));
+    return ValueOrRaise(TryStrToTime(S), S, "time");
 }
 
 std::optional<QDateTime> TryStrToDateTime(const QString& S) {
@@ -119,9 +128,7 @@ std::optional<QDateTime> TryStrToDateTime(const QString& S) {
 }
 
 QDateTime StrToDateTime(const QString& S) {
-    if (auto dt = TryStrToDateTime(S))
-        return *dt;
-    throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(S));
+    return ValueOrRaise(TryStrToDateTime(S), S, "date and time");
 }
 
 QString FloatToStr(double Value) {
@@ -273,16 +280,31 @@ QString FormatUnsigned(const TNumberPicture& p, double value) {
 }
 }  // namespace
 
+namespace {
+// The sections of a picture, parsed once: grids format every cell of a column with one picture.
+const std::vector<TNumberPicture>& ParsedPicture(const QString& picture) {
+    thread_local QString lastPicture;
+    thread_local std::vector<TNumberPicture> lastSections;
+    if (picture != lastPicture || lastSections.empty()) {
+        lastSections.clear();
+        for (const QString& section : SplitSections(picture))
+            lastSections.push_back(ParsePicture(section));
+        lastPicture = picture;
+    }
+    return lastSections;
+}
+}  // namespace
+
 QString FormatFloat(const QString& Picture, double Value) {
     if (Picture.isEmpty())
         return FloatToStr(Value);
-    const QStringList sections = SplitSections(Picture);
-    int index = 0;
-    if (Value < 0 && sections.size() > 1 && !sections[1].isEmpty())
+    const std::vector<TNumberPicture>& sections = ParsedPicture(Picture);
+    size_t index = 0;
+    if (Value < 0 && sections.size() > 1 && (sections[1].HasDigits || !sections[1].Prefix.isEmpty()))
         index = 1;
-    else if (Value == 0 && sections.size() > 2 && !sections[2].isEmpty())
+    else if (Value == 0 && sections.size() > 2 && (sections[2].HasDigits || !sections[2].Prefix.isEmpty()))
         index = 2;
-    const TNumberPicture p = ParsePicture(sections[index]);
+    const TNumberPicture& p = sections[index];
     if (!p.HasDigits)
         return p.Prefix;
     QString number = FormatUnsigned(p, std::fabs(Value));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ConvertUnit.h"
 #include "SysUtilsUnit.h"
 
 Variant::Variant(std::vector<Variant> items)
@@ -17,24 +18,6 @@ Variant::Type Variant::type() const {
     return static_cast<Type>(FValue.index());
 }
 
-namespace {
-QString FloatText(double v) {
-    if (v == 0)
-        return QStringLiteral("0");
-    return QString::number(v, 'g', 15);
-}
-
-QDateTime ParseDateTime(const QString& text) {
-    const QString t = text.trimmed();
-    for (const char* fmt : {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-dd hh:mm", "yyyy-MM-dd",
-                            "yyyy-MM-ddThh:mm:ss", "yyyy-M-d", "yyyy-M-d h:m:s"}) {
-        QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(fmt));
-        if (dt.isValid())
-            return dt;
-    }
-    return {};
-}
-}  // namespace
 
 QString Variant::AsString() const {
     switch (type()) {
@@ -46,15 +29,11 @@ QString Variant::AsString() const {
     case Type::Int:
         return QString::number(std::get<qint64>(FValue));
     case Type::Float:
-        return FloatText(std::get<double>(FValue));
+        return FloatToStr(std::get<double>(FValue));
     case Type::String:
         return std::get<QString>(FValue);
-    case Type::DateTime: {
-        const QDateTime& dt = std::get<QDateTime>(FValue);
-        if (dt.time() == QTime(0, 0))
-            return dt.toString(QStringLiteral("yyyy-MM-dd"));
-        return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    }
+    case Type::DateTime:
+        return DateTimeToStr(std::get<QDateTime>(FValue));
     case Type::Array:
         throw EConvertError(QStringLiteral("Could not convert variant of type (Array) into type (String)"));
     }
@@ -69,14 +48,8 @@ qint64 Variant::AsInteger() const {
         return std::get<qint64>(FValue);
     case Type::Float:
         return static_cast<qint64>(std::llround(std::get<double>(FValue)));
-    case Type::String: {
-        bool ok = false;
-        const QString& s = std::get<QString>(FValue);
-        qint64 n = s.trimmed().toLongLong(&ok);
-        if (!ok)
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
-        return n;
-    }
+    case Type::String:
+        return StrToInt(std::get<QString>(FValue));
     case Type::DateTime:
         return static_cast<qint64>(AsFloat());
     case Type::Array:
@@ -94,14 +67,8 @@ double Variant::AsFloat() const {
         return static_cast<double>(std::get<qint64>(FValue));
     case Type::Float:
         return std::get<double>(FValue);
-    case Type::String: {
-        bool ok = false;
-        const QString& s = std::get<QString>(FValue);
-        double d = s.trimmed().toDouble(&ok);
-        if (!ok)
-            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
-        return d;
-    }
+    case Type::String:
+        return StrToFloat(std::get<QString>(FValue));
     case Type::DateTime: {
         // Days since 1899-12-30, the class library's date-time number.
         const QDateTime& dt = std::get<QDateTime>(FValue);
@@ -146,13 +113,8 @@ QDateTime Variant::AsDateTime() const {
     switch (type()) {
     case Type::DateTime:
         return std::get<QDateTime>(FValue);
-    case Type::String: {
-        const QString& s = std::get<QString>(FValue);
-        QDateTime dt = ParseDateTime(s);
-        if (!dt.isValid())
-            throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(s));
-        return dt;
-    }
+    case Type::String:
+        return StrToDateTime(std::get<QString>(FValue));
     case Type::Int:
     case Type::Float: {
         const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "ApplicationUnit.h"
+#include "FieldsUnit.h"
 #include "GraphicsUnit.h"
 
 using WORD = std::uint16_t;
@@ -49,7 +50,6 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
 bool TypedCharOf(const QKeyEvent* e, QChar& ch);
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 // The Qt alignment of a text alignment, vertically centred.
 Qt::Alignment QtAlignmentOf(TAlignment alignment);
 

@@ -190,7 +190,10 @@ bool TButton::DialogKey(WORD Key) {
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl<QCheckBox>(AOwner) {
     FClickOnMouse = false;
-    QObject::connect(this, &QAbstractButton::clicked, [this] { Guarded(this, [this] { Click(); }); });
+    QObject::connect(this, &QCheckBox::stateChanged, [this] {
+        if (!FSetting)
+            Guarded(this, [this] { Click(); });
+    });
 }
 
 void TCheckBox::SetChecked(bool checked) {
@@ -208,9 +211,11 @@ TCheckBoxState TCheckBox::State() const {
 void TCheckBox::SetState(TCheckBoxState state) {
     if (state == State())
         return;
+    FSetting = true;
     setCheckState(state == TCheckBoxState::cbChecked   ? Qt::Checked
                   : state == TCheckBoxState::cbGrayed ? Qt::PartiallyChecked
                                                       : Qt::Unchecked);
+    FSetting = false;
     Click();
 }
 

@@ -155,6 +155,9 @@ public:
     void SetState(TCheckBoxState state);
     bool AllowGrayed() const { return isTristate(); }
     void SetAllowGrayed(bool allow) { setTristate(allow); }
+
+private:
+    bool FSetting = false;
 };
 
 // Radio button: OnClick when it becomes checked, by the user or the program.

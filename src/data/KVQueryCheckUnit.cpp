@@ -1,0 +1,164 @@
+#include "KVQueryCheckUnit.h"
+
+#include <QWidget>
+#include <memory>
+
+#include "ConvertUnit.h"
+#include "KVFunUnit.h"
+#include "KVQuerySqlUnit.h"
+#include "KVQueryUnit.h"
+
+namespace KVQueryCheck {
+
+namespace {
+
+const QString MsgCheckFailed = QStringLiteral("数据库操作过程发生错误");
+
+void FocusControlOr(TKVQuery& query, QWidget* control, const QString& fieldName) {
+    if (control)
+        control->setFocus();
+    else
+        query.FocusFieldControl(fieldName);
+}
+
+// The message of a field that fails its check, '' when it passes. A date text is normalised.
+QString FieldCheckMessage(const TFieldsData& entry, TField& field) {
+    const QString text = field.AsString();
+    const QString trimmed = text.trimmed();
+    const QString type = entry.DataType.trimmed().toUpper();
+    if (entry.Required && text.isEmpty() && ControlText(entry.Control).isEmpty())
+        return entry.Caption + QStringLiteral("必须有一个值");
+    if (type == QLatin1String("N") && !trimmed.isEmpty() && !TryStrToFloat(trimmed))
+        return entry.Caption + QStringLiteral("是错误的数据");
+    if (type == QLatin1String("D") && !trimmed.isEmpty()) {
+        const QString iso = IsoDateText(trimmed);
+        if (iso.isEmpty()) return entry.Caption + QStringLiteral("是错误的数据");
+        field.SetAsString(iso);
+    }
+    return {};
+}
+
+// The field checks in array order; False after the first failure's message.
+bool CheckFields(TKVQuery& query) {
+    for (const TFieldsData& entry : *query.FieldsData()) {
+        TField* field = query.FindField(entry.FieldName);
+        if (!field) continue;
+        const QString message = FieldCheckMessage(entry, *field);
+        if (!message.isEmpty()) {
+            ShowWarning(message);
+            FocusControlOr(query, entry.Control, entry.FieldName);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Opens a check statement; nullptr after showing the error when the database refuses it.
+std::unique_ptr<TQuery> OpenCheck(const TKVQuery& query, const QString& sql) {
+    try {
+        return OpenSqlQuery(query.DatabaseName(), sql);
+    } catch (const std::exception&) {
+        ShowWarning(MsgCheckFailed);
+        return nullptr;
+    }
+}
+
+void FillFromResult(TKVQuery& query, const TCheckData& check, const TQuery* found) {
+    const QStringList names = check.FillFields.split(QLatin1Char(','));
+    for (int i = 0; i < names.size(); ++i) {
+        const QString value = found && i < found->FieldCount() ? found->Fields(i)->AsString() : QString();
+        query.FieldByName(names[i].trimmed())->SetAsString(value);
+    }
+}
+
+// Runs one check; False after its message (or a No) when the save must stop.
+bool RunCheck(TKVQuery& query, int index) {
+    const TCheckData& check = query.CheckData()->at(static_cast<size_t>(index));
+    bool changed = false;
+    QString sql;
+    BuildCheckSql(query, changed, index, sql);
+    if (sql.isEmpty() || (check.IsDuplicateCheck && !changed)) return true;
+    std::unique_ptr<TQuery> result = OpenCheck(query, sql);
+    if (!result) return false;
+    bool failed = check.IsDuplicateCheck ? !result->IsEmpty() : result->IsEmpty();
+    if (failed && check.IsDuplicateCheck && !check.NoRegenerate && query.RegenerateInsertValue(check.TriggerField)) {
+        BuildCheckSql(query, changed, index, sql);
+        result = OpenCheck(query, sql);
+        if (!result) return false;
+        failed = !result->IsEmpty();
+    }
+    if (failed) {
+        if (!check.AskToContinue) {
+            if (!check.Message.isEmpty()) ShowWarning(check.Message);
+            FocusControlOr(query, check.Control, check.TriggerField);
+            return false;
+        }
+        if (sql != query.AcceptedClash()) {
+            if (!AskYesNo(check.Message)) {
+                query.AcceptedClash().clear();
+                FocusControlOr(query, check.Control, check.TriggerField);
+                return false;
+            }
+            query.AcceptedClash() = sql;
+        }
+    }
+    if (!check.IsDuplicateCheck && !check.FillFields.isEmpty())
+        FillFromResult(query, check, failed ? nullptr : result.get());
+    return true;
+}
+
+QString PairCondition(const TCheckFieldsData& pair, const QString& value) {
+    const QString kind = pair.Kind.trimmed().toUpper();
+    if (kind == QLatin1String("N")) return pair.CheckField + QLatin1Char('=') + NumberLiteral(value);
+    if (kind == QLatin1String("D")) return pair.CheckField + QLatin1Char('=') + QuotedStr(IsoDateOrRaise(value));
+    return pair.CheckField + QLatin1Char('=') + QuotedStr(value);
+}
+
+}  // namespace
+
+QString ControlText(const QWidget* Control) {
+    if (!Control) return {};
+    for (const char* name : {"text", "currentText", "plainText"}) {
+        const QVariant value = Control->property(name);
+        if (value.isValid()) return value.toString();
+    }
+    return {};
+}
+
+bool ValidateRecord(TKVQuery& Query) {
+    if (!Query.HeaderPreSave && Query.FieldsData() && !CheckFields(Query)) return false;
+    const TCheckDataArray* checks = Query.CheckData();
+    if (!checks) return true;
+    for (size_t i = 0; i < checks->size(); ++i) {
+        const TCheckData& check = (*checks)[i];
+        if (Query.HeaderPreSave && !check.CheckInPreSave) continue;
+        if (check.SqlPrefix.trimmed().isEmpty()) continue;
+        if (!RunCheck(Query, static_cast<int>(i))) return false;
+    }
+    return true;
+}
+
+void BuildCheckSql(TKVQuery& Query, bool& Changed, int Index, QString& Sql) {
+    Sql.clear();
+    Changed = false;
+    const TCheckData& check = Query.CheckData()->at(static_cast<size_t>(Index));
+    if (!Query.HasField(check.TriggerField)) return;
+    const bool inserting = Query.State() == dsInsert;
+    QStringList conditions;
+    for (const TCheckFieldsData& pair : check.Pairs) {
+        if (pair.FieldName.isEmpty() || pair.CheckField.isEmpty()) continue;
+        const QString text = Query.FieldByName(pair.FieldName)->AsString();
+        if (text != pair.OldValue || inserting) Changed = true;
+        if (text.isEmpty() && check.SkipIfEmpty) return;
+        conditions << PairCondition(pair, pair.ConstValue.isEmpty() ? text : pair.ConstValue);
+    }
+    Sql = check.SqlPrefix + conditions.join(QStringLiteral(" and ")) + check.ExtraWhere;
+}
+
+void ClearCheckOldValues(TKVQuery& Query) {
+    if (TCheckDataArray* checks = Query.CheckData())
+        for (TCheckData& check : *checks)
+            for (TCheckFieldsData& pair : check.Pairs) pair.OldValue.clear();
+}
+
+}  // namespace KVQueryCheck

@@ -1,0 +1,128 @@
+#include "KVQueryInsertUnit.h"
+
+#include <QDateTime>
+
+#include "ConvertUnit.h"
+#include "KVFunUnit.h"
+#include "KVQuerySqlUnit.h"
+#include "KVQueryUnit.h"
+#include "SysUtilsUnit.h"
+
+namespace KVQueryInsert {
+
+namespace {
+
+bool IsRegenerable(const QString& kind) {
+    return kind == QLatin1String("T") || kind == QLatin1String("C") || kind == QLatin1String("Y") ||
+           kind == QLatin1String("M") || kind == QLatin1String("D");
+}
+
+bool CounterKindOf(const QString& kind, TCounterKind& counterKind) {
+    if (kind == QLatin1String("C"))
+        counterKind = TCounterKind::Plain;
+    else if (kind == QLatin1String("Y"))
+        counterKind = TCounterKind::Year;
+    else if (kind == QLatin1String("M"))
+        counterKind = TCounterKind::Month;
+    else if (kind == QLatin1String("D"))
+        counterKind = TCounterKind::Day;
+    else
+        return false;
+    return true;
+}
+
+// A fixed value or switch: an empty value cancels the new record.
+bool ApplyFixed(TKVQuery& query, const TInsertData& item, bool isSwitch) {
+    if (item.Value.isEmpty()) {
+        ShowWarning(item.Caption + QStringLiteral("字段需插入的值是空的"));
+        query.CancelRecord();
+        return false;
+    }
+    TField* field = query.FieldByName(item.FieldName);
+    if (isSwitch)
+        field->SetAsBoolean(item.Value == QStringLiteral("是"));
+    else
+        field->SetAsString(item.Value);
+    return true;
+}
+
+bool ApplyCounter(TKVQuery& query, const TInsertData& item, TCounterKind kind, bool regenerate) {
+    if (!query.HasField(item.FieldName)) return true;
+    if (query.TableName().trimmed().isEmpty()) {
+        ShowWarning(query.Name() + QStringLiteral("必须有一个表名"));
+        return false;
+    }
+    if (kind == TCounterKind::Day && query.Day.trimmed().isEmpty()) {
+        ShowWarning(QStringLiteral("没有Day值"));
+        return false;
+    }
+    TCounterRequest request;
+    request.Kind = kind;
+    request.FieldName = item.FieldName;
+    request.TableName = query.TableName();
+    request.Prefix = item.Prefix;
+    request.Length = item.Length;
+    request.YearMonth = query.YearMonth;
+    request.Day = query.Day;
+    request.Where = item.Where;
+    Variant stored;
+    GetSqlValue(query.DatabaseName(), BuildCounterSql(request), stored);
+    QString counter;
+    if (!NextCounterText(request, stored.AsString(), counter)) {
+        // Refused rather than wrapped round to a number that is taken.
+        ShowWarning(item.Caption + QStringLiteral("编号已用完"));
+        if (!regenerate) query.CancelRecord();
+        Abort();
+    }
+    query.FieldByName(item.FieldName)->SetAsString(item.Prefix + CounterPeriod(request) + counter);
+    return true;
+}
+
+}  // namespace
+
+bool ApplyInsertItem(TKVQuery& Query, int Index, bool Regenerate) {
+    const TInsertData& item = Query.InsertData()->at(static_cast<size_t>(Index));
+    const QString kind = item.Kind.trimmed().toUpper();
+    if (Regenerate && !IsRegenerable(kind)) return false;
+    if (kind == QLatin1String("A")) return ApplyFixed(Query, item, false);
+    if (kind == QLatin1String("L")) return ApplyFixed(Query, item, true);
+    if (kind == QLatin1String("B")) {
+        if (!item.DataSet) return false;
+        Query.FieldByName(item.FieldName)->SetAsString(item.DataSet->FieldByName(item.Value)->AsString());
+        return true;
+    }
+    if (kind == QLatin1String("T")) {
+        Query.FieldByName(item.FieldName)
+            ->SetAsString(item.Prefix + FormatDateTime(QStringLiteral("yymmddhhnnss"), QDateTime::currentDateTime()));
+        return true;
+    }
+    TCounterKind counterKind;
+    if (CounterKindOf(kind, counterKind)) return ApplyCounter(Query, item, counterKind, Regenerate);
+    return false;
+}
+
+bool ApplyInsertData(TKVQuery& Query) {
+    const TInsertDataArray* items = Query.InsertData();
+    if (!items) return true;
+    for (size_t i = 0; i < items->size(); ++i) {
+        if (!ApplyInsertItem(Query, static_cast<int>(i), false)) {
+            ShowError(QStringLiteral("数据插入错误"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RegenerateInsertValue(TKVQuery& Query, const QString& FieldName) {
+    const TInsertDataArray* items = Query.InsertData();
+    if (!items) return false;
+    bool result = false;
+    for (size_t i = 0; i < items->size(); ++i) {
+        if ((*items)[i].FieldName != FieldName) continue;
+        result = ApplyInsertItem(Query, static_cast<int>(i), true);
+        if (result) break;
+    }
+    return result;
+}
+
+}  // namespace KVQueryInsert

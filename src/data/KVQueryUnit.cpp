@@ -1,0 +1,493 @@
+#include "KVQueryUnit.h"
+
+#include "ConvertUnit.h"
+#include "FieldsUnit.h"
+#include "KVFunUnit.h"
+#include "KVQueryCheckUnit.h"
+#include "KVQueryDisplayUnit.h"
+#include "KVQueryInsertUnit.h"
+#include "KVQuerySqlUnit.h"
+#include "SysUtilsUnit.h"
+
+namespace {
+
+const QString MsgOpenFailed = QStringLiteral("数据库操作过程发生错误");
+const QString MsgDeletedMeanwhile = QStringLiteral("该记录已被其它用户删除或在其它窗口被删除");
+const QString MsgIndexDamaged = QStringLiteral("数据保存过程发生错误,可能数据库索引已损坏，请先修复损坏的数据库索引");
+const QString MsgSaveFailed = QStringLiteral("数据保存过程发生错误");
+const QString MsgDeleteFailed = QStringLiteral("数据删除过程发生错误");
+const QString MsgConfirmDelete = QStringLiteral("请确认是否删除");
+const QString MsgMasterEmpty = QStringLiteral("主数据库页面没有数据纪录，从数据页面不能有新的纪录");
+
+QString OwnStatusRefusal(const QString& status, const QString& action) {
+    return QStringLiteral("状态为： “ ") + status + QStringLiteral(" ”  ") + action;
+}
+
+QString MasterStatusRefusal(const QString& status, const QString& tail) {
+    return QStringLiteral("主档纪录状态为： “ ") + status + tail;
+}
+
+const QString EditAction = QStringLiteral("的记录不能编辑");
+const QString DeleteAction = QStringLiteral(" 的记录不能删除");
+
+[[noreturn]] void Refuse(const QString& message) {
+    ShowWarning(message);
+    Abort();
+}
+
+// The trimmed STATUS of a query whose status lock would refuse it; empty when it is not locked.
+QString LockedStatus(const TKVQuery& query) {
+    if (!query.ActiveStatus || query.StatusEditValues().isEmpty()) return {};
+    const TField* field = query.FindField(QStringLiteral("STATUS"));
+    if (!field) return {};
+    const QString status = field->AsString().trimmed();
+    if (status.isEmpty() || query.StatusEditValues().contains(status)) return {};
+    return status;
+}
+
+// A key value as the database stores it: numbers bare, Booleans as 1 or 0, dates and date-times
+// in ISO form, everything else as a quoted text.
+QString KeyValueLiteral(TFieldType type, const QString& value) {
+    switch (type) {
+        case ftBoolean:
+            if (value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return QStringLiteral("1");
+            if (value.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return QStringLiteral("0");
+            return NumberLiteral(value);
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftFloat:
+        case ftLargeint:
+        case ftAutoInc:
+            return NumberLiteral(value);
+        case ftDate:
+            return QuotedStr(IsoDateOrRaise(value));
+        case ftDateTime:
+            if (const auto stamp = TryStrToDateTime(value))
+                return QuotedStr(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), *stamp));
+            return QuotedStr(value);
+        default:
+            return QuotedStr(value);
+    }
+}
+
+}  // namespace
+
+TKVQuery::TKVQuery(TComponent* AOwner)
+    : TQuery(AOwner), FInnerUpdate(std::make_unique<TUpdateSQL>()), FInner(std::make_unique<TQuery>()) {
+    FInner->SetRequestLive(true);
+    FInner->SetParamCheck(false);
+    FInner->SetCachedUpdates(true);
+    FInner->SetUpdateObject(FInnerUpdate.get());
+}
+
+TKVQuery::~TKVQuery() {
+    FInner.reset();
+    FInnerUpdate.reset();
+}
+
+void TKVQuery::SetTableName(const QString& name) {
+    if (name == FTableName) return;
+    FTableName = name;
+    SQL().SetText(QStringLiteral("SELECT  *  FROM  ") + name);
+}
+
+void TKVQuery::SetStatusEditValue(const QString& status) { FStatusEditValues.append(status); }
+
+bool TKVQuery::HasField(const QString& Name) const {
+    for (int i = 0; i < FieldCount(); ++i)
+        if (Fields(i)->FieldName() == Name) return true;
+    return false;
+}
+
+// ---- handlers ---------------------------------------------------------------------------------
+
+void TKVQuery::ChainHandlers() {
+    if (FChained) return;
+    FChained = true;
+    FWindow = {BeforeInsert, BeforeEdit, AfterOpen, AfterScroll, BeforePost, OnUpdateError};
+    BeforeInsert = [this](TDataSet* ds) { OwnBeforeInsert(ds); };
+    BeforeEdit = [this](TDataSet* ds) { OwnBeforeEdit(ds); };
+    AfterOpen = [this](TDataSet* ds) { OwnAfterOpen(ds); };
+    AfterScroll = [this](TDataSet* ds) { OwnAfterScroll(ds); };
+    BeforePost = [this](TDataSet* ds) { OwnBeforePost(ds); };
+    OnUpdateError = [this](TDataSet* ds, EDatabaseError& e, TUpdateKind kind, TUpdateAction& action) {
+        OwnUpdateError(ds, e, kind, action);
+    };
+}
+
+void TKVQuery::OwnBeforeInsert(TDataSet* DataSet) {
+    CheckInsertStatus();
+    if (!ProgramDriven()) FocusActiveControl();
+    if (FWindow.BeforeInsert) FWindow.BeforeInsert(DataSet);
+}
+
+void TKVQuery::OwnBeforeEdit(TDataSet* DataSet) {
+    if (ProgramDriven()) {
+        PauseDataSource();
+    } else {
+        CheckEditStatus();
+        FocusActiveControl();
+    }
+    if (TCheckDataArray* checks = CheckData()) {
+        for (TCheckData& check : *checks) {
+            if (!HasField(check.TriggerField) || check.SqlPrefix.isEmpty()) continue;
+            for (TCheckFieldsData& pair : check.Pairs) {
+                if (pair.FieldName.isEmpty() || pair.CheckField.isEmpty()) continue;
+                if (const TField* field = FindField(pair.FieldName)) pair.OldValue = field->AsString();
+            }
+        }
+    }
+    if (FWindow.BeforeEdit) FWindow.BeforeEdit(DataSet);
+}
+
+void TKVQuery::OwnAfterOpen(TDataSet* DataSet) {
+    if (FWindow.AfterOpen) FWindow.AfterOpen(DataSet);
+}
+
+void TKVQuery::OwnAfterScroll(TDataSet* DataSet) {
+    if (!FOpening && FWindow.AfterScroll) FWindow.AfterScroll(DataSet);
+}
+
+void TKVQuery::OwnBeforePost(TDataSet* DataSet) {
+    if (!FBeforePostDone && FWindow.BeforePost) FWindow.BeforePost(DataSet);
+}
+
+void TKVQuery::OwnUpdateError(TDataSet* DataSet, EDatabaseError& E, TUpdateKind UpdateKind,
+                              TUpdateAction& UpdateAction) {
+    if (FWindow.OnUpdateError) FWindow.OnUpdateError(DataSet, E, UpdateKind, UpdateAction);
+    if (!IsEmpty()) {
+        NotEdit = true;
+        EditRecord();
+    }
+}
+
+// ---- status lock ------------------------------------------------------------------------------
+
+void TKVQuery::CheckEditStatus() {
+    const QString own = LockedStatus(*this);
+    if (!own.isEmpty()) Refuse(OwnStatusRefusal(own, EditAction));
+    if (QyMaster) {
+        const QString master = LockedStatus(*QyMaster);
+        if (!master.isEmpty()) Refuse(MasterStatusRefusal(master, QStringLiteral(" ”") + EditAction));
+    }
+}
+
+void TKVQuery::CheckInsertStatus() {
+    if (!QyMaster) return;
+    if (QyMaster->IsEmpty()) Refuse(MsgMasterEmpty);
+    const QString master = LockedStatus(*QyMaster);
+    if (!master.isEmpty()) Refuse(MasterStatusRefusal(master, QStringLiteral(" ”的从档不能增加新记录")));
+}
+
+void TKVQuery::CheckDeleteStatus() {
+    if (!LocalOnly && !InternalChange) {
+        const QString own = LockedStatus(*this);
+        if (!own.isEmpty()) Refuse(OwnStatusRefusal(own, DeleteAction));
+    }
+    if (QyMaster) {
+        const QString master = LockedStatus(*QyMaster);
+        if (!master.isEmpty()) Refuse(MasterStatusRefusal(master, QStringLiteral(" ”  ") + DeleteAction));
+    }
+}
+
+// ---- record operations ------------------------------------------------------------------------
+
+void TKVQuery::PauseDataSource() {
+    if (KVDS) KVDS->SetActiveColor(false);
+}
+
+void TKVQuery::ClearOperationFlags() {
+    InternalChange = false;
+    LocalOnly = false;
+    HeaderPreSave = false;
+}
+
+void TKVQuery::TakeOldValues() {
+    FOldValues.clear();
+    FOldValues.reserve(static_cast<size_t>(FieldCount()));
+    for (int i = 0; i < FieldCount(); ++i) FOldValues.emplace_back(Fields(i)->FieldName(), Fields(i)->AsString());
+}
+
+void TKVQuery::OpenQuery() {
+    ChainHandlers();
+    if (QyDetail) QyDetail->CloseQuery();
+    if (!Active()) {
+        DisableControls();
+        FOpening = true;
+        if (DBNGride) DBNGride->SetColWidthChange(false);
+        try {
+            PrepareGridLayout();
+            Open();
+        } catch (const EAbort&) {
+            ApplyFieldsData();
+            EnableControls();
+            FOpening = false;
+            throw;
+        } catch (const std::exception&) {
+            ShowWarning(MsgOpenFailed);
+            ApplyFieldsData();
+            EnableControls();
+            FOpening = false;
+            Abort();
+        }
+        ApplyFieldsData();
+        EnableControls();
+        SetUpGrids();
+        FOpening = false;
+    }
+    if (FWindow.AfterScroll) FWindow.AfterScroll(this);
+}
+
+void TKVQuery::CloseQuery() {
+    Close();
+    if (DBGride) DBGride->ClearFieldsApplied();
+    if (DBNGride) DBNGride->SetLayoutApplied(false);
+}
+
+void TKVQuery::SetUpGrids() {
+    if (DBGride && !DBNGride) {
+        DBGride->ClearFieldsApplied();
+        DBGride->ApplyFieldsData();
+    }
+    if (DBNGride) {
+        DBNGride->SetLayoutApplied(false);
+        DBNGride->ApplyLayout();
+        DBNGride->SetColWidthChange(true);
+    }
+}
+
+void TKVQuery::EditRecord() {
+    if (ProgramDriven()) PauseDataSource();
+    Edit();
+    if (!InternalChange) UpdateGridsEnabled();
+    TakeOldValues();
+    if (NotEdit) {
+        NotEdit = false;
+    } else if (TEditDataArray* stamps = EditData()) {
+        for (const TEditData& stamp : *stamps) FieldByName(stamp.FieldName)->SetAsString(stamp.Value);
+    }
+    if (!ProgramDriven()) HighlightActiveControl();
+}
+
+void TKVQuery::AppendRecord() {
+    if (ProgramDriven()) PauseDataSource();
+    try {
+        Append();
+        ClearCheckOldValues();
+        UpdateGridsEnabled();
+        ApplyInsertData();
+    } catch (...) {
+        if (Editing()) CancelRecord();
+        Abort();
+    }
+}
+
+void TKVQuery::SaveRecord() {
+    if (!Editing()) Abort();
+    Succeeded = false;
+    FBeforePostDone = false;
+    FAcceptedClash.clear();
+    if (ProgramDriven()) PauseDataSource();
+    if (!InternalChange && !ValidateRecord()) Abort();
+    const bool wasEdit = State() == dsEdit;
+    const QString condition = KeyCondition();
+    if (!CachedUpdates() || LocalOnly) {
+        Post();
+        Succeeded = true;
+    } else if (!TableName().trimmed().isEmpty() && !condition.isEmpty()) {
+        if (WriteThrough(condition, wasEdit)) {
+            Succeeded = true;
+            Post();
+        }
+    } else {
+        Post();
+        ApplyUpdates();
+        Succeeded = true;
+    }
+    UpdateGridsEnabled();
+    if (State() == dsBrowse) RecalcFooterSums();
+    ClearOperationFlags();
+    FAcceptedClash.clear();
+}
+
+bool TKVQuery::WriteThrough(const QString& Condition, bool IsEdit) {
+    // A refusal of the window's own handler ends the save with its own message.
+    if (FWindow.BeforePost) FWindow.BeforePost(this);
+    FBeforePostDone = true;
+    const QString select = QStringLiteral("SELECT * FROM ") + TableName() + QStringLiteral("  WHERE ") + Condition;
+    try {
+        FInner->Close();
+        FInner->SetDatabaseName(DatabaseName());
+        FInner->SQL().SetText(select);
+        FInner->Open();
+        if (!FInner->IsEmpty()) {
+            FInner->Edit();
+        } else if (IsEdit && !PendingInsert) {
+            FInner->Close();
+            if (InternalChange) CancelRecord();
+            ShowWarning(MsgDeletedMeanwhile);
+            return false;
+        } else {
+            FInner->Append();
+            PendingInsert = false;
+        }
+        for (int i = 0; i < FieldCount(); ++i) {
+            const TField* field = Fields(i);
+            if (TField* target = FInner->FindField(field->FieldName())) target->SetValue(field->Value());
+        }
+        FInner->Post();
+        FInner->ApplyUpdates();
+        FInner->Close();
+        if (!IsEdit) {
+            FInner->Open();
+            const bool missing = FInner->IsEmpty();
+            FInner->Close();
+            if (missing) {
+                ShowWarning(MsgIndexDamaged);
+                return false;
+            }
+        }
+        return true;
+    } catch (const std::exception&) {
+        if (!Editing()) EditRecord();
+        ShowWarning(MsgSaveFailed);
+        if (FInner->State() == dsEdit || FInner->State() == dsInsert) {
+            const bool internal = InternalChange;
+            InternalChange = true;
+            FInner->Cancel();
+            FInner->Close();
+            InternalChange = internal;
+            Abort();
+        }
+        FInner->Close();
+        return false;
+    }
+}
+
+void TKVQuery::CancelRecord() {
+    if (LocalOnly && KeyedWrite && CachedUpdates()) CancelUpdates();
+    Cancel();
+    UpdateGridsEnabled();
+    if (KVDS) KVDS->SetActiveColor(true);
+    if (State() == dsBrowse) RecalcFooterSums();
+    ClearOperationFlags();
+}
+
+void TKVQuery::DeleteRecord() {
+    Succeeded = false;
+    if (IsEmpty()) Abort();
+    CheckDeleteStatus();
+    if (!NoDeleteConfirm && !AskYesNo(MsgConfirmDelete)) Abort();
+    NoDeleteConfirm = false;
+    TakeOldValues();
+    const QString condition = KeyCondition();
+    if (!CachedUpdates() || LocalOnly) {
+        Delete();
+    } else if (!TableName().trimmed().isEmpty() && !condition.isEmpty()) {
+        Delete();
+        try {
+            FInner->Close();
+            FInner->SetDatabaseName(DatabaseName());
+            FInner->SQL().SetText(QStringLiteral("DELETE FROM ") + TableName() + QStringLiteral("  WHERE ") +
+                                  condition);
+            FInner->ExecSQL();
+        } catch (const std::exception&) {
+            Refuse(MsgDeleteFailed);
+        }
+        CancelRecord();
+    } else {
+        try {
+            Delete();
+            ApplyUpdates();
+        } catch (...) {
+            CancelRecord();
+            throw;
+        }
+    }
+    ClearOperationFlags();
+    Succeeded = true;
+}
+
+void TKVQuery::VerifyRecord(const QString& Status) {
+    if (!Active() || IsEmpty()) return;
+    // The data source follows the state again afterwards, as it did before.
+    const bool following = KVDS && KVDS->ActiveColor();
+    auto finish = [&] {
+        if (Editing()) CancelRecord();
+        InternalChange = false;
+        if (following) KVDS->SetActiveColor(true);
+    };
+    try {
+        InternalChange = true;
+        EditRecord();
+        FieldByName(QStringLiteral("STATUS"))->SetAsString(Status);
+        FieldByName(QStringLiteral("VERIFY_NAME"))->SetAsString(UserName);
+        FieldByName(QStringLiteral("VERIFY_DATE"))->SetAsString(WorkDate);
+        SaveRecord();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void TKVQuery::RecalcFooterSums() {
+    if (!DBNGride || !DBNGride->FooterSumsActive()) return;
+    const TBookmark row = GetBookmark();
+    DisableControls();
+    try {
+        DBNGride->RecalcFooterSums();
+    } catch (...) {
+        EnableControls();
+        throw;
+    }
+    if (BookmarkValid(row)) GotoBookmark(row);
+    EnableControls();
+}
+
+// ---- key condition ------------------------------------------------------------------------------
+
+QString TKVQuery::KeyCondition() {
+    TUpdateSQL* update = UpdateObject();
+    if (!update) return {};
+    FInnerUpdate->InsertSQL().Assign(update->InsertSQL());
+    FInnerUpdate->ModifySQL().Assign(update->ModifySQL());
+    FInnerUpdate->DeleteSQL().Assign(update->DeleteSQL());
+    QString text;
+    for (const QString& line : update->ModifySQL().List()) text += QLatin1Char(' ') + line;
+    return BuildKeyCondition(text, [this](const QString& name) { return KeyLiteral(name); });
+}
+
+QString TKVQuery::KeyLiteral(const QString& FieldName) const {
+    const TField* field = FieldByName(FieldName);
+    QString value = field->AsString();
+    if (State() != dsInsert && !FOldValues.empty()) {
+        for (const auto& [name, text] : FOldValues)
+            if (name.compare(field->FieldName(), Qt::CaseInsensitive) == 0) value = text;
+    }
+    return KeyValueLiteral(field->DataType(), value);
+}
+
+// ---- the parts in their own units -------------------------------------------------------------
+
+bool TKVQuery::ApplyInsertData() { return KVQueryInsert::ApplyInsertData(*this); }
+bool TKVQuery::ApplyInsertItem(int Index, bool Regenerate) {
+    return KVQueryInsert::ApplyInsertItem(*this, Index, Regenerate);
+}
+bool TKVQuery::RegenerateInsertValue(const QString& FieldName) {
+    return KVQueryInsert::RegenerateInsertValue(*this, FieldName);
+}
+
+bool TKVQuery::ValidateRecord() { return KVQueryCheck::ValidateRecord(*this); }
+void TKVQuery::BuildCheckSql(bool& Changed, int Index, QString& Sql) {
+    KVQueryCheck::BuildCheckSql(*this, Changed, Index, Sql);
+}
+void TKVQuery::ClearCheckOldValues() { KVQueryCheck::ClearCheckOldValues(*this); }
+
+void TKVQuery::PrepareGridLayout() { KVQueryDisplay::PrepareGridLayout(*this); }
+void TKVQuery::ApplyFieldsData() { KVQueryDisplay::ApplyFieldsData(*this); }
+void TKVQuery::UpdateGridsEnabled() { KVQueryDisplay::UpdateGridsEnabled(*this); }
+void TKVQuery::FocusActiveControl() { KVQueryDisplay::FocusActiveControl(*this); }
+void TKVQuery::HighlightActiveControl() { KVQueryDisplay::HighlightActiveControl(*this); }
+void TKVQuery::FocusFieldControl(const QString& FieldName) { KVQueryDisplay::FocusFieldControl(*this, FieldName); }

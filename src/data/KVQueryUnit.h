@@ -1,0 +1,146 @@
+#pragma once
+// TKVQuery: the dataset through which every business window reads and writes its rows. Windows fill
+// the description arrays, set the public flags an operation needs and call the record operations;
+// the query generates insert values, stamps edits, validates, refuses changes to records whose status
+// is locked, writes each saved record through to its table by key, and keeps the window's grids,
+// data source and focus in step. Refusals show one message and end with the silent abort.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "FieldsDataUnit.h"
+#include "KVQueryLinksUnit.h"
+#include "QueryUnit.h"
+#include "UpdateSqlUnit.h"
+
+class TKVQuery : public TQuery {
+public:
+    explicit TKVQuery(TComponent* AOwner = nullptr);
+    ~TKVQuery() override;
+
+    // ---- properties
+    // The one table this query edits; a new name also sets the SQL to "SELECT  *  FROM  " + name.
+    const QString& TableName() const { return FTableName; }
+    void SetTableName(const QString& name);
+    // Each call adds one status in which records may be edited, deleted or given detail rows.
+    void SetStatusEditValue(const QString& status);
+    const QStringList& StatusEditValues() const { return FStatusEditValues; }
+
+    QString ActiveControl;  // window control focused and coloured on append and edit
+    TSqlType SqlType = urStandard;
+    int ColorOnFocus = 0;
+    bool ActiveStatus = false;  // the status lock: records are checked by their STATUS column
+    TKVQuery* QyMaster = nullptr;
+    TKVQuery* QyDetail = nullptr;
+    IKVRecordGrid* DBGride = nullptr;
+    IKVDataGrid* DBNGride = nullptr;
+    IKVStateFollower* KVDS = nullptr;
+    bool NotEdit = false;  // the next EditRecord writes no edit stamps
+
+    // ---- flags windows set before an operation
+    bool InternalChange = false;   // program-driven: no status lock, focus or validation
+    bool NoDeleteConfirm = false;  // the next DeleteRecord asks nothing
+    bool LocalOnly = false;        // the next save or delete stays in the cached rows
+    bool KeyedWrite = false;       // with LocalOnly, CancelRecord drops every cached change
+    bool HeaderPreSave = false;    // the first local save of a new bill header
+    bool PendingInsert = false;    // the record exists only locally: the write-through appends it
+    bool Succeeded = false;        // the last save or delete was stored
+    QString YearMonth;             // "YYYYMM" of the working date
+    QString Day;                   // "YYYYMMDD" of the computer's date
+    QString UserName;              // written by VerifyRecord
+    QString WorkDate;              // "YYYY-MM-DD", written by VerifyRecord
+
+    // ---- record operations
+    void OpenQuery();
+    void CloseQuery();
+    void AppendRecord();
+    void EditRecord();
+    void SaveRecord();
+    void CancelRecord();
+    void DeleteRecord();
+    void VerifyRecord(const QString& Status);
+    bool GetActive() const { return Active(); }
+    // The dataset has a field whose name equals Name exactly.
+    bool HasField(const QString& Name) const;
+
+    // ---- description arrays, shared with the window
+    void SetFieldsData(TFieldsDataArrayRef data) { FFieldsData = std::move(data); }
+    void SetCheckData(TCheckDataArrayRef data) { FCheckData = std::move(data); }
+    void SetInsertData(TInsertDataArrayRef data) { FInsertData = std::move(data); }
+    void SetEditData(TEditDataArrayRef data) { FEditData = std::move(data); }
+    TFieldsDataArray* FieldsData() const { return FFieldsData.get(); }
+    TCheckDataArray* CheckData() const { return FCheckData.get(); }
+    TInsertDataArray* InsertData() const { return FInsertData.get(); }
+    TEditDataArray* EditData() const { return FEditData.get(); }
+
+    // ---- generated insert values
+    bool ApplyInsertData();
+    bool ApplyInsertItem(int Index, bool Regenerate);
+    bool RegenerateInsertValue(const QString& FieldName);
+
+    // ---- validation
+    bool ValidateRecord();
+    void BuildCheckSql(bool& Changed, int Index, QString& Sql);
+    void ClearCheckOldValues();
+    // The statement of the last clash the user accepted during this save.
+    QString& AcceptedClash() { return FAcceptedClash; }
+
+    // ---- field display and focus
+    void PrepareGridLayout();
+    void ApplyFieldsData();
+    void UpdateGridsEnabled();
+    void FocusActiveControl();
+    void HighlightActiveControl();
+    void FocusFieldControl(const QString& FieldName);
+
+    // The condition that finds the current record in its table, from the ModifySQL of the update
+    // object ('' without one); also copies the update statements into the inner query.
+    QString KeyCondition();
+
+private:
+    struct TWindowHandlers {
+        TDataSetNotifyEvent BeforeInsert, BeforeEdit, AfterOpen, AfterScroll, BeforePost;
+        TUpdateErrorEvent OnUpdateError;
+    };
+
+    void ChainHandlers();
+    void OwnBeforeInsert(TDataSet* DataSet);
+    void OwnBeforeEdit(TDataSet* DataSet);
+    void OwnAfterOpen(TDataSet* DataSet);
+    void OwnAfterScroll(TDataSet* DataSet);
+    void OwnBeforePost(TDataSet* DataSet);
+    void OwnUpdateError(TDataSet* DataSet, EDatabaseError& E, TUpdateKind UpdateKind, TUpdateAction& UpdateAction);
+
+    // Status lock: each shows its refusal and aborts.
+    void CheckEditStatus();
+    void CheckInsertStatus();
+    void CheckDeleteStatus();
+
+    bool Editing() const { return State() == dsEdit || State() == dsInsert; }
+    bool ProgramDriven() const { return InternalChange || HeaderPreSave; }
+    void PauseDataSource();
+    void ClearOperationFlags();
+    void TakeOldValues();
+    QString KeyLiteral(const QString& FieldName) const;
+    bool WriteThrough(const QString& Condition, bool IsEdit);
+    void RecalcFooterSums();
+    void SetUpGrids();
+
+    QString FTableName;
+    QStringList FStatusEditValues;
+    std::unique_ptr<TUpdateSQL> FInnerUpdate;
+    std::unique_ptr<TQuery> FInner;
+    std::vector<std::pair<QString, QString>> FOldValues;  // field name and text, in field order
+    TWindowHandlers FWindow;
+    bool FChained = false;
+    bool FOpening = false;
+    bool FBeforePostDone = false;
+    QString FAcceptedClash;
+    TFieldsDataArrayRef FFieldsData;
+    TCheckDataArrayRef FCheckData;
+    TInsertDataArrayRef FInsertData;
+    TEditDataArrayRef FEditData;
+};

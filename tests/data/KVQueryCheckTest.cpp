@@ -1,0 +1,214 @@
+// Validation at save: field checks, uniqueness with one regeneration of a generated number,
+// ask-to-continue, existence checks that fill fields, and compared values that stay literals.
+#include "KVQueryTestFixture.h"
+
+namespace {
+
+class KVQueryCheckTest : public KVQueryTest {
+protected:
+    void SetUp() override {
+        KVQueryTest::SetUp();
+        Query = MakeBillQuery();
+        Checks = std::make_shared<TCheckDataArray>();
+        Query->SetCheckData(Checks);
+    }
+    // A uniqueness check of KV_BILL_TABLE on one field.
+    TCheckData& AddUniqueCheck(const QString& field, const QString& kind, const QString& message) {
+        TCheckData check;
+        check.SqlPrefix = "SELECT BILL_ID FROM KV_BILL_TABLE WHERE ";
+        check.Pairs[0] = {field, field, {}, {}, kind};
+        check.TriggerField = field;
+        check.Message = message;
+        check.IsDuplicateCheck = true;
+        Checks->push_back(check);
+        return Checks->back();
+    }
+    void Append(const QString& id) {
+        Query->AppendRecord();
+        Query->FieldByName("BILL_ID")->SetAsString(id);
+    }
+    QString Rows(const QString& where = QStringLiteral("1=1")) {
+        return Value(QStringLiteral("SELECT COUNT(*) FROM KV_BILL_TABLE WHERE ") + where);
+    }
+
+    TKVQuery* Query = nullptr;
+    TCheckDataArrayRef Checks;
+};
+
+TEST_F(KVQueryCheckTest, FieldChecksStopAtTheFirstFailure) {
+    TTestEdit* unbound = new TTestEdit(&Window, "Edit_client");
+    auto fields = std::make_shared<TFieldsDataArray>(3);
+    (*fields)[0] = Field("CLIENT_NAME", "客户名称");
+    (*fields)[0].Required = true;
+    (*fields)[1] = Field("CODE", "编码", "N");
+    (*fields)[2] = Field("EDIT_DATE", "修改日期", "D");
+    Query->SetFieldsData(fields);
+    Query->OpenQuery();
+
+    struct Case {
+        const char* client;
+        const char* unboundText;
+        const char* code;
+        const char* date;
+        const char* message;  // '' when the record is stored
+        const char* storedDate;
+    };
+    const Case cases[] = {
+        {"", "", "1", "", "客户名称必须有一个值", ""},
+        {"", "甲", "1", "", "", ""},
+        {"甲", "", "12a", "", "编码是错误的数据", ""},
+        {"甲", "", " 12.5 ", "2009-9-1", "", "2009-09-01"},
+        {"甲", "", "", "2009-13-01", "修改日期是错误的数据", ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        Boxes.Clear();
+        (*fields)[0].Control = *c.unboundText ? unbound : nullptr;
+        unbound->setText(c.unboundText);
+        const QString id = QStringLiteral("B%1").arg(++n);
+        Append(id);
+        Query->FieldByName("CLIENT_NAME")->SetAsString(c.client);
+        Query->FieldByName("CODE")->SetAsString(c.code);
+        Query->FieldByName("EDIT_DATE")->SetAsString(c.date);
+        if (*c.message) {
+            EXPECT_THROW(Query->SaveRecord(), EAbort) << c.message;
+            EXPECT_EQ(Boxes.Texts(), std::vector<QString>{c.message});
+            EXPECT_EQ(Query->State(), dsInsert);
+            Query->CancelRecord();
+        } else {
+            Query->SaveRecord();
+            EXPECT_TRUE(Boxes.Shown.empty()) << id.toStdString();
+            EXPECT_EQ(Value("SELECT EDIT_DATE FROM KV_BILL_TABLE WHERE BILL_ID = '" + id + "'"), c.storedDate);
+        }
+    }
+}
+
+TEST_F(KVQueryCheckTest, GeneratedNumberTakenMeanwhileIsGeneratedAnewOnce) {
+    AddBill("B1", "甲", "", 1);
+    AddBill("B2", "乙", "", 2);
+    AddUniqueCheck("ORDER_ID", "N", "序号重复");
+    auto items = std::make_shared<TInsertDataArray>(1);
+    (*items)[0].FieldName = "ORDER_ID";
+    (*items)[0].Caption = "序号";
+    (*items)[0].Kind = "C";
+    Query->SetInsertData(items);
+    Query->OpenQuery();
+
+    Append("B3");
+    EXPECT_EQ(Query->FieldByName("ORDER_ID")->AsString(), "3");
+    AddBill("B9", "丙", "", 3);  // another window saved number 3 meanwhile
+    Query->SaveRecord();
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_TRUE(Query->Succeeded);
+    EXPECT_EQ(Value("SELECT ORDER_ID FROM KV_BILL_TABLE WHERE BILL_ID = 'B3'"), "4");
+}
+
+TEST_F(KVQueryCheckTest, UniquenessRunsOnNewRecordsAndChangedFieldsOnly) {
+    AddBill("B1", "甲", "", 1);
+    AddBill("B2", "乙", "", 1);  // an old duplicate
+    AddBill("B3", "丙", "", 2);
+    AddUniqueCheck("ORDER_ID", "N", "序号重复");
+    Query->OpenQuery();
+
+    ASSERT_TRUE(Locate(Query, "BILL_ID", "B1"));
+    Query->EditRecord();
+    Query->FieldByName("CLIENT_NAME")->SetAsString("丁");
+    Query->SaveRecord();
+    EXPECT_TRUE(Boxes.Shown.empty());
+
+    ASSERT_TRUE(Locate(Query, "BILL_ID", "B3"));
+    Query->EditRecord();
+    Query->FieldByName("ORDER_ID")->SetAsInteger(1);
+    EXPECT_THROW(Query->SaveRecord(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"序号重复"});
+    EXPECT_EQ(Query->State(), dsEdit);
+    Query->CancelRecord();
+
+    Boxes.Clear();
+    Append("B4");
+    Query->FieldByName("ORDER_ID")->SetAsInteger(2);
+    EXPECT_THROW(Query->SaveRecord(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"序号重复"});
+}
+
+TEST_F(KVQueryCheckTest, AskToContinueStoresOnYesAndKeepsEditingOnNo) {
+    AddBill("B1", "甲");
+    AddUniqueCheck("CLIENT_NAME", "C", "客户重复,是否继续").AskToContinue = true;
+    Query->OpenQuery();
+    Append("B2");
+    Query->FieldByName("CLIENT_NAME")->SetAsString("甲");
+
+    Boxes.Answers = {false};
+    EXPECT_THROW(Query->SaveRecord(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"客户重复,是否继续 ?"});
+    EXPECT_EQ(Query->State(), dsInsert);
+
+    Boxes.Answers = {true};
+    Query->SaveRecord();
+    EXPECT_TRUE(Query->Succeeded);
+    EXPECT_EQ(Rows("CLIENT_NAME = '甲'"), "2");
+}
+
+TEST_F(KVQueryCheckTest, ExistenceCheckFillsFieldsAndSkipsEmptyValues) {
+    Exec("INSERT INTO KV_LINE_TABLE VALUES ('P1', '', '桶装水', '在售')");
+    TCheckData check;
+    check.SqlPrefix = "SELECT PRODUCT, STATUS FROM KV_LINE_TABLE WHERE ";
+    check.Pairs[0] = {"CODE", "LINE_ID", {}, {}, "C"};
+    check.TriggerField = "CODE";
+    check.Message = "产品编号不存在";
+    check.FillFields = "CLIENT_NAME, STATUS";
+    check.SkipIfEmpty = true;
+    Checks->push_back(check);
+    Query->OpenQuery();
+
+    Append("B1");
+    Query->SaveRecord();  // no code: not checked
+    EXPECT_TRUE(Boxes.Shown.empty());
+
+    Append("B2");
+    Query->FieldByName("CODE")->SetAsString("P9");
+    EXPECT_THROW(Query->SaveRecord(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"产品编号不存在"});
+
+    Query->FieldByName("CODE")->SetAsString("P1");
+    Query->SaveRecord();
+    EXPECT_EQ(Value("SELECT CLIENT_NAME || '/' || STATUS FROM KV_BILL_TABLE WHERE BILL_ID = 'B2'"), "桶装水/在售");
+}
+
+TEST_F(KVQueryCheckTest, ComparedValuesCannotChangeTheStatement) {
+    AddBill("B1", "O'Brien");
+    AddBill("B2", "乙");
+    Exec("UPDATE KV_BILL_TABLE SET CODE = '7'");
+    AddUniqueCheck("CLIENT_NAME", "C", "客户重复");
+    AddUniqueCheck("CODE", "N", "编码重复");
+    Query->OpenQuery();
+
+    struct Case {
+        const char* client;
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"O'Brien", "1", "客户重复"},
+        {"x' OR 'a'='a", "1", ""},
+        {"丙", "7", "编码重复"},
+        {"丁", "1 OR 1=1", ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        Boxes.Clear();
+        Append(QStringLiteral("N%1").arg(++n));
+        Query->FieldByName("CLIENT_NAME")->SetAsString(c.client);
+        Query->FieldByName("CODE")->SetAsString(c.code);
+        if (*c.message) {
+            EXPECT_THROW(Query->SaveRecord(), EAbort) << c.client;
+            EXPECT_EQ(Boxes.Texts(), std::vector<QString>{c.message}) << c.client;
+            Query->CancelRecord();
+        } else {
+            Query->SaveRecord();
+            EXPECT_TRUE(Boxes.Shown.empty()) << c.client;
+        }
+    }
+}
+
+}  // namespace
