@@ -1,0 +1,133 @@
+#include "DateFormUnit.h"
+
+#include "GeneralFunUnit.h"
+#include "KVFunUnit.h"
+
+namespace {
+QString DateText(const QDate& d) {
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+TSpeedButton* MakeSpeedButton(TDateForm* form, const char* name, const QString& caption, int left) {
+    auto* b = new TSpeedButton(form);
+    b->SetName(QString::fromLatin1(name));
+    b->SetCaption(caption);
+    b->SetFlat(true);
+    b->SetBounds(left, 6, 25, 22);
+    return b;
+}
+}  // namespace
+
+TDateForm::TDateForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName(QStringLiteral("DateForm"));
+    SetCaption(QStringLiteral("日期选择窗口"));
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetPosition(TPosition::poScreenCenter);
+    SetClientSize(315, 197);
+    SetKeyPreview(true);
+
+    SpeedButton1 = MakeSpeedButton(this, "SpeedButton1", QStringLiteral("<<"), 6);
+    PrevMonthBtn = MakeSpeedButton(this, "PrevMonthBtn", QStringLiteral("<"), 32);
+    NextMonthBtn = MakeSpeedButton(this, "NextMonthBtn", QStringLiteral(">"), 258);
+    SpeedButton2 = MakeSpeedButton(this, "SpeedButton2", QStringLiteral(">>"), 284);
+    TitleLabel = new TLabel(this);
+    TitleLabel->SetName(QStringLiteral("TitleLabel"));
+    TitleLabel->SetAutoSize(false);
+    TitleLabel->SetAlignment(taCenter);
+    TitleLabel->SetBounds(60, 8, 195, 18);
+
+    Calendar = new TMonthCalendar(this);
+    Calendar->SetName(QStringLiteral("Calendar"));
+    Calendar->SetBounds(6, 32, 303, 128);
+    Calendar->setFirstDayOfWeek(Qt::Sunday);
+    Calendar->setNavigationBarVisible(false);
+    Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+
+    button_ok = new TButton(this);
+    button_ok->SetName(QStringLiteral("button_ok"));
+    button_ok->SetCaption(QStringLiteral("确定[F3]"));
+    button_ok->SetDefault(true);
+    button_ok->SetModalResult(mrOk);
+    button_ok->SetBounds(70, 166, 80, 25);
+    button_close = new TButton(this);
+    button_close->SetName(QStringLiteral("button_close"));
+    button_close->SetCaption(QStringLiteral("关闭[F4]"));
+    button_close->SetModalResult(mrCancel);
+    button_close->SetBounds(165, 166, 80, 25);
+
+    OnShow = MakeHandler(this, &TDateForm::FormShow);
+    OnKeyDown = MakeHandler(this, &TDateForm::FormKeyDown);
+    PrevMonthBtn->OnClick = MakeHandler(this, &TDateForm::PrevMonthBtnClick);
+    NextMonthBtn->OnClick = MakeHandler(this, &TDateForm::NextMonthBtnClick);
+    SpeedButton1->OnClick = MakeHandler(this, &TDateForm::SpeedButton1Click);
+    SpeedButton2->OnClick = MakeHandler(this, &TDateForm::SpeedButton2Click);
+    QObject::connect(Calendar, &QCalendarWidget::selectionChanged,
+                     [this] { Guarded(this, [this] { CalendarChange(Calendar); }); });
+    QObject::connect(Calendar, &QCalendarWidget::activated,
+                     [this](QDate) { Guarded(this, [this] { CalendarDblClick(Calendar); }); });
+}
+
+void TDateForm::FormShow(TObject*) {
+    TitleLabel->SetCaption(DateText(Calendar->Date()));
+}
+
+void TDateForm::CalendarChange(TObject*) {
+    TitleLabel->SetCaption(DateText(Calendar->Date()));
+}
+
+void TDateForm::CalendarDblClick(TObject*) {
+    button_ok->Click();
+}
+
+void TDateForm::FormKeyDown(TObject*, WORD& Key, TShiftState) {
+    if (Key == VK::F3)
+        button_ok->Click();
+    else if (Key == VK::F4)
+        button_close->Click();
+}
+
+void TDateForm::MoveCalendar(int months) {
+    const QDate d = Calendar->Date().addMonths(months);
+    Calendar->SetDate(d);
+    Calendar->setCurrentPage(d.year(), d.month());
+}
+
+void TDateForm::PrevMonthBtnClick(TObject*) {
+    MoveCalendar(-1);
+}
+void TDateForm::NextMonthBtnClick(TObject*) {
+    MoveCalendar(1);
+}
+void TDateForm::SpeedButton1Click(TObject*) {
+    MoveCalendar(-12);
+}
+void TDateForm::SpeedButton2Click(TObject*) {
+    MoveCalendar(12);
+}
+
+void PickDate(const QString& DateText, const QString& DefaultDateText, QString& Picked) {
+    Picked.clear();
+    TDateForm* form = CreateForm<TDateForm>(nullptr);
+    QString text = DateText;
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon >= 0)
+        text = text.left(qMax(0, colon - 2));
+    text = text.trimmed();
+    QDate date;
+    if (!text.isEmpty()) {
+        if (TryParseDateText(text, date))
+            form->Calendar->SetDate(date);
+    } else if (TryParseDateText(DefaultDateText, date)) {
+        form->Calendar->SetDate(date);
+    }
+    form->Calendar->setCurrentPage(form->Calendar->Date().year(), form->Calendar->Date().month());
+    ForceWindowFocus(form);
+    try {
+        if (form->ShowModal() == mrOk)
+            Picked = form->Calendar->Date().toString(QStringLiteral("yyyy-MM-dd"));
+    } catch (...) {
+        form->Free();
+        throw;
+    }
+    form->Free();
+}
