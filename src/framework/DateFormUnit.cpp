@@ -1,10 +1,10 @@
 #include "DateFormUnit.h"
 
 #include "GeneralFunUnit.h"
-#include "KVFunUnit.h"
+#include "ModalDialogUnit.h"
 
 namespace {
-QString DateText(const QDate& d) {
+QString IsoDateText(const QDate& d) {
     return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
@@ -68,11 +68,11 @@ TDateForm::TDateForm(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void TDateForm::FormShow(TObject*) {
-    TitleLabel->SetCaption(DateText(Calendar->Date()));
+    TitleLabel->SetCaption(IsoDateText(Calendar->Date()));
 }
 
 void TDateForm::CalendarChange(TObject*) {
-    TitleLabel->SetCaption(DateText(Calendar->Date()));
+    TitleLabel->SetCaption(IsoDateText(Calendar->Date()));
 }
 
 void TDateForm::CalendarDblClick(TObject*) {
@@ -121,13 +121,5 @@ void PickDate(const QString& DateText, const QString& DefaultDateText, QString& 
         form->Calendar->SetDate(date);
     }
     form->Calendar->setCurrentPage(form->Calendar->Date().year(), form->Calendar->Date().month());
-    ForceWindowFocus(form);
-    try {
-        if (form->ShowModal() == mrOk)
-            Picked = form->Calendar->Date().toString(QStringLiteral("yyyy-MM-dd"));
-    } catch (...) {
-        form->Free();
-        throw;
-    }
-    form->Free();
+    ExecuteDialog(form, [&] { Picked = IsoDateText(form->Calendar->Date()); });
 }

@@ -1,0 +1,111 @@
+#include "SelectItemFormUnit.h"
+
+#include "KVFunUnit.h"
+#include "ModalDialogUnit.h"
+
+void PrepareRadioChoice(TRadioGroup* Group) {
+    switch (Group->Items().Count()) {
+    case 2:
+        Group->SetHeight(89);
+        break;
+    case 3:
+        Group->SetHeight(113);
+        break;
+    case 4:
+        Group->SetHeight(129);
+        break;
+    default:
+        break;
+    }
+    if (Group->Items().Count() > 0 && Group->ItemIndex() < 0)
+        Group->SetItemIndex(0);
+    if (Group->ItemIndex() >= 0)
+        Group->Buttons(Group->ItemIndex())->setFocus();
+    else
+        Group->SetFocus();
+}
+
+bool AcceptRadioChoice(TRadioGroup* Group, int& Chosen) {
+    if (Group->ItemIndex() < 0) {
+        ShowWarning(QStringLiteral("必须选择一个选项"));
+        Group->SetFocus();
+        return false;
+    }
+    Chosen = Group->ItemIndex() + 1;
+    return true;
+}
+
+void PlaceRadioButtons(TForm* Form, TRadioGroup* Group, const std::vector<TButton*>& Buttons) {
+    const int width = 75, gap = 12;
+    const int total = static_cast<int>(Buttons.size()) * width + (static_cast<int>(Buttons.size()) - 1) * gap;
+    int left = (Form->ClientWidth() - total) / 2;
+    const int top = qMax(Group->Top() + Group->Height() + 8, Form->ClientHeight() - 33);
+    for (TButton* b : Buttons) {
+        b->SetBounds(left, top, width, 25);
+        left += width + gap;
+    }
+    if (top + 33 > Form->ClientHeight())
+        Form->SetClientSize(Form->ClientWidth(), top + 33);
+}
+
+TSelectItemForm::TSelectItemForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName(QStringLiteral("SelectItemForm"));
+    SetCaption(QStringLiteral("打印选择窗口"));
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetPosition(TPosition::poScreenCenter);
+    SetClientSize(265, 162);
+    RadioGroup = new TRadioGroup(this);
+    RadioGroup->SetName(QStringLiteral("RadioGroup"));
+    RadioGroup->SetBounds(8, 8, 249, 113);
+    Button_ok = new TButton(this);
+    Button_ok->SetName(QStringLiteral("Button_ok"));
+    Button_ok->SetCaption(QStringLiteral("确定"));
+    Button_ok->SetDefault(true);
+    Button_ok->SetCancel(true);
+    OnShow = MakeHandler(this, &TSelectItemForm::FormShow);
+    Button_ok->OnClick = MakeHandler(this, &TSelectItemForm::Button_okClick);
+}
+
+void TSelectItemForm::FormShow(TObject*) {
+    PrepareRadioChoice(RadioGroup);
+    PlaceRadioButtons(this, RadioGroup, {Button_ok});
+}
+
+void TSelectItemForm::Button_okClick(TObject*) {
+    if (AcceptRadioChoice(RadioGroup, ChosenItem))
+        SetModalResult(mrOk);
+}
+
+namespace {
+int RunChoice(TSelectItemForm* form) {
+    int result = 0;
+    ExecuteDialog(form, [&] { result = form->ChosenItem; });
+    return result;
+}
+}  // namespace
+
+int ChooseOneOfTwoDefault(int Default, const QString& Item1, const QString& Item2, const QString& Caption) {
+    auto* form = CreateForm<TSelectItemForm>(nullptr);
+    form->RadioGroup->Items().Add(Item1);
+    form->RadioGroup->Items().Add(Item2);
+    form->RadioGroup->SetItemIndex(Default - 1);
+    form->SetCaption(Caption);
+    return RunChoice(form);
+}
+
+QString ChooseSortOrder(const TStrings& Captions, const TStrings& FieldNames, const QString& Alias,
+                        const QString& Caption) {
+    auto* form = CreateForm<TSelectItemForm>(nullptr);
+    if (Captions.Count() > 8) {
+        form->SetClientSize(form->ClientWidth(), 252);
+        form->RadioGroup->SetHeight(166);
+    }
+    for (int i = 0; i < Captions.Count() && i < 12; ++i)
+        form->RadioGroup->Items().Add(QStringLiteral("按") + Captions[i] + QStringLiteral("排序"));
+    form->SetCaption(Caption);
+    const int k = RunChoice(form);
+    if (k < 1 || k > FieldNames.Count())
+        return QString();
+    const QString field = FieldNames[k - 1];
+    return QStringLiteral(" ORDER BY ") + (Alias.isEmpty() ? field : Alias + QLatin1Char('.') + field);
+}

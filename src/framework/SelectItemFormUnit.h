@@ -1,0 +1,33 @@
+#pragma once
+// TSelectItemForm: the radio choice dialog with OK only (Esc presses OK), and the choice routines
+// built on it: a two-way choice with a default, and the sort order of a list.
+
+#include "ExtCtrlsUnit.h"
+#include "FormsUnit.h"
+
+class TSelectItemForm : public TForm {
+public:
+    explicit TSelectItemForm(TComponent* AOwner);
+
+    TRadioGroup* RadioGroup;
+    TButton* Button_ok;
+    int ChosenItem = 0;  // item index + 1 after OK
+
+    void FormShow(TObject* Sender);
+    void Button_okClick(TObject* Sender);
+};
+
+// The rules both radio dialogs share. On show: the group's height by its item count (2: 89,
+// 3: 113, 4: 129, others keep theirs), the first item chosen when none is, the focus on the group.
+void PrepareRadioChoice(TRadioGroup* Group);
+// On OK: False after the warning "必须选择一个选项" when no item is chosen; else Chosen := index + 1.
+bool AcceptRadioChoice(TRadioGroup* Group, int& Chosen);
+// Places the buttons of a radio dialog in a row below its group.
+void PlaceRadioButtons(TForm* Form, TRadioGroup* Group, const std::vector<TButton*>& Buttons);
+
+// 1 or 2, Default preselected; 0 when the dialog ends other than by OK.
+int ChooseOneOfTwoDefault(int Default, const QString& Item1, const QString& Item2, const QString& Caption);
+// " ORDER BY " + the chosen field (Alias.field when Alias is given), offering "按" + caption + "排序"
+// for the first 12 captions; '' when cancelled.
+QString ChooseSortOrder(const TStrings& Captions, const TStrings& FieldNames, const QString& Alias,
+                        const QString& Caption);

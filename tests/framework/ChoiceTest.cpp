@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "ModalDriver.h"
+#include "RecordingPresenter.h"
+#include "SelectItemFormUnit.h"
+#include "SelectItemQueryFormUnit.h"
+
+TEST(ChooseOneOfTwo, ReturnsTheChosenNumberOrZero) {
+    int height = 0;
+    bool onTop = false;
+    OnNextModal<TSelectItemQueryForm>([&](TSelectItemQueryForm* f) {
+        EXPECT_EQ(f->Caption(), "导出选择");
+        EXPECT_EQ(f->RadioGroup->ItemIndex(), 0);
+        height = f->RadioGroup->Height();
+        onTop = f->windowFlags() & Qt::WindowStaysOnTopHint;
+        f->RadioGroup->Buttons(1)->click();
+        f->Button_ok->Click();
+    });
+    EXPECT_EQ(ChooseOneOfTwo("导出到Excel", "直接查看", "导出选择"), 2);
+    EXPECT_EQ(height, 89);
+    EXPECT_TRUE(onTop);
+
+    OnNextModal<TSelectItemQueryForm>([](TSelectItemQueryForm* f) { f->Button_Close->Click(); });
+    EXPECT_EQ(ChooseOneOfTwo("a", "b", "c"), 0);
+    OnNextModal<TSelectItemQueryForm>([](TSelectItemQueryForm* f) { QTest::keyClick(f, Qt::Key_Escape); });
+    EXPECT_EQ(ChooseOneOfTwo("a", "b", "c"), 0);
+}
+
+TEST(ChooseOneOfFour, FirstItemIsPreselected) {
+    int height = 0;
+    OnNextModal<TSelectItemQueryForm>([&](TSelectItemQueryForm* f) {
+        height = f->RadioGroup->Height();
+        QTest::keyClick(f, Qt::Key_Return);
+    });
+    EXPECT_EQ(ChooseOneOfFour("批量审核", "批量移动", "批量删除", "批量导入", "操作选择"), 1);
+    EXPECT_EQ(height, 129);
+}
+
+TEST(ChooseOneOfTwoDefault, PreselectsTheDefaultAndEscPressesOk) {
+    OnNextModal<TSelectItemForm>([](TSelectItemForm* f) { QTest::keyClick(f, Qt::Key_Escape); });
+    EXPECT_EQ(ChooseOneOfTwoDefault(2, "增加采购入库单", "增加采购退货单", "新增"), 2);
+    OnNextModal<TSelectItemForm>([](TSelectItemForm* f) { f->Close(); });
+    EXPECT_EQ(ChooseOneOfTwoDefault(1, "a", "b", "c"), 0);
+}
+
+TEST(RadioDialogs, RefuseOkWithoutAChoiceAndKeepACallersHeight) {
+    RecordingPresenter presenter;
+    auto* form = CreateForm<TSelectItemQueryForm>(nullptr);
+    int height = 0;
+    OnNextModal<TSelectItemQueryForm>([&](TSelectItemQueryForm* f) {
+        height = f->RadioGroup->Height();
+        f->RadioGroup->SetItemIndex(-1);
+        f->Button_ok->Click();
+        EXPECT_TRUE(f->isVisible());
+        f->Button_Close->Click();
+    });
+    for (const char* item : {"1", "2", "3", "4", "5"})
+        form->RadioGroup->Items().Add(item);
+    form->RadioGroup->SetHeight(150);
+    EXPECT_EQ(form->ShowModal(), mrCancel);
+    EXPECT_EQ(height, 150);
+    EXPECT_EQ(form->ChosenItem, 0);
+    EXPECT_EQ(presenter.Texts(), std::vector<QString>{"必须选择一个选项"});
+    form->Free();
+}
+
+TEST(ChooseSortOrder, OffersTwelveCaptionsAndBuildsTheOrder) {
+    QStringList captions, fields;
+    for (int i = 1; i <= 15; ++i) {
+        captions << QString("字段%1").arg(i);
+        fields << QString("FIELD_%1").arg(i);
+    }
+    int offered = 0, height = 0, groupHeight = 0;
+    QString third;
+    OnNextModal<TSelectItemForm>([&](TSelectItemForm* f) {
+        offered = f->RadioGroup->Items().Count();
+        height = f->ClientHeight();
+        groupHeight = f->RadioGroup->Height();
+        third = f->RadioGroup->Items()[2];
+        f->RadioGroup->SetItemIndex(2);
+        f->Button_ok->Click();
+    });
+    EXPECT_EQ(ChooseSortOrder(captions, fields, "A", "排序选择"), " ORDER BY A.FIELD_3");
+    EXPECT_EQ(offered, 12);
+    EXPECT_EQ(height, 252);
+    EXPECT_EQ(groupHeight, 166);
+    EXPECT_EQ(third, "按字段3排序");
+
+    OnNextModal<TSelectItemForm>([&](TSelectItemForm* f) {
+        height = f->ClientHeight();
+        groupHeight = f->RadioGroup->Height();
+        f->Button_ok->Click();
+    });
+    EXPECT_EQ(ChooseSortOrder(captions.mid(0, 8), fields.mid(0, 8), "", "排序选择"), " ORDER BY FIELD_1");
+    EXPECT_LT(height, 252);
+    EXPECT_EQ(groupHeight, 113);
+
+    OnNextModal<TSelectItemForm>([](TSelectItemForm* f) { f->Close(); });
+    EXPECT_EQ(ChooseSortOrder(captions, fields, "A", "排序选择"), "");
+}
