@@ -234,13 +234,14 @@ TEST_F(KVQueryLifecycleTest, WindowHandlersRunOnceBehindTheComponentsOwn) {
     AddBill("B1", "甲");
     TKVQuery* query = MakeBillQuery();
     int posts = 0, scrolls = 0, inserts = 0;
-    bool refuse = false;
+    bool refuse = false, fail = false;
     query->BeforePost = [&](TDataSet*) {
         ++posts;
         if (refuse) {
             ShowWarning("不能保存");
             Abort();
         }
+        if (fail) throw EDatabaseError("locked");
     };
     query->AfterScroll = [&](TDataSet*) { ++scrolls; };
     query->BeforeInsert = [&](TDataSet*) { ++inserts; };
@@ -260,6 +261,18 @@ TEST_F(KVQueryLifecycleTest, WindowHandlersRunOnceBehindTheComponentsOwn) {
     refuse = true;
     EXPECT_THROW(query->SaveRecord(), EAbort);
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"不能保存"});
+    EXPECT_EQ(query->State(), dsEdit);
+    EXPECT_EQ(Column("CLIENT_NAME", "B2"), "");
+
+    // Any other error of the window's handler is a failed save: reported, the record kept editable.
+    Boxes.Clear();
+    refuse = false;
+    fail = true;
+    query->InternalChange = true;
+    query->SaveRecord();
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"数据保存过程发生错误"});
+    EXPECT_FALSE(query->Succeeded);
+    EXPECT_FALSE(query->InternalChange);
     EXPECT_EQ(query->State(), dsEdit);
     EXPECT_EQ(Column("CLIENT_NAME", "B2"), "");
 }
