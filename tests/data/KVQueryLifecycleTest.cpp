@@ -317,4 +317,59 @@ TEST_F(KVQueryLifecycleTest, FailedWriteThroughReportsAndKeepsTheRecord) {
     EXPECT_EQ(Rows(), "0");
 }
 
+TEST_F(KVQueryLifecycleTest, DatabaseErrorsOfOpenAndDeleteShowTheirMessage) {
+    AddBill("B1", "甲");
+    TKVQuery* query = MakeBillQuery();
+    int scrolls = 0;
+    query->AfterScroll = [&](TDataSet*) { ++scrolls; };
+    query->SQL().SetText("SELECT * FROM NO_SUCH_TABLE");
+    EXPECT_THROW(query->OpenQuery(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"数据库操作过程发生错误"});
+    EXPECT_FALSE(query->GetActive());
+    EXPECT_EQ(scrolls, 0);
+
+    Boxes.Clear();
+    query->SQL().SetText("SELECT * FROM KV_BILL_TABLE");
+    query->OpenQuery();
+    EXPECT_EQ(scrolls, 1);
+    Exec("ALTER TABLE KV_BILL_TABLE RENAME TO KV_BILL_OLD");
+    query->NoDeleteConfirm = true;
+    EXPECT_THROW(query->DeleteRecord(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"数据删除过程发生错误"});
+    EXPECT_FALSE(query->Succeeded);
+}
+
+TEST_F(KVQueryLifecycleTest, LocalChangesStayCachedAndAKeyedCancelDropsThem) {
+    AddBill("B1", "甲", Audited);
+    TKVQuery* query = MakeBillQuery();
+    query->ActiveStatus = true;
+    query->SetStatusEditValue(Open);
+    query->OpenQuery();
+
+    query->LocalOnly = true;
+    query->AppendRecord();
+    query->FieldByName("BILL_ID")->SetAsString("B2");
+    query->SaveRecord();
+    EXPECT_FALSE(query->LocalOnly);
+    EXPECT_EQ(query->RecordCount(), 2);
+    EXPECT_EQ(Rows(), "1");
+
+    // A local delete passes the own-status lock and leaves the table alone.
+    ASSERT_TRUE(Locate(query, "BILL_ID", "B1"));
+    query->LocalOnly = true;
+    query->NoDeleteConfirm = true;
+    query->DeleteRecord();
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_EQ(query->RecordCount(), 1);
+    EXPECT_EQ(Rows(), "1");
+
+    query->KeyedWrite = true;
+    query->AppendRecord();
+    query->LocalOnly = true;
+    query->CancelRecord();
+    EXPECT_EQ(query->RecordCount(), 1);
+    ASSERT_TRUE(Locate(query, "BILL_ID", "B1"));
+    EXPECT_FALSE(Locate(query, "BILL_ID", "B2"));
+}
+
 }  // namespace
