@@ -312,11 +312,10 @@ void TKVQuery::SaveRecord() {
 }
 
 bool TKVQuery::WriteThrough(const QString& Condition, bool IsEdit) {
-    // A refusal of the window's own handler ends the save with its own message.
-    if (FWindow.BeforePost) FWindow.BeforePost(this);
-    FBeforePostDone = true;
     const QString select = QStringLiteral("SELECT * FROM ") + TableName() + QStringLiteral("  WHERE ") + Condition;
     try {
+        if (FWindow.BeforePost) FWindow.BeforePost(this);
+        FBeforePostDone = true;
         FInner->Close();
         FInner->SetDatabaseName(DatabaseName());
         FInner->SQL().SetText(select);
@@ -349,6 +348,8 @@ bool TKVQuery::WriteThrough(const QString& Condition, bool IsEdit) {
             }
         }
         return true;
+    } catch (const EAbort&) {
+        throw;  // a refusal of the window's own handler ends the save with its own message
     } catch (const std::exception&) {
         if (!Editing()) EditRecord();
         ShowWarning(MsgSaveFailed);
