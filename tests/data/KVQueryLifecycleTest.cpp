@@ -230,6 +230,21 @@ TEST_F(KVQueryLifecycleTest, KeyValueWithQuotesChangesOnlyItsOwnRow) {
     EXPECT_EQ(Column("CLIENT_NAME", tricky), "丁");
 }
 
+TEST_F(KVQueryLifecycleTest, NewRecordWithAStoredKeyIsRefusedNotWrittenOver) {
+    AddBill("B1", "甲");
+    TKVQuery* query = MakeBillQuery();
+    query->OpenQuery();
+    query->AppendRecord();
+    query->FieldByName("BILL_ID")->SetAsString("B1");
+    query->FieldByName("CLIENT_NAME")->SetAsString("乙");
+    query->SaveRecord();
+    EXPECT_FALSE(query->Succeeded);
+    EXPECT_EQ(query->State(), dsInsert);
+    EXPECT_EQ(Boxes.LastText(), QStringLiteral("数据库主键重复"));
+    EXPECT_EQ(Column("CLIENT_NAME", "B1"), "甲");
+    EXPECT_EQ(Rows(), "1");
+}
+
 TEST_F(KVQueryLifecycleTest, WindowHandlersRunOnceBehindTheComponentsOwn) {
     AddBill("B1", "甲");
     TKVQuery* query = MakeBillQuery();
