@@ -317,11 +317,13 @@ TControl* TControl::ControlOf(QWidget* widget) {
 
 // ---- TWidgetEvents ----------------------------------------------------------------------------
 
+bool TWidgetEvents::SuppressChar = false;
+
 bool TWidgetEvents::KeyPress(TControl* c, QKeyEvent* e, const std::function<void(QKeyEvent*)>& base) {
     WORD key = VirtualKeyOf(e);
     if (key != 0) {
         c->KeyDown(key, ShiftStateOf(e->modifiers()));
-        if (key == 0) {
+        if (key == 0 || SuppressChar) {
             e->accept();
             return true;
         }

@@ -120,6 +120,10 @@ public:
     virtual void DblClick();
     virtual void DoEnter();
     virtual void DoExit();
+    // The focus entering and leaving the control, as its form reports them; they raise DoEnter and
+    // DoExit. Data-aware controls write their field here and may refuse to be left.
+    virtual void CMEnter() { DoEnter(); }
+    virtual void CMExit() { DoExit(); }
     virtual void KeyDown(WORD& Key, TShiftState Shift);
     virtual void KeyUp(WORD& Key, TShiftState Shift);
     virtual void KeyPress(QChar& Key);
@@ -168,6 +172,8 @@ private:
 // override the events themselves.
 class TWidgetEvents {
 public:
+    // Set while a key whose key-down moved the focus is delivered: its character is not typed.
+    static bool SuppressChar;
     // Each returns True when the event was consumed.
     static bool KeyPress(TControl* c, QKeyEvent* e, const std::function<void(QKeyEvent*)>& base);
     static void KeyRelease(TControl* c, QKeyEvent* e, const std::function<void(QKeyEvent*)>& base);

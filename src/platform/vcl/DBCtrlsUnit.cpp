@@ -107,24 +107,25 @@ TDBEdit::TDBEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {
     FDataLink.OnUpdateData = [this] { UpdateData(); };
 }
 
-void TDBEdit::DataChange() {
-    TField* field = FDataLink.Field();
+void ShowFieldInEdit(TCustomMaskEdit* edit, TFieldDataLink& link, bool focused) {
+    TField* field = link.Field();
     if (!field) {
-        SetAlignment(taLeftJustify);
-        SetEditMask(QString());
-        setText(QString());
+        edit->SetAlignment(taLeftJustify);
+        edit->SetEditMask(QString());
+        edit->setText(QString());
         return;
     }
-    if (Alignment() != field->Alignment()) {
-        setText(QString());
-        SetAlignment(field->Alignment());
+    if (edit->Alignment() != field->Alignment()) {
+        edit->setText(QString());
+        edit->SetAlignment(field->Alignment());
     }
-    if (field->DataType() == ftString && MaxLength() == 0)
-        SetMaxLength(field->Size());
-    if (FFocused && FDataLink.CanModify())
-        setText(field->Text());
-    else
-        setText(field->DisplayText());
+    if (field->DataType() == ftString && edit->MaxLength() == 0)
+        edit->SetMaxLength(field->Size());
+    edit->setText(focused && link.CanModify() ? field->Text() : field->DisplayText());
+}
+
+void TDBEdit::DataChange() {
+    ShowFieldInEdit(this, FDataLink, FFocused);
 }
 
 void TDBEdit::EditingChange() {
@@ -162,17 +163,17 @@ void TDBEdit::KeyPress(QChar& Key) {
     }
 }
 
-void TDBEdit::DoEnter() {
+void TDBEdit::CMEnter() {
     FFocused = true;
     FDataLink.Reset();
-    TCustomMaskEdit::DoEnter();
+    TCustomMaskEdit::CMEnter();
 }
 
-void TDBEdit::DoExit() {
+void TDBEdit::CMExit() {
     ExitThroughLink(this, FDataLink, [this] { selectAll(); });
     FFocused = false;
     FDataLink.Reset();
-    TCustomMaskEdit::DoExit();
+    TCustomMaskEdit::CMExit();
 }
 
 // ---- TDBText ----------------------------------------------------------------------------------
@@ -212,9 +213,9 @@ void TDBMemo::KeyPress(QChar& Key) {
     }
 }
 
-void TDBMemo::DoExit() {
+void TDBMemo::CMExit() {
     ExitThroughLink(this, FDataLink, nullptr);
-    TMemo::DoExit();
+    TMemo::CMExit();
 }
 
 // ---- TDBCheckBox ------------------------------------------------------------------------------
@@ -272,9 +273,9 @@ void TDBCheckBox::nextCheckState() {
     FDataLink.Modified();
 }
 
-void TDBCheckBox::DoExit() {
+void TDBCheckBox::CMExit() {
     ExitThroughLink(this, FDataLink, nullptr);
-    TCheckBox::DoExit();
+    TCheckBox::CMExit();
 }
 
 // ---- TDBComboBox ------------------------------------------------------------------------------
@@ -318,12 +319,12 @@ void TDBComboBox::KeyPress(QChar& Key) {
     }
 }
 
-void TDBComboBox::DoExit() {
+void TDBComboBox::CMExit() {
     ExitThroughLink(this, FDataLink, [this] {
         if (QLineEdit* edit = EditPart())
             edit->selectAll();
     });
-    TComboBox::DoExit();
+    TComboBox::CMExit();
 }
 
 void TDBComboBox::showPopup() {
@@ -410,9 +411,9 @@ void TDBImage::KeyPress(QChar& Key) {
     }
 }
 
-void TDBImage::DoExit() {
+void TDBImage::CMExit() {
     ExitThroughLink(this, FDataLink, nullptr);
-    TImage::DoExit();
+    TImage::CMExit();
 }
 
 // ---- TDBLookupControl -------------------------------------------------------------------------

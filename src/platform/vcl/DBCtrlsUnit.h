@@ -69,18 +69,22 @@ protected:
     TFieldDataLink FDataLink;
 };
 
+// Shows the link's field in a masked edit, as data-aware edits do on every data change: the
+// field's alignment and size, its edit text while focused and modifiable, else its display text.
+void ShowFieldInEdit(TCustomMaskEdit* edit, TFieldDataLink& link, bool focused);
+
 class TDBEdit : public TCustomMaskEdit, public TDBControlLink {
 public:
     explicit TDBEdit(TComponent* AOwner);
     // ReadOnly is the link's: the edit itself is read-only whenever the dataset is not editing.
-    bool ReadOnly() const { return FDataLink.ReadOnly(); }
+    bool ReadOnly() const override { return FDataLink.ReadOnly(); }
     void SetReadOnly(bool readOnly) override { FDataLink.SetReadOnly(readOnly); }
 
     void Change() override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyPress(QChar& Key) override;
-    void DoEnter() override;
-    void DoExit() override;
+    void CMEnter() override;
+    void CMExit() override;
 
 protected:
     virtual void DataChange();
@@ -100,7 +104,7 @@ public:
     bool ReadOnly() const { return FDataLink.ReadOnly(); }
     void SetReadOnly(bool readOnly) override { FDataLink.SetReadOnly(readOnly); }
     void KeyPress(QChar& Key) override;
-    void DoExit() override;
+    void CMExit() override;
 
 private:
     void DataChange();
@@ -116,7 +120,7 @@ public:
     void SetValueChecked(const QString& value);
     QString ValueUnchecked() const { return FValueUnchecked; }
     void SetValueUnchecked(const QString& value);
-    void DoExit() override;
+    void CMExit() override;
 
 protected:
     void nextCheckState() override;
@@ -136,7 +140,7 @@ public:
     void Change() override;
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyPress(QChar& Key) override;
-    void DoExit() override;
+    void CMExit() override;
 
 protected:
     void showPopup() override;
@@ -162,7 +166,7 @@ public:
     void PasteFromClipboard();
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void KeyPress(QChar& Key) override;
-    void DoExit() override;
+    void CMExit() override;
 
 private:
     void DataChange();

@@ -44,14 +44,21 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         QString text = key->text();
         bool consumed = false;
+        QWidget* focusBefore = QApplication::focusWidget();
         Guarded(form, [&] { consumed = form->PreviewKey(receiver, key, text); });
         key->accept();
         if (consumed || !receiver)
             return true;
+        // A key-down that moved the focus still reaches its control, but types nothing there.
+        const bool suppress = TWidgetEvents::SuppressChar ||
+                              (event->type() == QEvent::KeyPress && QApplication::focusWidget() != focusBefore);
         QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
                        key->nativeModifiers(), text, key->isAutoRepeat(), key->count());
         FOwnEvents.push_back(&copy);
+        const bool wasSuppressed = TWidgetEvents::SuppressChar;
+        TWidgetEvents::SuppressChar = suppress;
         QCoreApplication::sendEvent(receiver, &copy);
+        TWidgetEvents::SuppressChar = wasSuppressed;
         FOwnEvents.erase(std::find(FOwnEvents.begin(), FOwnEvents.end(), &copy));
         return true;
     }
@@ -421,7 +428,7 @@ void TForm::FocusMovedTo(QWidget* widget) {
         if (Contains(newChain, w))
             break;
         QPointer<QWidget> guard = w;
-        Guarded(this, [&] { dynamic_cast<TControl*>(w)->DoExit(); });
+        Guarded(this, [&] { dynamic_cast<TControl*>(w)->CMExit(); });
         // A control that refuses to be left takes the focus back during its exit.
         if (QApplication::focusWidget() != widget)
             return;
@@ -433,7 +440,7 @@ void TForm::FocusMovedTo(QWidget* widget) {
         if (Contains(oldChain, *it))
             continue;
         QPointer<QWidget> guard = *it;
-        Guarded(this, [&] { dynamic_cast<TControl*>(guard.data())->DoEnter(); });
+        Guarded(this, [&] { dynamic_cast<TControl*>(guard.data())->CMEnter(); });
         if (!guard || QApplication::focusWidget() != widget)
             return;
     }

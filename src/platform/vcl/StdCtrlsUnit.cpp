@@ -1,6 +1,7 @@
 #include "StdCtrlsUnit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QValidator>
 
 #include "FormsUnit.h"
@@ -90,9 +91,15 @@ void TCustomEdit::Change() {
 
 void TCustomEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (!FAutoSelect && hasSelectedText() &&
+    if (!AutoSelectAllowed() && hasSelectedText() &&
         (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason))
         deselect();
+}
+
+void TCustomEdit::DoEnter() {
+    if (AutoSelectAllowed() && !(QApplication::mouseButtons() & Qt::LeftButton) && inputMask().isEmpty())
+        selectAll();
+    TWinControl<QLineEdit>::DoEnter();
 }
 
 // ---- TMemo ------------------------------------------------------------------------------------

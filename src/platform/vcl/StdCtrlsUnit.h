@@ -25,7 +25,7 @@ public:
 
     QString Text() const { return text(); }
     virtual void SetText(const QString& text);
-    bool ReadOnly() const { return isReadOnly(); }
+    virtual bool ReadOnly() const { return isReadOnly(); }
     virtual void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
     // 0: no limit. Limits what the user types or pastes; the program may set longer texts.
     int MaxLength() const { return FMaxLength; }
@@ -50,10 +50,13 @@ public:
     void Clear() { SetText(QString()); }
 
     virtual void Change();
+    // Selects all text when the edit is entered other than by the mouse (AutoSelect).
+    void DoEnter() override;
     TNotifyEvent OnChange;
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    virtual bool AutoSelectAllowed() const { return FAutoSelect; }
 
 private:
     void UpdateValidator();

@@ -1,0 +1,515 @@
+#include "KVEditUnit.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include "QueryUnit.h"
+#include "SharedState.h"
+
+// ---- key filter -------------------------------------------------------------------------------
+
+QChar FilterEditKey(TEditTypes kind, QChar key, const QString& text, int selStart, int selLength, int& maxLength,
+                    bool withTime) {
+    const ushort c = key.unicode();
+    const QChar refused(RefusedKeyCode);
+    const bool common = c == 8 || c == 13 || c == '#' || c == '$' || c == '%' || c == '\'' || (c >= '0' && c <= '9');
+    switch (kind) {
+        case etInteger:
+        case etFloat: {
+            // A selection from the first character (as after Tab) lets the first key through.
+            if (selLength > 0 && selStart == 0)
+                return key;
+            const bool hasMinus = text.contains(QLatin1Char('-'));
+            if (kind == etInteger && (hasMinus || c == '-') && maxLength == 0)
+                maxLength = 11;
+            if (c == '-')
+                return hasMinus ? refused : key;
+            if (kind == etFloat && (c == ',' || c == '.')) {
+                if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('.')))
+                    return refused;
+                return QLatin1Char('.');
+            }
+            return common ? key : refused;
+        }
+        case etDate: return common || c == '-' || c == '/' ? key : refused;
+        case etTime:
+            if (!withTime)
+                return key;
+            return common || c == ':' ? key : refused;
+        default: return key;
+    }
+}
+
+// ---- input methods ----------------------------------------------------------------------------
+
+namespace {
+class TNoInputMethods : public IInputMethodSource {
+public:
+    std::vector<TInputMethod> InstalledInputMethods() const override { return {}; }
+    quintptr ActiveLayout() const override { return 0; }
+};
+
+TNoInputMethods DefaultInputMethods;
+IInputMethodSource* InputMethods = &DefaultInputMethods;
+}  // namespace
+
+IInputMethodSource* SetInputMethodSource(IInputMethodSource* source) {
+    IInputMethodSource* previous = InputMethods;
+    InputMethods = source ? source : &DefaultInputMethods;
+    return previous == &DefaultInputMethods ? nullptr : previous;
+}
+
+// ---- TKVFocusLook -----------------------------------------------------------------------------
+
+TKVFocusLook::TKVFocusLook(TControl* control) : FControl(control), FSavedColor(control->Color()) {}
+
+void TKVFocusLook::EnterColor() {
+    if (!FFocusColorChange)
+        return;
+    FSavedColor = FControl->Color();
+    FControl->SetColor(FColorOnFocus);
+}
+
+void TKVFocusLook::ExitColor() {
+    if (FFocusColorChange)
+        FControl->SetColor(FSavedColor);
+}
+
+void TKVFocusLook::TakeIme(bool byKind) {
+    const bool off = byKind && IsNumericEditType(FEditType);
+    FImeName = off ? QString() : CurrentImeName;
+    FControl->Widget()->setAttribute(Qt::WA_InputMethodEnabled, !off);
+}
+
+void TKVFocusLook::StoreIme(bool byKind) {
+    if (byKind && IsNumericEditType(FEditType))
+        return;
+    const quintptr active = InputMethods->ActiveLayout();
+    for (const TInputMethod& ime : InputMethods->InstalledInputMethods())
+        if (ime.Layout == active)
+            CurrentImeName = ime.Name;
+}
+
+int TKVFocusLook::EnterMaxLength(int maxLength) const {
+    if (FEditType == etFloat && maxLength == 0)
+        return 16;
+    if (FEditType == etDate)
+        return 10;
+    return maxLength;
+}
+
+bool RaiseSelect(QWidget* focused) {
+    auto* selectable = dynamic_cast<TKVSelectable*>(TControl::ControlOf(focused));
+    if (!selectable || !selectable->OnSelect)
+        return false;
+    bool value = false;
+    selectable->OnSelect(value);
+    return value;
+}
+
+// ---- edit controls ----------------------------------------------------------------------------
+
+namespace {
+// Runs the key filter of a control's kind over its text and selection.
+template <class Control>
+void FilterKey(Control* control, QChar& key, const QString& text, int selStart, int selLength) {
+    int maxLength = control->MaxLength();
+    key = FilterEditKey(control->EditType(), key, text, selStart, selLength, maxLength);
+    if (maxLength != control->MaxLength())
+        control->SetMaxLength(maxLength);
+}
+
+template <class Combo>
+void FilterComboKey(Combo* combo, QChar& key) {
+    QLineEdit* edit = combo->EditPart();
+    const int selLength = edit ? static_cast<int>(edit->selectedText().size()) : 0;
+    const int selStart = edit ? (edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition()) : 0;
+    FilterKey(combo, key, combo->Text(), selStart, selLength);
+}
+}  // namespace
+
+TKVEdit::TKVEdit(TComponent* AOwner) : TEdit(AOwner), TKVFocusLook(this) {}
+
+void TKVEdit::DoEnter() {
+    SetMaxLength(EnterMaxLength(MaxLength()));
+    EnterColor();
+    TakeIme(true);
+    TEdit::DoEnter();
+}
+
+void TKVEdit::DoExit() {
+    ExitColor();
+    StoreIme(true);
+    TEdit::DoExit();
+}
+
+void TKVEdit::KeyPress(QChar& Key) {
+    FilterKey(this, Key, Text(), SelStart(), SelLength());
+    TEdit::KeyPress(Key);
+}
+
+TKVMEdit::TKVMEdit(TComponent* AOwner) : TMaskEdit(AOwner), TKVFocusLook(this) {}
+
+void TKVMEdit::DoEnter() {
+    EnterColor();
+    TakeIme(false);
+    TMaskEdit::DoEnter();
+}
+
+void TKVMEdit::DoExit() {
+    ExitColor();
+    StoreIme(false);
+    TMaskEdit::DoExit();
+}
+
+TKVDBEdit::TKVDBEdit(TComponent* AOwner) : TDBEdit(AOwner), TKVFocusLook(this) {}
+
+void TKVDBEdit::DoEnter() {
+    SetMaxLength(EnterMaxLength(MaxLength()));
+    EnterColor();
+    TakeIme(true);
+    TDBEdit::DoEnter();
+}
+
+void TKVDBEdit::DoExit() {
+    ExitColor();
+    StoreIme(true);
+    TDBEdit::DoExit();
+}
+
+void TKVDBEdit::KeyPress(QChar& Key) {
+    FilterKey(this, Key, Text(), SelStart(), SelLength());
+    TDBEdit::KeyPress(Key);
+}
+
+TKVComboBox::TKVComboBox(TComponent* AOwner) : TComboBox(AOwner), TKVFocusLook(this) {}
+
+void TKVComboBox::DoEnter() {
+    SetMaxLength(EnterMaxLength(MaxLength()));
+    EnterColor();
+    TakeIme(true);
+    TComboBox::DoEnter();
+}
+
+void TKVComboBox::DoExit() {
+    ExitColor();
+    StoreIme(true);
+    TComboBox::DoExit();
+}
+
+void TKVComboBox::KeyPress(QChar& Key) {
+    FilterComboKey(this, Key);
+    TComboBox::KeyPress(Key);
+}
+
+TKVDBComboBox::TKVDBComboBox(TComponent* AOwner) : TDBComboBox(AOwner), TKVFocusLook(this) {}
+
+void TKVDBComboBox::DoEnter() {
+    SetMaxLength(EnterMaxLength(MaxLength()));
+    EnterColor();
+    TakeIme(true);
+    TDBComboBox::DoEnter();
+}
+
+void TKVDBComboBox::DoExit() {
+    ExitColor();
+    StoreIme(true);
+    TDBComboBox::DoExit();
+}
+
+void TKVDBComboBox::KeyPress(QChar& Key) {
+    FilterComboKey(this, Key);
+    TDBComboBox::KeyPress(Key);
+}
+
+TKVListBox::TKVListBox(TComponent* AOwner) : TListBox(AOwner), TKVFocusLook(this) {}
+
+void TKVListBox::DoEnter() {
+    EnterColor();
+    TListBox::DoEnter();
+}
+
+void TKVListBox::DoExit() {
+    ExitColor();
+    StoreIme(false);
+    TListBox::DoExit();
+}
+
+TKVDBMemo::TKVDBMemo(TComponent* AOwner) : TDBMemo(AOwner), TKVFocusLook(this) {}
+
+void TKVDBMemo::DoEnter() {
+    EnterColor();
+    TakeIme(false);
+    TDBMemo::DoEnter();
+}
+
+void TKVDBMemo::DoExit() {
+    ExitColor();
+    StoreIme(false);
+    TDBMemo::DoExit();
+}
+
+TKVDBLookupListBox::TKVDBLookupListBox(TComponent* AOwner) : TDBLookupListBox(AOwner), TKVFocusLook(this) {}
+
+void TKVDBLookupListBox::DoEnter() {
+    EnterColor();
+    TDBLookupListBox::DoEnter();
+}
+
+void TKVDBLookupListBox::DoExit() {
+    ExitColor();
+    StoreIme(false);
+    TDBLookupListBox::DoExit();
+}
+
+TKVDBLookupComboBox::TKVDBLookupComboBox(TComponent* AOwner) : TDBLookupComboBox(AOwner), TKVFocusLook(this) {}
+
+void TKVDBLookupComboBox::DoEnter() {
+    EnterColor();
+    TakeIme(false);
+    TDBLookupComboBox::DoEnter();
+}
+
+void TKVDBLookupComboBox::DoExit() {
+    ExitColor();
+    StoreIme(false);
+    TDBLookupComboBox::DoExit();
+}
+
+void FillComboFromQuery(TKVComboBox* Combo, TQuery* Query, const QString& FieldName) {
+    TStrings list;
+    TField* field = Query->FieldByName(FieldName);
+    for (Query->First(); !Query->Eof(); Query->Next())
+        list.Add(field->AsString());
+    Combo->Items().Assign(list);
+}
+
+// ---- TEditButton ------------------------------------------------------------------------------
+
+QImage EllipsisGlyph(int buttonWidth) {
+    const int w = qMax(1, buttonWidth - 6);
+    QImage image(w, 4, QImage::Format_Mono);
+    image.setColor(0, qRgb(255, 255, 255));
+    image.setColor(1, qRgb(0, 0, 0));
+    image.fill(0);
+    const int gap = qBound(1, (w - 6) / 2, 3);
+    const int x0 = (w - 6 - 2 * gap) / 2;
+    for (int x : {x0, x0 + gap + 2, x0 + 2 * gap + 4})
+        for (int dx = 0; dx < 2; ++dx)
+            for (int dy = 0; dy < 2; ++dy)
+                if (x + dx >= 0 && x + dx < w)
+                    image.setPixel(x + dx, 1 + dy, 1);
+    return image;
+}
+
+TEditButton::TEditButton(TComponent* AOwner, QWidget* parent) : TSpeedButton(AOwner) {
+    SetParent(parent);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TEditButton::paintEvent(QPaintEvent* e) {
+    TSpeedButton::paintEvent(e);
+    QPainter p(this);
+    const int h = height();
+    p.setPen(ColorToQColor(clBtnFace));
+    p.drawLine(0, 0, 0, h - 2);
+    p.setPen(ColorToQColor(clBtnHighlight));
+    p.drawLine(1, 1, 1, h - 3);
+}
+
+// ---- TKVBoxEdit -------------------------------------------------------------------------------
+
+namespace {
+// The class library's edit border: the client area lies 2 pixels inside the 3-D frame.
+constexpr int ClientBorder = 2;
+}  // namespace
+
+TKVBoxEdit::TKVBoxEdit(TComponent* AOwner, bool filterTime)
+    : TCustomMaskEdit(AOwner), TKVFocusLook(this), FFilterTime(filterTime) {
+    FBox = new QWidget(this);
+    FBox->setGeometry(0, 0, 21, 17);
+    FBox->show();
+    resize(width(), 21);
+}
+
+int TKVBoxEdit::ButtonWidth() const {
+    return BoxContent()->width();
+}
+
+void TKVBoxEdit::SetButtonWidth(int width) {
+    if (width == ButtonWidth())
+        return;
+    FBox->setVisible(width > 1);
+    if (width < ClientWidth())
+        BoxContent()->resize(width, BoxContent()->height());
+    PlaceBox();
+}
+
+QRect TKVBoxEdit::ButtonBoxRect() const {
+    const int bw = BoxContent()->width();
+    return QRect(width() - bw - 2 * ClientBorder, 0, bw, height() - 2 * ClientBorder);
+}
+
+int TKVBoxEdit::TextAreaWidth() const {
+    return (width() - 2 * ClientBorder) - FBox->width() - 2;
+}
+
+void TKVBoxEdit::PlaceBox() {
+    const QRect box = ButtonBoxRect();
+    FBox->setGeometry(box.translated(ClientBorder, ClientBorder));
+    BoxContent()->setGeometry(0, BoxContent()->y(), box.width(), box.height() - BoxContent()->y());
+    QMargins margins = textMargins();
+    margins.setRight(box.width() + 2);
+    setTextMargins(margins);
+}
+
+void TKVBoxEdit::resizeEvent(QResizeEvent* e) {
+    TCustomMaskEdit::resizeEvent(e);
+    const int minimum = qMin(QFontMetrics(QApplication::font()).height(), fontMetrics().height()) + 4 + 1;
+    if (height() < minimum)
+        resize(width(), minimum);
+    PlaceBox();
+}
+
+void TKVBoxEdit::SetDirectInput(bool direct) {
+    FDirectInput = direct;
+    setReadOnly(!FDirectInput || FOwnReadOnly);
+}
+
+void TKVBoxEdit::SetOwnReadOnly(bool readOnly) {
+    FOwnReadOnly = readOnly;
+    setReadOnly(readOnly || !FDirectInput);
+}
+
+void TKVBoxEdit::SetReadOnly(bool readOnly) {
+    SetOwnReadOnly(readOnly);
+}
+
+void TKVBoxEdit::KeyPress(QChar& Key) {
+    const ushort c = Key.unicode();
+    if (c == 13 || c == 27) {
+        if (TForm* form = TForm::FormOf(this))
+            form->DialogKey(c == 13 ? VK::Return : VK::Escape);
+        if (c == 13) {
+            TCustomMaskEdit::KeyPress(Key);
+            Key = QChar(0);
+            return;
+        }
+    }
+    if (IsNumericEditType(EditType()) || (FFilterTime && EditType() == etTime)) {
+        int maxLength = MaxLength();
+        Key = FilterEditKey(EditType(), Key, Text(), SelStart(), SelLength(), maxLength, FFilterTime);
+        if (maxLength != MaxLength())
+            SetMaxLength(maxLength);
+    }
+    if (!Key.isNull())
+        TCustomMaskEdit::KeyPress(Key);
+}
+
+// ---- TKVCustomComboEdit -----------------------------------------------------------------------
+
+TKVCustomComboEdit::TKVCustomComboEdit(TComponent* AOwner) : TKVBoxEdit(AOwner, false) {
+    FButton = new TEditButton(nullptr, FBox);
+    FButton->setGeometry(0, 0, 21, 17);
+    FButton->OnClick = [this](TObject*) { ButtonClick(); };
+    PlaceBox();
+}
+
+void TKVCustomComboEdit::ButtonClick() {
+    if (OnButtonClick)
+        OnButtonClick(this);
+}
+
+void TKVCustomComboEdit::SetButtonWidth(int width) {
+    if (width == ButtonWidth())
+        return;
+    TKVBoxEdit::SetButtonWidth(width);
+    RebuildGlyph();
+}
+
+void TKVCustomComboEdit::SetButtonEnabled(bool enabled) {
+    FButton->setEnabled(enabled);
+    if (FButtonVisible) {
+        FButton->setVisible(enabled);
+        FButton->resize(enabled ? FRememberedWidth : 0, FButton->height());
+        if (!enabled)
+            FButton->setEnabled(false);
+    } else {
+        FButton->resize(FRememberedWidth, FButton->height());
+    }
+    PlaceBox();
+}
+
+void TKVCustomComboEdit::SetEnabled(bool enabled) {
+    TKVBoxEdit::SetEnabled(enabled);
+    FButton->setEnabled(enabled);
+}
+
+void TKVCustomComboEdit::SetGlyphKind(TGlyphKind kind) {
+    FGlyphKind = kind;
+    if (kind == gkDropDown)
+        SetButtonWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    RebuildGlyph();
+}
+
+void TKVCustomComboEdit::SetGlyph(const TBitmap& glyph) {
+    FGlyphKind = gkCustom;
+    FButton->SetGlyph(glyph);
+}
+
+void TKVCustomComboEdit::RebuildGlyph() {
+    switch (FGlyphKind) {
+        case gkCustom: break;
+        case gkDefault:
+            FButton->SetGlyph(TBitmap());
+            FButton->SetNumGlyphs(1);
+            break;
+        case gkDropDown: {
+            const int side = qMax(8, ButtonWidth() - 4);
+            TBitmap arrow(side, side);
+            arrow.fill(Qt::transparent);
+            QPainter p(&arrow);
+            QStyleOption option;
+            option.rect = arrow.rect();
+            option.palette = palette();
+            style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &p);
+            p.end();
+            FButton->SetGlyph(arrow);
+            FButton->SetNumGlyphs(1);
+            break;
+        }
+        case gkEllipsis:
+            FButton->SetGlyph(TBitmap::fromImage(EllipsisGlyph(ButtonWidth())));
+            FButton->SetNumGlyphs(1);
+            break;
+    }
+}
+
+void TKVCustomComboEdit::KeyDown(WORD& Key, TShiftState Shift) {
+    TKVBoxEdit::KeyDown(Key, Shift);
+    if (Key != 0 && ShortCut(Key, Shift) == FClickKey && FButton->width() > 0) {
+        ButtonClick();
+        Key = 0;
+    }
+}
+
+void TKVCustomComboEdit::KeyPress(QChar& Key) {
+    PlaceBox();
+    TKVBoxEdit::KeyPress(Key);
+}
+
+void TKVCustomComboEdit::DoEnter() {
+    PlaceBox();
+    SetMaxLength(EnterMaxLength(MaxLength()));
+    EnterColor();
+    TakeIme(true);
+    TKVBoxEdit::DoEnter();
+}
+
+void TKVCustomComboEdit::DoExit() {
+    ExitColor();
+    StoreIme(true);
+    TKVBoxEdit::DoExit();
+}

@@ -1,0 +1,378 @@
+#pragma once
+// The system's edit controls and button edits. Every control remembers its colour when it gets the
+// focus, shows ColorOnFocus while focused and takes the remembered colour back when left; text
+// fields switch on the input method last used in a text field, numeric and date fields switch input
+// methods off; edits and combo boxes refuse characters that do not fit their EditType. Button edits
+// carry a small button at their right end that Alt+Down clicks as well.
+
+#include <QPointer>
+
+#include "ButtonsUnit.h"
+#include "DBCtrlsUnit.h"
+#include "FormsUnit.h"
+#include "KVQueryLinksUnit.h"
+
+class TQuery;
+
+// ---- kinds, key filter, input methods ---------------------------------------------------------
+
+enum TEditTypes { etString, etInteger, etFloat, etDate, etTime, etPhone };
+using TSelectEvent = std::function<void(bool& Value)>;
+
+// The integer, float and date kinds: filtered strictly, no input method.
+inline bool IsNumericEditType(TEditTypes kind) {
+    return kind == etInteger || kind == etFloat || kind == etDate;
+}
+
+// The code a refused character is replaced by.
+constexpr ushort RefusedKeyCode = 15;
+
+// The key filter by kind: returns the character to pass on (code 15 when refused, the decimal
+// separator for "," and "."). text and the selection are the control's; maxLength may be raised to
+// 11 for a signed integer. etTime is filtered only when withTime is set (label-button edits).
+QChar FilterEditKey(TEditTypes kind, QChar key, const QString& text, int selStart, int selLength, int& maxLength,
+                    bool withTime = false);
+
+// The desktop's input methods. Qt on Linux has no list of installed input methods: the default
+// source offers none, so the remembered name changes only through a source that knows them.
+struct TInputMethod {
+    QString Name;
+    quintptr Layout = 0;
+};
+class IInputMethodSource {
+public:
+    virtual ~IInputMethodSource() = default;
+    virtual std::vector<TInputMethod> InstalledInputMethods() const = 0;
+    virtual quintptr ActiveLayout() const = 0;
+};
+// Installs a source (nullptr: the default); returns the previous one.
+IInputMethodSource* SetInputMethodSource(IInputMethodSource* source);
+
+// ---- focus look -------------------------------------------------------------------------------
+
+// Focus colour, edit kind and input-method memory of one of the system's controls.
+class TKVFocusLook {
+public:
+    TColor ColorOnFocus() const { return FColorOnFocus; }
+    void SetColorOnFocus(TColor color) { FColorOnFocus = color; }
+    bool FocusColorChange() const { return FFocusColorChange; }
+    void SetFocusColorChange(bool change) { FFocusColorChange = change; }
+    // The colour the control takes back when the focus leaves it.
+    TColor SavedColor() const { return FSavedColor; }
+    void SetSavedColor(TColor color) { FSavedColor = color; }
+    TEditTypes EditType() const { return FEditType; }
+    void SetEditType(TEditTypes kind) { FEditType = kind; }
+    // The input method the control asks for while focused ('' for none).
+    QString ImeName() const { return FImeName; }
+    void SetImeName(const QString& name) { FImeName = name; }
+
+protected:
+    explicit TKVFocusLook(TControl* control);
+    virtual ~TKVFocusLook() = default;
+    void EnterColor();
+    void ExitColor();
+    // Takes CurrentImeName; with byKind, numeric and date kinds switch input methods off instead.
+    void TakeIme(bool byKind);
+    // Remembers the active input method in CurrentImeName; with byKind not for numeric kinds.
+    void StoreIme(bool byKind);
+    // MaxLength 16 for a float edit without a limit, 10 for a date edit.
+    int EnterMaxLength(int maxLength) const;
+
+private:
+    TControl* FControl;
+    TColor FColorOnFocus = clAqua;
+    bool FFocusColorChange = true;
+    TColor FSavedColor;
+    TEditTypes FEditType = etString;
+    QString FImeName;
+};
+
+// The Enter event of the edits: a handler that sets Value True keeps the focus in the control.
+class TKVSelectable {
+public:
+    virtual ~TKVSelectable() = default;
+    TSelectEvent OnSelect;
+};
+
+// Raises OnSelect of the focused edit (the window's Enter key); True when its handler keeps the
+// focus there. False when the control has no OnSelect handler.
+bool RaiseSelect(QWidget* focused);
+
+// ---- edit controls ----------------------------------------------------------------------------
+
+class TKVEdit : public TEdit, public TKVFocusLook, public TKVSelectable, public IKVFocusColorControl {
+public:
+    explicit TKVEdit(TComponent* AOwner);
+    void DoEnter() override;
+    void DoExit() override;
+    void KeyPress(QChar& Key) override;
+    void ApplyFocusColor(int Color) override { SetColor(Color); }
+};
+
+class TKVMEdit : public TMaskEdit, public TKVFocusLook, public TKVSelectable {
+public:
+    explicit TKVMEdit(TComponent* AOwner);
+    void DoEnter() override;
+    void DoExit() override;
+};
+
+class TKVDBEdit : public TDBEdit,
+                  public TKVFocusLook,
+                  public TKVSelectable,
+                  public IKVFocusColorControl,
+                  public IKVDataFieldControl {
+public:
+    explicit TKVDBEdit(TComponent* AOwner);
+    void DoEnter() override;
+    void DoExit() override;
+    void KeyPress(QChar& Key) override;
+    void ApplyFocusColor(int Color) override { SetColor(Color); }
+    const TDataSet* BoundDataSet() const override { return FDataLink.DataSet(); }
+    QString BoundFieldName() const override { return DataField(); }
+};
+
+class TKVComboBox : public TComboBox, public TKVFocusLook, public IKVFocusColorControl {
+public:
+    explicit TKVComboBox(TComponent* AOwner);
+    void DoEnter() override;
+    void DoExit() override;
+    void KeyPress(QChar& Key) override;
+    void ApplyFocusColor(int Color) override { SetColor(Color); }
+};
+
+class TKVDBComboBox : public TDBComboBox,
+                      public TKVFocusLook,
+                      public IKVFocusColorControl,
+                      public IKVDataFieldControl {
+public:
+    explicit TKVDBComboBox(TComponent* AOwner);
+    void DoEnter() override;
+    void DoExit() override;
+    void KeyPress(QChar& Key) override;
+    void ApplyFocusColor(int Color) override { SetColor(Color); }
+    const TDataSet* BoundDataSet() const override { return FDataLink.DataSet(); }
+    QString BoundFieldName() const override { return DataField(); }
+};
+
+class TKVListBox : public TListBox, public TKVFocusLook, public IKVFocusColorControl {
+public:
+    explicit TKVListBox(TComponent* AOwner);
+    void DoEnter() override;
+    void DoExit() override;
+    void ApplyFocusColor(int Color) override { SetColor(Color); }
+};
+
+class TKVDBMemo : public TDBMemo, public TKVFocusLook {
+public:
+    explicit TKVDBMemo(TComponent* AOwner);
+    void DoEnter() override;
+    void DoExit() override;
+};
+
+class TKVDBLookupListBox : public TDBLookupListBox, public TKVFocusLook, public IKVFocusColorControl {
+public:
+    explicit TKVDBLookupListBox(TComponent* AOwner);
+    void DoEnter() override;
+    void DoExit() override;
+    void ApplyFocusColor(int Color) override { SetColor(Color); }
+};
+
+class TKVDBLookupComboBox : public TDBLookupComboBox,
+                            public TKVFocusLook,
+                            public IKVFocusColorControl,
+                            public IKVDataFieldControl {
+public:
+    explicit TKVDBLookupComboBox(TComponent* AOwner);
+    void DoEnter() override;
+    void DoExit() override;
+    void ApplyFocusColor(int Color) override { SetColor(Color); }
+    const TDataSet* BoundDataSet() const override { return FDataLink.DataSet(); }
+    QString BoundFieldName() const override { return DataField(); }
+};
+
+// Replaces the combo box's items with FieldName's text of every row of the open Query, first to last.
+void FillComboFromQuery(TKVComboBox* Combo, TQuery* Query, const QString& FieldName);
+
+// ---- button edits -----------------------------------------------------------------------------
+
+enum TGlyphKind { gkCustom, gkDefault, gkDropDown, gkEllipsis };
+
+// The three-dot picture of gkEllipsis for a button of that width.
+QImage EllipsisGlyph(int buttonWidth);
+
+// The button inside a button edit: a speed button with two lines along its left edge.
+class TEditButton : public TSpeedButton {
+public:
+    explicit TEditButton(TComponent* AOwner, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// What button edits and label-button edits share: an edit with a box at its right end that the
+// text never runs under, DirectInput, its own read-only flag, Enter and Esc offered to the window's
+// default and cancel buttons, the key filter and the focus colour.
+class TKVBoxEdit : public TCustomMaskEdit, public TKVFocusLook, public TKVSelectable, public IKVFocusColorControl {
+public:
+    int ButtonWidth() const;
+    virtual void SetButtonWidth(int width);
+    bool DirectInput() const { return FDirectInput; }
+    void SetDirectInput(bool direct);
+    bool ReadOnly() const override { return FOwnReadOnly; }
+    void SetReadOnly(bool readOnly) override;
+    // The box in the edit's client area (inside its 2-pixel border), and the width left for text.
+    QRect ButtonBoxRect() const;
+    int TextAreaWidth() const;
+    QWidget* ButtonBox() const { return FBox; }
+
+    bool WantsKey(WORD Key) const override { return Key == VK::Return || Key == VK::Escape; }
+    void KeyPress(QChar& Key) override;
+    void ApplyFocusColor(int Color) override { SetColor(Color); }
+
+protected:
+    TKVBoxEdit(TComponent* AOwner, bool filterTime);
+    // Steps of the geometry: the box at the right end, then the text area left of it.
+    void PlaceBox();
+    void SetOwnReadOnly(bool readOnly);
+    bool AutoSelectAllowed() const override { return TCustomMaskEdit::AutoSelectAllowed() && FDirectInput; }
+    void resizeEvent(QResizeEvent* e) override;
+    // The box's content (button or label) for the width and the height of the box.
+    virtual QWidget* BoxContent() const = 0;
+
+    QWidget* FBox;
+
+private:
+    bool FFilterTime;
+    bool FDirectInput = true;
+    bool FOwnReadOnly = false;
+};
+
+class TKVCustomComboEdit : public TKVBoxEdit {
+public:
+    explicit TKVCustomComboEdit(TComponent* AOwner);
+
+    TEditButton* Button() const { return FButton; }
+    void SetButtonWidth(int width) override;
+    bool ButtonEnabled() const { return FButton->isEnabled(); }
+    void SetButtonEnabled(bool enabled);
+    bool ButtonVisible() const { return FButtonVisible; }
+    void SetButtonVisible(bool visible) { FButtonVisible = visible; }
+    QString ButtonCaption() const { return FButton->Caption(); }
+    void SetButtonCaption(const QString& caption) { FButton->SetCaption(caption); }
+    QString ButtonHint() const { return FButton->Hint(); }
+    void SetButtonHint(const QString& hint) { FButton->SetHint(hint); }
+    TShortCut ClickKey() const { return FClickKey; }
+    void SetClickKey(TShortCut key) { FClickKey = key; }
+    TGlyphKind GlyphKind() const { return FGlyphKind; }
+    void SetGlyphKind(TGlyphKind kind);
+    TBitmap Glyph() const { return FButton->Glyph(); }
+    // Setting a glyph makes the kind gkCustom.
+    void SetGlyph(const TBitmap& glyph);
+    int NumGlyphs() const { return FButton->NumGlyphs(); }
+    void SetNumGlyphs(int count) { FButton->SetNumGlyphs(count); }
+    void SetEnabled(bool enabled) override;
+
+    // Raises OnButtonClick with the edit as sender.
+    virtual void ButtonClick();
+    void KeyDown(WORD& Key, TShiftState Shift) override;
+    void KeyPress(QChar& Key) override;
+    void DoEnter() override;
+    void DoExit() override;
+
+    TNotifyEvent OnButtonClick;
+
+protected:
+    QWidget* BoxContent() const override { return FButton; }
+
+private:
+    void RebuildGlyph();
+    TEditButton* FButton;
+    TShortCut FClickKey = ShortCut(VK::Down, ssAlt);
+    TGlyphKind FGlyphKind = gkCustom;
+    bool FButtonVisible = true;
+    int FRememberedWidth = 21;
+};
+
+class TKVComboEdit : public TKVCustomComboEdit {
+public:
+    using TKVCustomComboEdit::TKVCustomComboEdit;
+};
+
+// The data-aware form of a box edit: ReadOnly is the link's, the text can change only while the
+// dataset edits, and a text the field refuses keeps the focus in the edit without any message.
+template <class Base>
+class TKVDataBoxEdit : public Base, public TDBControlLink, public IKVDataFieldControl {
+public:
+    explicit TKVDataBoxEdit(TComponent* AOwner) : Base(AOwner) {
+        this->SetOwnReadOnly(true);
+        FDataLink.OnDataChange = [this] { ShowFieldInEdit(this, FDataLink, FFocused); };
+        FDataLink.OnEditingChange = [this] { this->SetOwnReadOnly(!FDataLink.Editing()); };
+        FDataLink.OnUpdateData = [this] {
+            this->ValidateEdit();
+            FDataLink.Field()->SetAsString(this->Text());
+        };
+    }
+    bool ReadOnly() const override { return FDataLink.ReadOnly(); }
+    void SetReadOnly(bool readOnly) override { FDataLink.SetReadOnly(readOnly); }
+    // A limit equal to the string field's size is dropped, so the field's size applies.
+    void SetDataField(const QString& name) {
+        TDataSet* ds = FDataLink.DataSet();
+        TField* field = ds ? ds->FindField(name) : nullptr;
+        if (this->MaxLength() > 0 && field && field->DataType() == ftString && field->Size() == this->MaxLength())
+            this->SetMaxLength(0);
+        TDBControlLink::SetDataField(name);
+    }
+    const TDataSet* BoundDataSet() const override { return FDataLink.DataSet(); }
+    QString BoundFieldName() const override { return DataField(); }
+
+    void Change() override {
+        FDataLink.Modified();
+        Base::Change();
+    }
+    void KeyDown(WORD& Key, TShiftState Shift) override {
+        Base::KeyDown(Key, Shift);
+        if (Key == VK::Delete || (Key == VK::Insert && (Shift & ssShift)))
+            FDataLink.Edit();
+    }
+    void KeyPress(QChar& Key) override {
+        Base::KeyPress(Key);
+        const ushort c = Key.unicode();
+        if (c >= 32 && !FieldAcceptsChar(FDataLink.Field(), Key)) {
+            QApplication::beep();
+            Key = QChar(0);
+        } else if (c == 27) {
+            FDataLink.Reset();
+            if (this->DirectInput())
+                this->selectAll();
+            Key = QChar(0);
+        } else if (c == 8 || c == 22 || c == 24 || c >= 32) {
+            FDataLink.Edit();
+        }
+    }
+    void CMEnter() override {
+        FFocused = true;
+        FDataLink.Reset();
+        Base::CMEnter();
+    }
+    void CMExit() override {
+        try {
+            FDataLink.UpdateRecord();
+        } catch (...) {
+            if (this->DirectInput())
+                this->selectAll();
+            this->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        FFocused = false;
+        FDataLink.Reset();
+        Base::CMExit();
+    }
+
+private:
+    bool FFocused = false;
+};
+
+class TKVDBComboEdit : public TKVDataBoxEdit<TKVCustomComboEdit> {
+public:
+    using TKVDataBoxEdit<TKVCustomComboEdit>::TKVDataBoxEdit;
+};

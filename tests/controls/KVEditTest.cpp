@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "KVEditUnit.h"
+#include "MemDataSetUnit.h"
+#include "SharedState.h"
+#include "VclTestSupport.h"
+
+TEST(FilterEditKey, AcceptsByKind) {
+    struct TCase {
+        const char* What;
+        TEditTypes Kind;
+        QChar Key;
+        QString Text;
+        int SelStart, SelLength;
+        QChar Expected;
+    };
+    const QChar refused(RefusedKeyCode);
+    const TCase cases[] = {
+        {"float digit", etFloat, '5', "12", 2, 0, '5'},
+        {"float comma becomes the separator", etFloat, ',', "12", 2, 0, '.'},
+        {"float second point", etFloat, '.', "12.5", 4, 0, refused},
+        {"float point after comma", etFloat, '.', "12,5", 4, 0, refused},
+        {"minus anywhere", etFloat, '-', "12", 1, 0, '-'},
+        {"second minus", etInteger, '-', "1-2", 3, 0, refused},
+        {"integer number sign", etInteger, '#', "", 0, 0, '#'},
+        {"integer dollar", etInteger, '$', "", 0, 0, '$'},
+        {"integer percent", etInteger, '%', "", 0, 0, '%'},
+        {"integer apostrophe", etInteger, '\'', "", 0, 0, '\''},
+        {"integer letter", etInteger, 'a', "1", 1, 0, refused},
+        {"integer space", etInteger, ' ', "1", 1, 0, refused},
+        {"integer point", etInteger, '.', "1", 1, 0, refused},
+        {"integer Ctrl+V", etInteger, QChar(22), "1", 1, 0, refused},
+        {"selection from the start is not filtered", etInteger, 'a', "12", 0, 2, 'a'},
+        {"selection after the start is filtered", etInteger, 'a', "12", 1, 1, refused},
+        {"date slash", etDate, '/', "2024", 4, 0, '/'},
+        {"date letter, even over a selection", etDate, 'x', "2024", 0, 4, refused},
+        {"date Esc", etDate, QChar(27), "", 0, 0, refused},
+        {"string anything", etString, 'x', "", 0, 0, 'x'},
+        {"time unfiltered in edits", etTime, 'x', "", 0, 0, 'x'},
+    };
+    for (const TCase& c : cases) {
+        int maxLength = 0;
+        EXPECT_EQ(FilterEditKey(c.Kind, c.Key, c.Text, c.SelStart, c.SelLength, maxLength), c.Expected) << c.What;
+    }
+    int maxLength = 0;
+    EXPECT_EQ(FilterEditKey(etTime, ':', "12", 2, 0, maxLength, true), QChar(':'));
+    EXPECT_EQ(FilterEditKey(etTime, 'x', "12", 2, 0, maxLength, true), refused);
+    EXPECT_EQ(maxLength, 0);
+    FilterEditKey(etInteger, '-', "", 0, 0, maxLength);
+    EXPECT_EQ(maxLength, 11);
+    maxLength = 5;
+    FilterEditKey(etInteger, '-', "", 0, 0, maxLength);
+    EXPECT_EQ(maxLength, 5);
+}
+
+namespace {
+struct KVEditTest : ::testing::Test {
+    TExceptionRecorder Errors;
+    TForm* Form = new TForm(nullptr);
+    void SetUp() override { ResetSharedState(); }
+    void TearDown() override {
+        Form->Free();
+        EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join('|').toStdString();
+    }
+    TKVEdit* AddEdit(TEditTypes kind, int top) {
+        auto* e = new TKVEdit(Form);
+        e->SetEditType(kind);
+        e->SetTop(top);
+        return e;
+    }
+};
+}  // namespace
+
+TEST_F(KVEditTest, TypingIsFilteredAndTheControlSeesCode15) {
+    auto* number = AddEdit(etFloat, 0);
+    auto* whole = AddEdit(etInteger, 30);
+    auto* day = AddEdit(etDate, 60);
+    QList<int> pressed;
+    whole->OnKeyPress = [&](TObject*, QChar& key) { pressed << key.unicode(); };
+    ASSERT_TRUE(ShowActive(Form));
+    number->SetFocus();
+    Type("12,5.3-");
+    EXPECT_EQ(number->Text(), QStringLiteral("12.53-"));
+    EXPECT_EQ(number->MaxLength(), 16);
+    whole->SetFocus();
+    Type("1a#");
+    EXPECT_EQ(whole->Text(), QStringLiteral("1#"));
+    EXPECT_EQ(pressed, QList<int>({'1', 15, '#'}));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Backtab);  // Tab back in selects all: the first key replaces the text unfiltered
+    Type("xy");
+    EXPECT_EQ(whole->Text(), QStringLiteral("x"));
+    day->SetFocus();
+    EXPECT_EQ(day->MaxLength(), 10);
+    Type("2024/05/01-99");
+    EXPECT_EQ(day->Text(), QStringLiteral("2024/05/01"));
+}
+
+TEST_F(KVEditTest, FocusColourIsTakenAndGivenBack) {
+    auto* a = AddEdit(etString, 0);
+    auto* b = AddEdit(etString, 30);
+    a->SetColor(clWhite);
+    a->SetColorOnFocus(clYellow);
+    ASSERT_TRUE(ShowActive(Form));
+    a->SetFocus();
+    EXPECT_EQ(a->Color(), clYellow);
+    a->SetColor(clRed);  // changed while focused: the entry colour still comes back
+    b->SetFocus();
+    EXPECT_EQ(a->Color(), clWhite);
+    EXPECT_EQ(b->Color(), clAqua);
+    a->SetFocusColorChange(false);
+    a->SetFocus();
+    EXPECT_EQ(a->Color(), clWhite);
+}
+
+namespace {
+struct TFakeInputMethods : IInputMethodSource {
+    TFakeInputMethods() { Previous = SetInputMethodSource(this); }
+    ~TFakeInputMethods() override { SetInputMethodSource(Previous); }
+    std::vector<TInputMethod> InstalledInputMethods() const override {
+        return {{"美式键盘", 1}, {"中文 (简体) - 微软拼音", 2}};
+    }
+    quintptr ActiveLayout() const override { return Active; }
+    quintptr Active = 1;
+    IInputMethodSource* Previous;
+};
+}  // namespace
+
+TEST_F(KVEditTest, TextFieldsRememberTheInputMethodAndNumericFieldsSwitchItOff) {
+    TFakeInputMethods ime;
+    auto* first = AddEdit(etString, 0);
+    auto* amount = AddEdit(etFloat, 30);
+    auto* second = AddEdit(etString, 60);
+    EXPECT_EQ(first->ImeName(), QString());
+    ASSERT_TRUE(ShowActive(Form));
+    first->SetFocus();
+    ime.Active = 2;
+    amount->SetFocus();
+    EXPECT_EQ(CurrentImeName, QStringLiteral("中文 (简体) - 微软拼音"));
+    EXPECT_EQ(amount->ImeName(), QString());
+    EXPECT_FALSE(amount->testAttribute(Qt::WA_InputMethodEnabled));
+    ime.Active = 1;
+    second->SetFocus();  // leaving the float edit stores nothing
+    EXPECT_EQ(CurrentImeName, QStringLiteral("中文 (简体) - 微软拼音"));
+    EXPECT_EQ(second->ImeName(), QStringLiteral("中文 (简体) - 微软拼音"));
+    EXPECT_TRUE(second->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_F(KVEditTest, EnterMovesTheFocusUnlessOnSelectKeepsIt) {
+    auto* day = AddEdit(etDate, 0);
+    auto* next = AddEdit(etString, 30);
+    bool keep = true;
+    int selects = 0;
+    day->OnSelect = [&](bool& value) {
+        ++selects;
+        value = keep;
+    };
+    // The window controller's Enter key: OnSelect first, then the next control.
+    Form->SetKeyPreview(true);
+    Form->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+        if (key == VK::Return && !RaiseSelect(Focused()))
+            Form->SelectNext(true);
+    };
+    ASSERT_TRUE(ShowActive(Form));
+    day->SetFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Focused(), day);
+    keep = false;
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Focused(), next);
+    Press(Qt::Key_Return);  // no OnSelect handler: moves on
+    EXPECT_EQ(Focused(), day);
+    EXPECT_EQ(selects, 2);
+}
+
+TEST_F(KVEditTest, EscInADateDataEditIsRefusedAndInATextDataEditRestores) {
+    auto* data = new TMemDataSet(Form);
+    data->AddField("NAME", ftString, 20);
+    data->AddField("DAY", ftDate);
+    data->CreateDataSet();
+    data->Append();
+    data->FieldByName("NAME")->SetAsString("张三");
+    data->FieldByName("DAY")->SetAsString("2024-05-01");
+    data->Post();
+    auto* source = new TDataSource(Form);
+    source->SetAutoEdit(false);
+    source->SetDataSet(data);
+    auto* name = new TKVDBEdit(Form);
+    name->SetDataSource(source);
+    name->SetDataField("NAME");
+    auto* day = new TKVDBEdit(Form);
+    day->SetTop(30);
+    day->SetEditType(etDate);
+    day->SetDataSource(source);
+    day->SetDataField("DAY");
+    ASSERT_TRUE(ShowActive(Form));
+    data->Edit();
+    day->SetFocus();
+    day->setCursorPosition(10);
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(day->Text(), QStringLiteral("2024-05-0"));
+    Type("2");
+    name->SetFocus();
+    EXPECT_EQ(data->FieldByName("DAY")->AsString(), QStringLiteral("2024-05-02"));
+    name->setCursorPosition(2);
+    Type("x");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(name->Text(), QStringLiteral("张三"));
+}
