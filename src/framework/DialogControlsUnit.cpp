@@ -1,0 +1,49 @@
+#include "DialogControlsUnit.h"
+
+#include "KVFunUnit.h"
+#include "SharedState.h"
+
+TLabel* AddDialogLabel(TForm* Form, const char* Name, const QString& Caption, int Left, int Top) {
+    auto* label = new TLabel(Form);
+    label->SetName(QString::fromLatin1(Name));
+    label->SetCaption(Caption);
+    label->SetLeft(Left);
+    label->SetTop(Top);
+    return label;
+}
+
+TButton* AddDialogButton(TForm* Form, const char* Name, const QString& Caption, int Left, int Top) {
+    auto* button = new TButton(Form);
+    button->SetName(QString::fromLatin1(Name));
+    button->SetCaption(Caption);
+    button->SetBounds(Left, Top, 75, 25);
+    return button;
+}
+
+void SetEditColours(TControl* Control, TKVFocusLook* Look) {
+    Control->SetColor(DefaultEditColor);
+    Look->SetColorOnFocus(DefaultFocusColor);
+}
+
+TKVEdit* AddInputBox(TForm* Form, const char* Name, TEditTypes Kind, int MaxLength, int Left, int Top, int Width) {
+    auto* box = new TKVEdit(Form);
+    box->SetName(QString::fromLatin1(Name));
+    box->SetEditType(Kind);
+    box->SetMaxLength(MaxLength);
+    box->SetBounds(Left, Top, Width, 21);
+    SetEditColours(box, box);
+    box->OnKeyPress = [Form](TObject*, QChar& Key) {
+        if (Key == QChar(13)) {
+            Key = QChar(0);
+            Form->SelectNext(true);
+        }
+    };
+    return box;
+}
+
+bool Refuse(TControl* Control, const QString& Text) {
+    ShowWarning(Text);
+    if (Control->CanFocus())
+        Control->SetFocus();
+    return false;
+}

@@ -1,0 +1,50 @@
+#include "SetStatusFormUnit.h"
+
+#include "SharedState.h"
+
+TSetStatusForm::TSetStatusForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName(QStringLiteral("SetStatusForm"));
+    SetCaption(QStringLiteral("状态选择窗口"));
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetPosition(TPosition::poScreenCenter);
+    SetClientSize(260, 118);
+    Label1 = AddDialogLabel(this, "Label1", QStringLiteral("状态"), 24, 19);
+    KVComboBox1 = new TKVComboBox(this);
+    KVComboBox1->SetName(QStringLiteral("KVComboBox1"));
+    KVComboBox1->SetStyle(TComboBoxStyle::csDropDownList);
+    KVComboBox1->SetBounds(66, 15, 170, 21);
+    CheckBox1 = new TCheckBox(this);
+    CheckBox1->SetName(QStringLiteral("CheckBox1"));
+    CheckBox1->SetCaption(QStringLiteral("全部审核"));
+    CheckBox1->SetBounds(66, 47, 120, 17);
+    CheckBox1->Hide();
+    Button_ok = AddDialogButton(this, "Button_ok", QStringLiteral("确定"), 40, 80);
+    Button_ok->SetCancel(true);
+    Button_Close = AddDialogButton(this, "Button_Close", QStringLiteral("关闭"), 140, 80);
+    Button_Close->SetModalResult(mrCancel);
+    OnCreate = MakeHandler(this, &TSetStatusForm::FormCreate);
+    OnShow = MakeHandler(this, &TSetStatusForm::FormShow);
+    Button_ok->OnClick = MakeHandler(this, &TSetStatusForm::Button_okClick);
+}
+
+void TSetStatusForm::FormCreate(TObject*) {
+    KVComboBox1->SetColorOnFocus(DefaultFocusColor);
+}
+
+void TSetStatusForm::FormShow(TObject*) {
+    if (!CurrentStatus.isEmpty()) {
+        const TStrings& items = KVComboBox1->Items();
+        for (int i = 0; i < items.Count(); ++i)
+            if (items[i] == CurrentStatus)
+                KVComboBox1->SetItemIndex(i == 0 && items.Count() > 1 ? 1 : 0);
+    }
+    KVComboBox1->SetFocus();
+}
+
+void TSetStatusForm::Button_okClick(TObject*) {
+    if (KVComboBox1->Text().trimmed().isEmpty()) {
+        Refuse(KVComboBox1, QStringLiteral("必须选择状态"));
+        return;
+    }
+    SetModalResult(mrOk);
+}
