@@ -1,0 +1,194 @@
+#include "ShowPictureFormUnit.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "KVFunUnit.h"
+
+namespace {
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void JpegErrorExit(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
+
+void JpegNoMessage(j_common_ptr, int) {}
+
+int RoundHalfEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+}  // namespace
+
+// Every object with a destructor is made before the jump point; libjpeg's errors jump back to it.
+bool DecodeJpegFile(const QString& FileName, QImage& Image) {
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (data.isEmpty())
+        return false;
+    QImage image;
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegErrorExit;
+    err.mgr.emit_message = JpegNoMessage;
+    jpeg_create_decompress(&cinfo);
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    const int width = static_cast<int>(cinfo.output_width), height = static_cast<int>(cinfo.output_height);
+    image = QImage(width, height, QImage::Format_RGB32);
+    const int components = cinfo.output_components;
+    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                cinfo.output_width * static_cast<unsigned>(components), 1);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        const int y = static_cast<int>(cinfo.output_scanline);
+        jpeg_read_scanlines(&cinfo, row, 1);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const JSAMPLE* in = row[0];
+        for (int x = 0; x < width; ++x, in += components) {
+            if (cmyk) {
+                // Adobe writes CMYK inverted: each value is already 255 - ink.
+                const int k = in[3];
+                out[x] = qRgb(in[0] * k / 255, in[1] * k / 255, in[2] * k / 255);
+            } else {
+                out[x] = qRgb(in[0], in[1], in[2]);
+            }
+        }
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    Image = image;
+    return true;
+}
+
+QRect FitPicture(int w, int h, int W, int H) {
+    int width = w, height = h;
+    if (w > W || h > H - 30) {
+        if (w > W - 30 && W > 0 && w != 0) {
+            const int scaled = RoundHalfEven(static_cast<double>(W) / w * h);
+            if (scaled != 0) {
+                width = W;
+                height = scaled;
+            }
+        }
+        if (height > H - 30 && h != 0 && H > 30) {
+            const int scaled = RoundHalfEven(static_cast<double>(H - 30) / h * w);
+            if (scaled != 0) {
+                height = H - 30;
+                width = scaled;
+            }
+        }
+    }
+    const int left = W - width > 0 ? RoundHalfEven((W - width) / 2.0) : 0;
+    const int top = H - height > 30 ? RoundHalfEven((H - 30 - height) / 2.0) : 0;
+    return {left, top, width, height};
+}
+
+TShowPictureForm::TShowPictureForm(TComponent* AOwner) : TForm(AOwner) {
+    SetName(QStringLiteral("ShowPictureForm"));
+    SetCaption(QStringLiteral("图片浏览"));
+    SetPosition(TPosition::poScreenCenter);
+    SetClientSize(640, 480);
+    setWindowState(Qt::WindowMaximized);
+    Panel2 = new TPanel(this);
+    Panel2->SetName(QStringLiteral("Panel2"));
+    Panel2->SetBevelOuter(TPanelBevel::bvNone);
+    Panel2->SetColor(clWhite);
+    Image1 = new TImage(this);
+    Image1->SetName(QStringLiteral("Image1"));
+    Image1->SetParent(Panel2);
+    Image1->SetStretch(true);
+    Image1->SetCenter(true);
+    Image1->Hide();
+    Label1 = new TLabel(this);
+    Label1->SetName(QStringLiteral("Label1"));
+    Label1->SetParent(Panel2);
+    Label1->SetAutoSize(false);
+    Label1->SetTransparent(true);
+    Label1->SetCaption(QString());
+    Label1->setMouseTracking(true);
+    Label1->raise();
+    OnShow = MakeHandler(this, &TShowPictureForm::FormShow);
+    Label1->OnMouseDown = MakeHandler(this, &TShowPictureForm::Label1MouseDown);
+    Label1->OnMouseMove = MakeHandler(this, &TShowPictureForm::Label1MouseMove);
+    Label1->OnMouseUp = MakeHandler(this, &TShowPictureForm::Label1MouseUp);
+}
+
+void TShowPictureForm::resizeEvent(QResizeEvent* e) {
+    TForm::resizeEvent(e);
+    // The window reaches its maximised size after it is shown: the picture follows until dragged.
+    if (isVisible() && !FMoved)
+        FitToPanel();
+}
+
+void TShowPictureForm::FitToPanel() {
+    Panel2->SetBounds(0, 0, width(), height());
+    Label1->SetBounds(0, 0, width(), height());
+    const QImage& picture = Image1->Picture();
+    if (picture.isNull())
+        return;
+    const QRect r = FitPicture(picture.width(), picture.height(), Panel2->Width(), Panel2->Height());
+    Image1->SetBounds(r.x(), r.y(), r.width(), r.height());
+}
+
+bool TShowPictureForm::LoadPicture(const QString& FileName, const QString& Name) {
+    const QString ext = QStringLiteral(".") + QFileInfo(Name).suffix().toUpper();
+    const bool bmp = ext == QStringLiteral(".BMP");
+    const bool jpeg = ext == QStringLiteral(".JPG") || ext == QStringLiteral(".JPEG");
+    if (!bmp && !jpeg)
+        return true;
+    QImage picture;
+    const bool loaded = bmp ? picture.load(FileName, "BMP") : DecodeJpegFile(FileName, picture);
+    if (!loaded || picture.isNull()) {
+        ShowWarning(QStringLiteral("图形文件装载过程发生错误"));
+        return false;
+    }
+    Image1->SetPicture(picture);
+    Image1->SetBounds(Image1->Left(), Image1->Top(), picture.width(), picture.height());
+    Image1->Show();
+    return true;
+}
+
+void TShowPictureForm::FormShow(TObject*) {
+    ForceWindowFocus(this);
+    FMoved = false;
+    FitToPanel();
+}
+
+void TShowPictureForm::Label1MouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+    if (Button != TMouseButton::mbLeft || !Image1->Visible() || !Image1->geometry().contains(X, Y))
+        return;
+    FDragging = true;
+    FMoved = true;
+    FDragMouse = QPoint(X, Y);
+    FDragPicture = Image1->pos();
+}
+
+void TShowPictureForm::Label1MouseMove(TObject*, TShiftState, int X, int Y) {
+    const bool over = Image1->Visible() && Image1->geometry().contains(X, Y);
+    Label1->setCursor(over || FDragging ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (FDragging)
+        Image1->move(FDragPicture + QPoint(X, Y) - FDragMouse);
+}
+
+void TShowPictureForm::Label1MouseUp(TObject*, TMouseButton Button, TShiftState, int, int) {
+    if (Button == TMouseButton::mbLeft)
+        FDragging = false;
+}
