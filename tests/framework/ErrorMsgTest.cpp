@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "ErrorMsgFormUnit.h"
+
+TEST(TErrorMsgForm, SavesTheLinesUnderTheChosenName) {
+    QTemporaryDir tmp;
+    auto* form = CreateForm<TErrorMsgForm>(nullptr);
+    EXPECT_TRUE(form->Memo1->ReadOnly());
+    form->Memo1->Lines().Add("第1行: 客户编号重复");
+    form->Memo1->Lines().Add("第2行: 电话为空");
+    form->DefaultFileName = tmp.path() + "/导入错误.txt";
+
+    QString proposed;
+    auto* timer = new QTimer(form);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        proposed = dialog->selectedFiles().value(0);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    timer->start();
+    form->Show();
+    form->Button_Save->Click();
+    EXPECT_EQ(proposed, tmp.path() + "/导入错误.txt");
+
+    QFile saved(tmp.path() + "/导入错误.txt");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), "第1行: 客户编号重复\r\n第2行: 电话为空\r\n");
+    EXPECT_FALSE(form->SaveLines(tmp.path() + "/no/such/folder/x.txt"));
+
+    form->Button_Close->Click();
+    EXPECT_FALSE(form->isVisible());
+    form->Free();
+}
