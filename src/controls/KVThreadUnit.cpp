@@ -128,22 +128,21 @@ void TKVThread::SetProgressBar3(bool show) {
     SetBar(2, show);
 }
 
-void TKVThread::SetMax1(int v) {
+void TKVThread::SetMax(int index, int v) {
     if (TThreadForm* form = Form()) {
-        form->ProgressBar1->SetMax(v);
-        form->ProgressBar1->SetPosition(0);
+        (form->*Bars[index])->SetMax(v);
+        (form->*Bars[index])->SetPosition(0);
     } else {
-        FMax[0] = v;
+        FMax[index] = v;
     }
 }
 
+void TKVThread::SetMax1(int v) {
+    SetMax(0, v);
+}
+
 void TKVThread::SetMax2(int v) {
-    if (TThreadForm* form = Form()) {
-        form->ProgressBar2->SetMax(v);
-        form->ProgressBar2->SetPosition(0);
-    } else {
-        FMax[1] = v;
-    }
+    SetMax(1, v);
 }
 
 void TKVThread::SetPosition1(int v) {

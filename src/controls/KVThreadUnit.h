@@ -64,6 +64,7 @@ public:
 private:
     bool BarShown(TProgressBar* TThreadForm::*bar);
     void SetBar(int index, bool show);
+    void SetMax(int index, int v);
     void RefreshStop();
 
     bool FBar[3] = {false, false, false};

@@ -1,5 +1,6 @@
 #include "DateFormUnit.h"
 
+#include "DialogControlsUnit.h"
 #include "GeneralFunUnit.h"
 #include "ModalDialogUnit.h"
 
@@ -19,11 +20,7 @@ TSpeedButton* MakeSpeedButton(TDateForm* form, const char* name, const QString& 
 }  // namespace
 
 TDateForm::TDateForm(TComponent* AOwner) : TForm(AOwner) {
-    SetName(QStringLiteral("DateForm"));
-    SetCaption(QStringLiteral("日期选择窗口"));
-    SetBorderStyle(TFormBorderStyle::bsDialog);
-    SetPosition(TPosition::poScreenCenter);
-    SetClientSize(315, 197);
+    InitDialog(this, "DateForm", QStringLiteral("日期选择窗口"), 315, 197);
     SetKeyPreview(true);
 
     SpeedButton1 = MakeSpeedButton(this, "SpeedButton1", QStringLiteral("<<"), 6);

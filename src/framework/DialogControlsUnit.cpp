@@ -3,6 +3,29 @@
 #include "KVFunUnit.h"
 #include "SharedState.h"
 
+void InitDialog(TForm* Form, const char* Name, const QString& Caption, int ClientWidth, int ClientHeight) {
+    Form->SetName(QString::fromLatin1(Name));
+    Form->SetCaption(Caption);
+    Form->SetBorderStyle(TFormBorderStyle::bsDialog);
+    Form->SetPosition(TPosition::poScreenCenter);
+    Form->SetClientSize(ClientWidth, ClientHeight);
+}
+
+void AddOkAndClose(TForm* Form, TButton*& Ok, TButton*& Close, const QString& OkCaption,
+                   const QString& CloseCaption, int OkLeft, int CloseLeft, int Top) {
+    Ok = AddDialogButton(Form, "Button_ok", OkCaption, OkLeft, Top);
+    Ok->SetCancel(true);
+    Close = AddDialogButton(Form, "Button_Close", CloseCaption, CloseLeft, Top);
+    Close->SetModalResult(mrCancel);
+}
+
+void AcceptFilled(TForm* Form, TControl* Control, const QString& Text, const QString& Refusal) {
+    if (Text.trimmed().isEmpty())
+        Refuse(Control, Refusal);
+    else
+        Form->SetModalResult(mrOk);
+}
+
 TLabel* AddDialogLabel(TForm* Form, const char* Name, const QString& Caption, int Left, int Top) {
     auto* label = new TLabel(Form);
     label->SetName(QString::fromLatin1(Name));

@@ -58,12 +58,8 @@ TDriveComboBox::TDriveComboBox(TComponent* AOwner) : TComboBox(AOwner) {
 }
 
 TDirOpenForm::TDirOpenForm(TComponent* AOwner) : TForm(AOwner) {
-    SetName(QStringLiteral("DirOpenForm"));
-    SetCaption(QStringLiteral("选择要保存的目录"));
-    SetBorderStyle(TFormBorderStyle::bsDialog);
+    InitDialog(this, "DirOpenForm", QStringLiteral("选择要保存的目录"), 330, 330);
     SetFormStyle(TFormStyle::fsStayOnTop);
-    SetPosition(TPosition::poScreenCenter);
-    SetClientSize(330, 330);
     Label1 = AddDialogLabel(this, "Label1", QStringLiteral("目录搜寻"), 10, 12);
     DriveComboBox1 = new TDriveComboBox(this);
     DriveComboBox1->SetName(QStringLiteral("DriveComboBox1"));

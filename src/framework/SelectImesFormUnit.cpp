@@ -3,20 +3,13 @@
 #include "ImeUnit.h"
 
 TSelectImesForm::TSelectImesForm(TComponent* AOwner) : TForm(AOwner) {
-    SetName(QStringLiteral("SelectImesForm"));
-    SetCaption(QStringLiteral("输入法选择窗口"));
-    SetBorderStyle(TFormBorderStyle::bsDialog);
-    SetPosition(TPosition::poScreenCenter);
-    SetClientSize(300, 90);
+    InitDialog(this, "SelectImesForm", QStringLiteral("输入法选择窗口"), 300, 90);
     Label1 = AddDialogLabel(this, "Label1", QStringLiteral("输入法"), 12, 19);
     KVComboBox1 = new TKVComboBox(this);
     KVComboBox1->SetName(QStringLiteral("KVComboBox1"));
     KVComboBox1->SetStyle(TComboBoxStyle::csDropDownList);
     KVComboBox1->SetBounds(60, 15, 225, 21);
-    Button_ok = AddDialogButton(this, "Button_ok", QStringLiteral("确定"), 66, 54);
-    Button_ok->SetCancel(true);
-    Button_Close = AddDialogButton(this, "Button_Close", QStringLiteral("关闭"), 158, 54);
-    Button_Close->SetModalResult(mrCancel);
+    AddOkAndClose(this, Button_ok, Button_Close, QStringLiteral("确定"), QStringLiteral("关闭"), 66, 158, 54);
     OnCreate = MakeHandler(this, &TSelectImesForm::FormCreate);
     Button_ok->OnClick = MakeHandler(this, &TSelectImesForm::Button_okClick);
 }

@@ -1,5 +1,6 @@
 #include "SelectItemFormUnit.h"
 
+#include "DialogControlsUnit.h"
 #include "KVFunUnit.h"
 #include "ModalDialogUnit.h"
 
@@ -49,11 +50,7 @@ void PlaceRadioButtons(TForm* Form, TRadioGroup* Group, const std::vector<TButto
 }
 
 TSelectItemForm::TSelectItemForm(TComponent* AOwner) : TForm(AOwner) {
-    SetName(QStringLiteral("SelectItemForm"));
-    SetCaption(QStringLiteral("打印选择窗口"));
-    SetBorderStyle(TFormBorderStyle::bsDialog);
-    SetPosition(TPosition::poScreenCenter);
-    SetClientSize(265, 162);
+    InitDialog(this, "SelectItemForm", QStringLiteral("打印选择窗口"), 265, 162);
     RadioGroup = new TRadioGroup(this);
     RadioGroup->SetName(QStringLiteral("RadioGroup"));
     RadioGroup->SetBounds(8, 8, 249, 113);
@@ -76,13 +73,11 @@ void TSelectItemForm::Button_okClick(TObject*) {
         SetModalResult(mrOk);
 }
 
-namespace {
-int RunChoice(TSelectItemForm* form) {
+int ExecuteChoice(TSelectItemForm* Form) {
     int result = 0;
-    ExecuteDialog(form, [&] { result = form->ChosenItem; });
+    ExecuteDialog(Form, [&] { result = Form->ChosenItem; });
     return result;
 }
-}  // namespace
 
 int ChooseOneOfTwoDefault(int Default, const QString& Item1, const QString& Item2, const QString& Caption) {
     auto* form = CreateForm<TSelectItemForm>(nullptr);
@@ -90,7 +85,7 @@ int ChooseOneOfTwoDefault(int Default, const QString& Item1, const QString& Item
     form->RadioGroup->Items().Add(Item2);
     form->RadioGroup->SetItemIndex(Default - 1);
     form->SetCaption(Caption);
-    return RunChoice(form);
+    return ExecuteChoice(form);
 }
 
 QString ChooseSortOrder(const TStrings& Captions, const TStrings& FieldNames, const QString& Alias,
@@ -103,7 +98,7 @@ QString ChooseSortOrder(const TStrings& Captions, const TStrings& FieldNames, co
     for (int i = 0; i < Captions.Count() && i < 12; ++i)
         form->RadioGroup->Items().Add(QStringLiteral("按") + Captions[i] + QStringLiteral("排序"));
     form->SetCaption(Caption);
-    const int k = RunChoice(form);
+    const int k = ExecuteChoice(form);
     if (k < 1 || k > FieldNames.Count())
         return QString();
     const QString field = FieldNames[k - 1];

@@ -25,6 +25,9 @@ bool AcceptRadioChoice(TRadioGroup* Group, int& Chosen);
 // Places the buttons of a radio dialog in a row below its group.
 void PlaceRadioButtons(TForm* Form, TRadioGroup* Group, const std::vector<TButton*>& Buttons);
 
+// Shows the filled dialog in front and frees it: the chosen item number after OK, else 0.
+int ExecuteChoice(TSelectItemForm* Form);
+
 // 1 or 2, Default preselected; 0 when the dialog ends other than by OK.
 int ChooseOneOfTwoDefault(int Default, const QString& Item1, const QString& Item2, const QString& Caption);
 // " ORDER BY " + the chosen field (Alias.field when Alias is given), offering "按" + caption + "排序"

@@ -1,39 +1,21 @@
 #include "SelectItemQueryFormUnit.h"
 
-#include "ModalDialogUnit.h"
-#include "SelectItemFormUnit.h"
 
-TSelectItemQueryForm::TSelectItemQueryForm(TComponent* AOwner) : TForm(AOwner) {
+TSelectItemQueryForm::TSelectItemQueryForm(TComponent* AOwner) : TSelectItemForm(AOwner) {
     SetName(QStringLiteral("SelectItemQueryForm"));
-    SetCaption(QStringLiteral("打印选择窗口"));
-    SetBorderStyle(TFormBorderStyle::bsDialog);
     SetFormStyle(TFormStyle::fsStayOnTop);
-    SetPosition(TPosition::poScreenCenter);
-    SetClientSize(265, 162);
-    RadioGroup = new TRadioGroup(this);
-    RadioGroup->SetName(QStringLiteral("RadioGroup"));
-    RadioGroup->SetBounds(8, 8, 249, 113);
-    Button_ok = new TButton(this);
-    Button_ok->SetName(QStringLiteral("Button_ok"));
-    Button_ok->SetCaption(QStringLiteral("确定"));
-    Button_ok->SetDefault(true);
+    Button_ok->SetCancel(false);
     Button_Close = new TButton(this);
     Button_Close->SetName(QStringLiteral("Button_Close"));
     Button_Close->SetCaption(QStringLiteral("关闭"));
     Button_Close->SetCancel(true);
     Button_Close->SetModalResult(mrCancel);
     OnShow = MakeHandler(this, &TSelectItemQueryForm::FormShow);
-    Button_ok->OnClick = MakeHandler(this, &TSelectItemQueryForm::Button_okClick);
 }
 
-void TSelectItemQueryForm::FormShow(TObject*) {
-    PrepareRadioChoice(RadioGroup);
+void TSelectItemQueryForm::FormShow(TObject* Sender) {
+    TSelectItemForm::FormShow(Sender);
     PlaceRadioButtons(this, RadioGroup, {Button_ok, Button_Close});
-}
-
-void TSelectItemQueryForm::Button_okClick(TObject*) {
-    if (AcceptRadioChoice(RadioGroup, ChosenItem))
-        SetModalResult(mrOk);
 }
 
 namespace {
@@ -42,9 +24,7 @@ int Choose(const QStringList& items, const QString& caption) {
     for (const QString& item : items)
         form->RadioGroup->Items().Add(item);
     form->SetCaption(caption);
-    int result = 0;
-    ExecuteDialog(form, [&] { result = form->ChosenItem; });
-    return result;
+    return ExecuteChoice(form);
 }
 }  // namespace
 

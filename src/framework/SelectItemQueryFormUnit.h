@@ -2,20 +2,15 @@
 // TSelectItemQueryForm: the radio choice dialog with OK and close buttons, stays on top; the two-
 // and four-way choices are built on it.
 
-#include "ExtCtrlsUnit.h"
-#include "FormsUnit.h"
+#include "SelectItemFormUnit.h"
 
-class TSelectItemQueryForm : public TForm {
+class TSelectItemQueryForm : public TSelectItemForm {
 public:
     explicit TSelectItemQueryForm(TComponent* AOwner);
 
-    TRadioGroup* RadioGroup;
-    TButton* Button_ok;
-    TButton* Button_Close;
-    int ChosenItem = 0;  // item index + 1 after OK, 0 when closed
+    TButton* Button_Close;  // cancel result: ChosenItem stays 0
 
     void FormShow(TObject* Sender);
-    void Button_okClick(TObject* Sender);
 };
 
 // The chosen item's number (1 or 2, 1 to 4), 0 when closed without a choice.

@@ -43,20 +43,13 @@ QString CheckYearMonth(const QString& Year, const QString& Month, bool& YearWron
 }
 
 TSelectMonthForm::TSelectMonthForm(TComponent* AOwner) : TForm(AOwner) {
-    SetName(QStringLiteral("SelectMonthForm"));
-    SetCaption(QStringLiteral("台账年月输入窗口"));
-    SetBorderStyle(TFormBorderStyle::bsDialog);
-    SetPosition(TPosition::poScreenCenter);
-    SetClientSize(260, 120);
+    InitDialog(this, "SelectMonthForm", QStringLiteral("台账年月输入窗口"), 260, 120);
     SetKeyPreview(true);
     Label1 = AddDialogLabel(this, "Label1", QStringLiteral("台账年份"), 24, 19);
     YearEdit = AddInputBox(this, "YearEdit", etInteger, 4, 90, 15, 80);
     Label2 = AddDialogLabel(this, "Label2", QStringLiteral("台账月份"), 24, 51);
     MonthEdit = AddInputBox(this, "MonthEdit", etInteger, 2, 90, 47, 80);
-    Button_ok = AddDialogButton(this, "Button_ok", QStringLiteral("确定[F3]"), 40, 84);
-    Button_ok->SetCancel(true);
-    Button_Close = AddDialogButton(this, "Button_Close", QStringLiteral("关闭[F12]"), 140, 84);
-    Button_Close->SetModalResult(mrCancel);
+    AddOkAndClose(this, Button_ok, Button_Close, QStringLiteral("确定[F3]"), QStringLiteral("关闭[F12]"), 40, 140, 84);
     OnCreate = MakeHandler(this, &TSelectMonthForm::FormCreate);
     OnShow = MakeHandler(this, &TSelectMonthForm::FormShow);
     OnKeyDown = MakeHandler(this, &TSelectMonthForm::FormKeyDown);

@@ -3,11 +3,7 @@
 #include "SharedState.h"
 
 TSetStatusForm::TSetStatusForm(TComponent* AOwner) : TForm(AOwner) {
-    SetName(QStringLiteral("SetStatusForm"));
-    SetCaption(QStringLiteral("状态选择窗口"));
-    SetBorderStyle(TFormBorderStyle::bsDialog);
-    SetPosition(TPosition::poScreenCenter);
-    SetClientSize(260, 118);
+    InitDialog(this, "SetStatusForm", QStringLiteral("状态选择窗口"), 260, 118);
     Label1 = AddDialogLabel(this, "Label1", QStringLiteral("状态"), 24, 19);
     KVComboBox1 = new TKVComboBox(this);
     KVComboBox1->SetName(QStringLiteral("KVComboBox1"));
@@ -18,10 +14,7 @@ TSetStatusForm::TSetStatusForm(TComponent* AOwner) : TForm(AOwner) {
     CheckBox1->SetCaption(QStringLiteral("全部审核"));
     CheckBox1->SetBounds(66, 47, 120, 17);
     CheckBox1->Hide();
-    Button_ok = AddDialogButton(this, "Button_ok", QStringLiteral("确定"), 40, 80);
-    Button_ok->SetCancel(true);
-    Button_Close = AddDialogButton(this, "Button_Close", QStringLiteral("关闭"), 140, 80);
-    Button_Close->SetModalResult(mrCancel);
+    AddOkAndClose(this, Button_ok, Button_Close, QStringLiteral("确定"), QStringLiteral("关闭"), 40, 140, 80);
     OnCreate = MakeHandler(this, &TSetStatusForm::FormCreate);
     OnShow = MakeHandler(this, &TSetStatusForm::FormShow);
     Button_ok->OnClick = MakeHandler(this, &TSetStatusForm::Button_okClick);
@@ -42,9 +35,5 @@ void TSetStatusForm::FormShow(TObject*) {
 }
 
 void TSetStatusForm::Button_okClick(TObject*) {
-    if (KVComboBox1->Text().trimmed().isEmpty()) {
-        Refuse(KVComboBox1, QStringLiteral("必须选择状态"));
-        return;
-    }
-    SetModalResult(mrOk);
+    AcceptFilled(this, KVComboBox1, KVComboBox1->Text(), QStringLiteral("必须选择状态"));
 }

@@ -5,7 +5,6 @@
 #include "FormsUnit.h"
 #include "KVTrayIconUnit.h"
 #include "MenusUnit.h"
-#include "UrlRecorder.h"
 #include "WebLabel.h"
 
 TEST(TWebLabel, ClickOpensTheAddressOrReportsTheFailure) {
@@ -21,23 +20,15 @@ TEST(TWebLabel, ClickOpensTheAddressOrReportsTheFailure) {
     link->OnClick = [&](TObject*) { ++clicks; };
     link->OnErrorLoading = [&](TObject*, const QString& message) { errors << message; };
 
-    {
-        UrlRecorder desktop("zzweb");
-        link->SetURLAdd("zzweb://server/page");
-        QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_EQ(link->FontColor(), clRed);
-        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_EQ(desktop.Opened, QList<QUrl>{QUrl("zzweb://server/page")});
-    }
-    EXPECT_EQ(link->FontColor(), clBlue);
-    EXPECT_TRUE(errors.isEmpty());
-
+    // An address nothing can open (the shell's open is tested with the platform layer).
     link->SetURLAdd("");
-    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(link->FontColor(), clRed);
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(errors, QStringList{"Unable to load browser"});
     EXPECT_EQ(link->FontColor(), clBlue);
     EXPECT_EQ(mouseEvents, 0);
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 1);
 
     int hovers = 0;
     link->OnHover = [&](TObject*) { ++hovers; };
