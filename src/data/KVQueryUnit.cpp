@@ -16,6 +16,7 @@ const QString MsgDeletedMeanwhile = QStringLiteral("该记录已被其它用户�
 const QString MsgIndexDamaged = QStringLiteral("数据保存过程发生错误,可能数据库索引已损坏，请先修复损坏的数据库索引");
 const QString MsgSaveFailed = QStringLiteral("数据保存过程发生错误");
 const QString MsgDeleteFailed = QStringLiteral("数据删除过程发生错误");
+const QString MsgKeyTaken = QStringLiteral("数据库主键重复");
 const QString MsgConfirmDelete = QStringLiteral("请确认是否删除");
 const QString MsgMasterEmpty = QStringLiteral("主数据库页面没有数据纪录，从数据页面不能有新的纪录");
 
@@ -312,15 +313,20 @@ void TKVQuery::SaveRecord() {
 }
 
 bool TKVQuery::WriteThrough(const QString& Condition, bool IsEdit) {
-    // A refusal of the window's own handler ends the save with its own message.
-    if (FWindow.BeforePost) FWindow.BeforePost(this);
-    FBeforePostDone = true;
     const QString select = QStringLiteral("SELECT * FROM ") + TableName() + QStringLiteral("  WHERE ") + Condition;
     try {
+        if (FWindow.BeforePost) FWindow.BeforePost(this);
+        FBeforePostDone = true;
         FInner->Close();
         FInner->SetDatabaseName(DatabaseName());
         FInner->SQL().SetText(select);
         FInner->Open();
+        if (!FInner->IsEmpty() && !IsEdit) {
+            // A new record whose key is stored already: refuse rather than overwrite that row.
+            FInner->Close();
+            ShowWarning(MsgKeyTaken);
+            return false;
+        }
         if (!FInner->IsEmpty()) {
             FInner->Edit();
         } else if (IsEdit && !PendingInsert) {
@@ -349,6 +355,8 @@ bool TKVQuery::WriteThrough(const QString& Condition, bool IsEdit) {
             }
         }
         return true;
+    } catch (const EAbort&) {
+        throw;  // a refusal of the window's own handler ends the save with its own message
     } catch (const std::exception&) {
         if (!Editing()) EditRecord();
         ShowWarning(MsgSaveFailed);

@@ -173,6 +173,15 @@ TEST_F(KVQueryCheckTest, ExistenceCheckFillsFieldsAndSkipsEmptyValues) {
     Query->FieldByName("CODE")->SetAsString("P1");
     Query->SaveRecord();
     EXPECT_EQ(Value("SELECT CLIENT_NAME || '/' || STATUS FROM KV_BILL_TABLE WHERE BILL_ID = 'B2'"), "桶装水/在售");
+
+    // A statement the database refuses stops the save with the database message.
+    Boxes.Clear();
+    (*Checks)[0].SqlPrefix = "SELECT PRODUCT FROM NO_SUCH_TABLE WHERE ";
+    Append("B3");
+    Query->FieldByName("CODE")->SetAsString("P1");
+    EXPECT_THROW(Query->SaveRecord(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"数据库操作过程发生错误"});
+    EXPECT_EQ(Query->State(), dsInsert);
 }
 
 TEST_F(KVQueryCheckTest, ComparedValuesCannotChangeTheStatement) {

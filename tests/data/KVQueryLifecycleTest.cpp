@@ -230,17 +230,33 @@ TEST_F(KVQueryLifecycleTest, KeyValueWithQuotesChangesOnlyItsOwnRow) {
     EXPECT_EQ(Column("CLIENT_NAME", tricky), "丁");
 }
 
+TEST_F(KVQueryLifecycleTest, NewRecordWithAStoredKeyIsRefusedNotWrittenOver) {
+    AddBill("B1", "甲");
+    TKVQuery* query = MakeBillQuery();
+    query->OpenQuery();
+    query->AppendRecord();
+    query->FieldByName("BILL_ID")->SetAsString("B1");
+    query->FieldByName("CLIENT_NAME")->SetAsString("乙");
+    query->SaveRecord();
+    EXPECT_FALSE(query->Succeeded);
+    EXPECT_EQ(query->State(), dsInsert);
+    EXPECT_EQ(Boxes.LastText(), QStringLiteral("数据库主键重复"));
+    EXPECT_EQ(Column("CLIENT_NAME", "B1"), "甲");
+    EXPECT_EQ(Rows(), "1");
+}
+
 TEST_F(KVQueryLifecycleTest, WindowHandlersRunOnceBehindTheComponentsOwn) {
     AddBill("B1", "甲");
     TKVQuery* query = MakeBillQuery();
     int posts = 0, scrolls = 0, inserts = 0;
-    bool refuse = false;
+    bool refuse = false, fail = false;
     query->BeforePost = [&](TDataSet*) {
         ++posts;
         if (refuse) {
             ShowWarning("不能保存");
             Abort();
         }
+        if (fail) throw EDatabaseError("locked");
     };
     query->AfterScroll = [&](TDataSet*) { ++scrolls; };
     query->BeforeInsert = [&](TDataSet*) { ++inserts; };
@@ -260,6 +276,18 @@ TEST_F(KVQueryLifecycleTest, WindowHandlersRunOnceBehindTheComponentsOwn) {
     refuse = true;
     EXPECT_THROW(query->SaveRecord(), EAbort);
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"不能保存"});
+    EXPECT_EQ(query->State(), dsEdit);
+    EXPECT_EQ(Column("CLIENT_NAME", "B2"), "");
+
+    // Any other error of the window's handler is a failed save: reported, the record kept editable.
+    Boxes.Clear();
+    refuse = false;
+    fail = true;
+    query->InternalChange = true;
+    query->SaveRecord();
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"数据保存过程发生错误"});
+    EXPECT_FALSE(query->Succeeded);
+    EXPECT_FALSE(query->InternalChange);
     EXPECT_EQ(query->State(), dsEdit);
     EXPECT_EQ(Column("CLIENT_NAME", "B2"), "");
 }
@@ -302,6 +330,61 @@ TEST_F(KVQueryLifecycleTest, FailedWriteThroughReportsAndKeepsTheRecord) {
     EXPECT_FALSE(query->Succeeded);
     EXPECT_EQ(query->State(), dsInsert);
     EXPECT_EQ(Rows(), "0");
+}
+
+TEST_F(KVQueryLifecycleTest, DatabaseErrorsOfOpenAndDeleteShowTheirMessage) {
+    AddBill("B1", "甲");
+    TKVQuery* query = MakeBillQuery();
+    int scrolls = 0;
+    query->AfterScroll = [&](TDataSet*) { ++scrolls; };
+    query->SQL().SetText("SELECT * FROM NO_SUCH_TABLE");
+    EXPECT_THROW(query->OpenQuery(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"数据库操作过程发生错误"});
+    EXPECT_FALSE(query->GetActive());
+    EXPECT_EQ(scrolls, 0);
+
+    Boxes.Clear();
+    query->SQL().SetText("SELECT * FROM KV_BILL_TABLE");
+    query->OpenQuery();
+    EXPECT_EQ(scrolls, 1);
+    Exec("ALTER TABLE KV_BILL_TABLE RENAME TO KV_BILL_OLD");
+    query->NoDeleteConfirm = true;
+    EXPECT_THROW(query->DeleteRecord(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"数据删除过程发生错误"});
+    EXPECT_FALSE(query->Succeeded);
+}
+
+TEST_F(KVQueryLifecycleTest, LocalChangesStayCachedAndAKeyedCancelDropsThem) {
+    AddBill("B1", "甲", Audited);
+    TKVQuery* query = MakeBillQuery();
+    query->ActiveStatus = true;
+    query->SetStatusEditValue(Open);
+    query->OpenQuery();
+
+    query->LocalOnly = true;
+    query->AppendRecord();
+    query->FieldByName("BILL_ID")->SetAsString("B2");
+    query->SaveRecord();
+    EXPECT_FALSE(query->LocalOnly);
+    EXPECT_EQ(query->RecordCount(), 2);
+    EXPECT_EQ(Rows(), "1");
+
+    // A local delete passes the own-status lock and leaves the table alone.
+    ASSERT_TRUE(Locate(query, "BILL_ID", "B1"));
+    query->LocalOnly = true;
+    query->NoDeleteConfirm = true;
+    query->DeleteRecord();
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_EQ(query->RecordCount(), 1);
+    EXPECT_EQ(Rows(), "1");
+
+    query->KeyedWrite = true;
+    query->AppendRecord();
+    query->LocalOnly = true;
+    query->CancelRecord();
+    EXPECT_EQ(query->RecordCount(), 1);
+    ASSERT_TRUE(Locate(query, "BILL_ID", "B1"));
+    EXPECT_FALSE(Locate(query, "BILL_ID", "B2"));
 }
 
 }  // namespace
