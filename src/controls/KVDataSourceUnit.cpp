@@ -127,6 +127,9 @@ void TKVDataSource::UpdateControls() {
         }
         if (mode == TMode::All && tag == 100)
             continue;
+        const bool comboEdit = dynamic_cast<TKVDBComboEdit*>(c) || dynamic_cast<TKVComboEdit*>(c);
+        if (mode == TMode::Master && tag == 5 && comboEdit)
+            continue;
         if (tag == tags.T3 || tag == tags.T4) {
             if (auto* edit = dynamic_cast<TKVDBEdit*>(c)) {
                 edit->SetReadOnly(true);
@@ -151,8 +154,7 @@ void TKVDataSource::UpdateControls() {
             dynamic_cast<TKVDBMemo*>(c))
             SetColours(c, colour, focus);
         // 4. button edits
-        if (auto* e = dynamic_cast<TKVCustomComboEdit*>(c);
-            e && (dynamic_cast<TKVDBComboEdit*>(c) || dynamic_cast<TKVComboEdit*>(c))) {
+        if (auto* e = dynamic_cast<TKVCustomComboEdit*>(c); e && comboEdit) {
             e->SetReadOnly(fixedReadOnly);
             SetColours(c, colour, focus);
             if (t7) {

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QDir>
 
+#include "ApplicationUnit.h"
 #include "DataModuleUnit.h"
 #include "DataSchemaUnit.h"
 #include "DatabaseUnit.h"
+#include "ExceptionTextsUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
@@ -35,8 +37,14 @@ std::unique_ptr<QMainWindow> StartMainWindow() {
     return window;
 }
 
+void InstallExceptionHandler() {
+    Application->OnException = [](TObject*, const Exception& E) { HandleAppException(E); };
+}
+
 int RunProgram() {
     QApplication::setApplicationDisplayName(ApplicationTitle);
+    Application->SetTitle(ApplicationTitle);
+    InstallExceptionHandler();
     auto window = StartMainWindow();
     if (!window)
         return 0;

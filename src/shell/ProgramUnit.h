@@ -11,5 +11,8 @@ extern const QString ApplicationTitle;
 // connects the database and creates the main window. Returns nullptr when the start must end.
 std::unique_ptr<QMainWindow> StartMainWindow();
 
+// Makes the system's global exception handler the application's exception event.
+void InstallExceptionHandler();
+
 // Runs the program inside an existing QApplication; returns its exit code.
 int RunProgram();

@@ -44,3 +44,18 @@ TEST(Program, MissingAliasShowsTheTextAndNoMainWindow) {
     GetAliasPath("ZADevizLink", path);
     EXPECT_EQ(path, QString());
 }
+
+#include <QPushButton>
+#include <QTest>
+
+#include "ApplicationUnit.h"
+
+// An exception thrown in a handler reaches the system's handler once; the silent abort reaches nothing.
+TEST(Program, HandlerExceptionsReachTheGlobalHandler) {
+    InstallExceptionHandler();
+    RecordingPresenter boxes;
+    EXPECT_FALSE(Guarded(nullptr, [] { throw EConvertError("'2009/13/01' is not a valid date"); }));
+    EXPECT_FALSE(Guarded(nullptr, [] { Abort(); }));
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>{QStringLiteral("请按格式YYYY-MM-DD 输入日期")});
+    Application->OnException = nullptr;
+}

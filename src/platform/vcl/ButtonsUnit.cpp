@@ -71,7 +71,7 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TWinControl<QToolButton>(AOwner
     FClickOnMouse = false;
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QObject::connect(this, &QAbstractButton::clicked, [this] { Guarded(this, [this] { Pressed(); }); });
+    QObject::connect(this, &QAbstractButton::clicked, [this] { Raise([this] { Pressed(); }); });
 }
 
 void TSpeedButton::Pressed() {

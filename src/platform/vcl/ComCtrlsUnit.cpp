@@ -39,7 +39,7 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl<QTabWidget>(AOwner)
     tabBar()->installEventFilter(this);
     QObject::connect(this, &QTabWidget::currentChanged, [this](int) {
         if (!FSetting)
-            Guarded(this, [this] { Change(); });
+            Raise([this] { Change(); });
     });
 }
 
@@ -71,7 +71,7 @@ void TPageControl::SetActivePageIndex(int index) {
 
 bool TPageControl::CanChange() {
     bool allow = true;
-    if (OnChanging && !Guarded(this, [&] { OnChanging(this, allow); }))
+    if (OnChanging && !Raise([&] { OnChanging(this, allow); }))
         return false;
     return allow;
 }
@@ -299,12 +299,12 @@ TTreeView::TTreeView(TComponent* AOwner) : TWinControl<QTreeWidget>(AOwner) {
     setColumnCount(1);
     QObject::connect(this, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
         if (OnChange)
-            Guarded(this, [&] { OnChange(this, static_cast<TTreeNode*>(current)); });
+            Raise([&] { OnChange(this, static_cast<TTreeNode*>(current)); });
     });
     QObject::connect(this, &QTreeWidget::itemExpanded, [this](QTreeWidgetItem* item) {
         auto* node = static_cast<TTreeNode*>(item);
         bool allow = true;
-        if (OnExpanding && !Guarded(this, [&] { OnExpanding(this, node, allow); }))
+        if (OnExpanding && !Raise([&] { OnExpanding(this, node, allow); }))
             allow = false;
         if (!allow) {
             const QSignalBlocker block(this);
@@ -312,11 +312,11 @@ TTreeView::TTreeView(TComponent* AOwner) : TWinControl<QTreeWidget>(AOwner) {
             return;
         }
         if (OnExpanded)
-            Guarded(this, [&] { OnExpanded(this, node); });
+            Raise([&] { OnExpanded(this, node); });
     });
     QObject::connect(this, &QTreeWidget::itemCollapsed, [this](QTreeWidgetItem* item) {
         if (OnCollapsed)
-            Guarded(this, [&] { OnCollapsed(this, static_cast<TTreeNode*>(item)); });
+            Raise([&] { OnCollapsed(this, static_cast<TTreeNode*>(item)); });
     });
 }
 
@@ -363,7 +363,7 @@ TToolButton::TToolButton(TComponent* AOwner) : TWinControl<QToolButton>(AOwner) 
     FClickOnMouse = false;
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(true);
-    QObject::connect(this, &QAbstractButton::clicked, [this] { Guarded(this, [this] { Click(); }); });
+    QObject::connect(this, &QAbstractButton::clicked, [this] { Raise([this] { Click(); }); });
     if (TToolBar* bar = ToolBar()) {
         bar->InsertControl(this);
         bar->FButtons.push_back(this);
@@ -483,6 +483,6 @@ void TStatusBar::SetSimpleText(const QString& text) {
 
 TMonthCalendar::TMonthCalendar(TComponent* AOwner) : TWinControl<QCalendarWidget>(AOwner) {
     FClickOnMouse = false;
-    QObject::connect(this, &QCalendarWidget::clicked, [this](QDate) { Guarded(this, [this] { Click(); }); });
-    QObject::connect(this, &QCalendarWidget::activated, [this](QDate) { Guarded(this, [this] { DblClick(); }); });
+    QObject::connect(this, &QCalendarWidget::clicked, [this](QDate) { Raise([this] { Click(); }); });
+    QObject::connect(this, &QCalendarWidget::activated, [this](QDate) { Raise([this] { DblClick(); }); });
 }

@@ -308,6 +308,11 @@ bool TControl::DialogKey(WORD) {
     return false;
 }
 
+bool TControl::WindowDestroying() const {
+    auto* window = dynamic_cast<TControl*>(FWidget->window());
+    return window && window->Destroying();
+}
+
 TControl* TControl::ControlOf(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
         if (auto* c = dynamic_cast<TControl*>(w))
@@ -320,9 +325,13 @@ TControl* TControl::ControlOf(QWidget* widget) {
 bool TWidgetEvents::SuppressChar = false;
 
 bool TWidgetEvents::KeyPress(TControl* c, QKeyEvent* e, const std::function<void(QKeyEvent*)>& base) {
+    // A handler may free the control: nothing of it is touched afterwards.
+    const QPointer<QWidget> alive = c->Widget();
     WORD key = VirtualKeyOf(e);
     if (key != 0) {
         c->KeyDown(key, ShiftStateOf(e->modifiers()));
+        if (!alive)
+            return true;
         if (key == 0 || SuppressChar) {
             e->accept();
             return true;
@@ -335,6 +344,8 @@ bool TWidgetEvents::KeyPress(TControl* c, QKeyEvent* e, const std::function<void
     }
     const QChar typed = ch;
     c->KeyPress(ch);
+    if (!alive)
+        return true;
     if (ch == typed) {
         base(e);
         return false;
@@ -351,9 +362,12 @@ bool TWidgetEvents::KeyPress(TControl* c, QKeyEvent* e, const std::function<void
 }
 
 void TWidgetEvents::KeyRelease(TControl* c, QKeyEvent* e, const std::function<void(QKeyEvent*)>& base) {
+    const QPointer<QWidget> alive = c->Widget();
     WORD key = VirtualKeyOf(e);
     if (key != 0) {
         c->KeyUp(key, ShiftStateOf(e->modifiers()));
+        if (!alive)
+            return;
         if (key == 0) {
             e->accept();
             return;
@@ -374,9 +388,11 @@ void TWidgetEvents::MouseRelease(TControl* c, QMouseEvent* e) {
     const bool click = e->button() == Qt::LeftButton && c->FPressed && c->Widget()->rect().contains(p);
     if (e->button() == Qt::LeftButton)
         c->FPressed = false;
+    const QPointer<QWidget> alive = c->Widget();
     if (click && c->FClickOnMouse)
         c->Click();
-    c->MouseUp(ButtonOf(e->button()), MouseShift(e), p.x(), p.y());
+    if (alive)
+        c->MouseUp(ButtonOf(e->button()), MouseShift(e), p.x(), p.y());
 }
 
 void TWidgetEvents::MouseDoubleClick(TControl* c, QMouseEvent* e) {

@@ -147,6 +147,17 @@ public:
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
 
+    // True while the control (a form) is being destroyed.
+    virtual bool Destroying() const { return false; }
+    // True while the control's window is being destroyed: no events are raised then.
+    bool WindowDestroying() const;
+    // Runs an event of the control through the guard, unless its window is being destroyed; True
+    // when it ran to its end.
+    template <class F>
+    bool Raise(F&& handler) {
+        return !WindowDestroying() && Guarded(this, std::forward<F>(handler));
+    }
+
     // The control of a widget: the widget itself or its nearest ancestor that is a TControl.
     static TControl* ControlOf(QWidget* widget);
 
@@ -202,20 +213,28 @@ protected:
         Guarded(this, [&] { TWidgetEvents::KeyRelease(this, e, [this](QKeyEvent* k) { QtBase::keyReleaseEvent(k); }); });
     }
     void mousePressEvent(QMouseEvent* e) override {
+        const QPointer<QWidget> alive = this;
         QtBase::mousePressEvent(e);
-        Guarded(this, [&] { TWidgetEvents::MousePress(this, e); });
+        if (alive)
+            Guarded(this, [&] { TWidgetEvents::MousePress(this, e); });
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
+        const QPointer<QWidget> alive = this;
         QtBase::mouseReleaseEvent(e);
-        Guarded(this, [&] { TWidgetEvents::MouseRelease(this, e); });
+        if (alive)
+            Guarded(this, [&] { TWidgetEvents::MouseRelease(this, e); });
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
+        const QPointer<QWidget> alive = this;
         QtBase::mouseDoubleClickEvent(e);
-        Guarded(this, [&] { TWidgetEvents::MouseDoubleClick(this, e); });
+        if (alive)
+            Guarded(this, [&] { TWidgetEvents::MouseDoubleClick(this, e); });
     }
     void mouseMoveEvent(QMouseEvent* e) override {
+        const QPointer<QWidget> alive = this;
         QtBase::mouseMoveEvent(e);
-        Guarded(this, [&] { TWidgetEvents::MouseMove(this, e); });
+        if (alive)
+            Guarded(this, [&] { TWidgetEvents::MouseMove(this, e); });
     }
     void contextMenuEvent(QContextMenuEvent* e) override {
         bool shown = false;

@@ -516,7 +516,7 @@ TDBLookupListBox::TDBLookupListBox(TComponent* AOwner) : TWinControl<QListWidget
     QObject::connect(this, &QListWidget::currentRowChanged, [this](int row) {
         if (FUpdating)
             return;
-        Guarded(this, [&] {
+        Raise([&] {
             if (!SelectRow(row)) {
                 KeyValueChanged();
                 return;
@@ -550,7 +550,7 @@ TDBLookupComboBox::TDBLookupComboBox(TComponent* AOwner) : TWinControl<QComboBox
     FClickOnMouse = false;
     setEditable(false);
     QObject::connect(this, QOverload<int>::of(&QComboBox::activated), [this](int row) {
-        Guarded(this, [&] {
+        Raise([&] {
             if (!SelectRow(row)) {
                 KeyValueChanged();
                 return;
@@ -584,5 +584,5 @@ void TDBLookupComboBox::showPopup() {
 void TDBLookupComboBox::hidePopup() {
     QComboBox::hidePopup();
     if (OnCloseUp)
-        Guarded(this, [this] { OnCloseUp(this); });
+        Raise([this] { OnCloseUp(this); });
 }

@@ -105,7 +105,7 @@ void TRadioGroup::Rebuild() {
         QObject::connect(b, &QAbstractButton::toggled, [this, i](bool on) {
             if (on && !FUpdating) {
                 FItemIndex = i;
-                Guarded(this, [this] { Click(); });
+                Raise([this] { Click(); });
             }
         });
         FButtons.push_back(b);

@@ -106,6 +106,9 @@ TForm::~TForm() {
         if (i < ComponentCount())
             if (auto* owned = dynamic_cast<TForm*>(Components(i)))
                 owned->Free();
+    // The components go while the form is whole, so events they raise on the way see it destroying.
+    while (ComponentCount() > 0)
+        delete Components(ComponentCount() - 1);
 }
 
 void TForm::AfterConstruction() {

@@ -38,7 +38,7 @@ public:
     void Free();
     // Frees the form once the current event has been handled (after the modal loop when modal).
     void Release();
-    bool Destroying() const { return FDestroying; }
+    bool Destroying() const override { return FDestroying; }
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }

@@ -43,7 +43,7 @@ void SyncItems(QComboBox* combo, const TStrings& items) {
 // ---- TCustomEdit ------------------------------------------------------------------------------
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl<QLineEdit>(AOwner) {
-    QObject::connect(this, &QLineEdit::textChanged, [this] { Guarded(this, [this] { Change(); }); });
+    QObject::connect(this, &QLineEdit::textChanged, [this] { Raise([this] { Change(); }); });
 }
 
 void TCustomEdit::SetText(const QString& text) {
@@ -111,7 +111,7 @@ TMemo::TMemo(TComponent* AOwner) : TWinControl<QPlainTextEdit>(AOwner) {
             setPlainText(FLines.List().join(QLatin1Char('\n')));
     };
     QObject::connect(this, &QPlainTextEdit::textChanged, [this] {
-        Guarded(this, [this] {
+        Raise([this] {
             if (OnChange)
                 OnChange(this);
         });
@@ -173,7 +173,7 @@ void TLabel::SetAlignment(TAlignment alignment) {
 TButton::TButton(TComponent* AOwner) : TWinControl<QPushButton>(AOwner) {
     FClickOnMouse = false;
     setAutoDefault(false);
-    QObject::connect(this, &QAbstractButton::clicked, [this] { Guarded(this, [this] { Click(); }); });
+    QObject::connect(this, &QAbstractButton::clicked, [this] { Raise([this] { Click(); }); });
 }
 
 void TButton::Click() {
@@ -199,7 +199,7 @@ TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl<QCheckBox>(AOwner) {
     FClickOnMouse = false;
     QObject::connect(this, &QCheckBox::stateChanged, [this] {
         if (!FSetting)
-            Guarded(this, [this] { Click(); });
+            Raise([this] { Click(); });
     });
 }
 
@@ -230,7 +230,7 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl<QRadioButton>(AOwne
     FClickOnMouse = false;
     QObject::connect(this, &QAbstractButton::toggled, [this](bool on) {
         if (on && !FSetting)
-            Guarded(this, [this] { Click(); });
+            Raise([this] { Click(); });
     });
 }
 
@@ -253,7 +253,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl<QComboBox>(AOwner) {
     ConnectEditPart();
     FItems.OnChange = [this] { ItemsChanged(); };
     QObject::connect(this, QOverload<int>::of(&QComboBox::activated), [this](int) {
-        Guarded(this, [this] {
+        Raise([this] {
             Click();
             Select();
         });
@@ -262,7 +262,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl<QComboBox>(AOwner) {
 
 void TComboBox::ConnectEditPart() {
     if (QLineEdit* edit = lineEdit())
-        QObject::connect(edit, &QLineEdit::textEdited, [this] { Guarded(this, [this] { Change(); }); });
+        QObject::connect(edit, &QLineEdit::textEdited, [this] { Raise([this] { Change(); }); });
 }
 
 void TComboBox::SetStyle(TComboBoxStyle style) {
@@ -336,7 +336,7 @@ void TComboBox::Select() {
 }
 
 void TComboBox::showPopup() {
-    Guarded(this, [this] {
+    Raise([this] {
         if (OnDropDown)
             OnDropDown(this);
     });
@@ -350,7 +350,7 @@ TListBox::TListBox(TComponent* AOwner) : TWinControl<QListWidget>(AOwner) {
     FItems.OnChange = [this] { ItemsChanged(); };
     QObject::connect(this, &QListWidget::currentRowChanged, [this](int) {
         if (!FUpdating)
-            Guarded(this, [this] { Click(); });
+            Raise([this] { Click(); });
     });
 }
 
