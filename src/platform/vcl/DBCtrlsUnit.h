@@ -55,6 +55,12 @@ private:
     bool FModified = false;
 };
 
+// What data-aware text controls do with a typed character: one the field refuses beeps and is
+// dropped; Esc shows the field's value again and is dropped (True: the caller selects the text);
+// Backspace, Ctrl+V, Ctrl+X and printable characters (with lineKeys also Tab, LF and CR) ask the
+// link to start editing.
+bool LinkKeyPress(TFieldDataLink& link, QChar& Key, bool lineKeys = false);
+
 // The DataSource and DataField properties of a data-aware control.
 class TDBControlLink {
 public:
