@@ -469,6 +469,13 @@ void TDBLookupControl::SetKeyValue(const Variant& value) {
     KeyValueChanged();
 }
 
+void TDBLookupControl::Picked(int row, TControl* control) {
+    if (SelectRow(row))
+        control->Click();
+    else
+        KeyValueChanged();
+}
+
 int TDBLookupControl::RowOfKey(const Variant& key) const {
     if (key.IsNullOrEmpty())
         return -1;
@@ -500,13 +507,7 @@ TDBLookupListBox::TDBLookupListBox(TComponent* AOwner) : TWinControl<QListWidget
     QObject::connect(this, &QListWidget::currentRowChanged, [this](int row) {
         if (FUpdating)
             return;
-        Raise([&] {
-            if (!SelectRow(row)) {
-                KeyValueChanged();
-                return;
-            }
-            Click();
-        });
+        Raise([&] { Picked(row, this); });
     });
 }
 
@@ -534,13 +535,7 @@ TDBLookupComboBox::TDBLookupComboBox(TComponent* AOwner) : TWinControl<QComboBox
     FClickOnMouse = false;
     setEditable(false);
     QObject::connect(this, QOverload<int>::of(&QComboBox::activated), [this](int row) {
-        Raise([&] {
-            if (!SelectRow(row)) {
-                KeyValueChanged();
-                return;
-            }
-            Click();
-        });
+        Raise([&] { Picked(row, this); });
     });
 }
 

@@ -201,6 +201,8 @@ protected:
     TDBLookupControl();
     // The row a user picked; returns False when the choice is refused.
     bool SelectRow(int row);
+    // A user's pick: chosen, the control clicks; refused, the list shows the value again.
+    void Picked(int row, TControl* control);
     int RowOfKey(const Variant& key) const;
     // Refill or reselect the widget from the lists.
     virtual void ListChanged() = 0;
