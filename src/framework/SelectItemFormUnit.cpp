@@ -78,29 +78,3 @@ int ExecuteChoice(TSelectItemForm* Form) {
     ExecuteDialog(Form, [&] { result = Form->ChosenItem; });
     return result;
 }
-
-int ChooseOneOfTwoDefault(int Default, const QString& Item1, const QString& Item2, const QString& Caption) {
-    auto* form = CreateForm<TSelectItemForm>(nullptr);
-    form->RadioGroup->Items().Add(Item1);
-    form->RadioGroup->Items().Add(Item2);
-    form->RadioGroup->SetItemIndex(Default - 1);
-    form->SetCaption(Caption);
-    return ExecuteChoice(form);
-}
-
-QString ChooseSortOrder(const TStrings& Captions, const TStrings& FieldNames, const QString& Alias,
-                        const QString& Caption) {
-    auto* form = CreateForm<TSelectItemForm>(nullptr);
-    if (Captions.Count() > 8) {
-        form->SetClientSize(form->ClientWidth(), 252);
-        form->RadioGroup->SetHeight(166);
-    }
-    for (int i = 0; i < Captions.Count() && i < 12; ++i)
-        form->RadioGroup->Items().Add(QStringLiteral("按") + Captions[i] + QStringLiteral("排序"));
-    form->SetCaption(Caption);
-    const int k = ExecuteChoice(form);
-    if (k < 1 || k > FieldNames.Count())
-        return QString();
-    const QString field = FieldNames[k - 1];
-    return QStringLiteral(" ORDER BY ") + (Alias.isEmpty() ? field : Alias + QLatin1Char('.') + field);
-}

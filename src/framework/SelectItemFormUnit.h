@@ -1,6 +1,6 @@
 #pragma once
-// TSelectItemForm: the radio choice dialog with OK only (Esc presses OK), and the choice routines
-// built on it: a two-way choice with a default, and the sort order of a list.
+// TSelectItemForm: the radio choice dialog with OK only (Esc presses OK), and the rules the radio
+// dialogs share.
 
 #include "ExtCtrlsUnit.h"
 #include "FormsUnit.h"
@@ -27,10 +27,3 @@ void PlaceRadioButtons(TForm* Form, TRadioGroup* Group, const std::vector<TButto
 
 // Shows the filled dialog in front and frees it: the chosen item number after OK, else 0.
 int ExecuteChoice(TSelectItemForm* Form);
-
-// 1 or 2, Default preselected; 0 when the dialog ends other than by OK.
-int ChooseOneOfTwoDefault(int Default, const QString& Item1, const QString& Item2, const QString& Caption);
-// " ORDER BY " + the chosen field (Alias.field when Alias is given), offering "按" + caption + "排序"
-// for the first 12 captions; '' when cancelled.
-QString ChooseSortOrder(const TStrings& Captions, const TStrings& FieldNames, const QString& Alias,
-                        const QString& Caption);

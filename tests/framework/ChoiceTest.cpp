@@ -4,6 +4,7 @@
 
 #include "ModalDriver.h"
 #include "RecordingPresenter.h"
+#include "ChoiceFunUnit.h"
 #include "SelectItemFormUnit.h"
 #include "SelectItemQueryFormUnit.h"
 
@@ -99,4 +100,43 @@ TEST(ChooseSortOrder, OffersTwelveCaptionsAndBuildsTheOrder) {
 
     OnNextModal<TSelectItemForm>([](TSelectItemForm* f) { f->Close(); });
     EXPECT_EQ(ChooseSortOrder(captions, fields, "A", "排序选择"), "");
+}
+
+namespace {
+// Answers choices from a queue (0 when empty) and records what was asked.
+class RecordingChoices : public IChoicePresenter {
+public:
+    RecordingChoices() { FPrevious = SetChoicePresenter(this); }
+    ~RecordingChoices() override { SetChoicePresenter(FPrevious); }
+    int Present(const TChoiceRequest& r) override {
+        Asked.push_back(r);
+        if (Answers.empty())
+            return 0;
+        const int a = Answers.front();
+        Answers.erase(Answers.begin());
+        return a;
+    }
+    std::vector<TChoiceRequest> Asked;
+    std::vector<int> Answers;
+
+private:
+    IChoicePresenter* FPrevious;
+};
+}  // namespace
+
+TEST(ChoicePresenter, AnswersTheChoicesWithoutAWindow) {
+    RecordingChoices choices;
+    choices.Answers = {2, 4, 3};
+    EXPECT_EQ(ChooseOneOfTwo("打印编号", "不打印编号", "打印选择"), 2);
+    EXPECT_EQ(ChooseOneOfFour("批量审核", "批量移动", "批量删除", "批量导入", "操作选择"), 4);
+    EXPECT_EQ(ChooseSortOrder(QStringList{"编号", "名称", "电话"}, QStringList{"ID", "NAME", "PHONE"}, "", "排序"),
+              " ORDER BY PHONE");
+    EXPECT_EQ(ChooseOneOfTwoDefault(2, "入库", "退货", "新增"), 0);
+    ASSERT_EQ(choices.Asked.size(), 4u);
+    EXPECT_EQ(choices.Asked[0].Dialog, TChoiceRequest::SelectItemQuery);
+    EXPECT_EQ(choices.Asked[0].Caption, "打印选择");
+    EXPECT_EQ(choices.Asked[2].Items, (QStringList{"按编号排序", "按名称排序", "按电话排序"}));
+    EXPECT_EQ(choices.Asked[2].Dialog, TChoiceRequest::SelectItem);
+    EXPECT_FALSE(choices.Asked[2].Tall);
+    EXPECT_EQ(choices.Asked[3].Default, 2);
 }
