@@ -111,171 +111,21 @@ bool RaiseSelect(QWidget* focused) {
 
 // ---- edit controls ----------------------------------------------------------------------------
 
-namespace {
-// Runs the key filter of a control's kind over its text and selection.
-template <class Control>
-void FilterKey(Control* control, QChar& key, const QString& text, int selStart, int selLength) {
-    int maxLength = control->MaxLength();
-    key = FilterEditKey(control->EditType(), key, text, selStart, selLength, maxLength);
-    if (maxLength != control->MaxLength())
-        control->SetMaxLength(maxLength);
+void FilterControlKey(TCustomEdit* edit, TEditTypes kind, QChar& key, bool withTime) {
+    int maxLength = edit->MaxLength();
+    key = FilterEditKey(kind, key, edit->Text(), edit->SelStart(), edit->SelLength(), maxLength, withTime);
+    if (maxLength != edit->MaxLength())
+        edit->SetMaxLength(maxLength);
 }
 
-template <class Combo>
-void FilterComboKey(Combo* combo, QChar& key) {
+void FilterControlKey(TComboBox* combo, TEditTypes kind, QChar& key) {
     QLineEdit* edit = combo->EditPart();
     const int selLength = edit ? static_cast<int>(edit->selectedText().size()) : 0;
     const int selStart = edit ? (edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition()) : 0;
-    FilterKey(combo, key, combo->Text(), selStart, selLength);
-}
-}  // namespace
-
-TKVEdit::TKVEdit(TComponent* AOwner) : TEdit(AOwner), TKVFocusLook(this) {}
-
-void TKVEdit::DoEnter() {
-    SetMaxLength(EnterMaxLength(MaxLength()));
-    EnterColor();
-    TakeIme(true);
-    TEdit::DoEnter();
-}
-
-void TKVEdit::DoExit() {
-    ExitColor();
-    StoreIme(true);
-    TEdit::DoExit();
-}
-
-void TKVEdit::KeyPress(QChar& Key) {
-    FilterKey(this, Key, Text(), SelStart(), SelLength());
-    TEdit::KeyPress(Key);
-}
-
-TKVMEdit::TKVMEdit(TComponent* AOwner) : TMaskEdit(AOwner), TKVFocusLook(this) {}
-
-void TKVMEdit::DoEnter() {
-    EnterColor();
-    TakeIme(false);
-    TMaskEdit::DoEnter();
-}
-
-void TKVMEdit::DoExit() {
-    ExitColor();
-    StoreIme(false);
-    TMaskEdit::DoExit();
-}
-
-TKVDBEdit::TKVDBEdit(TComponent* AOwner) : TDBEdit(AOwner), TKVFocusLook(this) {}
-
-void TKVDBEdit::DoEnter() {
-    SetMaxLength(EnterMaxLength(MaxLength()));
-    EnterColor();
-    TakeIme(true);
-    TDBEdit::DoEnter();
-}
-
-void TKVDBEdit::DoExit() {
-    ExitColor();
-    StoreIme(true);
-    TDBEdit::DoExit();
-}
-
-void TKVDBEdit::KeyPress(QChar& Key) {
-    FilterKey(this, Key, Text(), SelStart(), SelLength());
-    TDBEdit::KeyPress(Key);
-}
-
-TKVComboBox::TKVComboBox(TComponent* AOwner) : TComboBox(AOwner), TKVFocusLook(this) {}
-
-void TKVComboBox::DoEnter() {
-    SetMaxLength(EnterMaxLength(MaxLength()));
-    EnterColor();
-    TakeIme(true);
-    TComboBox::DoEnter();
-}
-
-void TKVComboBox::DoExit() {
-    ExitColor();
-    StoreIme(true);
-    TComboBox::DoExit();
-}
-
-void TKVComboBox::KeyPress(QChar& Key) {
-    FilterComboKey(this, Key);
-    TComboBox::KeyPress(Key);
-}
-
-TKVDBComboBox::TKVDBComboBox(TComponent* AOwner) : TDBComboBox(AOwner), TKVFocusLook(this) {}
-
-void TKVDBComboBox::DoEnter() {
-    SetMaxLength(EnterMaxLength(MaxLength()));
-    EnterColor();
-    TakeIme(true);
-    TDBComboBox::DoEnter();
-}
-
-void TKVDBComboBox::DoExit() {
-    ExitColor();
-    StoreIme(true);
-    TDBComboBox::DoExit();
-}
-
-void TKVDBComboBox::KeyPress(QChar& Key) {
-    FilterComboKey(this, Key);
-    TDBComboBox::KeyPress(Key);
-}
-
-TKVListBox::TKVListBox(TComponent* AOwner) : TListBox(AOwner), TKVFocusLook(this) {}
-
-void TKVListBox::DoEnter() {
-    EnterColor();
-    TListBox::DoEnter();
-}
-
-void TKVListBox::DoExit() {
-    ExitColor();
-    StoreIme(false);
-    TListBox::DoExit();
-}
-
-TKVDBMemo::TKVDBMemo(TComponent* AOwner) : TDBMemo(AOwner), TKVFocusLook(this) {}
-
-void TKVDBMemo::DoEnter() {
-    EnterColor();
-    TakeIme(false);
-    TDBMemo::DoEnter();
-}
-
-void TKVDBMemo::DoExit() {
-    ExitColor();
-    StoreIme(false);
-    TDBMemo::DoExit();
-}
-
-TKVDBLookupListBox::TKVDBLookupListBox(TComponent* AOwner) : TDBLookupListBox(AOwner), TKVFocusLook(this) {}
-
-void TKVDBLookupListBox::DoEnter() {
-    EnterColor();
-    TDBLookupListBox::DoEnter();
-}
-
-void TKVDBLookupListBox::DoExit() {
-    ExitColor();
-    StoreIme(false);
-    TDBLookupListBox::DoExit();
-}
-
-TKVDBLookupComboBox::TKVDBLookupComboBox(TComponent* AOwner) : TDBLookupComboBox(AOwner), TKVFocusLook(this) {}
-
-void TKVDBLookupComboBox::DoEnter() {
-    EnterColor();
-    TakeIme(false);
-    TDBLookupComboBox::DoEnter();
-}
-
-void TKVDBLookupComboBox::DoExit() {
-    ExitColor();
-    StoreIme(false);
-    TDBLookupComboBox::DoExit();
+    int maxLength = combo->MaxLength();
+    key = FilterEditKey(kind, key, combo->Text(), selStart, selLength, maxLength);
+    if (maxLength != combo->MaxLength())
+        combo->SetMaxLength(maxLength);
 }
 
 void FillComboFromQuery(TKVComboBox* Combo, TQuery* Query, const QString& FieldName) {
@@ -398,12 +248,8 @@ void TKVBoxEdit::KeyPress(QChar& Key) {
             return;
         }
     }
-    if (IsNumericEditType(EditType()) || (FFilterTime && EditType() == etTime)) {
-        int maxLength = MaxLength();
-        Key = FilterEditKey(EditType(), Key, Text(), SelStart(), SelLength(), maxLength, FFilterTime);
-        if (maxLength != MaxLength())
-            SetMaxLength(maxLength);
-    }
+    if (IsNumericEditType(EditType()) || (FFilterTime && EditType() == etTime))
+        FilterControlKey(this, EditType(), Key, FFilterTime);
     if (!Key.isNull())
         TCustomMaskEdit::KeyPress(Key);
 }

@@ -100,91 +100,104 @@ bool RaiseSelect(QWidget* focused);
 
 // ---- edit controls ----------------------------------------------------------------------------
 
-class TKVEdit : public TEdit, public TKVFocusLook, public TKVSelectable, public IKVFocusColorControl {
+// The key filter of an edit or combo box by kind, over its text and selection.
+void FilterControlKey(TCustomEdit* edit, TEditTypes kind, QChar& key, bool withTime = false);
+void FilterControlKey(TComboBox* combo, TEditTypes kind, QChar& key);
+
+// Edits and combo boxes: on entering MaxLength by kind, the focus colour and the input method by
+// kind; on leaving the colour back and the input method stored; typed characters filtered by kind.
+template <class Base>
+class TKVKindControl : public Base, public TKVFocusLook, public IKVFocusColorControl {
 public:
-    explicit TKVEdit(TComponent* AOwner);
-    void DoEnter() override;
-    void DoExit() override;
-    void KeyPress(QChar& Key) override;
-    void ApplyFocusColor(int Color) override { SetColor(Color); }
+    explicit TKVKindControl(TComponent* AOwner) : Base(AOwner), TKVFocusLook(this) {}
+    void DoEnter() override {
+        this->SetMaxLength(EnterMaxLength(this->MaxLength()));
+        EnterColor();
+        TakeIme(true);
+        Base::DoEnter();
+    }
+    void DoExit() override {
+        ExitColor();
+        StoreIme(true);
+        Base::DoExit();
+    }
+    void KeyPress(QChar& Key) override {
+        FilterControlKey(this, EditType(), Key);
+        Base::KeyPress(Key);
+    }
+    void ApplyFocusColor(int Color) override { this->SetColor(Color); }
 };
 
-class TKVMEdit : public TMaskEdit, public TKVFocusLook, public TKVSelectable {
+// The other controls: the focus colour; the input method taken on entering when TakesIme, stored
+// on leaving.
+template <class Base, bool TakesIme>
+class TKVLookControl : public Base, public TKVFocusLook {
 public:
-    explicit TKVMEdit(TComponent* AOwner);
-    void DoEnter() override;
-    void DoExit() override;
+    explicit TKVLookControl(TComponent* AOwner) : Base(AOwner), TKVFocusLook(this) {}
+    void DoEnter() override {
+        EnterColor();
+        if constexpr (TakesIme)
+            TakeIme(false);
+        Base::DoEnter();
+    }
+    void DoExit() override {
+        ExitColor();
+        StoreIme(false);
+        Base::DoExit();
+    }
 };
 
-class TKVDBEdit : public TDBEdit,
-                  public TKVFocusLook,
-                  public TKVSelectable,
-                  public IKVFocusColorControl,
-                  public IKVDataFieldControl {
+class TKVEdit : public TKVKindControl<TEdit>, public TKVSelectable {
 public:
-    explicit TKVDBEdit(TComponent* AOwner);
-    void DoEnter() override;
-    void DoExit() override;
-    void KeyPress(QChar& Key) override;
-    void ApplyFocusColor(int Color) override { SetColor(Color); }
+    using TKVKindControl<TEdit>::TKVKindControl;
+};
+
+class TKVMEdit : public TKVLookControl<TMaskEdit, true>, public TKVSelectable {
+public:
+    using TKVLookControl<TMaskEdit, true>::TKVLookControl;
+};
+
+class TKVDBEdit : public TKVKindControl<TDBEdit>, public TKVSelectable, public IKVDataFieldControl {
+public:
+    using TKVKindControl<TDBEdit>::TKVKindControl;
     const TDataSet* BoundDataSet() const override { return FDataLink.DataSet(); }
     QString BoundFieldName() const override { return DataField(); }
 };
 
-class TKVComboBox : public TComboBox, public TKVFocusLook, public IKVFocusColorControl {
+class TKVComboBox : public TKVKindControl<TComboBox> {
 public:
-    explicit TKVComboBox(TComponent* AOwner);
-    void DoEnter() override;
-    void DoExit() override;
-    void KeyPress(QChar& Key) override;
-    void ApplyFocusColor(int Color) override { SetColor(Color); }
+    using TKVKindControl<TComboBox>::TKVKindControl;
 };
 
-class TKVDBComboBox : public TDBComboBox,
-                      public TKVFocusLook,
-                      public IKVFocusColorControl,
-                      public IKVDataFieldControl {
+class TKVDBComboBox : public TKVKindControl<TDBComboBox>, public IKVDataFieldControl {
 public:
-    explicit TKVDBComboBox(TComponent* AOwner);
-    void DoEnter() override;
-    void DoExit() override;
-    void KeyPress(QChar& Key) override;
-    void ApplyFocusColor(int Color) override { SetColor(Color); }
+    using TKVKindControl<TDBComboBox>::TKVKindControl;
     const TDataSet* BoundDataSet() const override { return FDataLink.DataSet(); }
     QString BoundFieldName() const override { return DataField(); }
 };
 
-class TKVListBox : public TListBox, public TKVFocusLook, public IKVFocusColorControl {
+class TKVListBox : public TKVLookControl<TListBox, false>, public IKVFocusColorControl {
 public:
-    explicit TKVListBox(TComponent* AOwner);
-    void DoEnter() override;
-    void DoExit() override;
+    using TKVLookControl<TListBox, false>::TKVLookControl;
     void ApplyFocusColor(int Color) override { SetColor(Color); }
 };
 
-class TKVDBMemo : public TDBMemo, public TKVFocusLook {
+class TKVDBMemo : public TKVLookControl<TDBMemo, true> {
 public:
-    explicit TKVDBMemo(TComponent* AOwner);
-    void DoEnter() override;
-    void DoExit() override;
+    using TKVLookControl<TDBMemo, true>::TKVLookControl;
 };
 
-class TKVDBLookupListBox : public TDBLookupListBox, public TKVFocusLook, public IKVFocusColorControl {
+class TKVDBLookupListBox : public TKVLookControl<TDBLookupListBox, false>, public IKVFocusColorControl {
 public:
-    explicit TKVDBLookupListBox(TComponent* AOwner);
-    void DoEnter() override;
-    void DoExit() override;
+    using TKVLookControl<TDBLookupListBox, false>::TKVLookControl;
     void ApplyFocusColor(int Color) override { SetColor(Color); }
 };
 
-class TKVDBLookupComboBox : public TDBLookupComboBox,
-                            public TKVFocusLook,
+class TKVDBLookupComboBox : public TKVLookControl<TDBLookupComboBox, true>,
                             public IKVFocusColorControl,
                             public IKVDataFieldControl {
 public:
-    explicit TKVDBLookupComboBox(TComponent* AOwner);
-    void DoEnter() override;
-    void DoExit() override;
+    using TKVLookControl<TDBLookupComboBox, true>::TKVLookControl;
     void ApplyFocusColor(int Color) override { SetColor(Color); }
     const TDataSet* BoundDataSet() const override { return FDataLink.DataSet(); }
     QString BoundFieldName() const override { return DataField(); }
@@ -336,18 +349,8 @@ public:
     }
     void KeyPress(QChar& Key) override {
         Base::KeyPress(Key);
-        const ushort c = Key.unicode();
-        if (c >= 32 && !FieldAcceptsChar(FDataLink.Field(), Key)) {
-            QApplication::beep();
-            Key = QChar(0);
-        } else if (c == 27) {
-            FDataLink.Reset();
-            if (this->DirectInput())
-                this->selectAll();
-            Key = QChar(0);
-        } else if (c == 8 || c == 22 || c == 24 || c >= 32) {
-            FDataLink.Edit();
-        }
+        if (LinkKeyPress(FDataLink, Key) && this->DirectInput())
+            this->selectAll();
     }
     void CMEnter() override {
         FFocused = true;

@@ -39,6 +39,19 @@ std::string Describe(TComponent* c) {
     return parts.join(',').toStdString();
 }
 
+// A window with an in-memory dataset and its data source.
+struct TStateWindow {
+    TForm* Form = new TForm(nullptr);
+    TMemDataSet* Data = new TMemDataSet(Form);
+    TKVDataSource* Source = new TKVDataSource(Form);
+    TStateWindow() {
+        Data->AddField("NAME", ftString, 20);
+        Data->CreateDataSet();
+        Source->SetDataSet(Data);
+    }
+    ~TStateWindow() { Form->Free(); }
+};
+
 struct TRule {
     const char* Class;
     int Tag;
@@ -64,12 +77,10 @@ TComponent* MakeControl(const QString& kind, TForm* form, TDataSource* source) {
 
 // A window over an in-memory dataset with one control per rule, switched by an activated data source.
 void CheckRules(bool master, bool detail, const std::vector<TRule>& rules) {
-    auto* form = new TForm(nullptr);
-    auto* data = new TMemDataSet(form);
-    data->AddField("NAME", ftString, 20);
-    data->CreateDataSet();
-    auto* source = new TKVDataSource(form);
-    source->SetDataSet(data);
+    TStateWindow window;
+    TForm* form = window.Form;
+    TMemDataSet* data = window.Data;
+    TKVDataSource* source = window.Source;
     source->IS_MASTER_CHANGE = master;
     source->IS_DETAIL_CHANGE = detail;
     std::vector<TComponent*> controls;
@@ -87,7 +98,6 @@ void CheckRules(bool master, bool detail, const std::vector<TRule>& rules) {
     data->Cancel();
     for (size_t i = 0; i < rules.size(); ++i)
         EXPECT_EQ(Describe(controls[i]), std::string(rules[i].Browse)) << rules[i].Class << " " << rules[i].Tag << " again";
-    form->Free();
 }
 }  // namespace
 
@@ -154,12 +164,10 @@ TEST(KVDataSource, TagRulesOfTheLineControls) {
 }
 
 TEST(KVDataSource, ButtonsFollowStateAndRights) {
-    auto* form = new TForm(nullptr);
-    auto* data = new TMemDataSet(form);
-    data->AddField("NAME", ftString, 20);
-    data->CreateDataSet();
-    auto* source = new TKVDataSource(form);
-    source->SetDataSet(data);
+    TStateWindow window;
+    TForm* form = window.Form;
+    TMemDataSet* data = window.Data;
+    TKVDataSource* source = window.Source;
     auto* bar = new TToolBar(form);
     auto tool = [&](QPointer<TToolButton>& slot) { slot = new TToolButton(bar); };
     tool(source->ButtonAdd);
@@ -211,16 +219,13 @@ TEST(KVDataSource, ButtonsFollowStateAndRights) {
     source->SetActiveColor(true);
     data->Cancel();
     EXPECT_EQ(source->ButtonAdd, nullptr);
-    form->Free();
 }
 
 TEST(KVDataSource, ColoursByState) {
-    auto* form = new TForm(nullptr);
-    auto* data = new TMemDataSet(form);
-    data->AddField("NAME", ftString, 20);
-    data->CreateDataSet();
-    auto* source = new TKVDataSource(form);
-    source->SetDataSet(data);
+    TStateWindow window;
+    TForm* form = window.Form;
+    TMemDataSet* data = window.Data;
+    TKVDataSource* source = window.Source;
     source->SetEditColor(clWhite);
     source->SetColorOnFocus(clYellow);
     auto* edit = new TKVEdit(form);
@@ -235,7 +240,6 @@ TEST(KVDataSource, ColoursByState) {
     EXPECT_EQ(edit->Color(), clWhite);
     EXPECT_EQ(edit->ColorOnFocus(), clYellow);
     EXPECT_EQ(untouched->Color(), clWindow);
-    form->Free();
 }
 
 namespace {

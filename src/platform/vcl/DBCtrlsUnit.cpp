@@ -19,12 +19,24 @@ bool FieldAcceptsChar(const TField* field, QChar ch) {
     return true;
 }
 
-namespace {
-// Keys that change a text control's content and so ask its link to start editing.
-bool IsEditingChar(QChar ch) {
-    const ushort c = ch.unicode();
-    return c == 8 || c == 22 || c == 24 || c >= 32;
+bool LinkKeyPress(TFieldDataLink& link, QChar& Key, bool lineKeys) {
+    const ushort c = Key.unicode();
+    if (c >= 32 && !FieldAcceptsChar(link.Field(), Key)) {
+        QApplication::beep();
+        Key = QChar(0);
+        return false;
+    }
+    if (c == 27) {
+        link.Reset();
+        Key = QChar(0);
+        return true;
+    }
+    if (c == 8 || c == 22 || c == 24 || c >= 32 || (lineKeys && (c == 9 || c == 10 || c == 13)))
+        link.Edit();
+    return false;
 }
+
+namespace {
 
 // A control's exit: the pending text goes into the field; a refusal keeps the focus in the control.
 template <class Control>
@@ -150,17 +162,8 @@ void TDBEdit::KeyDown(WORD& Key, TShiftState Shift) {
 
 void TDBEdit::KeyPress(QChar& Key) {
     TCustomMaskEdit::KeyPress(Key);
-    if (Key.unicode() >= 32 && !FieldAcceptsChar(FDataLink.Field(), Key)) {
-        QApplication::beep();
-        Key = QChar(0);
-    }
-    if (Key.unicode() == 27) {
-        FDataLink.Reset();
+    if (LinkKeyPress(FDataLink, Key))
         selectAll();
-        Key = QChar(0);
-    } else if (IsEditingChar(Key)) {
-        FDataLink.Edit();
-    }
 }
 
 void TDBEdit::CMEnter() {
@@ -200,17 +203,7 @@ void TDBMemo::DataChange() {
 
 void TDBMemo::KeyPress(QChar& Key) {
     TMemo::KeyPress(Key);
-    if (Key.unicode() >= 32 && !FieldAcceptsChar(FDataLink.Field(), Key)) {
-        QApplication::beep();
-        Key = QChar(0);
-    }
-    const ushort c = Key.unicode();
-    if (c == 27) {
-        FDataLink.Reset();
-        Key = QChar(0);
-    } else if (IsEditingChar(Key) || c == 9 || c == 10 || c == 13) {
-        FDataLink.Edit();
-    }
+    LinkKeyPress(FDataLink, Key, true);
 }
 
 void TDBMemo::CMExit() {
@@ -305,18 +298,9 @@ void TDBComboBox::Change() {
 
 void TDBComboBox::KeyPress(QChar& Key) {
     TComboBox::KeyPress(Key);
-    if (Key.unicode() >= 32 && !FieldAcceptsChar(FDataLink.Field(), Key)) {
-        QApplication::beep();
-        Key = QChar(0);
-    }
-    if (Key.unicode() == 27) {
-        FDataLink.Reset();
+    if (LinkKeyPress(FDataLink, Key))
         if (QLineEdit* edit = EditPart())
             edit->selectAll();
-        Key = QChar(0);
-    } else if (IsEditingChar(Key)) {
-        FDataLink.Edit();
-    }
 }
 
 void TDBComboBox::CMExit() {
@@ -485,6 +469,13 @@ void TDBLookupControl::SetKeyValue(const Variant& value) {
     KeyValueChanged();
 }
 
+void TDBLookupControl::Picked(int row, TControl* control) {
+    if (SelectRow(row))
+        control->Click();
+    else
+        KeyValueChanged();
+}
+
 int TDBLookupControl::RowOfKey(const Variant& key) const {
     if (key.IsNullOrEmpty())
         return -1;
@@ -516,13 +507,7 @@ TDBLookupListBox::TDBLookupListBox(TComponent* AOwner) : TWinControl<QListWidget
     QObject::connect(this, &QListWidget::currentRowChanged, [this](int row) {
         if (FUpdating)
             return;
-        Raise([&] {
-            if (!SelectRow(row)) {
-                KeyValueChanged();
-                return;
-            }
-            Click();
-        });
+        Raise([&] { Picked(row, this); });
     });
 }
 
@@ -550,13 +535,7 @@ TDBLookupComboBox::TDBLookupComboBox(TComponent* AOwner) : TWinControl<QComboBox
     FClickOnMouse = false;
     setEditable(false);
     QObject::connect(this, QOverload<int>::of(&QComboBox::activated), [this](int row) {
-        Raise([&] {
-            if (!SelectRow(row)) {
-                KeyValueChanged();
-                return;
-            }
-            Click();
-        });
+        Raise([&] { Picked(row, this); });
     });
 }
 

@@ -55,6 +55,12 @@ private:
     bool FModified = false;
 };
 
+// What data-aware text controls do with a typed character: one the field refuses beeps and is
+// dropped; Esc shows the field's value again and is dropped (True: the caller selects the text);
+// Backspace, Ctrl+V, Ctrl+X and printable characters (with lineKeys also Tab, LF and CR) ask the
+// link to start editing.
+bool LinkKeyPress(TFieldDataLink& link, QChar& Key, bool lineKeys = false);
+
 // The DataSource and DataField properties of a data-aware control.
 class TDBControlLink {
 public:
@@ -195,6 +201,8 @@ protected:
     TDBLookupControl();
     // The row a user picked; returns False when the choice is refused.
     bool SelectRow(int row);
+    // A user's pick: chosen, the control clicks; refused, the list shows the value again.
+    void Picked(int row, TControl* control);
     int RowOfKey(const Variant& key) const;
     // Refill or reselect the widget from the lists.
     virtual void ListChanged() = 0;
