@@ -89,7 +89,13 @@ void AmountToCapitals(const QString& AmountText, QString& Text) {
         sign = QStringLiteral("负");
         amount.remove(0, 1);
     }
-    const QString fixed = FixedText(MoneyTextToFloat(amount), 2).trimmed();
+    // A minus behind blanks or a "￥" still makes the amount negative, never a digit of it.
+    double value = MoneyTextToFloat(amount);
+    if (value < 0) {
+        sign = QStringLiteral("负");
+        value = -value;
+    }
+    const QString fixed = FixedText(value, 2).trimmed();
     const int point = static_cast<int>(fixed.indexOf(QLatin1Char('.')));
     const QString integerPart = fixed.left(point);
     const QString fraction = fixed.mid(point, 3);
