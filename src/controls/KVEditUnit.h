@@ -152,9 +152,13 @@ public:
     using TKVKindControl<TEdit>::TKVKindControl;
 };
 
+// Always shows its focus colour.
 class TKVMEdit : public TKVLookControl<TMaskEdit, true>, public TKVSelectable {
 public:
     using TKVLookControl<TMaskEdit, true>::TKVLookControl;
+
+private:
+    using TKVFocusLook::SetFocusColorChange;
 };
 
 class TKVDBEdit : public TKVKindControl<TDBEdit>, public TKVSelectable, public IKVDataFieldControl {
@@ -266,7 +270,8 @@ public:
 
     TEditButton* Button() const { return FButton; }
     void SetButtonWidth(int width) override;
-    bool ButtonEnabled() const { return FButton->isEnabled(); }
+    // The button's own setting, whatever the edit's parents are.
+    bool ButtonEnabled() const { return FButton->Enabled(); }
     void SetButtonEnabled(bool enabled);
     bool ButtonVisible() const { return FButtonVisible; }
     void SetButtonVisible(bool visible) { FButtonVisible = visible; }

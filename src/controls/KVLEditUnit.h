@@ -4,6 +4,7 @@
 // button edits; they leave the input method alone and ClickKey does nothing.
 
 #include <QLabel>
+#include <optional>
 
 #include "KVEditUnit.h"
 
@@ -18,7 +19,8 @@ public:
     void SetButtonHint(const QString& hint) { FLabel->setToolTip(hint); }
     QFont ButtonFont() const { return FLabel->font(); }
     void SetButtonFont(const QFont& font) { FLabel->setFont(font); }
-    TColor ButtonColor() const { return FButtonColor; }
+    // The label's colour: the edit's own until one is set.
+    TColor ButtonColor() const { return FButtonColor.value_or(Color()); }
     void SetButtonColor(TColor color);
     TShortCut ClickKey() const { return FClickKey; }
     void SetClickKey(TShortCut key) { FClickKey = key; }
@@ -31,7 +33,7 @@ protected:
 
 private:
     QLabel* FLabel;
-    TColor FButtonColor = clBtnFace;
+    std::optional<TColor> FButtonColor;
     TShortCut FClickKey = 0;
 };
 

@@ -75,6 +75,9 @@ TEST_F(ButtonEditTest, TheButtonBoxSitsAtTheRightEndBesideTheTextArea) {
     edit->SetButtonEnabled(true);
     EXPECT_EQ(edit->ButtonWidth(), 21);  // the width of creation, not the window's 19
     EXPECT_TRUE(edit->ButtonEnabled());
+    Form->SetEnabled(false);  // the button's own setting, not its window's
+    EXPECT_TRUE(edit->ButtonEnabled());
+    Form->SetEnabled(true);
     edit->SetGlyphKind(gkEllipsis);
     EXPECT_FALSE(edit->Glyph().isNull());
     edit->SetGlyph(TBitmap(16, 16));
@@ -168,6 +171,8 @@ TEST_F(ButtonEditTest, LabelButtonEditShowsItsCaptionAtTheRightEnd) {
     rate->resize(135, 20);
     rate->SetButtonWidth(10);
     rate->SetButtonCaption("%");
+    rate->SetColor(clWhite);
+    EXPECT_EQ(rate->ButtonColor(), clWhite);  // the edit's colour until one is set
     rate->SetButtonColor(clYellow);
     rate->SetEditType(etTime);
     ASSERT_TRUE(ShowActive(Form));
@@ -176,6 +181,7 @@ TEST_F(ButtonEditTest, LabelButtonEditShowsItsCaptionAtTheRightEnd) {
     EXPECT_EQ(label.width(), 10);
     EXPECT_EQ(label.top() - rate->ButtonBox()->y(), 2);
     EXPECT_EQ(rate->ButtonLabel()->text(), QStringLiteral("%"));
+    EXPECT_EQ(rate->ButtonColor(), clYellow);
     EXPECT_EQ(rate->ButtonLabel()->palette().color(QPalette::Window), QColor(255, 255, 0));
     rate->SetFocus();
     Type("12:3x");  // the time filter of the label-button edits
