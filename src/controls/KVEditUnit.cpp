@@ -1,5 +1,7 @@
 #include "KVEditUnit.h"
 
+#include "ImeUnit.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -45,13 +47,19 @@ QChar FilterEditKey(TEditTypes kind, QChar key, const QString& text, int selStar
 // ---- input methods ----------------------------------------------------------------------------
 
 namespace {
-class TNoInputMethods : public IInputMethodSource {
+// The installed input methods and the active layout of the platform layer.
+class TPlatformInputMethods : public IInputMethodSource {
 public:
-    std::vector<TInputMethod> InstalledInputMethods() const override { return {}; }
-    quintptr ActiveLayout() const override { return 0; }
+    std::vector<TInputMethod> InstalledInputMethods() const override {
+        std::vector<TInputMethod> out;
+        for (const TImeEntry& ime : ScreenImes())
+            out.push_back({ime.Name, ime.Layout});
+        return out;
+    }
+    quintptr ActiveLayout() const override { return GetKeyboardLayout(); }
 };
 
-TNoInputMethods DefaultInputMethods;
+TPlatformInputMethods DefaultInputMethods;
 IInputMethodSource* InputMethods = &DefaultInputMethods;
 }  // namespace
 
@@ -81,6 +89,7 @@ void TKVFocusLook::TakeIme(bool byKind) {
     const bool off = byKind && IsNumericEditType(FEditType);
     FImeName = off ? QString() : CurrentImeName;
     FControl->Widget()->setAttribute(Qt::WA_InputMethodEnabled, !off);
+    ActivateImeName(FImeName);
 }
 
 void TKVFocusLook::StoreIme(bool byKind) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ImeUnit.h"
 #include "KVEditUnit.h"
 #include "MemDataSetUnit.h"
 #include "SharedState.h"
@@ -144,6 +145,27 @@ TEST_F(KVEditTest, TextFieldsRememberTheInputMethodAndNumericFieldsSwitchItOff) 
     EXPECT_EQ(CurrentImeName, QStringLiteral("中文 (简体) - 微软拼音"));
     EXPECT_EQ(second->ImeName(), QStringLiteral("中文 (简体) - 微软拼音"));
     EXPECT_TRUE(second->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+// With the platform's input methods: entering a text field switches its input method on, a
+// numeric field switches input methods off, leaving a text field stores the active one.
+TEST_F(KVEditTest, PlatformInputMethodsFollowTheFields) {
+    SetInstalledImes({"美式键盘", "中文 (简体) - 微软拼音"});
+    const std::vector<TImeEntry>& installed = ScreenImes();
+    ASSERT_EQ(installed.size(), 2u);
+    CurrentImeName = installed[1].Name;
+    auto* text = AddEdit(etString, 0);
+    auto* amount = AddEdit(etInteger, 30);
+    ASSERT_TRUE(ShowActive(Form));
+    text->SetFocus();
+    EXPECT_EQ(GetKeyboardLayout(), installed[1].Layout);
+    amount->SetFocus();
+    EXPECT_EQ(GetKeyboardLayout(), DefaultKeyboardLayout);
+    EXPECT_EQ(CurrentImeName, installed[1].Name);
+    text->SetFocus();
+    ActivateImeName(installed[0].Name);
+    amount->SetFocus();
+    EXPECT_EQ(CurrentImeName, installed[0].Name);
 }
 
 TEST_F(KVEditTest, EnterMovesTheFocusUnlessOnSelectKeepsIt) {
