@@ -106,6 +106,9 @@ public:
     void SetRequired(bool required) { FRequired = required; }
     const QString& DisplayFormat() const { return FDisplayFormat; }
     void SetDisplayFormat(const QString& format) { FDisplayFormat = format; }
+    // The mask data-aware edits take over (the class library's mask language).
+    const QString& EditMask() const { return FEditMask; }
+    void SetEditMask(const QString& mask) { FEditMask = mask; }
     const QString& EditFormat() const { return FEditFormat; }
     void SetEditFormat(const QString& format) { FEditFormat = format; }
     TAlignment Alignment() const;
@@ -175,7 +178,7 @@ private:
     bool FVisible = true;
     bool FReadOnly = false;
     bool FRequired = false;
-    QString FDisplayFormat, FEditFormat;
+    QString FDisplayFormat, FEditFormat, FEditMask;
     int FAlignment = -1;
     QString FKeyFields, FLookupKeyFields, FLookupResultField;
     TDataSet* FLookupDataSet = nullptr;

@@ -131,6 +131,8 @@ void ShowFieldInEdit(TCustomMaskEdit* edit, TFieldDataLink& link, bool focused) 
         edit->setText(QString());
         edit->SetAlignment(field->Alignment());
     }
+    if (edit->EditMask() != field->EditMask())
+        edit->SetEditMask(field->EditMask());
     if (field->DataType() == ftString && edit->MaxLength() == 0)
         edit->SetMaxLength(field->Size());
     edit->setText(focused && link.CanModify() ? field->Text() : field->DisplayText());

@@ -201,3 +201,12 @@ TEST_F(DBCtrlsTest, LookupListsShowTheListFieldAndChooseTheKey) {
     EXPECT_EQ(Value("KIND"), QStringLiteral("桶装"));
     EXPECT_EQ(bound->Text(), QStringLiteral("桶装水"));
 }
+
+TEST_F(DBCtrlsTest, EditTakesItsFieldsEditMask) {
+    Data->FieldByName("DAY")->SetEditMask("!9999-99-99;1;_");
+    auto* day = Bound<TDBEdit>("DAY", 0);
+    EXPECT_EQ(day->EditMask(), QStringLiteral("!9999-99-99;1;_"));
+    EXPECT_EQ(day->Text(), QStringLiteral("2024-05-01"));
+    auto* name = Bound<TDBEdit>("NAME", 30);
+    EXPECT_EQ(name->EditMask(), QString());
+}
