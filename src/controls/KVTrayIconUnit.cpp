@@ -68,6 +68,11 @@ void KVTrayIcon::SetIconVisible(bool visible) {
     FTray->show();
 }
 
+void KVTrayIcon::SetPopupMenu(TPopupMenu* menu) {
+    FPopupMenu = menu;
+    FPopupMenuAlive = menu ? menu->Menu() : nullptr;
+}
+
 void KVTrayIcon::SetHideTask(bool hide) {
     FHideTask = hide;
     TForm* main = Application ? Application->MainForm() : nullptr;
@@ -91,9 +96,9 @@ void KVTrayIcon::TrayMouse(TTrayMouse message) {
                 OnDblClick(this);
             break;
         case TTrayMouse::RightButtonDown:
-            if (FPopupMenu) {
+            if (TPopupMenu* menu = PopupMenu()) {
                 const QPoint at = QCursor::pos();
-                FPopupMenu->Popup(at.x(), at.y());
+                menu->Popup(at.x(), at.y());
             }
             break;
         }

@@ -4,6 +4,8 @@
 // OnDblClick; the right button pops up PopupMenu at the cursor.
 
 #include <QIcon>
+#include <QMenu>
+#include <QPointer>
 #include <memory>
 
 #include "ApplicationUnit.h"
@@ -28,8 +30,9 @@ public:
     void SetHint(const QString& hint);
     bool IconVisible() const { return FIconVisible; }
     void SetIconVisible(bool visible);
-    TPopupMenu* PopupMenu() const { return FPopupMenu; }
-    void SetPopupMenu(TPopupMenu* menu) { FPopupMenu = menu; }
+    // The menu of the right button; cleared when the menu is destroyed.
+    TPopupMenu* PopupMenu() const { return FPopupMenuAlive ? FPopupMenu : nullptr; }
+    void SetPopupMenu(TPopupMenu* menu);
 
     // The tip handed to the notification area: the hint cut to 63 characters.
     QString TipText() const { return FHint.left(63); }
@@ -51,6 +54,7 @@ private:
     QString FHint;
     bool FIconVisible = false;
     TPopupMenu* FPopupMenu = nullptr;
+    QPointer<QMenu> FPopupMenuAlive;  // goes null with the menu
     TTimer* FClickTimer;
     bool FDoubleClicked = false;
     std::unique_ptr<QSystemTrayIcon> FTray;

@@ -109,9 +109,5 @@ void TDirOpenForm::SpeedButton1Click(TObject*) {
 }
 
 void TDirOpenForm::button_okClick(TObject*) {
-    if (Edit1->Text().trimmed().isEmpty()) {
-        ShowWarning(QStringLiteral("必须选择一个目录"));
-        return;
-    }
-    SetModalResult(mrOk);
+    AcceptFilled(this, Edit1, Edit1->Text(), QStringLiteral("必须选择一个目录"));
 }

@@ -48,8 +48,8 @@ TErrorMsgForm::TErrorMsgForm(TComponent* AOwner) : TForm(AOwner) {
 
 void TErrorMsgForm::Button_SaveClick(TObject*) {
     SaveDialog->FileName = DefaultFileName;
-    if (SaveDialog->Execute())
-        SaveLines(SaveDialog->FileName);
+    if (SaveDialog->Execute() && !SaveLines(SaveDialog->FileName))
+        throw Exception(QStringLiteral("Cannot create file \"%1\"").arg(SaveDialog->FileName));
 }
 
 bool TErrorMsgForm::SaveLines(const QString& FileName) {

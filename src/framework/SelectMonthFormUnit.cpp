@@ -2,6 +2,11 @@
 
 #include "SharedState.h"
 
+bool IsLedgerMonthText(const QString& Text) {
+    const int y = Text.indexOf(QStringLiteral("年"));
+    return y >= 0 && Text.indexOf(QStringLiteral("月"), y + 1) >= 0;
+}
+
 void SplitYearMonth(const QString& Text, QString& Year, QString& Month) {
     const int y = Text.indexOf(QStringLiteral("年"));
     const int m = y < 0 ? -1 : Text.indexOf(QStringLiteral("月"), y + 1);
@@ -63,7 +68,7 @@ void TSelectMonthForm::FormCreate(TObject*) {
 
 void TSelectMonthForm::FormShow(TObject*) {
     QString year, month;
-    SplitYearMonth(PresetMonth.contains(QStringLiteral("年")) ? PresetMonth : CurrentDateText, year, month);
+    SplitYearMonth(IsLedgerMonthText(PresetMonth) ? PresetMonth : CurrentDateText, year, month);
     YearEdit->SetText(year);
     MonthEdit->SetText(month);
     YearEdit->SetFocus();

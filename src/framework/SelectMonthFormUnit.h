@@ -22,6 +22,8 @@ public:
     void Button_okClick(TObject* Sender);
 };
 
+// True for a ledger month text: a year before "年" and a month before a later "月".
+bool IsLedgerMonthText(const QString& Text);
 // The year and month of a ledger month text (the year before "年", the month before "月"), or of a
 // date "YYYY-MM-DD"; both '' when either is no number.
 void SplitYearMonth(const QString& Text, QString& Year, QString& Month);

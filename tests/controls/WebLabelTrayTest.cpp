@@ -74,3 +74,13 @@ TEST(KVTrayIcon, ClicksDoubleClicksAndHint) {
     EXPECT_EQ(popups, 1);
     menu.Menu()->hide();
 }
+
+TEST(KVTrayIcon, RemovingTheMenuClearsIt) {
+    KVTrayIcon tray(nullptr);
+    auto* menu = new TPopupMenu(nullptr);
+    tray.SetPopupMenu(menu);
+    EXPECT_EQ(tray.PopupMenu(), menu);
+    delete menu;
+    EXPECT_EQ(tray.PopupMenu(), nullptr);
+    tray.TrayMouse(TTrayMouse::RightButtonDown);  // nothing to pop up
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <tuple>
 
 #include "ImeUnit.h"
 #include "ModalDriver.h"
@@ -75,15 +76,18 @@ TEST(SelectMonth, WindowShowsThePresetAndRefusesInTheBox) {
     EXPECT_EQ(form->YearEdit->Color(), DefaultEditColor);
     EXPECT_EQ(form->YearEdit->ColorOnFocus(), DefaultFocusColor);
 
-    form->PresetMonth = "2024年03月";
-    OnNextModal<TSelectMonthForm>([&](TSelectMonthForm* f) {
-        year = f->YearEdit->Text();
-        month = f->MonthEdit->Text();
-        QTest::keyClick(f, Qt::Key_F12);
-    });
-    EXPECT_EQ(form->ShowModal(), mrCancel);
-    EXPECT_EQ(year, "2024");
-    EXPECT_EQ(month, "03");
+    // A ledger month preset is shown; anything else shows the working date's month.
+    for (const auto& [preset, y, m] : {std::tuple{"2024年03月", "2024", "03"}, std::tuple{"2024年", "2023", "11"}}) {
+        form->PresetMonth = preset;
+        OnNextModal<TSelectMonthForm>([&](TSelectMonthForm* f) {
+            year = f->YearEdit->Text();
+            month = f->MonthEdit->Text();
+            QTest::keyClick(f, Qt::Key_F12);
+        });
+        EXPECT_EQ(form->ShowModal(), mrCancel);
+        EXPECT_EQ(year, QString(y)) << preset;
+        EXPECT_EQ(month, QString(m)) << preset;
+    }
     form->Free();
 }
 

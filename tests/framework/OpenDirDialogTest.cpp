@@ -41,6 +41,7 @@ TEST(TOpenDirDialog, ChoosesAFolderEndingInTheSeparator) {
         f->Edit1->SetText("  ");
         f->button_ok->Click();
         EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->Edit1->Focused());
         list->SetItemIndex(current + 1);
         f->DirectoryListBox1Click(list);
         f->button_ok->Click();

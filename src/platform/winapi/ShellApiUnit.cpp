@@ -17,8 +17,13 @@ bool HasWildcard(const QString& name) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
+// An empty path, the root, or a wildcard over the root's entries.
 bool IsRootOrEmpty(const QString& path) {
-    return path.isEmpty() || QFileInfo(path).absoluteFilePath() == QDir::rootPath();
+    if (path.isEmpty())
+        return true;
+    const QFileInfo info(path);
+    const QString target = HasWildcard(info.fileName()) ? info.absolutePath() : info.absoluteFilePath();
+    return QDir(target).isRoot();
 }
 
 // The files and folders a source names; a wildcard ("*.*" like "*") is matched in its folder.
