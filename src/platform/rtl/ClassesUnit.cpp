@@ -12,6 +12,13 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
+    while (!FFreeNotifies.empty()) {
+        TComponent* c = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        auto& back = c->FFreeNotifies;
+        back.erase(std::remove(back.begin(), back.end(), this), back.end());
+        c->Notification(this, opRemove);
+    }
     while (!FComponents.empty()) {
         TComponent* c = FComponents.back();
         FComponents.pop_back();
@@ -29,6 +36,24 @@ TComponent* TComponent::FindComponent(const QString& name) const {
         if (c->FName.compare(name, Qt::CaseInsensitive) == 0)
             return c;
     return nullptr;
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (!AComponent || AComponent == this)
+        return;
+    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
+        FFreeNotifies.push_back(AComponent);
+    auto& back = AComponent->FFreeNotifies;
+    if (std::find(back.begin(), back.end(), this) == back.end())
+        back.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    if (!AComponent)
+        return;
+    FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent), FFreeNotifies.end());
+    auto& back = AComponent->FFreeNotifies;
+    back.erase(std::remove(back.begin(), back.end(), this), back.end());
 }
 
 void TComponent::SetOwner(TComponent* owner) {
@@ -52,6 +77,7 @@ QString TComponent::ClassName() const {
 void TComponent::InsertComponent(TComponent* c) {
     FComponents.push_back(c);
     c->FOwner = this;
+    Notification(c, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* c) {
@@ -59,6 +85,7 @@ void TComponent::RemoveComponent(TComponent* c) {
     if (it != FComponents.end())
         FComponents.erase(it);
     c->FOwner = nullptr;
+    Notification(c, opRemove);
 }
 
 // ---- TStrings ---------------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include <typeinfo>
 #include <vector>
 
+enum TOperation { opInsert, opRemove };
+
 class TComponent {
 public:
     explicit TComponent(TComponent* AOwner = nullptr);
@@ -30,12 +32,22 @@ public:
     // Moves the component to another owner (nullptr: no owner).
     void SetOwner(TComponent* owner);
 
+    // AComponent is told (Notification with opRemove) when this component is destroyed, and this one
+    // when AComponent is: a component that keeps a reference to another clears it there.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
+
     template <class T>
     bool Is() const {
         return dynamic_cast<const T*>(this) != nullptr;
     }
     // The class name without namespace, as the class library reports it ("TEdit").
     virtual QString ClassName() const;
+
+protected:
+    // Called when AComponent is inserted into or removed from this owner, or when a component this
+    // one asked to be told about is destroyed.
+    virtual void Notification(TComponent* /*AComponent*/, TOperation /*Operation*/) {}
 
 private:
     void InsertComponent(TComponent* c);
@@ -45,6 +57,7 @@ private:
     int FTag = 0;
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
 };
 
 // A list of text lines with the class library's interface; OnChange follows every change.

@@ -50,6 +50,38 @@ TEST(TComponent, OwnershipOrderAndLookup) {
     delete owner;  // frees b
 }
 
+namespace {
+// Keeps a reference to another component and clears it when that one is destroyed.
+struct TReferrer : TComponent {
+    TComponent* Target = nullptr;
+    void Refer(TComponent* target) {
+        Target = target;
+        target->FreeNotification(this);
+    }
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        if (Operation == opRemove && AComponent == Target)
+            Target = nullptr;
+    }
+};
+}  // namespace
+
+TEST(TComponent, FreeNotificationClearsReferencesEitherWay) {
+    TReferrer referrer;
+    auto* target = new TComponent;
+    referrer.Refer(target);
+    delete target;
+    EXPECT_EQ(referrer.Target, nullptr);
+
+    auto* other = new TReferrer;
+    TComponent survivor;
+    other->Refer(&survivor);
+    delete other;  // survivor forgets it: no notice reaches a freed referrer
+    TReferrer third;
+    third.Refer(&survivor);
+}
+
 TEST(TStrings, TextAndCommaText) {
     TStrings s;
     int changes = 0;
