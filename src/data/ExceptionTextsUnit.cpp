@@ -1,9 +1,5 @@
 #include "ExceptionTextsUnit.h"
 
-#include <cxxabi.h>
-#include <memory>
-#include <typeinfo>
-
 #include "DBErrorsUnit.h"
 #include "KVFunUnit.h"
 #include "SysUtilsUnit.h"
@@ -37,10 +33,7 @@ QString MessageOf(const std::exception& E) {
 QString ExceptionClassName(const std::exception& E) {
     if (auto* e = dynamic_cast<const Exception*>(&E))
         return e->ClassName();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(E).name(), nullptr, nullptr, &status),
-                                                std::free);
-    return QString::fromLatin1(status == 0 && name ? name.get() : typeid(E).name());
+    return DemangledTypeName(typeid(E));
 }
 
 void ShowErrorOnce(const QString& Text) {

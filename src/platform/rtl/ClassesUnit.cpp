@@ -1,8 +1,6 @@
 #include "ClassesUnit.h"
 
 #include <algorithm>
-#include <cxxabi.h>
-#include <memory>
 
 #include "SysUtilsUnit.h"
 
@@ -66,12 +64,7 @@ void TComponent::SetOwner(TComponent* owner) {
 }
 
 QString TComponent::ClassName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    QString name = QString::fromLatin1(status == 0 && demangled ? demangled.get() : mangled);
-    const int colon = name.lastIndexOf(QLatin1String("::"));
-    return colon >= 0 ? name.mid(colon + 2) : name;
+    return DemangledTypeName(typeid(*this), true);
 }
 
 void TComponent::InsertComponent(TComponent* c) {

@@ -1,5 +1,22 @@
 #include "SysUtilsUnit.h"
 
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+
+QString DemangledTypeName(const std::type_info& type, bool Bare) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    QString name = QString::fromLatin1(status == 0 && demangled ? demangled.get() : type.name());
+    if (Bare) {
+        const int colon = name.lastIndexOf(QLatin1String("::"));
+        if (colon >= 0)
+            name = name.mid(colon + 2);
+    }
+    return name;
+}
+
 void Abort() {
     throw EAbort(QStringLiteral("Operation aborted"));
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <exception>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ ZZ_EXCEPTION_CLASS(EConvertError, Exception)
 ZZ_EXCEPTION_CLASS(ERangeError, Exception)
 // A list index outside the list.
 ZZ_EXCEPTION_CLASS(EListError, Exception)
+
+// The readable name of a C++ type ("std::runtime_error", "TEdit" without namespaces when Bare).
+QString DemangledTypeName(const std::type_info& type, bool Bare = false);
 
 // Raises the silent abort.
 [[noreturn]] void Abort();
