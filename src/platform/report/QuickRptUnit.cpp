@@ -1,0 +1,329 @@
+#include "QuickRptUnit.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "DataSetUnit.h"
+#include "FieldsUnit.h"
+#include "QRPreviewUnit.h"
+
+namespace {
+
+// A font as drawn on the 96-dpi page: its point size turned into pixels, so the page's scaling
+// applies to text as to everything else.
+QFont PageFont(const QFont& font) {
+    QFont f = font;
+    if (font.pointSizeF() > 0)
+        f.setPixelSize(qRound(font.pointSizeF() * 96.0 / 72.0));
+    return f;
+}
+
+}  // namespace
+
+TQRPrintable::TQRPrintable(TComponent* AOwner, TQRBand* band) : TComponent(AOwner), FBand(band) {
+    if (FBand)
+        FBand->FPrintables.push_back(this);
+}
+
+void TQRPrintable::SetBounds(double left, double top, double width, double height) {
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+}
+
+QString TQRPrintable::PrintText(const TQuickRep&) const {
+    return {};
+}
+
+void TQRPrintable::Layout(const TQuickRep& report, QPointF origin, TQRPageItems& items) const {
+    if (!Enabled)
+        return;
+    TQRPageItem item;
+    item.font = PageFont(Font);
+    item.text = PrintText(report);
+    item.color = FontColor;
+    item.alignment = (Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+    double width = Width;
+    if (AutoSize && (Alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft)
+        width = std::max(width, QFontMetricsF(item.font).horizontalAdvance(item.text) + 1);
+    item.rect = QRectF(origin.x() + Left, origin.y() + Top, width, Height);
+    items.push_back(item);
+}
+
+QString TQRDBText::PrintText(const TQuickRep& report) const {
+    TDataSet* ds = DataSet ? DataSet : report.DataSet;
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return {};
+    TField* field = ds->FindField(DataField);
+    return field ? field->DisplayText() : QString();
+}
+
+QString TQRSysData::PrintText(const TQuickRep& report) const {
+    switch (Data) {
+    case TQRSysDataType::qrsPageNumber:
+        return Text + QString::number(report.PageNumber());
+    case TQRSysDataType::qrsPageCount:
+        return Text + QString::number(report.LastPageCount());
+    case TQRSysDataType::qrsDate:
+        return Text + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case TQRSysDataType::qrsTime:
+        return Text + QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    case TQRSysDataType::qrsDateTime:
+        return Text + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    case TQRSysDataType::qrsDetailNo:
+        return Text + QString::number(report.DetailNo());
+    case TQRSysDataType::qrsReportTitle:
+        return Text + report.ReportTitle;
+    }
+    return Text;
+}
+
+void TQRShape::Layout(const TQuickRep&, QPointF origin, TQRPageItems& items) const {
+    if (!Enabled)
+        return;
+    TQRPageItem item;
+    item.color = FontColor;
+    const QRectF box(origin.x() + Left, origin.y() + Top, Width, Height);
+    switch (Shape) {
+    case TQRShapeType::qrsRectangle:
+        item.kind = TQRPageItem::Rect;
+        item.rect = box;
+        break;
+    case TQRShapeType::qrsHorLine:
+        item.kind = TQRPageItem::Line;
+        item.rect = QRectF(box.left(), box.center().y(), box.width(), 0);
+        break;
+    case TQRShapeType::qrsVertLine:
+        item.kind = TQRPageItem::Line;
+        item.rect = QRectF(box.center().x(), box.top(), 0, box.height());
+        break;
+    }
+    items.push_back(item);
+}
+
+TQRBand::TQRBand(TComponent* AOwner, TQuickRep* report, TQRBandType type)
+    : TComponent(AOwner), FReport(report), FType(type) {
+    if (FReport)
+        FReport->FBands.push_back(this);
+}
+
+TQRLabel* TQRBand::AddLabel(const QString& name, const QString& caption, double left, double top) {
+    auto* label = new TQRLabel(Owner() ? Owner() : this, this);
+    label->SetName(name);
+    label->Caption = caption;
+    label->Left = left;
+    label->Top = top;
+    return label;
+}
+
+TQuickRep::TQuickRep(TComponent* AOwner) : TComponent(AOwner) {}
+
+TQRBand* TQuickRep::Band(TQRBandType type) const {
+    for (TQRBand* band : FBands)
+        if (band->BandType() == type)
+            return band;
+    return nullptr;
+}
+
+QSizeF TQuickRep::PaperSize() const {
+    const QSizeF portrait(Page.PaperWidth, Page.PaperHeight);
+    return Page.Orientation == TPrinterOrientation::poPortrait ? portrait : portrait.transposed();
+}
+
+// One layout pass: fills the report's pages band by band.
+struct TQuickRep::Layouter {
+    TQuickRep& R;
+    double y = 0;
+
+    double FooterHeight() const {
+        const TQRBand* footer = R.Band(TQRBandType::rbPageFooter);
+        return footer && footer->Enabled ? footer->Height : 0;
+    }
+    double Limit() const { return R.PaperSize().height() - R.Page.BottomMargin - FooterHeight(); }
+
+    void Place(TQRBand* band, double top) {
+        for (const TQRPrintable* p : band->Printables())
+            p->Layout(R, QPointF(R.Page.LeftMargin, top), R.FPages.back());
+    }
+    bool Wanted(TQRBand* band) {
+        if (!band || !band->Enabled)
+            return false;
+        bool print = true;
+        if (band->BeforePrint)
+            band->BeforePrint(band, print);
+        return print;
+    }
+    // Lays out a band of the page's flow; a band that does not fit starts a new page.
+    void Flow(TQRBand* band, bool breakable = true) {
+        if (!Wanted(band))
+            return;
+        if (breakable && y + band->Height > Limit() && y > TopOfFlow()) {
+            EndPage();
+            StartPage();
+        }
+        Place(band, y);
+        y += band->Height;
+    }
+    double TopOfFlow() const { return FTopOfFlow; }
+
+    void StartPage() {
+        ++R.FPageNumber;
+        R.FPages.emplace_back();
+        y = R.Page.TopMargin;
+        if (R.OnStartPage)
+            R.OnStartPage(&R);
+        Flow(R.Band(TQRBandType::rbPageHeader), false);
+        if (R.FPageNumber == 1)
+            Flow(R.Band(TQRBandType::rbTitle), false);
+        Flow(R.Band(TQRBandType::rbColumnHeader), false);
+        FTopOfFlow = y;
+    }
+    void EndPage() {
+        TQRBand* footer = R.Band(TQRBandType::rbPageFooter);
+        if (Wanted(footer))
+            Place(footer, R.PaperSize().height() - R.Page.BottomMargin - footer->Height);
+        if (R.OnEndPage)
+            R.OnEndPage(&R);
+    }
+    void Run() {
+        StartPage();
+        TDataSet* ds = R.DataSet;
+        TQRBand* detail = R.Band(TQRBandType::rbDetail);
+        if (ds && ds->Active() && detail) {
+            for (ds->First(); !ds->Eof(); ds->Next()) {
+                ++R.FDetailNo;
+                Flow(detail);
+            }
+        }
+        Flow(R.Band(TQRBandType::rbSummary));
+        EndPage();
+    }
+
+    double FTopOfFlow = 0;
+};
+
+bool TQuickRep::Prepare() {
+    TDataSet* ds = DataSet && DataSet->Active() ? DataSet : nullptr;
+    TBookmark mark;
+    if (ds) {
+        mark = ds->GetBookmark();
+        ds->DisableControls();
+    }
+    // A page count printed in the footer needs the count of a finished pass: a second pass runs
+    // when the first one changed it.
+    for (int pass = 0; pass < 2; ++pass) {
+        FPages.clear();
+        FPageNumber = 0;
+        FDetailNo = 0;
+        Layouter{*this}.Run();
+        const bool settled = PageCount() == FLastPageCount;
+        FLastPageCount = PageCount();
+        if (settled)
+            break;
+    }
+    if (ds) {
+        if (!ds->IsEmpty())
+            ds->GotoBookmark(mark);
+        ds->EnableControls();
+    }
+    return true;
+}
+
+QStringList TQuickRep::PageTexts(int index) const {
+    QStringList texts;
+    for (const TQRPageItem& item : PageItems(index))
+        if (item.kind == TQRPageItem::Text)
+            texts << item.text;
+    return texts;
+}
+
+void TQuickRep::PaintPage(QPainter& painter, int index, const QRectF& target) const {
+    const QSizeF paper = PaperSize();
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / paper.width(), target.height() / paper.height());
+    for (const TQRPageItem& item : PageItems(index)) {
+        painter.setPen(QPen(item.color, 1));
+        switch (item.kind) {
+        case TQRPageItem::Text:
+            painter.setFont(item.font);
+            painter.drawText(item.rect, static_cast<int>(item.alignment) | Qt::TextSingleLine, item.text);
+            break;
+        case TQRPageItem::Line:
+            painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
+            break;
+        case TQRPageItem::Rect:
+            painter.drawRect(item.rect);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+namespace {
+
+void PaintAll(const TQuickRep& report, QPagedPaintDevice& device, QPainter& painter) {
+    for (int i = 0; i < report.PageCount(); ++i) {
+        if (i > 0)
+            device.newPage();
+        report.PaintPage(painter, i, QRectF(0, 0, device.width(), device.height()));
+    }
+}
+
+}  // namespace
+
+bool TQuickRep::Print(QPrinter& printer) {
+    if (!Prepare() || PageCount() == 0)
+        return false;
+    printer.setFullPage(true);
+    printer.setPageOrientation(Page.Orientation == TPrinterOrientation::poPortrait ? QPageLayout::Portrait
+                                                                                   : QPageLayout::Landscape);
+    if (!ReportTitle.isEmpty())
+        printer.setDocName(ReportTitle);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    PaintAll(*this, printer, painter);
+    return painter.end();
+}
+
+bool TQuickRep::PrintToPdf(const QString& fileName) {
+    if (!Prepare() || PageCount() == 0)
+        return false;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setTitle(ReportTitle);
+        const QSizeF paper = PaperSize();
+        writer.setPageLayout(QPageLayout(QPageSize(paper * 25.4 / 96.0, QPageSize::Millimeter),
+                                         QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        PaintAll(*this, writer, painter);
+        if (!painter.end())
+            return false;
+    }
+    return file.commit();
+}
+
+std::function<void(TQuickRep& report)> TQuickRep::PreviewPresenter = [](TQuickRep& report) {
+    ShowReportPreview(report);
+};
+
+void TQuickRep::Preview() {
+    Prepare();
+    if (OnPreview)
+        OnPreview(this);
+    else if (PreviewPresenter)
+        PreviewPresenter(*this);
+}

@@ -1,0 +1,178 @@
+#pragma once
+// Banded reports drawn with QPainter: a report (TQuickRep) walks its dataset and lays out its bands
+// (title, page header, column header, detail, summary, page footer) onto pages of a fixed size. The
+// layout is kept as a list of drawn items per page, so a first pass can count the pages before the
+// report is previewed, printed or written to PDF. Positions and sizes are screen pixels at 96 dpi.
+
+#include <QColor>
+#include <QFont>
+#include <QPrinter>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "ClassesUnit.h"
+#include "SysUtilsUnit.h"
+
+class TDataSet;
+class QPainter;
+class QPaintDevice;
+class TQuickRep;
+class TQRBand;
+
+enum class TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbSummary, rbPageFooter };
+enum class TQRSysDataType { qrsPageNumber, qrsPageCount, qrsDate, qrsTime, qrsDateTime, qrsDetailNo, qrsReportTitle };
+enum class TQRShapeType { qrsRectangle, qrsHorLine, qrsVertLine };
+enum class TPrinterOrientation { poPortrait, poLandscape };
+
+// One thing drawn on a page: a text in its box, a line or a rectangle outline.
+struct TQRPageItem {
+    enum Kind { Text, Line, Rect } kind = Text;
+    QRectF rect;
+    QString text;
+    QFont font;
+    QColor color = Qt::black;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+using TQRPageItems = std::vector<TQRPageItem>;
+
+// What a band draws: positioned inside its band.
+class TQRPrintable : public TComponent {
+public:
+    TQRPrintable(TComponent* AOwner, TQRBand* band);
+
+    TQRBand* Band() const { return FBand; }
+    double Left = 0, Top = 0, Width = 65, Height = 17;
+    QFont Font;
+    QColor FontColor = Qt::black;
+    Qt::Alignment Alignment = Qt::AlignLeft;
+    // The box widens to its text (left aligned) when set.
+    bool AutoSize = true;
+    bool Enabled = true;
+
+    void SetBounds(double left, double top, double width, double height);
+    // The text drawn for the current record and page.
+    virtual QString PrintText(const TQuickRep& report) const;
+    // Adds what the printable draws at the band's origin.
+    virtual void Layout(const TQuickRep& report, QPointF origin, TQRPageItems& items) const;
+
+private:
+    TQRBand* FBand;
+};
+
+class TQRLabel : public TQRPrintable {
+public:
+    using TQRPrintable::TQRPrintable;
+    QString Caption;
+    QString PrintText(const TQuickRep&) const override { return Caption; }
+};
+
+// The display text of a field of the band's dataset (the report's when none is set).
+class TQRDBText : public TQRPrintable {
+public:
+    using TQRPrintable::TQRPrintable;
+    TDataSet* DataSet = nullptr;
+    QString DataField;
+    QString PrintText(const TQuickRep& report) const override;
+};
+
+// Page number, page count, date, time, running record number or the report's title, behind Text.
+class TQRSysData : public TQRPrintable {
+public:
+    using TQRPrintable::TQRPrintable;
+    TQRSysDataType Data = TQRSysDataType::qrsPageNumber;
+    QString Text;
+    QString PrintText(const TQuickRep& report) const override;
+};
+
+class TQRShape : public TQRPrintable {
+public:
+    using TQRPrintable::TQRPrintable;
+    TQRShapeType Shape = TQRShapeType::qrsRectangle;
+    void Layout(const TQuickRep& report, QPointF origin, TQRPageItems& items) const override;
+};
+
+using TQRBandBeforePrintEvent = std::function<void(TQRBand* Sender, bool& PrintBand)>;
+
+class TQRBand : public TComponent {
+public:
+    TQRBand(TComponent* AOwner, TQuickRep* report, TQRBandType type);
+
+    TQuickRep* Report() const { return FReport; }
+    TQRBandType BandType() const { return FType; }
+    double Height = 20;
+    bool Enabled = true;
+    // Raised before the band is laid out; PrintBand False skips it.
+    TQRBandBeforePrintEvent BeforePrint;
+
+    const std::vector<TQRPrintable*>& Printables() const { return FPrintables; }
+    // Adds a label at the given position (a shorthand for the common case).
+    TQRLabel* AddLabel(const QString& name, const QString& caption, double left, double top);
+
+private:
+    friend class TQRPrintable;
+    TQuickRep* FReport;
+    TQRBandType FType;
+    std::vector<TQRPrintable*> FPrintables;
+};
+
+struct TQRPage {
+    TPrinterOrientation Orientation = TPrinterOrientation::poPortrait;
+    // A4 at 96 dpi.
+    double PaperWidth = 794, PaperHeight = 1123;
+    double LeftMargin = 38, RightMargin = 38, TopMargin = 38, BottomMargin = 38;
+};
+
+using TQRNotifyEvent = std::function<void(TQuickRep* Sender)>;
+
+class TQuickRep : public TComponent {
+public:
+    explicit TQuickRep(TComponent* AOwner = nullptr);
+
+    TDataSet* DataSet = nullptr;
+    QString ReportTitle;
+    TQRPage Page;
+    // Raised when a page starts, with PageNumber already set.
+    TQRNotifyEvent OnStartPage;
+    TQRNotifyEvent OnEndPage;
+    // Raised by Preview in place of the built-in preview window, after the pages were prepared.
+    TQRNotifyEvent OnPreview;
+
+    const std::vector<TQRBand*>& Bands() const { return FBands; }
+    TQRBand* Band(TQRBandType type) const;
+
+    // Lays out every page; True when it ran to its end. The dataset keeps its position.
+    bool Prepare();
+    int PageCount() const { return static_cast<int>(FPages.size()); }
+    const TQRPageItems& PageItems(int index) const { return FPages.at(static_cast<size_t>(index)); }
+    // Every text of a page, in drawing order.
+    QStringList PageTexts(int index) const;
+    // While laying out: the page being filled (from 1) and the records printed so far.
+    int PageNumber() const { return FPageNumber; }
+    int DetailNo() const { return FDetailNo; }
+    // The page count of the last completed Prepare (0 before).
+    int LastPageCount() const { return FLastPageCount; }
+    // The paper size with the orientation applied.
+    QSizeF PaperSize() const;
+
+    // Draws one prepared page onto a painter whose device is a page (scaled to it).
+    void PaintPage(QPainter& painter, int index, const QRectF& target) const;
+    // Prepares and prints every page; False when nothing could be printed.
+    bool Print(QPrinter& printer);
+    // Prepares and writes the report as a PDF file (through a temporary file).
+    bool PrintToPdf(const QString& fileName);
+    // Prepares; then OnPreview, or the built-in preview window shown modally.
+    void Preview();
+    // The built-in preview, replaceable by tests (it receives the prepared report).
+    static std::function<void(TQuickRep& report)> PreviewPresenter;
+
+private:
+    friend class TQRBand;
+    struct Layouter;
+    std::vector<TQRBand*> FBands;
+    std::vector<TQRPageItems> FPages;
+    int FPageNumber = 0;
+    int FDetailNo = 0;
+    int FLastPageCount = 0;
+};
