@@ -4,12 +4,18 @@
 #include <QDir>
 
 #include "ApplicationUnit.h"
+#include "CallerIdSchemaUnit.h"
+#include "ClientsSchemaUnit.h"
 #include "DataModuleUnit.h"
 #include "DataSchemaUnit.h"
 #include "DatabaseUnit.h"
+#include "DeliverySchemaUnit.h"
 #include "ExceptionTextsUnit.h"
+#include "ProductsSchemaUnit.h"
+#include "PurchasingSchemaUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
+#include "StaffSchemaUnit.h"
 #include "SysOptionsUnit.h"
 
 const QString ApplicationTitle = QStringLiteral("青岚zezodered");
@@ -27,6 +33,12 @@ std::unique_ptr<QMainWindow> StartMainWindow() {
     GetAliasPath(DM->MainDatabase->AliasName(), DataDirectory);
     QDir().mkpath(DataDirectory);
     RegisterDataSchema();
+    RegisterClientsSchema();
+    RegisterProductsSchema();
+    RegisterDeliverySchema();
+    RegisterCallerIdSchema();
+    RegisterPurchasingSchema();
+    RegisterStaffSchema();
     DM->MainDatabase->SetConnected(true);
     ClearUnitDecimalsCache();
     LoadWarnStockShortage();
