@@ -5,15 +5,14 @@
 
 TSelectSumPayMoneyYearForm::TSelectSumPayMoneyYearForm(TComponent* AOwner) : TForm(AOwner) {
     InitDialog(this, "SelectSumPayMoneyYearForm", QStringLiteral("费用单据日结年份选择窗口"), 240, 300);
-    KVTreeView = new TKVTreeView(this);
-    KVTreeView->SetName(QStringLiteral("KVTreeView"));
+    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", this);
     KVTreeView->SetBounds(8, 8, 224, 248);
     KVTreeView->SetReadOnly(true);
     Button_ok = AddDialogButton(this, "Button_ok", QStringLiteral("确定"), 82, 266);
     Button_ok->SetCancel(true);
-    OnCreate = MakeHandler(this, &TSelectSumPayMoneyYearForm::FormCreate);
-    Button_ok->OnClick = MakeHandler(this, &TSelectSumPayMoneyYearForm::Button_okClick);
-    KVTreeView->OnDblClick = MakeHandler(this, &TSelectSumPayMoneyYearForm::KVTreeViewDblClick);
+    OnCreate = Bind(&TSelectSumPayMoneyYearForm::FormCreate);
+    Button_ok->OnClick = Bind(&TSelectSumPayMoneyYearForm::Button_okClick);
+    KVTreeView->OnDblClick = Bind(&TSelectSumPayMoneyYearForm::KVTreeViewDblClick);
     KVTreeView->OnCollapsed = [this](TObject* Sender, TTreeNode* Node) { KVTreeViewCollapsed(Sender, Node); };
 }
 

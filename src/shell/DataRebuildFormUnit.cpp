@@ -104,47 +104,30 @@ TDataRebuildForm::TDataRebuildForm(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(TPosition::poScreenCenter);
     setWindowFlags(windowFlags() & ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     SetClientSize(420, 250);
-    Label3 = new TLabel(this);
-    Label3->SetName(QStringLiteral("Label3"));
+    Label3 = Add<TLabel>(this, "Label3", this);              Label3->SetBounds(12, 8, 396, 36);
+    Panel2 = Add<TPanel>(this, "Panel2", this);              Panel2->SetBounds(12, 48, 396, 150);
+    Label1 = Add<TLabel>(this, "Label1", Panel2);            Label1->SetBounds(8, 8, 380, 134);
+    Label2 = Add<TLabel>(this, "Label2", Panel2);            Label2->SetBounds(8, 50, 80, 20);
+    PBProgressBar = Add<TProgressBar>(this, "PBProgressBar", Panel2); PBProgressBar->SetBounds(8, 74, 380, 20);
+    Button_ok = Add<TButton>(this, "Button_ok", this);       Button_ok->SetBounds(120, 212, 75, 25);
+    Button_Close = Add<TButton>(this, "Button_Close", this); Button_Close->SetBounds(225, 212, 75, 25);
     Label3->SetCaption(QStringLiteral(
         "到软件所在的目录下的data目录,把data目录复制到其他地方作个备份,然后用系统管理菜单下的数据修复!"));
     Label3->SetWordWrap(true);
-    Label3->SetBounds(12, 8, 396, 36);
-    Panel2 = new TPanel(this);
-    Panel2->SetName(QStringLiteral("Panel2"));
-    Panel2->SetBounds(12, 48, 396, 150);
-    Label1 = new TLabel(this);
-    Label1->SetName(QStringLiteral("Label1"));
-    Label1->SetParent(Panel2);
     Label1->SetCaption(QStringLiteral(
         "如果数据库文件损坏，可在此按修复按钮修复数据，如果数据库能正常备份，就说明数据库文件是好的，就不要使用数据"
         "修复功能，以免修复过程发生错误后，影响系统使用！修复前请先将软件安装目录下的data文件夹复制到其他地方备份下,"
         "如果修复失败用备份的data文件做手工修复!!!"));
     Label1->SetWordWrap(true);
-    Label1->SetBounds(8, 8, 380, 134);
-    Label2 = new TLabel(this);
-    Label2->SetName(QStringLiteral("Label2"));
-    Label2->SetParent(Panel2);
     Label2->SetCaption(QStringLiteral("修复进度:"));
-    Label2->SetBounds(8, 50, 80, 20);
-    PBProgressBar = new TProgressBar(this);
-    PBProgressBar->SetName(QStringLiteral("PBProgressBar"));
-    PBProgressBar->SetParent(Panel2);
-    PBProgressBar->SetBounds(8, 74, 380, 20);
-    Button_ok = new TButton(this);
-    Button_ok->SetName(QStringLiteral("Button_ok"));
     Button_ok->SetCaption(QStringLiteral("修复"));
     Button_ok->SetCancel(true);
-    Button_ok->SetBounds(120, 212, 75, 25);
-    Button_Close = new TButton(this);
-    Button_Close->SetName(QStringLiteral("Button_Close"));
     Button_Close->SetCaption(QStringLiteral("关闭"));
-    Button_Close->SetBounds(225, 212, 75, 25);
-    OnCreate = MakeHandler(this, &TDataRebuildForm::FormCreate);
-    OnDestroy = MakeHandler(this, &TDataRebuildForm::FormDestroy);
-    OnShow = MakeHandler(this, &TDataRebuildForm::FormShow);
-    Button_ok->OnClick = MakeHandler(this, &TDataRebuildForm::Button_okClick);
-    Button_Close->OnClick = MakeHandler(this, &TDataRebuildForm::Button_CloseClick);
+    OnCreate = Bind(&TDataRebuildForm::FormCreate);
+    OnDestroy = Bind(&TDataRebuildForm::FormDestroy);
+    OnShow = Bind(&TDataRebuildForm::FormShow);
+    Button_ok->OnClick = Bind(&TDataRebuildForm::Button_okClick);
+    Button_Close->OnClick = Bind(&TDataRebuildForm::Button_CloseClick);
 }
 
 void TDataRebuildForm::FormCreate(TObject*) {

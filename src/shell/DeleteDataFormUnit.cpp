@@ -35,34 +35,26 @@ TDeleteDataForm::TDeleteDataForm(TComponent* AOwner) : TForm(AOwner) {
     SetBorderStyle(TFormBorderStyle::bsDialog);
     SetPosition(TPosition::poScreenCenter);
     SetClientSize(440, 330);
-    RadioGroup1 = new TRadioGroup(this);
-    RadioGroup1->SetName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->SetBounds(12, 8, 416, 270);
+    RadioGroup1 = Add<TRadioGroup>(this, "RadioGroup1", this); RadioGroup1->SetBounds(12, 8, 416, 270);
+    Button_ok = Add<TButton>(this, "Button_ok", this);         Button_ok->SetBounds(130, 292, 75, 25);
+    Button_Close = Add<TButton>(this, "Button_Close", this);   Button_Close->SetBounds(235, 292, 75, 25);
+    KVThread = Add<TKVThread>(this, "KVThread");
+    KVPackTable = Add<TKVPackTable>(this, "KVPackTable");
     for (const char* text : {"删除指定日结日期的送水日结资料", "删除等于指定日结年份的送水资料",
                              "删除小于等于指定年份的产品采购、采购付款资料", "删除小于等于指定年份的库房产品进出平衡台账资料",
                              "删除小于等于指定年份的厂商采购数据更改资料", "删除小于等于指定年份的客户来电记录资料",
                              "删除小于等于指定年份的库房产品盘点资料", "删除全部员工资料",
                              "删除全部数据资料(包括客户、厂商、产品)"})
         RadioGroup1->Items().Add(QString::fromUtf8(text));
-    Button_ok = new TButton(this);
-    Button_ok->SetName(QStringLiteral("Button_ok"));
     Button_ok->SetCaption(QStringLiteral("确定"));
     Button_ok->SetCancel(true);
-    Button_ok->SetBounds(130, 292, 75, 25);
-    Button_Close = new TButton(this);
-    Button_Close->SetName(QStringLiteral("Button_Close"));
     Button_Close->SetCaption(QStringLiteral("关闭"));
-    Button_Close->SetBounds(235, 292, 75, 25);
-    KVThread = new TKVThread(this);
-    KVThread->SetName(QStringLiteral("KVThread"));
     KVThread->Kind = crDelete;
-    KVPackTable = new TKVPackTable(this);
-    KVPackTable->SetName(QStringLiteral("KVPackTable"));
-    OnCreate = MakeHandler(this, &TDeleteDataForm::FormCreate);
-    OnShow = MakeHandler(this, &TDeleteDataForm::FormShow);
-    OnDestroy = MakeHandler(this, &TDeleteDataForm::FormDestroy);
-    Button_ok->OnClick = MakeHandler(this, &TDeleteDataForm::Button_okClick);
-    Button_Close->OnClick = MakeHandler(this, &TDeleteDataForm::Button_CloseClick);
+    OnCreate = Bind(&TDeleteDataForm::FormCreate);
+    OnShow = Bind(&TDeleteDataForm::FormShow);
+    OnDestroy = Bind(&TDeleteDataForm::FormDestroy);
+    Button_ok->OnClick = Bind(&TDeleteDataForm::Button_okClick);
+    Button_Close->OnClick = Bind(&TDeleteDataForm::Button_CloseClick);
 }
 
 void TDeleteDataForm::FormCreate(TObject*) {
