@@ -20,6 +20,16 @@
 
 const QString ApplicationTitle = QStringLiteral("青岚zezodered");
 
+void RegisterAllSchemas() {
+    RegisterDataSchema();
+    RegisterClientsSchema();
+    RegisterProductsSchema();
+    RegisterDeliverySchema();
+    RegisterCallerIdSchema();
+    RegisterPurchasingSchema();
+    RegisterStaffSchema();
+}
+
 std::unique_ptr<QMainWindow> StartMainWindow() {
     EnsureDefaultAlias();
     delete DM;
@@ -32,13 +42,7 @@ std::unique_ptr<QMainWindow> StartMainWindow() {
     }
     GetAliasPath(DM->MainDatabase->AliasName(), DataDirectory);
     QDir().mkpath(DataDirectory);
-    RegisterDataSchema();
-    RegisterClientsSchema();
-    RegisterProductsSchema();
-    RegisterDeliverySchema();
-    RegisterCallerIdSchema();
-    RegisterPurchasingSchema();
-    RegisterStaffSchema();
+    RegisterAllSchemas();
     DM->MainDatabase->SetConnected(true);
     ClearUnitDecimalsCache();
     LoadWarnStockShortage();

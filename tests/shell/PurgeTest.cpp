@@ -5,23 +5,13 @@
 #include <QTest>
 #include <memory>
 
-#include "CallerIdSchemaUnit.h"
-#include "ClientsSchemaUnit.h"
-#include "DataSchemaUnit.h"
 #include "DeleteDataFormUnit.h"
-#include "DeliverySchemaUnit.h"
-#include "KVFunUnit.h"
 #include "KVPackTableUnit.h"
 #include "KVThreadUnit.h"
-#include "MainDatabaseFixture.h"
 #include "ModalDriver.h"
-#include "ProductsSchemaUnit.h"
-#include "PurchasingSchemaUnit.h"
 #include "PurgeDataUnit.h"
-#include "QueryUnit.h"
-#include "RecordingPresenter.h"
 #include "SelectSumPayMoneyYearFormUnit.h"
-#include "StaffSchemaUnit.h"
+#include "ShellDatabaseFixture.h"
 #include "TableUnit.h"
 #include "YearFormUnit.h"
 
@@ -49,26 +39,8 @@ const TYearRows YearRows[] = {
      "('K24', '2024-06-01')"},
 };
 
-class PurgeTest : public MainDatabaseFixture {
+class PurgeTest : public ShellDatabaseTest {
 protected:
-    void SetUp() override {
-        MainDatabaseFixture::SetUp();
-        RegisterDataSchema();
-        RegisterClientsSchema();
-        RegisterProductsSchema();
-        RegisterDeliverySchema();
-        RegisterCallerIdSchema();
-        RegisterPurchasingSchema();
-        RegisterStaffSchema();
-    }
-    void Exec(const QString& sql) { DM->MainDatabase->Execute(sql); }
-    QString Value(const QString& sql) {
-        TQuery q;
-        q.SetDatabaseName(MainDatabaseName);
-        q.SQL().SetText(sql);
-        q.Open();
-        return q.IsEmpty() ? QString() : q.Fields(0)->AsString();
-    }
     int Count(const QString& table) { return Value("SELECT count(*) FROM " + table).toInt(); }
     void FillYearRows() {
         for (const TYearRows& r : YearRows)
@@ -82,8 +54,6 @@ protected:
             Exec("CREATE TABLE " + t + " (BILL_RECORD_ID VARCHAR(16)); INSERT INTO " + t + " VALUES ('B1')");
         Exec("INSERT INTO KV_SUM_YEAR_TABLE VALUES ('" + year + "')");
     }
-
-    RecordingPresenter Boxes;
 };
 
 TEST_F(PurgeTest, UpToAYearDeletesThatYearAndEarlierInItsOwnTablesOnly) {

@@ -6,31 +6,20 @@
 #include "DataRebuildFormUnit.h"
 #include "DatabaseUnit.h"
 #include "ErrorMsgFormUnit.h"
-#include "KVFunUnit.h"
-#include "MainDatabaseFixture.h"
 #include "ModalDriver.h"
-#include "QueryUnit.h"
-#include "RecordingPresenter.h"
 #include "SessionUnit.h"
+#include "ShellDatabaseFixture.h"
 #include "SharedState.h"
 
 namespace {
 
-class RepairTest : public MainDatabaseFixture {
+class RepairTest : public ShellDatabaseTest {
 protected:
     void SetUp() override {
-        MainDatabaseFixture::SetUp();
+        ShellDatabaseTest::SetUp();
         Exec("CREATE TABLE KV_A_TABLE (A_ID VARCHAR(10) NOT NULL PRIMARY KEY, A_NAME VARCHAR(20));"
              "CREATE INDEX KV_A_NAME ON KV_A_TABLE (A_NAME);"
              "INSERT INTO KV_A_TABLE VALUES ('1', '甲'), ('2', '乙')");
-    }
-    void Exec(const QString& sql) { DM->MainDatabase->Execute(sql); }
-    QString Value(const QString& sql) {
-        TQuery q;
-        q.SetDatabaseName(MainDatabaseName);
-        q.SQL().SetText(sql);
-        q.Open();
-        return q.IsEmpty() ? QString() : q.Fields(0)->AsString();
     }
     // The index's entries no longer match what it claims to index.
     void DamageIndex() {
@@ -44,8 +33,6 @@ protected:
         Exec("CREATE TABLE KV_B_TABLE (B_ID VARCHAR(10) CHECK (B_ID <> 'x')); PRAGMA ignore_check_constraints=ON;"
              "INSERT INTO KV_B_TABLE VALUES ('x'); PRAGMA ignore_check_constraints=OFF");
     }
-
-    RecordingPresenter Boxes;
 };
 
 TEST_F(RepairTest, DamagedIndexIsRebuiltAndTheDatabasePassesItsCheck) {
