@@ -4,15 +4,31 @@
 #include <QDir>
 
 #include "ApplicationUnit.h"
+#include "CallerIdSchemaUnit.h"
+#include "ClientsSchemaUnit.h"
 #include "DataModuleUnit.h"
 #include "DataSchemaUnit.h"
 #include "DatabaseUnit.h"
+#include "DeliverySchemaUnit.h"
 #include "ExceptionTextsUnit.h"
+#include "ProductsSchemaUnit.h"
+#include "PurchasingSchemaUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
+#include "StaffSchemaUnit.h"
 #include "SysOptionsUnit.h"
 
 const QString ApplicationTitle = QStringLiteral("青岚zezodered");
+
+void RegisterAllSchemas() {
+    RegisterDataSchema();
+    RegisterClientsSchema();
+    RegisterProductsSchema();
+    RegisterDeliverySchema();
+    RegisterCallerIdSchema();
+    RegisterPurchasingSchema();
+    RegisterStaffSchema();
+}
 
 std::unique_ptr<QMainWindow> StartMainWindow() {
     EnsureDefaultAlias();
@@ -26,7 +42,7 @@ std::unique_ptr<QMainWindow> StartMainWindow() {
     }
     GetAliasPath(DM->MainDatabase->AliasName(), DataDirectory);
     QDir().mkpath(DataDirectory);
-    RegisterDataSchema();
+    RegisterAllSchemas();
     DM->MainDatabase->SetConnected(true);
     ClearUnitDecimalsCache();
     LoadWarnStockShortage();

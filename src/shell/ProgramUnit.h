@@ -7,6 +7,9 @@
 // The application title.
 extern const QString ApplicationTitle;
 
+// Registers the tables of every subsystem in the schema catalogue.
+void RegisterAllSchemas();
+
 // Creates the data module (a fresh installation first gets its alias) and, when the alias exists,
 // connects the database and creates the main window. Returns nullptr when the start must end.
 std::unique_ptr<QMainWindow> StartMainWindow();
