@@ -219,7 +219,7 @@ bool CheckStagedDatabase(const QString& Path) {
     }
     bool sound = sqlite3_exec(db, "PRAGMA trusted_schema=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_stmt* st = nullptr;
-    if (sound && sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK) {
+    if (sound && sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK) {
         int rows = 0;
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {

@@ -36,7 +36,7 @@ QString BackupDocumentsName(const QString& Folder, const QString& Company, const
 // Packs the tables of the database after a backup; errors propagate.
 void PackAllTables(TDatabase& Database);
 
-// True when Path is a database that opens with an untrusted schema and passes the integrity check.
+// True when Path is a database that opens with an untrusted schema and passes the quick check of its pages and b-trees.
 bool CheckStagedDatabase(const QString& Path);
 
 // Restores Archive into a staging folder inside DataFolder; when the archive was read whole and
