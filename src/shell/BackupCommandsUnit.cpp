@@ -54,7 +54,7 @@ bool ReplaceDataFiles(const QString& staging, const QString& oldFolder, const QS
     const QStringList side = SideFilesOf(databaseFileName);
     QStringList names;
     for (const QFileInfo& info : QDir(staging).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (info.fileName() != databaseFileName && !side.contains(info.fileName()))
+        if (info.fileName() != databaseFileName)
             names << info.fileName();
     names << databaseFileName;
 
@@ -251,6 +251,9 @@ bool RestoreDataFolder(TKVBackupFile& BackupFile, const QString& Archive, const 
         ShowError(E.Message());
         return false;
     }
+    // A journal beside the staged database would be rolled into it when it is opened.
+    for (const QString& side : SideFilesOf(DatabaseFileName))
+        QFile::remove(unpacked + QLatin1Char('/') + side);
     if (!CheckStagedDatabase(unpacked + QLatin1Char('/') + DatabaseFileName))
         return false;
     return ReplaceDataFiles(unpacked, replaced, QDir::cleanPath(DataFolder), DatabaseFileName);

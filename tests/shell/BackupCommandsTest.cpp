@@ -43,6 +43,11 @@ protected:
         Context.Time = BackupTime;
         Context.ChooseFolder = [](QString&) { return false; };
     }
+    // The program tests of this binary expect a first start without an alias configuration.
+    void TearDown() override {
+        MainDatabaseFixture::TearDown();
+        QFile::remove(Session().ConfigFileName());
+    }
     QString ArchiveIn(const QString& folder) const { return BackupArchiveName(folder, Company, BackupTime); }
     QString Rows() const {
         QStringList rows;
@@ -222,6 +227,23 @@ TEST_F(BackupCommandsTest, FailedRestoresLeaveTheLiveDataAsItWas) {
         EXPECT_TRUE(StagingLeft().isEmpty()) << c.What;
         EXPECT_EQ(CurrentUserID, QStringLiteral("0001")) << c.What;
     }
+    EXPECT_EQ(Rows(), QStringLiteral("before"));
+}
+
+TEST_F(BackupCommandsTest, RestoreTakesTheArchivesOtherFilesButNoJournal) {
+    DM->MainDatabase->SetConnected(false);
+    const QString dbName = QFileInfo(LiveFile()).fileName();
+    const QString folder = Backups + QStringLiteral("src/");
+    QDir().mkpath(folder);
+    QFile::copy(LiveFile(), folder + dbName);
+    WriteBytes(folder + dbName + QStringLiteral("-journal"), "a journal that must not roll anything back");
+    WriteBytes(folder + QStringLiteral("notes.txt"), "notes");
+    TKVBackupFile maker;
+    ASSERT_TRUE(maker.Backup(folder, Backups + QStringLiteral("archive"), true));
+    ExecSql(MainDatabaseName, QStringLiteral("INSERT INTO T VALUES('after')"));
+    DM->MainDatabase->SetConnected(false);
+    ASSERT_TRUE(RestoreFrom(Backups + QStringLiteral("archive")));
+    EXPECT_EQ(QDir(DataFolder).entryList(QDir::Files), (QStringList{QStringLiteral("notes.txt"), dbName}));
     EXPECT_EQ(Rows(), QStringLiteral("before"));
 }
 
