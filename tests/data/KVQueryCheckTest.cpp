@@ -29,6 +29,18 @@ protected:
         Query->AppendRecord();
         Query->FieldByName("BILL_ID")->SetAsString(id);
     }
+    // Bills numbered 1 and 2, new bills numbered one above the largest, the number unique.
+    void OpenWithNumberedOrders() {
+        AddBill("B1", "甲", "", 1);
+        AddBill("B2", "乙", "", 2);
+        AddUniqueCheck("ORDER_ID", "N", "序号重复");
+        auto items = std::make_shared<TInsertDataArray>(1);
+        (*items)[0].FieldName = "ORDER_ID";
+        (*items)[0].Caption = "序号";
+        (*items)[0].Kind = "C";
+        Query->SetInsertData(items);
+        Query->OpenQuery();
+    }
     QString Rows(const QString& where = QStringLiteral("1=1")) {
         return Value(QStringLiteral("SELECT COUNT(*) FROM KV_BILL_TABLE WHERE ") + where);
     }
@@ -86,15 +98,7 @@ TEST_F(KVQueryCheckTest, FieldChecksStopAtTheFirstFailure) {
 }
 
 TEST_F(KVQueryCheckTest, GeneratedNumberTakenMeanwhileIsGeneratedAnewOnce) {
-    AddBill("B1", "甲", "", 1);
-    AddBill("B2", "乙", "", 2);
-    AddUniqueCheck("ORDER_ID", "N", "序号重复");
-    auto items = std::make_shared<TInsertDataArray>(1);
-    (*items)[0].FieldName = "ORDER_ID";
-    (*items)[0].Caption = "序号";
-    (*items)[0].Kind = "C";
-    Query->SetInsertData(items);
-    Query->OpenQuery();
+    OpenWithNumberedOrders();
 
     Append("B3");
     EXPECT_EQ(Query->FieldByName("ORDER_ID")->AsString(), "3");
@@ -107,14 +111,7 @@ TEST_F(KVQueryCheckTest, GeneratedNumberTakenMeanwhileIsGeneratedAnewOnce) {
 
 // A taken number the user typed is the user's to change: the check's message, nothing replaced.
 TEST_F(KVQueryCheckTest, OnlyANumberTheComponentGeneratedIsGeneratedAnew) {
-    AddBill("B1", "甲", "", 1);
-    AddBill("B2", "乙", "", 2);
-    AddUniqueCheck("ORDER_ID", "N", "序号重复");
-    auto items = std::make_shared<TInsertDataArray>(1);
-    (*items)[0].FieldName = "ORDER_ID";
-    (*items)[0].Kind = "C";
-    Query->SetInsertData(items);
-    Query->OpenQuery();
+    OpenWithNumberedOrders();
 
     struct Case {
         const char* what;
