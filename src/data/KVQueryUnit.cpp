@@ -312,6 +312,7 @@ void TKVQuery::SaveRecord() {
             Succeeded = true;
             Post();
             SettleEntry(ActiveEntry());  // stored: nothing of it is pending any more
+            FGenerated.clear();          // from now on its numbers are the user's
         }
     } else {
         Post();
@@ -601,6 +602,10 @@ bool TKVQuery::RegenerateInsertValue(const QString& FieldName) {
 }
 
 void TKVQuery::NoteGeneratedValue(const QString& FieldName, const QString& Value) {
+    const TRecordEntry* entry = ActiveEntry();
+    const quint32 record = entry ? entry->Id : 0;
+    if (record != FGeneratedFor) FGenerated.clear();
+    FGeneratedFor = record;
     const QString name = FieldName.toUpper();
     for (auto& [field, text] : FGenerated)
         if (field == name) {
@@ -611,7 +616,8 @@ void TKVQuery::NoteGeneratedValue(const QString& FieldName, const QString& Value
 }
 
 bool TKVQuery::HoldsGeneratedValue(const QString& FieldName) const {
-    if (State() != dsInsert) return false;
+    const TRecordEntry* entry = ActiveEntry();
+    if (!entry || entry->Id != FGeneratedFor) return false;
     const TField* field = FindField(FieldName);
     if (!field) return false;
     const QString name = FieldName.toUpper();

@@ -83,8 +83,9 @@ public:
     bool ApplyInsertData();
     bool ApplyInsertItem(int Index, bool Regenerate);
     bool RegenerateInsertValue(const QString& FieldName);
-    // The values generated for the new record (time and counter kinds), forgotten at the next append;
-    // only such a value is generated anew when the save finds it taken.
+    // The values generated for the record being added (time and counter kinds), until it is stored
+    // or another record is appended; only a field still holding such a value is generated anew when
+    // the save finds it taken.
     void NoteGeneratedValue(const QString& FieldName, const QString& Value);
     bool HoldsGeneratedValue(const QString& FieldName) const;
 
@@ -148,6 +149,7 @@ private:
     std::unique_ptr<TQuery> FInner;
     std::vector<std::pair<QString, QString>> FOldValues;  // field name and text, in field order
     std::vector<std::pair<QString, QString>> FGenerated;  // upper-case field name and generated text
+    quint32 FGeneratedFor = 0;                            // the record they were generated for
     TWindowHandlers FWindow;
     bool FChained = false;
     bool FOpening = false;

@@ -119,6 +119,13 @@ TEST_F(KVQueryCheckTest, OnlyANumberTheComponentGeneratedIsGeneratedAnew) {
         TDataSetState state;
     };
     const Case cases[] = {
+        {"record stored with its generated number",
+         [&] {
+             Append("B3");
+             Query->SaveRecord();
+             Query->EditRecord();
+         },
+         dsEdit},
         {"edited record",
          [&] {
              ASSERT_TRUE(Locate(Query, "BILL_ID", "B2"));
