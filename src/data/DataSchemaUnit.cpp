@@ -20,17 +20,18 @@ const char* const DecimalSql =
     " SET_ABANDON VARCHAR(10),"
     " SELL_TAX REAL, " ZZ_STAMPS(20) ")";
 
-// The eight window areas, each with 2 decimals, half-up rounding and no tax.
+// The eight window areas, each as an area without a row reads: 1 decimal, half-up rounding and
+// no tax, so a fresh installation rounds the same whether or not the decimals window saved a row.
 const char* const DecimalRows =
     "INSERT INTO KV_DECIMAL_TABLE (FORM_NAME, DECIMAL_NUMBER, SET_ABANDON, SELL_TAX) VALUES"
-    " ('产品销售单据', 2, '四舍五入', 0),"
-    " ('产品销售单价', 2, '四舍五入', 0),"
-    " ('产品采购单据', 2, '四舍五入', 0),"
-    " ('产品采购单价', 2, '四舍五入', 0),"
-    " ('库存产品金额', 2, '四舍五入', 0),"
-    " ('库存产品单价', 2, '四舍五入', 0),"
-    " ('产品入出库金额', 2, '四舍五入', 0),"
-    " ('产品入出库单价', 2, '四舍五入', 0)";
+    " ('产品销售单据', 1, '四舍五入', NULL),"
+    " ('产品销售单价', 1, '四舍五入', NULL),"
+    " ('产品采购单据', 1, '四舍五入', NULL),"
+    " ('产品采购单价', 1, '四舍五入', NULL),"
+    " ('库存产品金额', 1, '四舍五入', NULL),"
+    " ('库存产品单价', 1, '四舍五入', NULL),"
+    " ('产品入出库金额', 1, '四舍五入', NULL),"
+    " ('产品入出库单价', 1, '四舍五入', NULL)";
 
 const char* const StockMoneyMonthSql =
     "CREATE TABLE KV_STOCK_MONEY_MONTH_TABLE ("
@@ -51,7 +52,7 @@ const char* const EndproductMonthSql =
     "CREATE TABLE KV_ENDPRODUCT_MONTH_TABLE ("
     " ENDPRODUCT_MONTH_ID VARCHAR(16) NOT NULL,"
     " ENDPRODUCT_MONTH VARCHAR(12) NOT NULL,"
-    " ENDPRODUCT_TYPE_ID VARCHAR(16),"
+    " ENDPRODUCT_TYPE_ID VARCHAR(16) NOT NULL,"
     " ENDPRODUCT_ID VARCHAR(50) NOT NULL,"
     " ENDPRODUCT_NAME VARCHAR(50),"
     " ENDPRODUCT_UNIT VARCHAR(10),"

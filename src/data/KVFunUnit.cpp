@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #include "MoneyFunUnit.h"
@@ -60,13 +61,18 @@ QWidget* ActiveOwner() {
     return active;
 }
 
+// The control the user was typing in has the focus again once the box is closed.
 bool Show(TMessageKind kind, QWidget* owner, const QString& text) {
     TMessageRequest r;
     r.Kind = kind;
     r.Text = kind == TMessageKind::Question ? text + QStringLiteral(" ?") : text;
     r.Caption = kind == TMessageKind::Error ? ErrorCaption : InfoCaption;
     r.Owner = owner;
-    return Presenter().Present(r);
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const bool answer = Presenter().Present(r);
+    if (focused && focused->isVisible() && QApplication::focusWidget() != focused)
+        focused->setFocus(Qt::OtherFocusReason);
+    return answer;
 }
 }  // namespace
 
@@ -104,10 +110,13 @@ QWidget* ForceWindowFocus(QWidget* Wnd) {
     QWidget* previous = QApplication::focusWidget();
     if (!Wnd)
         return previous;
+    // A window is raised and activated and keeps the control that has its focus; a control
+    // named on its own gets the focus.
     QWidget* window = Wnd->window();
     window->raise();
     window->activateWindow();
-    Wnd->setFocus(Qt::OtherFocusReason);
+    if (Wnd != window)
+        Wnd->setFocus(Qt::OtherFocusReason);
     return previous;
 }
 

@@ -43,7 +43,8 @@ bool AskYesNoOwned(QWidget* Owner, const QString& Text);
 void ShowWarningOwned(QWidget* Owner, const QString& Text);
 void ShowErrorOwned(QWidget* Owner, const QString& Text);
 
-// Raises and activates Wnd; returns the widget that had the focus before.
+// Raises and activates Wnd's window (a control passed on its own also gets the focus; a window keeps
+// the control focused in it); returns the widget that had the focus before.
 QWidget* ForceWindowFocus(QWidget* Wnd);
 
 // ---- SQL helpers ------------------------------------------------------------------------------

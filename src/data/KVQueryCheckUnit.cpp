@@ -81,7 +81,10 @@ bool RunCheck(TKVQuery& query, int index) {
     std::unique_ptr<TQuery> result = OpenCheck(query, sql);
     if (!result) return false;
     bool failed = check.IsDuplicateCheck ? !result->IsEmpty() : result->IsEmpty();
-    if (failed && check.IsDuplicateCheck && !check.NoRegenerate && query.RegenerateInsertValue(check.TriggerField)) {
+    // Only a number the component generated for a new record is drawn anew; a value the user typed
+    // (or an edited record's) is the user's and gets the message.
+    if (failed && check.IsDuplicateCheck && !check.NoRegenerate && query.HoldsGeneratedValue(check.TriggerField) &&
+        query.RegenerateInsertValue(check.TriggerField)) {
         BuildCheckSql(query, changed, index, sql);
         result = OpenCheck(query, sql);
         if (!result) return false;

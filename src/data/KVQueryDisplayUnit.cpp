@@ -84,11 +84,14 @@ void PrepareGridLayout(TKVQuery& Query) {
     grid->LoadLayout();
     TKVGridLayoutLists* lists = grid->LayoutLists();
     if (!lists || !Query.FieldsData()) return;
-    if (grid->LayoutWithOrder()) {
-        SortLayoutByOrder(*lists);
-        MoveFieldsToLayoutOrder(Query, lists->LayoutFields);
-    }
+    if (grid->LayoutWithOrder()) SortLayoutByOrder(*lists);
     FoldSavedWidths(Query, *grid, *lists);
+}
+
+void ApplyLayoutOrder(TKVQuery& Query) {
+    IKVDataGrid* grid = Query.DBNGride;
+    if (!grid || !grid->LayoutWithOrder() || !Query.FieldsData()) return;
+    if (const TKVGridLayoutLists* lists = grid->LayoutLists()) MoveFieldsToLayoutOrder(Query, lists->LayoutFields);
 }
 
 void ApplyFieldsData(TKVQuery& Query) {

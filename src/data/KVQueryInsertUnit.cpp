@@ -74,7 +74,9 @@ bool ApplyCounter(TKVQuery& query, const TInsertData& item, TCounterKind kind, b
         if (!regenerate) query.CancelRecord();
         Abort();
     }
-    query.FieldByName(item.FieldName)->SetAsString(item.Prefix + CounterPeriod(request) + counter);
+    const QString value = item.Prefix + CounterPeriod(request) + counter;
+    query.FieldByName(item.FieldName)->SetAsString(value);
+    query.NoteGeneratedValue(item.FieldName, value);
     return true;
 }
 
@@ -92,8 +94,10 @@ bool ApplyInsertItem(TKVQuery& Query, int Index, bool Regenerate) {
         return true;
     }
     if (kind == QLatin1String("T")) {
-        Query.FieldByName(item.FieldName)
-            ->SetAsString(item.Prefix + FormatDateTime(QStringLiteral("yymmddhhnnss"), QDateTime::currentDateTime()));
+        const QString value =
+            item.Prefix + FormatDateTime(QStringLiteral("yymmddhhnnss"), QDateTime::currentDateTime());
+        Query.FieldByName(item.FieldName)->SetAsString(value);
+        Query.NoteGeneratedValue(item.FieldName, value);
         return true;
     }
     TCounterKind counterKind;

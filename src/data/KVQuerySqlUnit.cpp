@@ -106,7 +106,7 @@ int PeriodWidth(TCounterKind kind) {
 QString BuildCounterSql(const TCounterRequest& Request) {
     const QString& f = Request.FieldName;
     const QString& t = Request.TableName;
-    const qsizetype p = Request.Prefix.size();
+    const qsizetype p = Request.Prefix.toUcs4().size();  // SQLite counts characters, not UTF-16 units
     const int n = Request.Length;
     QString sql;
     if (Request.Kind == TCounterKind::Plain && n == 0) {

@@ -1,6 +1,10 @@
 #include "KVQueryUnit.h"
 
+#include <QWidget>
+#include <algorithm>
+
 #include "ConvertUnit.h"
+#include "DatabaseUnit.h"
 #include "FieldsUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryCheckUnit.h"
@@ -130,6 +134,9 @@ void TKVQuery::OwnBeforeEdit(TDataSet* DataSet) {
         CheckEditStatus();
         FocusActiveControl();
     }
+    // Whatever starts the edit (EditRecord, a control, the dataset's own Edit), the save is keyed
+    // on this record's stored values.
+    TakeOldValues();
     if (TCheckDataArray* checks = CheckData()) {
         for (TCheckData& check : *checks) {
             if (!HasField(check.TriggerField) || check.SqlPrefix.isEmpty()) continue;
@@ -232,6 +239,7 @@ void TKVQuery::OpenQuery() {
             FOpening = false;
             Abort();
         }
+        ApplyLayoutOrder();
         ApplyFieldsData();
         EnableControls();
         SetUpGrids();
@@ -273,11 +281,12 @@ void TKVQuery::EditRecord() {
 
 void TKVQuery::AppendRecord() {
     if (ProgramDriven()) PauseDataSource();
+    FGenerated.clear();
     try {
         Append();
         ClearCheckOldValues();
         UpdateGridsEnabled();
-        ApplyInsertData();
+        if (!ApplyInsertData()) Abort();  // its messages were shown
     } catch (...) {
         if (Editing()) CancelRecord();
         Abort();
@@ -292,14 +301,18 @@ void TKVQuery::SaveRecord() {
     if (ProgramDriven()) PauseDataSource();
     if (!InternalChange && !ValidateRecord()) Abort();
     const bool wasEdit = State() == dsEdit;
+    const bool writesThrough = CachedUpdates() && !LocalOnly && !TableName().trimmed().isEmpty();
+    if (writesThrough) CheckKeyFilled();
     const QString condition = KeyCondition();
     if (!CachedUpdates() || LocalOnly) {
         Post();
         Succeeded = true;
-    } else if (!TableName().trimmed().isEmpty() && !condition.isEmpty()) {
+    } else if (writesThrough && !condition.isEmpty()) {
         if (WriteThrough(condition, wasEdit)) {
             Succeeded = true;
             Post();
+            SettleEntry(ActiveEntry());  // stored: nothing of it is pending any more
+            FGenerated.clear();          // from now on its numbers are the user's
         }
     } else {
         Post();
@@ -393,16 +406,7 @@ void TKVQuery::DeleteRecord() {
     if (!CachedUpdates() || LocalOnly) {
         Delete();
     } else if (!TableName().trimmed().isEmpty() && !condition.isEmpty()) {
-        Delete();
-        try {
-            FInner->Close();
-            FInner->SetDatabaseName(DatabaseName());
-            FInner->SQL().SetText(QStringLiteral("DELETE FROM ") + TableName() + QStringLiteral("  WHERE ") +
-                                  condition);
-            FInner->ExecSQL();
-        } catch (const std::exception&) {
-            Refuse(MsgDeleteFailed);
-        }
+        DeleteFromTable(condition);
         CancelRecord();
     } else {
         try {
@@ -415,6 +419,72 @@ void TKVQuery::DeleteRecord() {
     }
     ClearOperationFlags();
     Succeeded = true;
+}
+
+// The table's row goes with the local one or neither goes: a failed statement, or one that finds
+// no row of a record that is stored, leaves the record in view and in the table.
+void TKVQuery::DeleteFromTable(const QString& Condition) {
+    TKVTransaction transaction(DatabaseName());
+    int deleted = 0;
+    try {
+        FInner->Close();
+        FInner->SetDatabaseName(DatabaseName());
+        FInner->SQL().SetText(QStringLiteral("DELETE FROM ") + TableName() + QStringLiteral("  WHERE ") + Condition);
+        FInner->ExecSQL();
+        deleted = FInner->RowsAffected();
+    } catch (const std::exception&) {
+        deleted = -1;
+    }
+    if (deleted < 0 || (deleted == 0 && !PendingInsert)) {
+        transaction.Rollback();
+        Refuse(MsgDeleteFailed);
+    }
+    TRecordEntry* entry = ActiveEntry();
+    Delete();  // a refusal of the window's handlers rolls the table back
+    SettleEntry(entry);
+    transaction.Commit();
+}
+
+// Takes a record's cached change as stored: it is no longer pending and its stored values are
+// its current ones.
+void TKVQuery::SettleEntry(TRecordEntry* Entry) {
+    if (!Entry) return;
+    if (Entry->Status == usDeleted) Store().ForgetDeleted(Entry);
+    Entry->Status = usUnmodified;
+    Entry->Old = nullptr;
+    Store().Unlog(Entry);
+}
+
+bool TKVQuery::RefreshRecord() {
+    if (!Active() || Editing() || IsEmpty() || TableName().trimmed().isEmpty()) return false;
+    FOldValues.clear();  // the key as the record holds it now
+    const QString condition = KeyCondition();
+    if (condition.isEmpty()) return false;
+    FInner->Close();
+    FInner->SetDatabaseName(DatabaseName());
+    FInner->SQL().SetText(QStringLiteral("SELECT * FROM ") + TableName() + QStringLiteral("  WHERE ") + condition);
+    FInner->Open();
+    if (FInner->IsEmpty()) {
+        FInner->Close();
+        return false;
+    }
+    TRecordEntry* entry = ActiveEntry();
+    const int columns = FieldDefs().Count();
+    std::vector<TCellValue> cells;
+    cells.reserve(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        const TField* stored = FInner->FindField(FieldDefs().Items(c).Name);
+        cells.push_back(TCellValue::Of(stored ? stored->Cell() : CellOf(entry->Data, c)));
+    }
+    FInner->Close();
+    std::vector<TCellView> views;
+    views.reserve(cells.size());
+    for (const TCellValue& cell : cells) views.push_back(cell.View());
+    entry->Data = Store().BuildRow(views.data(), columns);
+    entry->CalcValid = false;
+    SettleEntry(entry);
+    DataEvent(deDataSetChange);
+    return true;
 }
 
 void TKVQuery::VerifyRecord(const QString& Status) {
@@ -467,6 +537,50 @@ QString TKVQuery::KeyCondition() {
     return BuildKeyCondition(text, [this](const QString& name) { return KeyLiteral(name); });
 }
 
+QStringList TKVQuery::KeyFieldNames() const {
+    QStringList names;
+    TUpdateSQL* update = UpdateObject();
+    if (!update) return names;
+    QString text;
+    for (const QString& line : update->ModifySQL().List()) text += QLatin1Char(' ') + line;
+    BuildKeyCondition(text, [&names](const QString& name) {
+        names << name;
+        return QString();
+    });
+    return names;
+}
+
+// A record is written only with its key: an empty key field is refused as a required field. A key
+// that was already empty when the edit began (rows stored before keys were required) is let be.
+void TKVQuery::CheckKeyFilled() {
+    for (const QString& name : KeyFieldNames()) {
+        const TField* field = FindField(name);
+        if (!field || !field->AsString().isEmpty()) continue;
+        if (State() == dsEdit) {
+            const auto old = std::find_if(FOldValues.begin(), FOldValues.end(), [&](const auto& entry) {
+                return entry.first.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (old == FOldValues.end() || old->second.isEmpty()) continue;
+        }
+        QString caption = field->DisplayName();
+        QWidget* control = nullptr;
+        if (const TFieldsDataArray* entries = FieldsData()) {
+            for (const TFieldsData& entry : *entries) {
+                if (entry.FieldName.compare(name, Qt::CaseInsensitive) != 0) continue;
+                caption = entry.Caption;
+                control = entry.Control;
+                break;
+            }
+        }
+        ShowWarning(caption + QStringLiteral("必须有一个值"));
+        if (control)
+            control->setFocus();
+        else
+            FocusFieldControl(field->FieldName());
+        Abort();
+    }
+}
+
 QString TKVQuery::KeyLiteral(const QString& FieldName) const {
     const TField* field = FieldByName(FieldName);
     QString value = field->AsString();
@@ -487,6 +601,31 @@ bool TKVQuery::RegenerateInsertValue(const QString& FieldName) {
     return KVQueryInsert::RegenerateInsertValue(*this, FieldName);
 }
 
+void TKVQuery::NoteGeneratedValue(const QString& FieldName, const QString& Value) {
+    const TRecordEntry* entry = ActiveEntry();
+    const quint32 record = entry ? entry->Id : 0;
+    if (record != FGeneratedFor) FGenerated.clear();
+    FGeneratedFor = record;
+    const QString name = FieldName.toUpper();
+    for (auto& [field, text] : FGenerated)
+        if (field == name) {
+            text = Value;
+            return;
+        }
+    FGenerated.emplace_back(name, Value);
+}
+
+bool TKVQuery::HoldsGeneratedValue(const QString& FieldName) const {
+    const TRecordEntry* entry = ActiveEntry();
+    if (!entry || entry->Id != FGeneratedFor) return false;
+    const TField* field = FindField(FieldName);
+    if (!field) return false;
+    const QString name = FieldName.toUpper();
+    for (const auto& [generated, text] : FGenerated)
+        if (generated == name) return field->AsString() == text;
+    return false;
+}
+
 bool TKVQuery::ValidateRecord() { return KVQueryCheck::ValidateRecord(*this); }
 void TKVQuery::BuildCheckSql(bool& Changed, int Index, QString& Sql) {
     KVQueryCheck::BuildCheckSql(*this, Changed, Index, Sql);
@@ -494,6 +633,7 @@ void TKVQuery::BuildCheckSql(bool& Changed, int Index, QString& Sql) {
 void TKVQuery::ClearCheckOldValues() { KVQueryCheck::ClearCheckOldValues(*this); }
 
 void TKVQuery::PrepareGridLayout() { KVQueryDisplay::PrepareGridLayout(*this); }
+void TKVQuery::ApplyLayoutOrder() { KVQueryDisplay::ApplyLayoutOrder(*this); }
 void TKVQuery::ApplyFieldsData() { KVQueryDisplay::ApplyFieldsData(*this); }
 void TKVQuery::UpdateGridsEnabled() { KVQueryDisplay::UpdateGridsEnabled(*this); }
 void TKVQuery::FocusActiveControl() { KVQueryDisplay::FocusActiveControl(*this); }

@@ -65,6 +65,9 @@ public:
     bool GetActive() const { return Active(); }
     // The dataset has a field whose name equals Name exactly.
     bool HasField(const QString& Name) const;
+    // Reads the current record again from its table by its key, for windows whose own transaction
+    // enclosing a save was rolled back. Browse state only; False when the table has no such row.
+    bool RefreshRecord();
 
     // ---- description arrays, shared with the window
     void SetFieldsData(TFieldsDataArrayRef data) { FFieldsData = std::move(data); }
@@ -80,6 +83,11 @@ public:
     bool ApplyInsertData();
     bool ApplyInsertItem(int Index, bool Regenerate);
     bool RegenerateInsertValue(const QString& FieldName);
+    // The values generated for the record being added (time and counter kinds), until it is stored
+    // or another record is appended; only a field still holding such a value is generated anew when
+    // the save finds it taken.
+    void NoteGeneratedValue(const QString& FieldName, const QString& Value);
+    bool HoldsGeneratedValue(const QString& FieldName) const;
 
     // ---- validation
     bool ValidateRecord();
@@ -90,6 +98,7 @@ public:
 
     // ---- field display and focus
     void PrepareGridLayout();
+    void ApplyLayoutOrder();
     void ApplyFieldsData();
     void UpdateGridsEnabled();
     void FocusActiveControl();
@@ -99,6 +108,8 @@ public:
     // The condition that finds the current record in its table, from the ModifySQL of the update
     // object ('' without one); also copies the update statements into the inner query.
     QString KeyCondition();
+    // The fields named in that condition, in its order.
+    QStringList KeyFieldNames() const;
 
 private:
     struct TWindowHandlers {
@@ -125,7 +136,10 @@ private:
     void ClearOperationFlags();
     void TakeOldValues();
     QString KeyLiteral(const QString& FieldName) const;
+    void CheckKeyFilled();
     bool WriteThrough(const QString& Condition, bool IsEdit);
+    void DeleteFromTable(const QString& Condition);
+    void SettleEntry(TRecordEntry* Entry);
     void RecalcFooterSums();
     void SetUpGrids();
 
@@ -134,6 +148,8 @@ private:
     std::unique_ptr<TUpdateSQL> FInnerUpdate;
     std::unique_ptr<TQuery> FInner;
     std::vector<std::pair<QString, QString>> FOldValues;  // field name and text, in field order
+    std::vector<std::pair<QString, QString>> FGenerated;  // upper-case field name and generated text
+    quint32 FGeneratedFor = 0;                            // the record they were generated for
     TWindowHandlers FWindow;
     bool FChained = false;
     bool FOpening = false;

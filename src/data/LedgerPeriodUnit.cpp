@@ -5,6 +5,7 @@
 
 #include "KVFunUnit.h"
 #include "MoneyFunUnit.h"
+#include "QueryUnit.h"
 #include "SysOptionsUnit.h"
 #include "SysUtilsUnit.h"
 
@@ -120,17 +121,33 @@ QString LedgerOtherRangeText(const TLedgerTable& Ledger, const QString& OwnRows,
            QStringLiteral("同一台帐年月,不同的日期范围,不能审核记录,请修改台帐里面的该台帐年月的日期范围");
 }
 
-bool LedgerPriorValue(const TLedgerTable& Ledger, const QString& OwnRows, const QString& ValueColumn,
-                      const QString& MonthText, double& Value) {
+namespace {
+
+// ValueColumn of the nearest month of OwnRows on one side of MonthText ("<" before, ">" after).
+bool NearestMonthValue(const TLedgerTable& ledger, const QString& ownRows, const QString& valueColumn,
+                       const QString& monthText, bool before, double& value) {
     Variant row;
     GetSqlRow(MainDatabaseName,
-              QStringLiteral("SELECT %1,%2 FROM %3 WHERE %4 AND %5 ORDER BY %2 DESC LIMIT 1")
-                  .arg(ValueColumn, Ledger.MonthColumn, Ledger.Table, OwnRows,
-                       MonthCondition(Ledger, QStringLiteral("<"), MonthText)),
+              QStringLiteral("SELECT %1,%2 FROM %3 WHERE %4 AND %5 ORDER BY %2 %6 LIMIT 1")
+                  .arg(valueColumn, ledger.MonthColumn, ledger.Table, ownRows,
+                       MonthCondition(ledger, before ? QStringLiteral("<") : QStringLiteral(">"), monthText),
+                       before ? QStringLiteral("DESC") : QStringLiteral("ASC")),
               row);
     if (!row.IsArray()) return false;
-    Value = MoneyTextToFloat(row[0].AsString());
+    value = MoneyTextToFloat(row[0].AsString());
     return true;
+}
+
+}  // namespace
+
+bool LedgerPriorValue(const TLedgerTable& Ledger, const QString& OwnRows, const QString& ValueColumn,
+                      const QString& MonthText, double& Value) {
+    return NearestMonthValue(Ledger, OwnRows, ValueColumn, MonthText, true, Value);
+}
+
+bool LedgerNextValue(const TLedgerTable& Ledger, const QString& OwnRows, const QString& ValueColumn,
+                     const QString& MonthText, double& Value) {
+    return NearestMonthValue(Ledger, OwnRows, ValueColumn, MonthText, false, Value);
 }
 
 bool ShiftLaterMonths(const TLedgerTable& Ledger, const QString& OwnRows, const QString& MonthText,
@@ -141,6 +158,19 @@ bool ShiftLaterMonths(const TLedgerTable& Ledger, const QString& OwnRows, const 
     return ExecSql(MainDatabaseName, QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND %4")
                                          .arg(Ledger.Table, assignments.join(QLatin1Char(',')), OwnRows,
                                               MonthCondition(Ledger, QStringLiteral(">"), MonthText)));
+}
+
+bool ExecSqlChangingRows(const QString& Sql) {
+    try {
+        TQuery query;
+        query.SetDatabaseName(MainDatabaseName);
+        query.SetParamCheck(false);
+        query.SQL().SetText(Sql);
+        query.ExecSQL();
+        return query.RowsAffected() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 QString LedgerDateLiteral(const QString& DateText) {

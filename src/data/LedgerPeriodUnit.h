@@ -54,9 +54,15 @@ QString LedgerOtherRangeText(const TLedgerTable& Ledger, const QString& OwnRows,
 // ValueColumn of OwnRows' row with the greatest month below MonthText; False when there is none.
 bool LedgerPriorValue(const TLedgerTable& Ledger, const QString& OwnRows, const QString& ValueColumn,
                       const QString& MonthText, double& Value);
+// ValueColumn of OwnRows' row with the smallest month above MonthText; False when there is none.
+bool LedgerNextValue(const TLedgerTable& Ledger, const QString& OwnRows, const QString& ValueColumn,
+                     const QString& MonthText, double& Value);
 // Moves Columns of every later month of OwnRows by Sign ("+" or "-") Delta, whatever their status.
 bool ShiftLaterMonths(const TLedgerTable& Ledger, const QString& OwnRows, const QString& MonthText,
                       const QStringList& Columns, const QString& Sign, const QString& Delta);
+
+// Runs one statement on the main database; True when it ran and changed at least one row.
+bool ExecSqlChangingRows(const QString& Sql);
 
 // A working date as a statement literal; NULL when it is empty.
 QString LedgerDateLiteral(const QString& DateText);

@@ -35,17 +35,19 @@ std::string SubtractOne(std::string digits) {  // digits > 0
     return StripLeadingZeros(digits);
 }
 
-// Value as the whole number of units of 10^-Digits: |Value| taken to 18 significant digits, then
-// rounded at the last kept digit with halves away from zero.
+// Value as the whole number of units of 10^-Digits: |Value| taken to 15 significant digits (as a
+// spreadsheet shows it, so 2.675 stays 2.675 and not 2.67499999999999982), then rounded at the last
+// kept digit with halves away from zero.
 std::string ScaledDigits(double Value, int Digits) {
     if (!std::isfinite(Value) || Value == 0) return "0";
+    constexpr int significant = 15;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(Value));
+    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(Value));
     const std::string text(buffer);
     const size_t e = text.find('e');
-    const std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);  // 18 digits
+    const std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);
     const int exponent = std::stoi(text.substr(e + 1));
-    const int shift = exponent - 17 + Digits;
+    const int shift = exponent - (significant - 1) + Digits;
     if (shift >= 0) return StripLeadingZeros(mantissa + std::string(static_cast<size_t>(shift), '0'));
     const int keep = static_cast<int>(mantissa.size()) + shift;
     if (keep < 0) return "0";
@@ -77,8 +79,13 @@ int RuleOffset(const QString& Rule) {
 
 double MoneyTextToFloat(const QString& Text) {
     QString t = Text;
+    // A minus just before the yuan sign ("-￥5", "- ￥5") is the amount's sign; one after it stays in t.
+    bool negative = false;
     const int yuan = t.indexOf(QChar(0xFFE5));
-    if (yuan >= 0) t = t.mid(yuan + 1);
+    if (yuan >= 0) {
+        negative = t.left(yuan).trimmed().endsWith(QLatin1Char('-'));
+        t = t.mid(yuan + 1);
+    }
     t = t.trimmed();
     while (t.contains(QLatin1Char(','))) {
         t.remove(t.indexOf(QLatin1Char(',')), 1);
@@ -87,7 +94,8 @@ double MoneyTextToFloat(const QString& Text) {
     if (t.isEmpty()) return 0;
     bool ok = false;
     const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    if (!ok || !std::isfinite(v)) return 0;
+    return negative ? -v : v;
 }
 
 double ParseMoneyValue(const QString& Text) { return MoneyTextToFloat(Text); }

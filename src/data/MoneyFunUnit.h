@@ -10,11 +10,11 @@ inline const QString RoundFourUpRule = QStringLiteral("三舍四入");
 inline const QString RoundThreeUpRule = QStringLiteral("二舍三入");
 inline const QString RoundTwoUpRule = QStringLiteral("一舍二入");
 
-// A money text ("￥1,234.50") as a number; 0 for anything that is not a number.
+// A money text ("￥1,234.50", "-￥5") as a number; 0 for anything that is not a number.
 double MoneyTextToFloat(const QString& Text);
 double ParseMoneyValue(const QString& Text);
 
-// Value in fixed notation with Digits decimals (0 or more): taken to 18 significant digits first,
+// Value in fixed notation with Digits decimals (0 or more): taken to 15 significant digits first,
 // then rounded at the last decimal with halves away from zero. No sign on a result of zero.
 QString FixedText(double Value, int Digits);
 

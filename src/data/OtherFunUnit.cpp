@@ -57,9 +57,13 @@ void IntegerToCapitals(const QString& IntText, QString& Text) {
         Text = Group(IntText.left(n - 4)) + QStringLiteral("万") + Group(IntText.right(4));
     } else if (n <= 12) {
         const QString middle = IntText.mid(n - 8, 4);
+        const QString last = IntText.right(4);
         Text = Group(IntText.left(n - 8)) + QStringLiteral("亿") + Group(middle);
-        if (middle != QLatin1String("0000")) Text += QStringLiteral("万");
-        Text += Group(IntText.right(4));
+        if (middle != QLatin1String("0000"))
+            Text += QStringLiteral("万");
+        else if (last != QLatin1String("0000") && !last.startsWith(QLatin1Char('0')))
+            Text += Zero;  // the skipped ten-thousands are read as one 零: 壹亿零伍仟
+        Text += Group(last);
     } else {
         ShowWarning(QStringLiteral("所处理数据超出范围!"));
         Text.clear();
@@ -102,6 +106,10 @@ void AmountToCapitals(const QString& AmountText, QString& Text) {
 
     QString integerText;
     IntegerToCapitals(integerPart, integerText);
+    if (integerText.isEmpty() && integerPart.size() > 12) {
+        Text.clear();  // out of range: the warning was shown
+        return;
+    }
     Text = sign + integerText;
     if (fraction != QLatin1String(".00") || integerPart != QLatin1String("0")) {
         Text += QStringLiteral("元");

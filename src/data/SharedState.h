@@ -18,6 +18,7 @@ extern QString CompanyPhone;
 extern QString CompanyFax;
 extern QString CompanyAddress;
 extern QString CurrentDateText;  // working date, "YYYY-MM-DD"
+extern QString CurrentTime;      // kept for the windows that name it; nothing assigns it
 extern bool DatabaseMissing;
 
 // ---- folders ----
@@ -58,7 +59,8 @@ extern int CommandDisableCountB;
 extern int GroupDisableCountA;
 extern int GroupDisableCountB;
 
-// ---- captions of layout fields ----
+// ---- captions of layout fields (empty until a window reads its layout, but for the
+// product and client number and name, which start with their built-in captions) ----
 extern QString BillSellShouldMoneyCaption;
 extern QString BillSellMoneyCaption;
 extern QString BillEmployeeNameCaption;
@@ -120,6 +122,41 @@ extern QString StockPayTextField1Caption;
 extern QString StockPayTextField2Caption;
 extern QString StockPayTextField3Caption;
 extern QString StockPayTextField4Caption;
+extern QString ClientTextField2Caption;
+extern QString ClientTextField4Caption;
+extern QString ClientTextField5Caption;
+extern QString ClientTextField6Caption;
+extern QString EmployeeTextField1Caption;
+extern QString EmployeeTextField2Caption;
+extern QString EmployeeTextField3Caption;
+extern QString EmployeeTextField4Caption;
+extern QString EmployeeTextField5Caption;
+extern QString EmployeeTextField6Caption;
+extern QString EmployeeTextField7Caption;
+extern QString EmployeeTextField8Caption;
+extern QString EmployeeTextField9Caption;
+extern QString EmployeeTextField10Caption;
+extern QString EmployeeTextField11Caption;
+extern QString EmployeeTextField12Caption;
+extern QString ProviderTextField1Caption;
+extern QString ProviderTextField2Caption;
+extern QString ProviderTextField3Caption;
+extern QString ProviderTextField4Caption;
+extern QString ProviderTextField5Caption;
+extern QString ProviderTextField6Caption;
+extern QString ProviderTextNoteCaption;
+extern QString ProviderDateField1Caption;
+extern QString ProviderDateField2Caption;
+extern QString ProviderDateField3Caption;
+extern QString ProviderNumberField1Caption;
+extern QString ProviderNumberField2Caption;
+extern QString ProviderNumberField3Caption;
+extern QString PhoneTextField1Caption;
+extern QString PhoneTextField2Caption;
+extern QString PhoneTextField3Caption;
+extern QString PhoneTextField4Caption;
+extern QString PhoneTextField5Caption;
+extern QString PhoneTextField6Caption;
 
 // Subtracts Key from every byte of Text (modulo 256): makes a stored scrambled text readable.
 QByteArray UnscrambleText(unsigned char Key, const QByteArray& Text);

@@ -9,6 +9,7 @@
 #include "MoneyFunUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
+#include "SysUtilsUnit.h"
 
 namespace {
 
@@ -75,10 +76,18 @@ double CurrentStock(const TStockPosting& p) {
     return SqlNumber(QStringLiteral("SELECT SUM(ENDPRODUCT_NUMBER) FROM BOM_ENDPRODUCT_TABLE WHERE ") + p.OwnRows());
 }
 
-bool CreateMonth(const TStockPosting& p) {
+// The new month's opening: the closing of the month before; before every stored month, the opening
+// of the first later one (the current stock already holds the later months' movements); without
+// any month, the current stock.
+double NewMonthOpening(const TStockPosting& p) {
     double prior = 0;
-    if (!LedgerPriorValue(Ledger, p.OwnRows(), QStringLiteral("TODAY_NUMBER"), p.Month.MonthText, prior))
-        prior = CurrentStock(p);
+    if (LedgerPriorValue(Ledger, p.OwnRows(), QStringLiteral("TODAY_NUMBER"), p.Month.MonthText, prior)) return prior;
+    if (LedgerNextValue(Ledger, p.OwnRows(), QStringLiteral("PRIOR_NUMBER"), p.Month.MonthText, prior)) return prior;
+    return CurrentStock(p);
+}
+
+bool CreateMonth(const TStockPosting& p) {
+    const double prior = NewMonthOpening(p);
     const double delta = MoneyTextToFloat(p.Delta);
     const double closing = p.Post ? prior + delta : prior - delta;
     const double into = p.Post ? p.Into : -p.Into;
@@ -98,13 +107,13 @@ bool CreateMonth(const TStockPosting& p) {
 }
 
 bool MoveMonthRows(const TStockPosting& p) {
-    return ExecSql(MainDatabaseName, QStringLiteral("UPDATE KV_ENDPRODUCT_MONTH_TABLE SET "
-                                                    "STOCK_INTO_NUMBER = COALESCE(STOCK_INTO_NUMBER, 0) %1 (%2),"
-                                                    "SELL_OUT_NUMBER = COALESCE(SELL_OUT_NUMBER, 0) %1 (%3),"
-                                                    "TODAY_NUMBER = COALESCE(TODAY_NUMBER, 0) %1 (%4) "
-                                                    "WHERE %5 AND ENDPRODUCT_MONTH = %6")
-                                         .arg(p.Sign(), ShortestFloatText(p.Into), ShortestFloatText(p.Out), p.Delta,
-                                              p.OwnRows(), QuotedStr(p.Month.MonthText)));
+    return ExecSqlChangingRows(QStringLiteral("UPDATE KV_ENDPRODUCT_MONTH_TABLE SET "
+                                              "STOCK_INTO_NUMBER = COALESCE(STOCK_INTO_NUMBER, 0) %1 (%2),"
+                                              "SELL_OUT_NUMBER = COALESCE(SELL_OUT_NUMBER, 0) %1 (%3),"
+                                              "TODAY_NUMBER = COALESCE(TODAY_NUMBER, 0) %1 (%4) "
+                                              "WHERE %5 AND ENDPRODUCT_MONTH = %6")
+                                   .arg(p.Sign(), ShortestFloatText(p.Into), ShortestFloatText(p.Out), p.Delta,
+                                        p.OwnRows(), QuotedStr(p.Month.MonthText)));
 }
 
 bool WriteLedger(const TStockPosting& p, bool rowFound) {
@@ -114,11 +123,12 @@ bool WriteLedger(const TStockPosting& p, bool rowFound) {
                             {QStringLiteral("PRIOR_NUMBER"), QStringLiteral("TODAY_NUMBER")}, p.Sign(), p.Delta);
 }
 
+// The product must have a row to move: a stock update that changes none has failed.
 bool WriteStock(const TStockPosting& p) {
-    return ExecSql(MainDatabaseName,
-                   QStringLiteral("UPDATE BOM_ENDPRODUCT_TABLE SET ENDPRODUCT_NUMBER = COALESCE(ENDPRODUCT_NUMBER, 0) "
-                                  "%1 (%2) WHERE %3")
-                       .arg(p.Sign(), p.Delta, p.OwnRows()));
+    return ExecSqlChangingRows(
+        QStringLiteral("UPDATE BOM_ENDPRODUCT_TABLE SET ENDPRODUCT_NUMBER = COALESCE(ENDPRODUCT_NUMBER, 0) "
+                       "%1 (%2) WHERE %3")
+            .arg(p.Sign(), p.Delta, p.OwnRows()));
 }
 
 }  // namespace
@@ -132,8 +142,13 @@ bool PostEndproductMonth(const QString& BillDate, const QString& TypeID, const Q
     p.ProductID = ProductID;
     p.ProductName = ProductName;
     p.UnitName = UnitName;
-    p.Month = LedgerMonthOf(SysIDKey::EndproductMonthCutDay, BillDate);
     p.Post = Post;
+    try {
+        p.Month = LedgerMonthOf(SysIDKey::EndproductMonthCutDay, BillDate);
+    } catch (const EConvertError&) {
+        ShowError(p.Message(QStringLiteral("台帐年月数据错误")));
+        return false;
+    }
 
     bool rowFound = false;
     QString refusal;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OtherFunUnit.h"
+#include "RecordingPresenter.h"
 
 namespace {
 
@@ -31,7 +32,18 @@ INSTANTIATE_TEST_SUITE_P(
                       CapitalsCase{"100010000", "壹亿零壹万元整"}, CapitalsCase{"10500", "壹万零伍佰元整"},
                       CapitalsCase{"10501.2", "壹万零伍佰零壹元贰角整"}, CapitalsCase{"1000000.1", "壹佰万元壹角整"},
                       CapitalsCase{"￥1,234.567", "壹仟贰佰叁拾肆元伍角柒分"},
-                      CapitalsCase{"999999999999.99", "玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"}));
+                      CapitalsCase{"999999999999.99", "玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"},
+                      // skipped ten-thousands before a non-zero group read as one 零
+                      CapitalsCase{"9800005000", "玖拾捌亿零伍仟元整"}, CapitalsCase{"100005000", "壹亿零伍仟元整"},
+                      CapitalsCase{"100000500", "壹亿零伍佰元整"}, CapitalsCase{"100000000.5", "壹亿元伍角整"}));
+
+TEST(AmountToCapitalsRangeTest, MoreThanTwelveWholeDigitsGiveNothingAfterTheWarning) {
+    RecordingPresenter boxes;
+    QString text = QStringLiteral("junk");
+    AmountToCapitals(QStringLiteral("1234567890123"), text);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>{"所处理数据超出范围!"});
+}
 
 class GroupToCapitalsTest : public ::testing::TestWithParam<CapitalsCase> {};
 

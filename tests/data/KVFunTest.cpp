@@ -9,6 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <QApplication>
+#include <QLineEdit>
+
 class KVFunTest : public MainDatabaseFixture {
 protected:
     void SetUp() override {
@@ -77,6 +80,38 @@ TEST(MessageBoxes, CaptionsSuffixAndOwner) {
     EXPECT_EQ(boxes.Shown[3].Kind, TMessageKind::Warning);
     EXPECT_EQ(boxes.Shown[3].Text, QStringLiteral("警告"));
     EXPECT_EQ(boxes.Shown[4].Caption, QStringLiteral("错误信息"));
+}
+
+TEST(MessageBoxes, TheControlBeingTypedInKeepsTheFocus) {
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* typing = new QLineEdit(&window);
+    typing->move(0, 30);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    typing->setFocus();
+
+    // a presenter that takes the focus while its box is up, as a modal box does
+    struct FocusTakingPresenter : RecordingPresenter {
+        QWidget* Taker = nullptr;
+        bool Present(const TMessageRequest& request) override {
+            Taker->setFocus();
+            return RecordingPresenter::Present(request);
+        }
+    } boxes;
+    boxes.Taker = first;
+    ShowWarning("不能为空");
+    EXPECT_EQ(boxes.Shown.at(0).Owner, &window);
+    EXPECT_EQ(QApplication::focusWidget(), typing);
+    boxes.Answers = {true};
+    EXPECT_TRUE(AskYesNo("继续"));
+    EXPECT_EQ(QApplication::focusWidget(), typing);
+
+    // bringing a window forward keeps the control focused in it
+    EXPECT_EQ(ForceWindowFocus(&window), typing);
+    EXPECT_EQ(QApplication::focusWidget(), typing);
+    ForceWindowFocus(first);
+    EXPECT_EQ(QApplication::focusWidget(), first);
 }
 
 // ---- the global exception handler ----

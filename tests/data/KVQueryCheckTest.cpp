@@ -1,5 +1,7 @@
 // Validation at save: field checks, uniqueness with one regeneration of a generated number,
 // ask-to-continue, existence checks that fill fields, and compared values that stay literals.
+#include <functional>
+
 #include "KVQueryTestFixture.h"
 
 namespace {
@@ -26,6 +28,18 @@ protected:
     void Append(const QString& id) {
         Query->AppendRecord();
         Query->FieldByName("BILL_ID")->SetAsString(id);
+    }
+    // Bills numbered 1 and 2, new bills numbered one above the largest, the number unique.
+    void OpenWithNumberedOrders() {
+        AddBill("B1", "甲", "", 1);
+        AddBill("B2", "乙", "", 2);
+        AddUniqueCheck("ORDER_ID", "N", "序号重复");
+        auto items = std::make_shared<TInsertDataArray>(1);
+        (*items)[0].FieldName = "ORDER_ID";
+        (*items)[0].Caption = "序号";
+        (*items)[0].Kind = "C";
+        Query->SetInsertData(items);
+        Query->OpenQuery();
     }
     QString Rows(const QString& where = QStringLiteral("1=1")) {
         return Value(QStringLiteral("SELECT COUNT(*) FROM KV_BILL_TABLE WHERE ") + where);
@@ -84,15 +98,7 @@ TEST_F(KVQueryCheckTest, FieldChecksStopAtTheFirstFailure) {
 }
 
 TEST_F(KVQueryCheckTest, GeneratedNumberTakenMeanwhileIsGeneratedAnewOnce) {
-    AddBill("B1", "甲", "", 1);
-    AddBill("B2", "乙", "", 2);
-    AddUniqueCheck("ORDER_ID", "N", "序号重复");
-    auto items = std::make_shared<TInsertDataArray>(1);
-    (*items)[0].FieldName = "ORDER_ID";
-    (*items)[0].Caption = "序号";
-    (*items)[0].Kind = "C";
-    Query->SetInsertData(items);
-    Query->OpenQuery();
+    OpenWithNumberedOrders();
 
     Append("B3");
     EXPECT_EQ(Query->FieldByName("ORDER_ID")->AsString(), "3");
@@ -101,6 +107,44 @@ TEST_F(KVQueryCheckTest, GeneratedNumberTakenMeanwhileIsGeneratedAnewOnce) {
     EXPECT_TRUE(Boxes.Shown.empty());
     EXPECT_TRUE(Query->Succeeded);
     EXPECT_EQ(Value("SELECT ORDER_ID FROM KV_BILL_TABLE WHERE BILL_ID = 'B3'"), "4");
+}
+
+// A taken number the user typed is the user's to change: the check's message, nothing replaced.
+TEST_F(KVQueryCheckTest, OnlyANumberTheComponentGeneratedIsGeneratedAnew) {
+    OpenWithNumberedOrders();
+
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        TDataSetState state;
+    };
+    const Case cases[] = {
+        {"record stored with its generated number",
+         [&] {
+             Append("B3");
+             Query->SaveRecord();
+             Query->EditRecord();
+         },
+         dsEdit},
+        {"edited record",
+         [&] {
+             ASSERT_TRUE(Locate(Query, "BILL_ID", "B2"));
+             Query->EditRecord();
+         },
+         dsEdit},
+        {"new record whose number was typed over", [&] { Append("B3"); }, dsInsert},
+    };
+    for (const Case& c : cases) {
+        Boxes.Clear();
+        c.start();
+        Query->FieldByName("ORDER_ID")->SetAsInteger(1);
+        EXPECT_THROW(Query->SaveRecord(), EAbort) << c.what;
+        EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"序号重复"}) << c.what;
+        EXPECT_EQ(Query->State(), c.state) << c.what;
+        EXPECT_EQ(Query->FieldByName("ORDER_ID")->AsString(), "1") << c.what;
+        Query->CancelRecord();
+    }
+    EXPECT_EQ(Rows("ORDER_ID = 1"), "1");
 }
 
 TEST_F(KVQueryCheckTest, UniquenessRunsOnNewRecordsAndChangedFieldsOnly) {

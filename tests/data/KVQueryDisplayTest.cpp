@@ -82,6 +82,27 @@ TEST_F(KVQueryDisplayTest, SavedColumnWidthsFoldIntoTheDescriptions) {
     EXPECT_FALSE(grid.Applied);
 }
 
+TEST_F(KVQueryDisplayTest, SavedColumnOrderReachesTheFieldsMadeAtOpen) {
+    TFakeDataGrid grid;
+    grid.WithOrder = true;
+    grid.AddRow("AMOUNT", 60, 2);
+    grid.AddRow("CLIENT_NAME", 60, 0);
+    grid.AddRow("BILL_ID", 60, 1);
+    for (const char* name : {"BILL_ID", "CLIENT_NAME", "AMOUNT"}) Fields->push_back(Field(name, name));
+    Query->DBNGride = &grid;
+    Query->OpenQuery();
+    ASSERT_GE(Query->FieldCount(), 3);
+    EXPECT_EQ(Query->Fields(0)->FieldName(), "CLIENT_NAME");
+    EXPECT_EQ(Query->Fields(1)->FieldName(), "BILL_ID");
+    EXPECT_EQ(Query->Fields(2)->FieldName(), "AMOUNT");
+    EXPECT_EQ(Query->FieldByName("CLIENT_NAME")->DisplayLabel(), "CLIENT_NAME");
+
+    // the next open puts them in the saved order again
+    Query->CloseQuery();
+    Query->OpenQuery();
+    EXPECT_EQ(Query->Fields(0)->FieldName(), "CLIENT_NAME");
+}
+
 TEST_F(KVQueryDisplayTest, LayoutRowsSortByPositionAsNumbersKeepingTies) {
     TFakeDataGrid grid;
     grid.WithOrder = true;

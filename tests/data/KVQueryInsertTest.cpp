@@ -58,6 +58,8 @@ TEST_F(KVQueryInsertTest, CountersFollowTheLargestStoredValue) {
         {"yearly number behind a prefix", Item("Y", "CODE", 8, "XS"), {"XS20080007"}, "XS20090001", "200905"},
         {"daily number", Item("D", "CODE", 12), {"202405060009", "202405050099"}, "202405060010"},
         {"extra condition", where, {}, "G001"},
+        {"prefix outside the basic plane", Item("C", "CODE", 3, "𠀀A"), {"𠀀A001", "𠀀A002", "B009"}, "𠀀A003"},
+        {"monthly number behind such a prefix", Item("M", "CODE", 10, "😀"), {"😀2024050041"}, "😀2024050042"},
     };
     for (const Case& c : cases) {
         Exec("DELETE FROM KV_BILL_TABLE");
@@ -73,38 +75,40 @@ TEST_F(KVQueryInsertTest, CountersFollowTheLargestStoredValue) {
     }
 }
 
-TEST_F(KVQueryInsertTest, FailedItemsShowTheirMessageThenTheInsertError) {
+// A failed item cancels the append and ends the caller's handler: no record is left to be saved
+// without its value.
+TEST_F(KVQueryInsertTest, FailedItemsShowTheirMessageThenTheInsertErrorAndCancel) {
     struct Case {
         const char* what;
         TInsertData item;
         std::vector<QString> messages;
-        TDataSetState state;
+        bool withTable = true;
     };
     const Case cases[] = {
-        {"day number without a day", Item("D", "CODE", 12), {"没有Day值", "数据插入错误"}, dsInsert},
-        {"fixed value that is empty", Item("A", "STATUS"), {"编号字段需插入的值是空的", "数据插入错误"}, dsBrowse},
-        {"unknown kind", Item("Q", "STATUS", 0, "", "x"), {"数据插入错误"}, dsInsert},
+        {"day number without a day", Item("D", "CODE", 12), {"没有Day值", "数据插入错误"}},
+        {"fixed value that is empty", Item("A", "STATUS"), {"编号字段需插入的值是空的", "数据插入错误"}},
+        {"unknown kind", Item("Q", "STATUS", 0, "", "x"), {"数据插入错误"}},
+        {"counter without a table names the query",
+         Item("C", "CODE", 3),
+         {"Query必须有一个表名", "数据插入错误"},
+         false},
     };
+    AddBill("B1", "甲");
     for (const Case& c : cases) {
         Boxes.Clear();
         TKVQuery* query = QueryWith(c.item);
         query->Day = "";
+        if (!c.withTable) {
+            query->SetTableName("");
+            query->SQL().SetText("SELECT * FROM KV_BILL_TABLE");
+        }
         query->OpenQuery();
-        query->AppendRecord();
+        EXPECT_THROW(query->AppendRecord(), EAbort) << c.what;
         EXPECT_EQ(Boxes.Texts(), c.messages) << c.what;
         EXPECT_EQ(Boxes.Shown.back().Kind, TMessageKind::Error) << c.what;
-        EXPECT_EQ(query->State(), c.state) << c.what;
-        query->CancelRecord();
+        EXPECT_EQ(query->State(), dsBrowse) << c.what;
+        EXPECT_EQ(query->RecordCount(), 1) << c.what;
     }
-
-    // A counter without a table names the query.
-    Boxes.Clear();
-    TKVQuery* query = QueryWith(Item("C", "CODE", 3));
-    query->SetTableName("");
-    query->SQL().SetText("SELECT * FROM KV_BILL_TABLE");
-    query->OpenQuery();
-    query->AppendRecord();
-    EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{"Query必须有一个表名", "数据插入错误"}));
 }
 
 TEST_F(KVQueryInsertTest, ExhaustedCounterRefusesTheAppend) {

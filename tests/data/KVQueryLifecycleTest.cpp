@@ -2,6 +2,7 @@
 // key, deletes, verification, and the one-use flags.
 #include <functional>
 
+#include "DatabaseUnit.h"
 #include "KVQueryTestFixture.h"
 
 namespace {
@@ -332,6 +333,146 @@ TEST_F(KVQueryLifecycleTest, FailedWriteThroughReportsAndKeepsTheRecord) {
     EXPECT_EQ(Rows(), "0");
 }
 
+// A table without a unique key: a save keyed on the wrong row would overwrite that row.
+TEST_F(KVQueryLifecycleTest, EveryPathIntoEditKeysTheSaveOnItsOwnRecord) {
+    Exec("CREATE TABLE KV_NOTE_TABLE (NOTE_ID VARCHAR(10), TEXT VARCHAR(20))");
+    Exec("INSERT INTO KV_NOTE_TABLE VALUES ('N1', '一'), ('N2', '二')");
+    TKVQuery* query = MakeQuery("KV_NOTE_TABLE", "NOTE_ID", {"NOTE_ID", "TEXT"});
+    query->OpenQuery();
+    const auto text = [&](const char* id) {
+        return Value(QStringLiteral("SELECT GROUP_CONCAT(TEXT) FROM KV_NOTE_TABLE WHERE NOTE_ID = '%1'").arg(id));
+    };
+
+    ASSERT_TRUE(Locate(query, "NOTE_ID", "N1"));
+    query->EditRecord();
+    query->FieldByName("TEXT")->SetAsString("甲");
+    query->SaveRecord();
+    ASSERT_TRUE(Locate(query, "NOTE_ID", "N2"));
+    query->Edit();  // as a data-aware control starts an edit
+    query->FieldByName("TEXT")->SetAsString("乙");
+    query->SaveRecord();
+
+    EXPECT_TRUE(query->Succeeded);
+    EXPECT_EQ(text("N1"), "甲");
+    EXPECT_EQ(text("N2"), "乙");
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(KVQueryLifecycleTest, NewRecordWithAnEmptyKeyIsRefusedBeforeAnythingIsWritten) {
+    TKVQuery* query = MakeBillQuery();
+    auto fields = std::make_shared<TFieldsDataArray>(1, Field("BILL_ID", "单据编号"));
+    query->SetFieldsData(fields);
+    query->OpenQuery();
+    query->AppendRecord();
+    query->FieldByName("CLIENT_NAME")->SetAsString("甲");
+    EXPECT_THROW(query->SaveRecord(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"单据编号必须有一个值"});
+    EXPECT_EQ(query->State(), dsInsert);
+    EXPECT_FALSE(query->Succeeded);
+    EXPECT_EQ(Rows(), "0");
+
+    // a key typed afterwards saves the record once
+    query->FieldByName("BILL_ID")->SetAsString("B1");
+    query->SaveRecord();
+    EXPECT_TRUE(query->Succeeded);
+    EXPECT_EQ(Rows(), "1");
+
+    // a key emptied in an edit is refused as well
+    query->EditRecord();
+    query->FieldByName("BILL_ID")->SetAsString("");
+    Boxes.Clear();
+    EXPECT_THROW(query->SaveRecord(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"单据编号必须有一个值"});
+    EXPECT_EQ(Column("CLIENT_NAME", "B1"), "甲");
+}
+
+TEST_F(KVQueryLifecycleTest, WriteThroughsSettleTheCacheAndARolledBackRecordIsReadAgain) {
+    AddBill("B1", "甲", Open);
+    TKVQuery* query = MakeBillQuery();
+    query->OpenQuery();
+    query->EditRecord();
+    query->FieldByName("CLIENT_NAME")->SetAsString("乙");
+    query->SaveRecord();
+    EXPECT_FALSE(query->UpdatesPending());
+    query->AppendRecord();
+    query->FieldByName("BILL_ID")->SetAsString("B2");
+    query->SaveRecord();
+    EXPECT_FALSE(query->UpdatesPending());
+
+    // an approval encloses the verification in its own transaction and rolls it back
+    ASSERT_TRUE(Locate(query, "BILL_ID", "B1"));
+    query->UserName = "李四";
+    {
+        TKVTransaction approval(MainDatabaseName);
+        query->VerifyRecord(Audited);
+        EXPECT_EQ(query->FieldByName("STATUS")->AsString(), Audited);
+        approval.Rollback();
+    }
+    EXPECT_EQ(Column("STATUS", "B1"), Open);
+    EXPECT_TRUE(query->RefreshRecord());
+    EXPECT_EQ(query->FieldByName("BILL_ID")->AsString(), "B1");
+    EXPECT_EQ(query->FieldByName("STATUS")->AsString(), Open);
+    EXPECT_EQ(query->FieldByName("VERIFY_NAME")->AsString(), "");
+    EXPECT_EQ(query->FieldByName("CLIENT_NAME")->AsString(), "乙");
+    EXPECT_FALSE(query->UpdatesPending());
+    EXPECT_EQ(query->RecordCount(), 2);
+
+    // the record saved again is keyed on what it holds now
+    query->EditRecord();
+    query->FieldByName("CLIENT_NAME")->SetAsString("丙");
+    query->SaveRecord();
+    EXPECT_EQ(Column("CLIENT_NAME", "B1"), "丙");
+
+    Exec("DELETE FROM KV_BILL_TABLE WHERE BILL_ID = 'B2'");
+    ASSERT_TRUE(Locate(query, "BILL_ID", "B2"));
+    EXPECT_FALSE(query->RefreshRecord());
+    EXPECT_EQ(query->FieldByName("BILL_ID")->AsString(), "B2");
+}
+
+// A write that should change one row and changes none (here a trigger swallows it) has failed.
+TEST_F(KVQueryLifecycleTest, WritesThatChangeNoRowAreReportedAsFailed) {
+    AddBill("B1", "甲");
+    AddBill("B2", "乙");
+    Exec(
+        "CREATE TRIGGER KEEP_B1 BEFORE UPDATE ON KV_BILL_TABLE WHEN OLD.BILL_ID = 'B1' BEGIN SELECT RAISE(IGNORE); "
+        "END");
+    Exec(
+        "CREATE TRIGGER KEEP_B2 BEFORE DELETE ON KV_BILL_TABLE WHEN OLD.BILL_ID = 'B2' BEGIN SELECT RAISE(IGNORE); "
+        "END");
+    TKVQuery* query = MakeBillQuery();
+    query->OpenQuery();
+
+    ASSERT_TRUE(Locate(query, "BILL_ID", "B1"));
+    query->EditRecord();
+    query->FieldByName("CLIENT_NAME")->SetAsString("丙");
+    query->SaveRecord();
+    EXPECT_FALSE(query->Succeeded);
+    EXPECT_EQ(query->State(), dsEdit);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"数据保存过程发生错误"});
+    query->CancelRecord();
+
+    Boxes.Clear();
+    ASSERT_TRUE(Locate(query, "BILL_ID", "B2"));
+    query->NoDeleteConfirm = true;
+    EXPECT_THROW(query->DeleteRecord(), EAbort);
+    EXPECT_FALSE(query->Succeeded);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"数据删除过程发生错误"});
+    EXPECT_EQ(query->RecordCount(), 2);
+    EXPECT_EQ(query->FieldByName("BILL_ID")->AsString(), "B2");
+    EXPECT_EQ(Rows(), "2");
+
+    // a record that exists only locally has no row to find
+    query->LocalOnly = true;
+    query->AppendRecord();
+    query->FieldByName("BILL_ID")->SetAsString("B9");
+    query->PendingInsert = true;
+    query->SaveRecord();
+    query->NoDeleteConfirm = true;
+    query->DeleteRecord();
+    EXPECT_TRUE(query->Succeeded);
+    EXPECT_EQ(query->RecordCount(), 2);
+}
+
 TEST_F(KVQueryLifecycleTest, DatabaseErrorsOfOpenAndDeleteShowTheirMessage) {
     AddBill("B1", "甲");
     TKVQuery* query = MakeBillQuery();
@@ -352,6 +493,10 @@ TEST_F(KVQueryLifecycleTest, DatabaseErrorsOfOpenAndDeleteShowTheirMessage) {
     EXPECT_THROW(query->DeleteRecord(), EAbort);
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"数据删除过程发生错误"});
     EXPECT_FALSE(query->Succeeded);
+    // the row the table still holds stays in view
+    EXPECT_EQ(query->RecordCount(), 1);
+    EXPECT_EQ(query->FieldByName("BILL_ID")->AsString(), "B1");
+    EXPECT_FALSE(query->UpdatesPending());
 }
 
 TEST_F(KVQueryLifecycleTest, LocalChangesStayCachedAndAKeyedCancelDropsThem) {

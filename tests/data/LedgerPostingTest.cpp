@@ -25,8 +25,6 @@ protected:
         ClearUnitDecimalsCache();
         CurrentUserName = QStringLiteral("张三");
         CurrentDateText = QStringLiteral("2024-05-01");
-        EndproductIDCaption = QStringLiteral("产品编号");
-        EndproductNameCaption = QStringLiteral("产品名称");
     }
 
     static void Exec(const QString& sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, sql)) << sql.toStdString(); }
@@ -307,13 +305,50 @@ TEST_F(StockLedgerTest, EarlierMonthOpensFromTheMonthBeforeAndShiftsLaterMonths)
     EXPECT_DOUBLE_EQ(Stock(), 35);
 }
 
-TEST_F(StockLedgerTest, MonthBeforeAllLedgerMonthsOpensWithTheCurrentStock) {
+TEST_F(StockLedgerTest, MonthBeforeAllLedgerMonthsOpensWithTheFirstLaterOpening) {
     AddMonth("2024年04月", "2024-04-01", "2024-04-30", 35, 40);
     ASSERT_TRUE(Move("2024-01-15", "0", "5"));
-    EXPECT_DOUBLE_EQ(Column("PRIOR_NUMBER", "2024年01月"), 40);
-    EXPECT_DOUBLE_EQ(Column("TODAY_NUMBER", "2024年01月"), 35);
+    EXPECT_DOUBLE_EQ(Column("PRIOR_NUMBER", "2024年01月"), 35);
+    EXPECT_DOUBLE_EQ(Column("TODAY_NUMBER", "2024年01月"), 30);
     EXPECT_DOUBLE_EQ(Column("PRIOR_NUMBER", "2024年04月"), 30);
+    EXPECT_DOUBLE_EQ(Column("TODAY_NUMBER", "2024年04月"), 35);
     EXPECT_DOUBLE_EQ(Stock(), 35);
+}
+
+// Whatever the order of the postings, each month closes at opening + in - out, opens with the
+// closing of the month before, and the last month closes at the product's stock.
+TEST_F(StockLedgerTest, PostingsInAnyOrderKeepTheLedgerChained) {
+    struct Movement {
+        const char* date;
+        const char* into;
+        const char* out;
+        bool post = true;
+    };
+    const std::vector<std::vector<Movement>> orders = {
+        {{"2024-03-10", "20", "0"}, {"2024-01-10", "10", "0"}},
+        {{"2024-02-05", "5", "0"}, {"2024-04-01", "0", "3"}, {"2024-01-20", "2", "0"}, {"2024-03-15", "0", "1"},
+         {"2024-02-05", "5", "0", false}},
+        {{"2024-05-01", "0", "4"}, {"2024-03-01", "0", "-2"}, {"2024-01-01", "7", "1"}, {"2024-02-01", "1", "0", false}},
+    };
+    for (size_t n = 0; n < orders.size(); ++n) {
+        Exec("DELETE FROM KV_ENDPRODUCT_MONTH_TABLE");
+        Exec("UPDATE BOM_ENDPRODUCT_TABLE SET ENDPRODUCT_NUMBER = 40 WHERE ENDPRODUCT_RECORD_ID = 'P1'");
+        for (const Movement& m : orders[n]) ASSERT_TRUE(Move(m.date, m.into, m.out, m.post)) << n;
+        auto rows = OpenSqlQuery(MainDatabaseName,
+                                 "SELECT ENDPRODUCT_MONTH, PRIOR_NUMBER, STOCK_INTO_NUMBER, SELL_OUT_NUMBER, TODAY_NUMBER "
+                                 "FROM KV_ENDPRODUCT_MONTH_TABLE ORDER BY ENDPRODUCT_MONTH");
+        double previousClosing = 40;
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            const QString month = rows->Fields(0)->AsString();
+            const double prior = rows->Fields(1)->AsFloat();
+            const double closing = rows->Fields(4)->AsFloat();
+            EXPECT_DOUBLE_EQ(prior, previousClosing) << n << " " << month.toStdString();
+            EXPECT_DOUBLE_EQ(closing, prior + rows->Fields(2)->AsFloat() - rows->Fields(3)->AsFloat())
+                << n << " " << month.toStdString();
+            previousClosing = closing;
+        }
+        EXPECT_DOUBLE_EQ(previousClosing, Stock()) << n;
+    }
 }
 
 TEST_F(StockLedgerTest, UnpostingRestoresLedgerAndStock) {
@@ -419,6 +454,34 @@ TEST_F(StockLedgerTest, FailedStatementsLeaveLedgerAndStockAsTheyWere) {
     EXPECT_EQ(boxes.Shown[0].Kind, TMessageKind::Error);
     EXPECT_EQ(boxes.Shown[0].Text, "产品编号：001\r\n产品名称：纯净水\r\n修改该产品数据库时发生错误");
     EXPECT_EQ(boxes.Shown[1].Text, "产品编号：001\r\n产品名称：纯净水\r\n该产品在写进产品进出台帐数据库时发生错误");
+}
+
+TEST_F(StockLedgerTest, StatementsThatChangeNoRowHaveFailed) {
+    AddMonth("2024年03月", "2024-03-01", "2024-03-31", 35, 40);
+    RecordingPresenter boxes;
+
+    // a product without a row in the product table has no stock to move
+    const QStringList before = Tables();
+    EXPECT_FALSE(PostEndproductMonth("2024-03-05", "001", "009", "无此产品", "桶", "0", "6", "0", 2, "四舍五入", true));
+    EXPECT_EQ(Tables(), before);
+
+    Exec("CREATE TRIGGER SKIP_MONTH BEFORE UPDATE ON KV_ENDPRODUCT_MONTH_TABLE BEGIN SELECT RAISE(IGNORE); END");
+    EXPECT_FALSE(Move("2024-03-05", "6", "0"));
+    EXPECT_EQ(Tables(), before);
+
+    EXPECT_EQ(boxes.Texts(), (std::vector<QString>{"产品编号：009\r\n产品名称：无此产品\r\n修改该产品数据库时发生错误",
+                                                   "产品编号：001\r\n产品名称：纯净水\r\n"
+                                                   "该产品在写进产品进出台帐数据库时发生错误"}));
+}
+
+TEST_F(StockLedgerTest, DateWithoutALedgerMonthIsRefusedUnderTheBuiltInCaptions) {
+    const QStringList before = Tables();
+    RecordingPresenter boxes;
+    for (const char* date : {"2024-13-01", "", "2024/02/30"}) EXPECT_FALSE(Move(date, "1", "0")) << date;
+    EXPECT_EQ(Tables(), before);
+    ASSERT_EQ(boxes.Shown.size(), 3u);
+    EXPECT_EQ(boxes.Shown[0].Kind, TMessageKind::Error);
+    EXPECT_EQ(boxes.Shown[0].Text, "产品编号：001\r\n产品名称：纯净水\r\n台帐年月数据错误");
 }
 
 }  // namespace

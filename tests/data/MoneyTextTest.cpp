@@ -24,7 +24,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, MoneyTextToFloatTest,
                                            TextCase{"", 0}, TextCase{"-3.25", -3.25},
                                            TextCase{"1,234,567.8", 1234567.8}, TextCase{"前缀￥ 8", 8},
                                            TextCase{"￥", 0}, TextCase{"12abc", 0}, TextCase{"nan", 0},
-                                           TextCase{"inf", 0}, TextCase{"1e3", 1000}));
+                                           TextCase{"inf", 0}, TextCase{"1e3", 1000},
+                                           // a minus next to the yuan sign is the sign
+                                           TextCase{"-￥5", -5}, TextCase{" - ￥5", -5}, TextCase{"￥-5", -5},
+                                           TextCase{"-￥1,234.5", -1234.5}));
 
 struct RoundCase {
     int decimals;
@@ -60,19 +63,25 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{2, "五舍六入", -1.234, "-1.23"}, RoundCase{2, "五舍六入", -1.236, "-1.24"},
                       RoundCase{0, "三舍四入", -2.4, "-3"}, RoundCase{2, "五舍六入", 0, "0.00"},
                       RoundCase{2, "五舍六入", 2.670, "2.67"}, RoundCase{2, "一舍二入", 9.999, "10.00"},
-                      // values past the precision of a double keep their 18 significant digits
+                      // ordinary amounts whose binary value lies just below the half round up
+                      RoundCase{1, "四舍五入", 1.15, "1.2"}, RoundCase{1, "四舍五入", 3 * 0.95, "2.9"},
+                      RoundCase{2, "四舍五入", 2.675, "2.68"}, RoundCase{2, "四舍五入", 1.005, "1.01"},
+                      RoundCase{2, "四舍五入", 0.285, "0.29"},
+                      // values past the precision of a double keep their 15 significant digits
                       RoundCase{2, "四舍五入", 123456789012.345, "123456789012.35"},
                       RoundCase{3, "四舍五入", 1e20, "100000000000000000000.000"},
                       RoundCase{2, "四舍五入", 0.1 + 0.2, "0.30"}));
 
-TEST(FixedTextTest, EighteenDigitsThenHalfAwayFromZero) {
+TEST(FixedTextTest, FifteenDigitsThenHalfAwayFromZero) {
     EXPECT_EQ(FixedText(4567.89, 2), "4567.89");
     EXPECT_EQ(FixedText(0.5, 0), "1");
     EXPECT_EQ(FixedText(-0.5, 0), "-1");
     EXPECT_EQ(FixedText(0.05, 2), "0.05");
     EXPECT_EQ(FixedText(0.004, 2), "0.00");
     EXPECT_EQ(FixedText(99.995, 2), "100.00");  // stored as 99.99500000000000455
-    EXPECT_EQ(FixedText(2.675, 2), "2.67");     // stored as 2.67499999999999982
+    EXPECT_EQ(FixedText(2.675, 2), "2.68");     // stored as 2.67499999999999982
+    EXPECT_EQ(FixedText(-1.005, 2), "-1.01");
+    EXPECT_EQ(FixedText(0.1 + 0.7, 1), "0.8");
 }
 
 TEST(ShortestFloatTextTest, FifteenSignificantDigits) {

@@ -13,7 +13,14 @@ TEST(SharedState, StartingValues) {
     EXPECT_EQ(CurrentSqlType, urStandard);
     EXPECT_EQ(DefaultFocusColor, 0xF8F7C7);
     EXPECT_FALSE(StatusText.isEmpty());
-    EXPECT_TRUE(EndproductNameCaption.isEmpty());
+    // product and client numbers and names carry their built-in captions until a layout is read
+    EXPECT_EQ(EndproductIDCaption, QStringLiteral("产品编号"));
+    EXPECT_EQ(EndproductNameCaption, QStringLiteral("产品名称"));
+    EXPECT_EQ(ClientIDCaption, QStringLiteral("客户编号"));
+    EXPECT_EQ(ClientNameCaption, QStringLiteral("客户名称"));
+    EXPECT_TRUE(EndproductUnitCaption.isEmpty());
+    EXPECT_TRUE(ProviderTextNoteCaption.isEmpty());
+    EXPECT_TRUE(CurrentTime.isEmpty());
 }
 
 TEST(SharedState, UnscrambleSubtractsTheKey) {

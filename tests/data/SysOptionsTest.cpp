@@ -85,9 +85,16 @@ TEST_F(SysOptionsTest, StockShortageFlagLoadsFromItsOption) {
 TEST_F(SysOptionsTest, DecimalsAndTaxPerArea) {
     int decimals = -1;
     QString rule, tax = QStringLiteral("old");
-    GetFormDecimals(DecimalArea::SellBill, decimals, rule);
-    EXPECT_EQ(decimals, 2);
-    EXPECT_EQ(rule, RoundHalfUpRule);
+    // the shipped rows read as an area without a row
+    for (const QString& area : {DecimalArea::SellBill, DecimalArea::SellPrice, DecimalArea::StockBill,
+                                DecimalArea::StockPrice, DecimalArea::EndproductMoney, DecimalArea::EndproductPrice,
+                                DecimalArea::InOutMoney, DecimalArea::InOutPrice}) {
+        GetFormDecimals(area, decimals, rule);
+        GetFormSellTax(area, tax);
+        EXPECT_EQ(decimals, 1) << area.toStdString();
+        EXPECT_EQ(rule, RoundHalfUpRule) << area.toStdString();
+        EXPECT_EQ(tax, "") << area.toStdString();
+    }
 
     Exec(
         "UPDATE KV_DECIMAL_TABLE SET DECIMAL_NUMBER = 3.6, SET_ABANDON = '五舍六入', SELL_TAX = 17.5 "
