@@ -327,8 +327,10 @@ bool TKVFindFormBase::Run(const TFindDialogSettings& Settings, bool ApplyIndexes
         ComboBox1->SetItemIndex(Settings.FieldIndex);
         ComboBox1Change(ComboBox1);
     }
-    if (ApplyIndexes && Settings.ConnectionIndex != -1)
-        ComboBox2->SetItemIndex(Settings.ConnectionIndex);
+    // The relation by its place among all relations, whether the field's kind offers "相似" or not.
+    if (ApplyIndexes && Settings.ConnectionIndex >= 0 &&
+        Settings.ConnectionIndex < static_cast<int>(ConnectNames.size()))
+        ComboBox2->SetText(ConnectNames[static_cast<size_t>(Settings.ConnectionIndex)].Caption);
     SetCaption(Settings.Caption + QStringLiteral("查找窗口"));
     AllDataButton->SetVisible(!Settings.AllDataSQL.isEmpty());
     ForceWindowFocus(this);

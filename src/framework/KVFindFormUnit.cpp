@@ -38,6 +38,8 @@ TKVFindForm::TKVFindForm(TComponent* AOwner) : TKVFindFormBase(AOwner, "KVFindFo
     ListBox1->OnClick = MakeHandler(this, &TKVFindForm::ListBox1Click);
     ListBox1->OnDblClick = MakeHandler(this, &TKVFindForm::ListBox1Click);
     ListBox1->OnEnter = MakeHandler(this, &TKVFindForm::ListBox1Click);
+    // A click on the line that is already current changes no selection but counts as a click.
+    ListBox1->OnMouseUp = [this](TObject* Sender, TMouseButton, TShiftState, int, int) { ListBox1Click(Sender); };
 }
 
 void TKVFindForm::DownButtonClick(TObject*) {
