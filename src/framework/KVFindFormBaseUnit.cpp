@@ -28,23 +28,30 @@ TKVFindFormBase::TKVFindFormBase(TComponent* AOwner, const char* Name, int Clien
     DateFont = font();
 
     FieldLabel = PlaceLabel("FieldLabel", QStringLiteral("查找字段"), 10, 14);
-    ComboBox1 = Place<TKVComboBox>("ComboBox1", this, 68, 10, 135, 20);
+    ComboBox1 = Add<TKVComboBox>(this, "ComboBox1", this);
+    ComboBox1->SetBounds(68, 10, 135, 20);
     ComboBox1->SetStyle(TComboBoxStyle::csDropDownList);
     ConnectLabel = PlaceLabel("ConnectLabel", QStringLiteral("查找关系"), 216, 14);
-    ComboBox2 = Place<TKVComboBox>("ComboBox2", this, 274, 10, 143, 20);
+    ComboBox2 = Add<TKVComboBox>(this, "ComboBox2", this);
+    ComboBox2->SetBounds(274, 10, 143, 20);
     ComboBox2->SetStyle(TComboBoxStyle::csDropDownList);
 
     ValueLabel = PlaceLabel("ValueLabel", QStringLiteral("查找值"), 10, 42);
-    TextEdit = Place<TKVEdit>("TextEdit", this, 68, 38, 135, 21);
-    ComboBox3 = Place<TKVComboBox>("ComboBox3", this, 68, 38, 135, 20);
-    DateEdit = Place<TKVComboEdit>("DateEdit", this, 68, 38, 135, 21);
+    TextEdit = Add<TKVEdit>(this, "TextEdit", this);
+    TextEdit->SetBounds(68, 38, 135, 21);
+    ComboBox3 = Add<TKVComboBox>(this, "ComboBox3", this);
+    ComboBox3->SetBounds(68, 38, 135, 20);
+    DateEdit = Add<TKVComboEdit>(this, "DateEdit", this);
+    DateEdit->SetBounds(68, 38, 135, 21);
     DateEdit->SetGlyphKind(gkEllipsis);
     YearLabel = PlaceLabel("YearLabel", QStringLiteral("查找年份"), 10, 42);
-    YearEdit = Place<TKVEdit>("YearEdit", this, 68, 38, 50, 21);
+    YearEdit = Add<TKVEdit>(this, "YearEdit", this);
+    YearEdit->SetBounds(68, 38, 50, 21);
     YearEdit->SetEditType(etInteger);
     YearEdit->SetMaxLength(4);
     MonthLabel = PlaceLabel("MonthLabel", QStringLiteral("查找月份"), 124, 42);
-    MonthEdit = Place<TKVEdit>("MonthEdit", this, 182, 38, 30, 21);
+    MonthEdit = Add<TKVEdit>(this, "MonthEdit", this);
+    MonthEdit->SetBounds(182, 38, 30, 21);
     MonthEdit->SetEditType(etInteger);
     MonthEdit->SetMaxLength(2);
 
@@ -53,17 +60,16 @@ TKVFindFormBase::TKVFindFormBase(TComponent* AOwner, const char* Name, int Clien
     CloseButton = PlaceButton("CloseButton", QStringLiteral("关闭[F12]"), 0, 0);
     CloseButton->SetModalResult(mrCancel);
 
-    OnShow = MakeHandler(this, &TKVFindFormBase::FormShow);
-    OnKeyDown = MakeHandler(this, &TKVFindFormBase::FormKeyDown);
-    ComboBox1->OnChange = MakeHandler(this, &TKVFindFormBase::ComboBox1Change);
-    DateEdit->OnButtonClick = MakeHandler(this, &TKVFindFormBase::DateEditButtonClick);
-    CloseButton->OnClick = MakeHandler(this, &TKVFindFormBase::CloseButtonClick);
+    OnShow = Bind(&TKVFindFormBase::FormShow);
+    OnKeyDown = Bind(&TKVFindFormBase::FormKeyDown);
+    ComboBox1->OnChange = Bind(&TKVFindFormBase::ComboBox1Change);
+    DateEdit->OnButtonClick = Bind(&TKVFindFormBase::DateEditButtonClick);
+    CloseButton->OnClick = Bind(&TKVFindFormBase::CloseButtonClick);
     ShowEditor(TFindEditor::feText);
 }
 
 TLabel* TKVFindFormBase::PlaceLabel(const char* Name, const QString& Caption, int Left, int Top) {
-    auto* label = new TLabel(this);
-    label->SetName(QString::fromLatin1(Name));
+    auto* label = Add<TLabel>(this, QString::fromLatin1(Name), this);
     label->SetCaption(Caption);
     label->SetLeft(Left);
     label->SetTop(Top);
@@ -71,7 +77,8 @@ TLabel* TKVFindFormBase::PlaceLabel(const char* Name, const QString& Caption, in
 }
 
 TButton* TKVFindFormBase::PlaceButton(const char* Name, const QString& Caption, int Left, int Top) {
-    auto* button = Place<TButton>(Name, this, Left, Top, 75, 25);
+    auto* button = Add<TButton>(this, QString::fromLatin1(Name), this);
+    button->SetBounds(Left, Top, 75, 25);
     button->SetCaption(Caption);
     return button;
 }

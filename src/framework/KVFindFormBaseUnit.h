@@ -96,15 +96,6 @@ protected:
     // ArrowsMove.
     bool FArrowsMove = false;
 
-    template <class T>
-    T* Place(const char* Name, QWidget* Parent, int Left, int Top, int Width, int Height) {
-        auto* c = new T(this);
-        c->SetName(QString::fromLatin1(Name));
-        if (Parent != this)
-            c->SetParent(Parent);
-        c->SetBounds(Left, Top, Width, Height);
-        return c;
-    }
     TLabel* PlaceLabel(const char* Name, const QString& Caption, int Left, int Top);
     TButton* PlaceButton(const char* Name, const QString& Caption, int Left, int Top);
 

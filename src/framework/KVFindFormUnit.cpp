@@ -15,29 +15,33 @@ QString WithoutLeadingBlanks(const QString& text) {
 }  // namespace
 
 TKVFindForm::TKVFindForm(TComponent* AOwner) : TKVFindFormBase(AOwner, "KVFindForm", 273) {
-    GroupBox1 = Place<TGroupBox>("GroupBox1", this, 216, 32, 201, 36);
+    GroupBox1 = Add<TGroupBox>(this, "GroupBox1", this);
+    GroupBox1->SetBounds(216, 30, 201, 42);
     GroupBox1->SetCaption(QStringLiteral("查找逻辑"));
-    AndButton = Place<TRadioButton>("AndButton", GroupBox1, 16, 14, 70, 18);
+    AndButton = Add<TRadioButton>(this, "AndButton", GroupBox1);
+    AndButton->SetBounds(16, 18, 70, 18);
     AndButton->SetCaption(QStringLiteral("并且"));
-    OrButton = Place<TRadioButton>("OrButton", GroupBox1, 110, 14, 70, 18);
+    OrButton = Add<TRadioButton>(this, "OrButton", GroupBox1);
+    OrButton->SetBounds(110, 18, 70, 18);
     OrButton->SetCaption(QStringLiteral("或者"));
 
-    DownButton = PlaceButton("DownButton", QStringLiteral("增加"), 10, 74);
-    ClearButton = PlaceButton("ClearButton", QStringLiteral("清除"), 93, 74);
+    DownButton = PlaceButton("DownButton", QStringLiteral("增加"), 10, 80);
+    ClearButton = PlaceButton("ClearButton", QStringLiteral("清除"), 93, 80);
     ClearButton->SetEnabled(false);
-    SureButton->SetBounds(176, 74, 75, 25);
+    SureButton->SetBounds(176, 80, 75, 25);
     SureButton->SetEnabled(false);
-    AllDataButton->SetBounds(259, 74, 75, 25);
-    CloseButton->SetBounds(342, 74, 75, 25);
-    ListBox1 = Place<TKVListBox>("ListBox1", this, 10, 106, 407, 159);
+    AllDataButton->SetBounds(259, 80, 75, 25);
+    CloseButton->SetBounds(342, 80, 75, 25);
+    ListBox1 = Add<TKVListBox>(this, "ListBox1", this);
+    ListBox1->SetBounds(10, 112, 407, 153);
 
-    DownButton->OnClick = MakeHandler(this, &TKVFindForm::DownButtonClick);
-    ClearButton->OnClick = MakeHandler(this, &TKVFindForm::ClearButtonClick);
-    SureButton->OnClick = MakeHandler(this, &TKVFindForm::SureButtonClick);
-    AllDataButton->OnClick = MakeHandler(this, &TKVFindForm::AllDataButtonClick);
-    ListBox1->OnClick = MakeHandler(this, &TKVFindForm::ListBox1Click);
-    ListBox1->OnDblClick = MakeHandler(this, &TKVFindForm::ListBox1Click);
-    ListBox1->OnEnter = MakeHandler(this, &TKVFindForm::ListBox1Click);
+    DownButton->OnClick = Bind(&TKVFindForm::DownButtonClick);
+    ClearButton->OnClick = Bind(&TKVFindForm::ClearButtonClick);
+    SureButton->OnClick = Bind(&TKVFindForm::SureButtonClick);
+    AllDataButton->OnClick = Bind(&TKVFindForm::AllDataButtonClick);
+    ListBox1->OnClick = Bind(&TKVFindForm::ListBox1Click);
+    ListBox1->OnDblClick = Bind(&TKVFindForm::ListBox1Click);
+    ListBox1->OnEnter = Bind(&TKVFindForm::ListBox1Click);
     // A click on the line that is already current changes no selection but counts as a click.
     ListBox1->OnMouseUp = [this](TObject* Sender, TMouseButton, TShiftState, int, int) { ListBox1Click(Sender); };
 }
@@ -144,8 +148,6 @@ void TKVFindForm::ClearAll() {
 TFindFormDialog::TFindFormDialog(TComponent* AOwner)
     : TComponent(AOwner), FForm(CreateForm<TKVFindForm>(nullptr)) {
     SetConnectNames(FindConnectNames());
-    FieldIndex = -1;
-    ConnectionIndex = -1;
 }
 
 TFindFormDialog::~TFindFormDialog() {

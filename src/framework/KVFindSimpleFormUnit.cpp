@@ -5,8 +5,8 @@ TKVFindSimpleForm::TKVFindSimpleForm(TComponent* AOwner) : TKVFindFormBase(AOwne
     SureButton->SetBounds(100, 100, 75, 25);
     AllDataButton->SetBounds(185, 100, 75, 25);
     CloseButton->SetBounds(270, 100, 75, 25);
-    SureButton->OnClick = MakeHandler(this, &TKVFindSimpleForm::SureButtonClick);
-    AllDataButton->OnClick = MakeHandler(this, &TKVFindSimpleForm::AllDataButtonClick);
+    SureButton->OnClick = Bind(&TKVFindSimpleForm::SureButtonClick);
+    AllDataButton->OnClick = Bind(&TKVFindSimpleForm::AllDataButtonClick);
 }
 
 void TKVFindSimpleForm::SureButtonClick(TObject*) {
