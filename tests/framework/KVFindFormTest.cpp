@@ -274,7 +274,14 @@ TEST_F(FindFormTest, DateKindOpensTheDateDialog) {
 }
 
 TEST_F(FindFormTest, AllDataEmptiesTheListAndIsHiddenWithoutAStatement) {
+    Dialog.ImeName = QStringLiteral("拼音");
+    Dialog.ColorOnFocus = clLime;
+    Dialog.ColorNotOnFocus = clCream;
     ASSERT_TRUE(Execute([&](TKVFindForm* f) {
+        EXPECT_EQ(f->TextEdit->ImeName(), "拼音");
+        EXPECT_EQ(f->YearEdit->ImeName(), "");
+        EXPECT_EQ(f->MonthEdit->ColorOnFocus(), clLime);
+        EXPECT_EQ(f->MonthEdit->Color(), clCream);
         EXPECT_TRUE(f->AllDataButton->isVisible());
         AddCondition(f, "名称", "等于", "x");
         f->AllDataButton->Click();
