@@ -119,6 +119,7 @@ void TKVNDBGrid::ApplyLayout() {
     if (!LayoutFormName.isEmpty()) {
         if (!FLists) FLists = std::make_unique<TKVGridLayoutLists>();
         if (FLists->LayoutWidths.Count() == 0) ReadLayoutRows(true, ColumnCount());
+        if (FLayoutWithOrder) ApplySavedPositions();
         ApplySavedWidths();
     }
     ApplyHiddenEntries();
@@ -155,6 +156,20 @@ void TKVNDBGrid::ApplyFieldPass() {
             footer.Alignment = IsNumeric(entry) ? taRightJustify : taLeftJustify;
         }
     }
+}
+
+// The columns take the positions of their layout rows (sorted by position before the open), as the
+// query's fields would: the fields of a query without persistent fields exist only once it is open.
+void TKVNDBGrid::ApplySavedPositions() {
+    FApplyingPositions = true;
+    int position = 0;
+    for (int row = 0; row < FLists->LayoutFields.Count(); ++row) {
+        TColumnEh* column = ColumnOfField(FLists->LayoutFields[row]);
+        if (!column) continue;
+        if (column->Index() != position) MoveColumn(column->Index(), position);
+        ++position;
+    }
+    FApplyingPositions = false;
 }
 
 void TKVNDBGrid::ApplySavedWidths() {
@@ -220,7 +235,7 @@ void TKVNDBGrid::ColWidthsChanged() {
 
 void TKVNDBGrid::ColumnMoved(int FromIndex, int ToIndex) {
     TDBGridEh::ColumnMoved(FromIndex, ToIndex);
-    if (!FLayoutWithOrder || !FLists) return;
+    if (!FLayoutWithOrder || !FLists || FApplyingPositions) return;
     for (int i = 0; i < ColumnCount(); ++i) {
         TColumnEh* column = Columns(i);
         const int row = FLists->LayoutFields.IndexOf(column->FieldName());

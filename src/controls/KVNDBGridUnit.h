@@ -83,6 +83,7 @@ protected:
 
 private:
     void ApplyFieldPass();
+    void ApplySavedPositions();
     void ApplySavedWidths();
     void ApplyHiddenEntries();
     void ReadLayoutRows(bool orderByPosition, int limit);
@@ -102,6 +103,7 @@ private:
     TColor FSavedColor = clWindow;
     bool FLayoutReset = false;
     bool FLayoutApplied = false;
+    bool FApplyingPositions = false;
     std::unique_ptr<TKVGridLayoutLists> FLists;
     TFieldsDataArrayRef FFieldsData;
 };
