@@ -12,6 +12,7 @@
 #include "DeliverySchemaUnit.h"
 #include "ExceptionTextsUnit.h"
 #include "KVFunUnit.h"
+#include "KVGridLayoutSchemaUnit.h"
 #include "ProductsSchemaUnit.h"
 #include "PurchasingSchemaUnit.h"
 #include "SessionUnit.h"
@@ -29,6 +30,7 @@ void RegisterAllSchemas() {
     RegisterCallerIdSchema();
     RegisterPurchasingSchema();
     RegisterStaffSchema();
+    RegisterGridLayoutSchema();
 }
 
 namespace {
