@@ -24,6 +24,15 @@ void TTabSheet::SetPageControl(TPageControl* pageControl) {
         pageControl->InsertPage(this);
 }
 
+void TTabSheet::SetParent(QWidget* parent) {
+    if (auto* pageControl = dynamic_cast<TPageControl*>(parent))
+        SetPageControl(pageControl);
+    else {
+        SetPageControl(nullptr);
+        TControl::SetParent(parent);
+    }
+}
+
 int TTabSheet::PageIndex() const {
     return FPageControl ? FPageControl->indexOf(const_cast<TTabSheet*>(this)) : -1;
 }

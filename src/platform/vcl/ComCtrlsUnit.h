@@ -25,6 +25,8 @@ public:
     void SetCaption(const QString& caption);
     TPageControl* PageControl() const { return FPageControl; }
     void SetPageControl(TPageControl* pageControl);
+    // Placed on a page control, the sheet becomes its last page.
+    void SetParent(QWidget* parent) override;
     int PageIndex() const;
     bool TabVisible() const { return FTabVisible; }
     void SetTabVisible(bool visible);

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <algorithm>
+#include <vector>
 
 #include "MenusUnit.h"
 
@@ -151,7 +153,160 @@ TControl::TControl(QWidget* self, TComponent* AOwner)
         FWidget->show();
 }
 
-TControl::~TControl() = default;
+namespace {
+const char* const DyingProperty = "zzDying";
+
+bool Dying(const QWidget* w) {
+    return w->property(DyingProperty).toBool();
+}
+
+// Realigns the aligned controls on a widget that is no control of its own when it is resized.
+class TAlignHost : public QObject {
+public:
+    explicit TAlignHost(QWidget* parent) : QObject(parent) { parent->installEventFilter(this); }
+    static void Attach(QWidget* parent) {
+        if (!dynamic_cast<TControl*>(parent) && !parent->findChild<TAlignHost*>(QString(), Qt::FindDirectChildrenOnly))
+            new TAlignHost(parent);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The aligned, visible controls placed on parent, in the parent's child order.
+std::vector<TControl*> AlignedChildren(QWidget* parent) {
+    std::vector<TControl*> result;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || Dying(w))
+            continue;
+        auto* c = dynamic_cast<TControl*>(w);
+        if (c && c->Widget() == w && c->Align() != alNone && c->Visible())
+            result.push_back(c);
+    }
+    return result;
+}
+
+std::vector<QWidget*> AligningNow;
+
+void AlignControls(QWidget* parent, QRect area);
+
+void AlignParentOf(QWidget* widget) {
+    QWidget* parent = widget->parentWidget();
+    if (!parent || widget->isWindow() || Dying(parent))
+        return;
+    if (auto* control = dynamic_cast<TControl*>(parent))
+        control->Realign();
+    else
+        AlignControls(parent, parent->contentsRect());
+}
+
+bool TAlignHost::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == parent())
+        AlignControls(static_cast<QWidget*>(watched), static_cast<QWidget*>(watched)->contentsRect());
+    return false;
+}
+}  // namespace
+
+TControl::~TControl() {
+    // Children deleted after this point see the widget dying and leave its layout alone.
+    FWidget->setProperty(DyingProperty, true);
+    if (FAlign != alNone && !FWidget->isWindow()) {
+        FAlign = alNone;
+        AlignParentOf(FWidget);
+    }
+}
+
+void CheckComponentName(TComponent* AOwner, const QString& AName) {
+    if (AOwner && !AName.isEmpty() && AOwner->FindComponent(AName))
+        throw EComponentError(QStringLiteral("A component named %1 already exists").arg(AName));
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    FWidget->setGeometry(left, top, width, height);
+    if (FAlign != alNone)
+        AlignParentOf(FWidget);
+    SizeChanged();
+}
+
+void TControl::SetClientSize(int width, int height) {
+    const QRect client = ClientRect();
+    SetBounds(Left(), Top(), Width() - client.width() + width, Height() - client.height() + height);
+}
+
+void TControl::SetAlign(TAlign align) {
+    static int order = 0;
+    if (align == FAlign)
+        return;
+    FAlign = align;
+    FAlignOrder = ++order;
+    if (QWidget* parent = FWidget->parentWidget(); parent && !FWidget->isWindow()) {
+        TAlignHost::Attach(parent);
+        AlignParentOf(FWidget);
+    }
+}
+
+void TControl::SetConstraints(const TSizeConstraints& c) {
+    FConstraints = c;
+    FWidget->setMinimumSize(c.MinWidth, c.MinHeight);
+    FWidget->setMaximumSize(c.MaxWidth > 0 ? c.MaxWidth : QWIDGETSIZE_MAX, c.MaxHeight > 0 ? c.MaxHeight : QWIDGETSIZE_MAX);
+    if (FAlign != alNone)
+        AlignParentOf(FWidget);
+    SizeChanged();
+}
+
+void TControl::Realign() {
+    if (!WindowDestroying())
+        AlignControls(FWidget, ClientRect());
+}
+
+void TControl::SizeChanged() {
+    const QSize size = FWidget->size();
+    if (size == FNotifiedSize || Dying(FWidget))
+        return;
+    FNotifiedSize = size;
+    PlaceFixedChildren();
+    Realign();
+    Raise([this] { Resize(); });
+}
+
+void TControl::Resize() {
+    if (OnResize)
+        OnResize(this);
+}
+
+namespace {
+void AlignControls(QWidget* parent, QRect area) {
+    if (std::find(AligningNow.begin(), AligningNow.end(), parent) != AligningNow.end())
+        return;
+    std::vector<TControl*> children = AlignedChildren(parent);
+    if (children.empty())
+        return;
+    AligningNow.push_back(parent);
+    int left = area.x(), top = area.y(), right = area.x() + area.width(), bottom = area.y() + area.height();
+    for (TAlign side : {alTop, alBottom, alLeft, alRight, alClient}) {
+        std::vector<TControl*> list;
+        for (TControl* c : children)
+            if (c->Align() == side)
+                list.push_back(c);
+        std::stable_sort(list.begin(), list.end(),
+                         [](const TControl* a, const TControl* b) { return a->AlignOrder() < b->AlignOrder(); });
+        for (TControl* c : list) {
+            QWidget* w = c->Widget();
+            const int width = std::max(0, right - left), height = std::max(0, bottom - top);
+            switch (side) {
+                case alTop: w->setGeometry(left, top, width, c->Height()); top += w->height(); break;
+                case alBottom: w->setGeometry(left, bottom - c->Height(), width, c->Height()); bottom -= w->height(); break;
+                case alLeft: w->setGeometry(left, top, c->Width(), height); left += w->width(); break;
+                case alRight: w->setGeometry(right - c->Width(), top, c->Width(), height); right -= w->width(); break;
+                default: w->setGeometry(left, top, width, height); break;
+            }
+            c->SizeChanged();
+        }
+    }
+    AligningNow.erase(std::find(AligningNow.begin(), AligningNow.end(), parent));
+}
+}  // namespace
 
 void TControl::SetName(const QString& name) {
     TComponent::SetName(name);
@@ -159,11 +314,34 @@ void TControl::SetName(const QString& name) {
 }
 
 void TControl::SetParent(QWidget* parent) {
+    if (parent == FWidget->parentWidget())
+        return;
     const bool visible = Visible();
+    if (FAlign != alNone)
+        AlignParentOfAfterMove(parent, visible);
+    else
+        MoveTo(parent, visible);
+}
+
+void TControl::MoveTo(QWidget* parent, bool visible) {
     FWidget->setParent(parent, FWidget->windowFlags() & ~Qt::WindowType_Mask);
     FVisible = visible;
     if (parent && visible)
         FWidget->show();
+}
+
+void TControl::AlignParentOfAfterMove(QWidget* parent, bool visible) {
+    QPointer<QWidget> old = FWidget->parentWidget();
+    const TAlign align = FAlign;
+    FAlign = alNone;
+    if (old)
+        AlignParentOf(FWidget);
+    MoveTo(parent, visible);
+    FAlign = align;
+    if (parent) {
+        TAlignHost::Attach(parent);
+        AlignParentOf(FWidget);
+    }
 }
 
 void TControl::SetColor(TColor color) {
@@ -202,6 +380,8 @@ void TControl::SetVisible(bool visible) {
     FVisible = visible;
     if (FWidget->isWindow() || FWidget->parentWidget())
         FWidget->setVisible(visible);
+    if (FAlign != alNone)
+        AlignParentOf(FWidget);
 }
 
 void TControl::SetTabStop(bool tabStop) {

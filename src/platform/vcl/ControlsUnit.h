@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <type_traits>
 
 #include "ApplicationUnit.h"
 #include "FieldsUnit.h"
@@ -53,6 +54,19 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 // The Qt alignment of a text alignment, vertically centred.
 Qt::Alignment QtAlignmentOf(TAlignment alignment);
 
+// How a control docks in its parent: aligned controls share the parent's client area in the order
+// top, bottom, left, right, client; within one side in the order they were aligned, the first
+// nearest the side.
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+// A control's size limits; 0 is no limit.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MinHeight = 0;
+    int MaxWidth = 0;
+    int MaxHeight = 0;
+};
+
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -77,13 +91,28 @@ public:
     int Top() const { return FWidget->y(); }
     int Width() const { return FWidget->width(); }
     int Height() const { return FWidget->height(); }
-    void SetLeft(int v) { FWidget->move(v, Top()); }
-    void SetTop(int v) { FWidget->move(Left(), v); }
-    void SetWidth(int v) { FWidget->resize(v, Height()); }
-    void SetHeight(int v) { FWidget->resize(Width(), v); }
-    void SetBounds(int left, int top, int width, int height) { FWidget->setGeometry(left, top, width, height); }
-    int ClientWidth() const { return FWidget->contentsRect().width(); }
-    int ClientHeight() const { return FWidget->contentsRect().height(); }
+    void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+    void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+    void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+    void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+    // Moves and sizes the control within its constraints; aligned siblings and children follow at once.
+    void SetBounds(int left, int top, int width, int height);
+    int ClientWidth() const { return ClientRect().width(); }
+    int ClientHeight() const { return ClientRect().height(); }
+    void SetClientSize(int width, int height);
+    // The area of the control that its aligned children share.
+    virtual QRect ClientRect() const { return FWidget->contentsRect(); }
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign align);
+    const TSizeConstraints& Constraints() const { return FConstraints; }
+    void SetConstraints(const TSizeConstraints& constraints);
+    // Places the aligned child controls again.
+    void Realign();
+    // Among aligned controls of one side, the one aligned first lies nearest the side.
+    int AlignOrder() const { return FAlignOrder; }
+    // The widget's size may have changed: realigns the children and raises Resize once per new size.
+    void SizeChanged();
 
     TColor Color() const { return FColor; }
     virtual void SetColor(TColor color);
@@ -130,6 +159,8 @@ public:
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
+    // Raises OnResize; the size changed, by the program, the layout or the user.
+    virtual void Resize();
     // True when the control answers Enter or Esc itself, so the window's default or cancel button
     // does not take them first.
     virtual bool WantsKey(WORD Key) const;
@@ -146,6 +177,16 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnResize;
+
+    // A handler bound to a member function of this control's class or a descendant's:
+    // OnShow = Bind(&TMyForm::FormShow). A virtual handler bound once by a base window runs the
+    // descendant's override, which calls the base handler first.
+    template <class C, class R, class... Args>
+    std::function<R(Args...)> Bind(R (C::*method)(Args...)) {
+        static_assert(std::is_base_of_v<TControl, C>, "Bind takes a member of a control's class");
+        return MakeHandler(static_cast<C*>(this), method);
+    }
 
     // True while the control (a form) is being destroyed.
     virtual bool Destroying() const { return false; }
@@ -166,6 +207,14 @@ protected:
     QPalette::ColorRole ColorRole() const { return FColorRole; }
     // Mouse clicks raise Click (labels, panels, edits); buttons raise it from their clicked signal.
     bool FClickOnMouse = true;
+    // Before the children are realigned (a form places its menu bar).
+    virtual void PlaceFixedChildren() {}
+
+private:
+    void MoveTo(QWidget* parent, bool visible);
+    void AlignParentOfAfterMove(QWidget* parent, bool visible);
+
+protected:
 
     friend class TWidgetEvents;
 
@@ -177,6 +226,10 @@ private:
     bool FVisible = true;
     bool FPressed = false;
     TPopupMenu* FPopupMenu = nullptr;
+    TAlign FAlign = alNone;
+    int FAlignOrder = 0;
+    TSizeConstraints FConstraints;
+    QSize FNotifiedSize{-1, -1};
 };
 
 // Routes a widget's Qt events to its TControl; used by TWinControl and by classes that must
@@ -236,6 +289,10 @@ protected:
         if (alive)
             Guarded(this, [&] { TWidgetEvents::MouseMove(this, e); });
     }
+    void resizeEvent(QResizeEvent* e) override {
+        QtBase::resizeEvent(e);
+        SizeChanged();
+    }
     void contextMenuEvent(QContextMenuEvent* e) override {
         bool shown = false;
         Guarded(this, [&] { shown = TWidgetEvents::ContextMenu(this, e->globalPos()); });
@@ -243,3 +300,31 @@ protected:
             QtBase::contextMenuEvent(e);
     }
 };
+
+// A component name that cannot be used.
+ZZ_EXCEPTION_CLASS(EComponentError, Exception)
+
+// Creates a component with its owner (the form that owns and finds it) and its name; a control
+// also gets the widget it sits on. Further arguments go to the constructor after the owner.
+//   Grid = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);   Timer = Add<TTimer>(this, "Timer1");
+// A name already taken among the owner's components raises EComponentError.
+void CheckComponentName(TComponent* AOwner, const QString& AName);
+
+template <class T, class... Args>
+T* Add(TComponent* AOwner, const QString& AName, QWidget* AParent, Args&&... args) {
+    static_assert(std::is_base_of_v<TControl, T>, "Only a control takes a parent");
+    CheckComponentName(AOwner, AName);
+    T* control = new T(AOwner, std::forward<Args>(args)...);
+    control->SetParent(AParent);
+    control->SetName(AName);
+    return control;
+}
+
+template <class T>
+T* Add(TComponent* AOwner, const QString& AName) {
+    static_assert(!std::is_base_of_v<TControl, T>, "A control needs the widget it sits on");
+    CheckComponentName(AOwner, AName);
+    T* component = new T(AOwner);
+    component->SetName(AName);
+    return component;
+}

@@ -192,11 +192,33 @@ void TForm::SetMenu(TMainMenu* menu) {
     QMenuBar* bar = menu->MenuBar();
     if (layout())
         layout()->setMenuBar(bar);
-    else {
+    else
         bar->setParent(this);
-        bar->setGeometry(0, 0, width(), bar->sizeHint().height());
-    }
     bar->show();
+    PlaceFixedChildren();
+    Realign();
+}
+
+namespace {
+// The menu bar the form places itself (not one in a Qt layout), or nullptr.
+QMenuBar* PlacedMenuBar(const TForm* form) {
+    QMenuBar* bar = form->Menu() ? form->Menu()->MenuBar() : nullptr;
+    if (!bar || bar->parentWidget() != form || form->layout() || bar->isHidden())
+        return nullptr;
+    return bar;
+}
+}  // namespace
+
+QRect TForm::ClientRect() const {
+    QRect r = contentsRect();
+    if (QMenuBar* bar = PlacedMenuBar(this))
+        r.setTop(r.top() + bar->sizeHint().height());
+    return r;
+}
+
+void TForm::PlaceFixedChildren() {
+    if (QMenuBar* bar = PlacedMenuBar(this))
+        bar->setGeometry(0, 0, width(), bar->sizeHint().height());
 }
 
 void TForm::PlaceOnScreen() {

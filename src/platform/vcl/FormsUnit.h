@@ -50,9 +50,10 @@ public:
     void SetFormStyle(TFormStyle style);
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle style);
-    void SetClientSize(int width, int height) { resize(width, height); }
     TMainMenu* Menu() const { return FMenu; }
+    // The menu bar spans the top of the window; the client area lies below it.
     void SetMenu(TMainMenu* menu);
+    QRect ClientRect() const override;
 
     void Show();
     void Close();
@@ -89,6 +90,7 @@ protected:
     virtual void DoHide();
     virtual void DoClose(TCloseAction& Action);
     virtual void DoDestroy();
+    void PlaceFixedChildren() override;
 
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;

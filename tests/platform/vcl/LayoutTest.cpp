@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "ComCtrlsUnit.h"
+#include "ExtCtrlsUnit.h"
+#include "MenusUnit.h"
+#include "VclTestSupport.h"
+
+namespace {
+struct TOwnedForm : ::testing::Test {
+    TForm* Form = new TForm(nullptr);
+    void TearDown() override { Form->Free(); }
+};
+
+QRect Geometry(const TControl* c) {
+    return c->Widget()->geometry();
+}
+
+// A panel docked to one side of parent with that width or height.
+TPanel* Docked(TForm* form, const char* name, QWidget* parent, TAlign align, int size = 0) {
+    auto* panel = Add<TPanel>(form, name, parent);
+    if (align == alLeft || align == alRight)
+        panel->SetWidth(size);
+    else if (align != alClient)
+        panel->SetHeight(size);
+    panel->SetAlign(align);
+    return panel;
+}
+}  // namespace
+
+TEST_F(TOwnedForm, AddSetsOwnerParentAndNameApart) {
+    auto* panel = Add<TPanel>(Form, "Panel1", Form);
+    auto* edit = Add<TEdit>(Form, "Edit1", panel);
+    auto* timer = Add<TTimer>(Form, "Timer1");
+
+    EXPECT_EQ(edit->Owner(), Form);
+    EXPECT_EQ(edit->Parent(), panel);
+    EXPECT_EQ(edit->Widget()->objectName(), QStringLiteral("Edit1"));
+    EXPECT_EQ(Form->FindComponent("edit1"), edit);
+    EXPECT_EQ(Form->FindComponent("Timer1"), timer);
+    EXPECT_EQ(panel->ComponentCount(), 0);
+    EXPECT_THROW(Add<TEdit>(Form, "EDIT1", panel), EComponentError);
+    EXPECT_EQ(Form->FindComponent("Edit1"), edit);
+
+    // A tab sheet placed on a page control becomes its page.
+    auto* pages = Add<TPageControl>(Form, "PageControl1", Form);
+    auto* sheet = Add<TTabSheet>(Form, "TabSheet1", pages);
+    EXPECT_EQ(sheet->PageControl(), pages);
+    EXPECT_EQ(pages->PageCount(), 1);
+}
+
+// A list window: a tool bar at the top, a tree at the left with a splitter beside it, a grid filling
+// the rest above a bottom panel whose OnResize centres its buttons.
+TEST_F(TOwnedForm, AlignedControlsShareTheClientAreaAndFollowItsSize) {
+    Form->SetClientSize(600, 400);
+    auto* top = Docked(Form, "ToolPanel", Form, alTop, 30);
+    auto* panel2 = Docked(Form, "Panel2", Form, alClient);
+    auto* tree = Docked(Form, "Tree", panel2, alLeft, 220);
+    auto* split = Docked(Form, "Splitter1", panel2, alLeft, 3);
+    auto* bottom = Docked(Form, "Panel6", panel2, alBottom, 25);
+    auto* grid = Docked(Form, "DBGrid1", panel2, alClient);
+    auto* ok = Add<TButton>(Form, "Button_ok", bottom);
+    ok->SetWidth(80);
+    int resizes = 0;
+    bottom->OnResize = [&](TObject*) {
+        ++resizes;
+        ok->SetLeft((bottom->Width() - ok->Width()) / 2);
+    };
+    auto* right = Docked(Form, "Right", Form, alRight, 50);
+
+    struct Case {
+        int width, height;
+    };
+    for (const Case& size : {Case{600, 400}, Case{800, 300}, Case{300, 500}}) {
+        SCOPED_TRACE(size.width);
+        Form->SetClientSize(size.width, size.height);
+        EXPECT_EQ(Geometry(top), QRect(0, 0, size.width, 30));
+        EXPECT_EQ(Geometry(right), QRect(size.width - 50, 30, 50, size.height - 30));
+        EXPECT_EQ(Geometry(panel2), QRect(0, 30, size.width - 50, size.height - 30));
+        const QRect area = panel2->ClientRect();
+        EXPECT_EQ(Geometry(tree), QRect(area.x(), area.y(), 220, area.height() - 25));
+        EXPECT_EQ(Geometry(split), QRect(area.x() + 220, area.y(), 3, area.height() - 25));
+        EXPECT_EQ(Geometry(grid), QRect(area.x() + 223, area.y(), area.width() - 223, area.height() - 25));
+        EXPECT_EQ(Geometry(bottom), QRect(area.x(), area.bottom() + 1 - 25, area.width(), 25));
+        EXPECT_EQ(ok->Left(), (bottom->Width() - 80) / 2);
+    }
+    EXPECT_EQ(resizes, 3);
+
+    // A hidden control gives its room to the others; a freed one too.
+    tree->Hide();
+    EXPECT_EQ(split->Left(), panel2->ClientRect().x());
+    delete right;
+    EXPECT_EQ(panel2->Width(), Form->ClientWidth());
+
+    // Widening a docked control moves its neighbours.
+    tree->Show();
+    tree->SetWidth(100);
+    EXPECT_EQ(split->Left(), panel2->ClientRect().x() + 100);
+}
+
+TEST_F(TOwnedForm, ConstraintsLimitTheSizeAlignmentGives) {
+    Form->SetClientSize(400, 300);
+    auto* left = Add<TPanel>(Form, "Left", Form);
+    left->SetConstraints({.MinWidth = 0, .MinHeight = 0, .MaxWidth = 0, .MaxHeight = 120});
+    left->SetWidth(500);
+    left->SetConstraints({.MinWidth = 0, .MinHeight = 0, .MaxWidth = 150, .MaxHeight = 120});
+    EXPECT_EQ(left->Width(), 150);
+    left->SetAlign(alLeft);
+    EXPECT_EQ(Geometry(left), QRect(0, 0, 150, 120));
+    auto* client = Add<TPanel>(Form, "Client", Form);
+    client->SetAlign(alClient);
+    EXPECT_EQ(Geometry(client), QRect(150, 0, 250, 300));
+}
+
+TEST_F(TOwnedForm, TheMenuBarSpansTheTopAndTheClientAreaLiesBelowIt) {
+    auto* menu = Add<TMainMenu>(Form, "MainMenu1");
+    auto* item = new TMenuItem(menu);
+    item->SetCaption("文件");
+    menu->Items()->Add(item);
+    Form->SetMenu(menu);
+    auto* client = Add<TPanel>(Form, "Panel1", Form);
+    client->SetAlign(alClient);
+    Form->SetClientSize(500, 300);
+
+    const int bar = menu->MenuBar()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(menu->MenuBar()->geometry(), QRect(0, 0, 500, bar));
+    EXPECT_EQ(Geometry(client), QRect(0, bar, 500, 300));
+    EXPECT_EQ(Form->ClientHeight(), 300);
+    Form->SetClientSize(700, 300);
+    EXPECT_EQ(menu->MenuBar()->width(), 700);
+    EXPECT_EQ(client->Width(), 700);
+}
+
+namespace {
+// A base window binds its handlers once; a descendant takes one over by overriding it.
+class TBaseWindow : public TForm {
+public:
+    explicit TBaseWindow(TComponent* AOwner) : TForm(AOwner) {
+        Panel = Add<TPanel>(this, "Panel1", this);
+        OnShow = Bind(&TBaseWindow::FormShow);
+        Panel->OnClick = Bind(&TBaseWindow::Panel1Click);
+    }
+    virtual void FormShow(TObject*) { Calls << "base show"; }
+    virtual void Panel1Click(TObject*) { Calls << "base click"; }
+    TPanel* Panel;
+    QStringList Calls;
+};
+
+class TDerivedWindow : public TBaseWindow {
+public:
+    using TBaseWindow::TBaseWindow;
+    void FormShow(TObject* Sender) override {
+        TBaseWindow::FormShow(Sender);
+        Calls << "derived show";
+    }
+};
+}  // namespace
+
+TEST(Bind, ADescendantsHandlerRunsAfterTheBaseOneWithoutRebinding) {
+    auto* form = CreateForm<TDerivedWindow>(nullptr);
+    form->Show();
+    form->Panel->Click();
+    EXPECT_EQ(form->Calls, QStringList({"base show", "derived show", "base click"}));
+    form->Free();
+}
