@@ -4,13 +4,12 @@
 #include "SharedState.h"
 
 TKVAnalyzeForm::TKVAnalyzeForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
+    SetConstraints({760, 500, 760, 500});
     SetClientSize(752, 473);
-    setFixedSize(760, 500);
-    const TKVToolBarParts bar = AddWindowToolBar(this, 752);
+    const TKVToolBarParts bar = AddWindowToolBar(this);
     CoolBar1 = bar.CoolBar1;
     ToolBar1 = bar.ToolBar1;
     ImageList1 = bar.ImageList1;
-    FClient = bar.Client;
 
     Button_New = AddToolButton(this, ToolBar1, QStringLiteral("Button_New"), QStringLiteral("新"));
     button_analyze = AddToolButton(this, ToolBar1, QStringLiteral("button_analyze"), QStringLiteral("统计F5"));
@@ -25,24 +24,20 @@ TKVAnalyzeForm::TKVAnalyzeForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     Button_New->SetVisible(false);
     button_Other->SetVisible(false);
     button_print->SetTag(1);
-    Spacer = new TPanel(this);
-    Spacer->SetName(QStringLiteral("Panel1"));
-    Spacer->SetParent(ToolBar1);
+    Spacer = Add<TPanel>(this, "Panel1", ToolBar1);
     Spacer->SetVisible(false);
 
-    Query = new TKVQuery(this);
-    Query->SetName(QStringLiteral("Query"));
-    DS = new TKVDataSource(this);
-    DS->SetName(QStringLiteral("DS"));
+    Query = Add<TKVQuery>(this, "Query");
+    DS = Add<TKVDataSource>(this, "DS");
     DS->SetDataSet(Query);
     NavDataSet = Query;
 
-    OnKeyDown = MakeHandler(this, &TKVAnalyzeForm::FormKeyDown);
-    button_close->OnClick = MakeHandler(this, &TKVAnalyzeForm::button_closeClick);
-    button_First->OnClick = MakeHandler(this, &TKVAnalyzeForm::button_FirstClick);
-    button_Prior->OnClick = MakeHandler(this, &TKVAnalyzeForm::button_PriorClick);
-    button_next->OnClick = MakeHandler(this, &TKVAnalyzeForm::button_nextClick);
-    button_Last->OnClick = MakeHandler(this, &TKVAnalyzeForm::button_LastClick);
+    OnKeyDown = Bind(&TKVAnalyzeForm::FormKeyDown);
+    button_close->OnClick = Bind(&TKVAnalyzeForm::button_closeClick);
+    button_First->OnClick = Bind(&TKVAnalyzeForm::button_FirstClick);
+    button_Prior->OnClick = Bind(&TKVAnalyzeForm::button_PriorClick);
+    button_next->OnClick = Bind(&TKVAnalyzeForm::button_nextClick);
+    button_Last->OnClick = Bind(&TKVAnalyzeForm::button_LastClick);
 }
 
 void TKVAnalyzeForm::FormCreate(TObject* Sender) {

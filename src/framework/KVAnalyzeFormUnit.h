@@ -27,7 +27,6 @@ public:
     TKVQuery* Query;
     TKVDataSource* DS;
     TDataSet* NavDataSet;
-    QWidget* ClientArea() const { return FClient; }
 
     void FormCreate(TObject* Sender) override;
     void FormShow(TObject* Sender) override;
@@ -38,7 +37,4 @@ public:
     virtual void button_PriorClick(TObject* Sender);
     virtual void button_nextClick(TObject* Sender);
     virtual void button_LastClick(TObject* Sender);
-
-private:
-    QWidget* FClient;
 };

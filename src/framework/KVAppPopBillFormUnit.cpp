@@ -1,7 +1,5 @@
 #include "KVAppPopBillFormUnit.h"
 
-#include <QVBoxLayout>
-
 #include "ChoiceFunUnit.h"
 #include "ImeNameUnit.h"
 #include "KVAppPopFormUnit.h"
@@ -29,63 +27,43 @@ bool LineHasValues(const TDataSet* Line) {
 }
 
 TKVAppPopBillForm::TKVAppPopBillForm(TComponent* AOwner) : TForm(AOwner) {
-    SetClientSize(598, 360);
-    setMinimumSize(553, 360);
-    setMaximumSize(598, 360);
+    SetPopupWindowSize(this);
     SetPosition(TPosition::poOwnerFormCenter);
     SetKeyPreview(true);
-    QFont font(SimplifiedFontName);
-    font.setPixelSize(12);
-    SetFont(font);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Panel400 = new TPanel(this);
-    Panel400->SetName(QStringLiteral("Panel400"));
-    layout->addWidget(Panel400);
+    Panel400 = Add<TPanel>(this, "Panel400", this);
+    Panel400->SetAlign(alClient);
     AddPopupPanels(this, Panel400, Panel2, Panel1);
-    auto* inner = new QVBoxLayout(Panel1);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(0);
-    Panel4 = new TPanel(this);
-    Panel4->SetName(QStringLiteral("Panel4"));
-    Panel4->SetParent(Panel1);
-    Panel4->setFixedHeight(89);
+    Panel4 = Add<TPanel>(this, "Panel4", Panel1);
+    Panel4->SetAlign(alTop);
+    Panel4->SetHeight(89);
     Panel4->SetColor(0xD7AF88);
-    inner->addWidget(Panel4);
-    Panel3 = new TPanel(this);
-    Panel3->SetName(QStringLiteral("Panel3"));
-    Panel3->SetParent(Panel1);
-    Panel3->setFixedHeight(64);
-    inner->addWidget(Panel3);
-    auto* gridArea = new QWidget(Panel1);
-    inner->addWidget(gridArea, 1);
+    Panel3 = Add<TPanel>(this, "Panel3", Panel1);
+    Panel3->SetAlign(alTop);
+    Panel3->SetHeight(64);
 
-    KVChild = new TKVChild(this);
-    KVChild->SetName(QStringLiteral("KVChild"));
-    DSDetail = new TKVDataSource(this);
-    DSDetail->SetName(QStringLiteral("DSDetail"));
+    KVChild = Add<TKVChild>(this, "KVChild");
+    DSDetail = Add<TKVDataSource>(this, "DSDetail");
     DSDetail->IS_DETAIL_CHANGE = true;
     DSDetail->SetActiveColor(true);
-    DSMaster = new TKVDataSource(this);
-    DSMaster->SetName(QStringLiteral("DSMaster"));
+    DSMaster = Add<TKVDataSource>(this, "DSMaster");
     DSMaster->IS_MASTER_CHANGE = true;
     DSMaster->SetActiveColor(true);
-    DBGrid = CreatePopupGrid(this, QStringLiteral("DBGrid"), gridArea, DSDetail);
+    DBGrid = CreatePopupGrid(this, "DBGrid", Panel1, DSDetail);
 
-    Button_New = AddPopupButton(this, Panel2, QStringLiteral("Button_New"), QStringLiteral("新单[F3]"), 6, 6);
-    button_add = AddPopupButton(this, Panel2, QStringLiteral("button_add"), QStringLiteral("增行[F5]"), 84, 6);
-    button_edit = AddPopupButton(this, Panel2, QStringLiteral("button_edit"), QStringLiteral("编辑[F6]"), 162, 6);
-    button_delete = AddPopupButton(this, Panel2, QStringLiteral("button_delete"), QStringLiteral("删除[F7]"), 240, 6);
-    button_save = AddPopupButton(this, Panel2, QStringLiteral("button_save"), QStringLiteral("保存[F8]"), 318, 6);
-    button_cancel = AddPopupButton(this, Panel2, QStringLiteral("button_cancel"), QStringLiteral("取消[F9]"), 396, 6);
-    Button_Print = AddPopupButton(this, Panel2, QStringLiteral("Button_Print"), QStringLiteral("打印[F11]"), 474, 6);
-    button_Ok = AddPopupButton(this, Panel2, QStringLiteral("button_Ok"), QStringLiteral("确定[F3]"), 396, 37);
-    button_close = AddPopupButton(this, Panel2, QStringLiteral("button_close"), QStringLiteral("关闭[F12]"), 474, 37);
-    button1_first = AddPopupButton(this, Panel2, QStringLiteral("button1_first"), QStringLiteral("首条"), 2000, 37, 70);
-    button1_prior = AddPopupButton(this, Panel2, QStringLiteral("button1_prior"), QStringLiteral("前条"), 2072, 37, 70);
-    button1_next = AddPopupButton(this, Panel2, QStringLiteral("button1_next"), QStringLiteral("下条"), 2144, 37, 70);
-    button1_last = AddPopupButton(this, Panel2, QStringLiteral("button1_last"), QStringLiteral("末条"), 2216, 37, 70);
+    Button_New = AddPopupButton(this, Panel2, "Button_New", "新单[F3]", 6, 6);
+    button_add = AddPopupButton(this, Panel2, "button_add", "增行[F5]", 84, 6);
+    button_edit = AddPopupButton(this, Panel2, "button_edit", "编辑[F6]", 162, 6);
+    button_delete = AddPopupButton(this, Panel2, "button_delete", "删除[F7]", 240, 6);
+    button_save = AddPopupButton(this, Panel2, "button_save", "保存[F8]", 318, 6);
+    button_cancel = AddPopupButton(this, Panel2, "button_cancel", "取消[F9]", 396, 6);
+    Button_Print = AddPopupButton(this, Panel2, "Button_Print", "打印[F11]", 474, 6);
+    button_Ok = AddPopupButton(this, Panel2, "button_Ok", "确定[F3]", 396, 37);
+    button_close = AddPopupButton(this, Panel2, "button_close", "关闭[F12]", 474, 37);
+    button1_first = AddPopupButton(this, Panel2, "button1_first", "首条", 2000, 37, 70);
+    button1_prior = AddPopupButton(this, Panel2, "button1_prior", "前条", 2072, 37, 70);
+    button1_next = AddPopupButton(this, Panel2, "button1_next", "下条", 2144, 37, 70);
+    button1_last = AddPopupButton(this, Panel2, "button1_last", "末条", 2216, 37, 70);
     for (TBitBtn* b : {button1_first, button1_prior, button1_next, button1_last})
         b->setFixedHeight(25);
     button_save->SetEnabled(false);
@@ -97,22 +75,22 @@ TKVAppPopBillForm::TKVAppPopBillForm(TComponent* AOwner) : TForm(AOwner) {
     DSDetail->Button_Cancel = button_cancel;
     DSDetail->Button_Print = Button_Print;
 
-    OnCreate = MakeHandler(this, &TKVAppPopBillForm::FormCreate);
-    OnShow = MakeHandler(this, &TKVAppPopBillForm::FormShow);
-    OnKeyDown = MakeHandler(this, &TKVAppPopBillForm::FormKeyDown);
-    Button_New->OnClick = MakeHandler(this, &TKVAppPopBillForm::Button_NewClick);
-    button_add->OnClick = MakeHandler(this, &TKVAppPopBillForm::button_addClick);
-    button_edit->OnClick = MakeHandler(this, &TKVAppPopBillForm::button_editClick);
-    button_delete->OnClick = MakeHandler(this, &TKVAppPopBillForm::button_deleteClick);
-    button_save->OnClick = MakeHandler(this, &TKVAppPopBillForm::button_saveClick);
-    button_cancel->OnClick = MakeHandler(this, &TKVAppPopBillForm::button_cancelClick);
-    button_Ok->OnClick = MakeHandler(this, &TKVAppPopBillForm::button_OkClick);
-    button_close->OnClick = MakeHandler(this, &TKVAppPopBillForm::button_closeClick);
-    button1_first->OnClick = MakeHandler(this, &TKVAppPopBillForm::button1_firstClick);
-    button1_prior->OnClick = MakeHandler(this, &TKVAppPopBillForm::button1_priorClick);
-    button1_next->OnClick = MakeHandler(this, &TKVAppPopBillForm::button1_nextClick);
-    button1_last->OnClick = MakeHandler(this, &TKVAppPopBillForm::button1_lastClick);
-    DBGrid->OnDblClick = MakeHandler(this, &TKVAppPopBillForm::DBGridDblClick);
+    OnCreate = Bind(&TKVAppPopBillForm::FormCreate);
+    OnShow = Bind(&TKVAppPopBillForm::FormShow);
+    OnKeyDown = Bind(&TKVAppPopBillForm::FormKeyDown);
+    Button_New->OnClick = Bind(&TKVAppPopBillForm::Button_NewClick);
+    button_add->OnClick = Bind(&TKVAppPopBillForm::button_addClick);
+    button_edit->OnClick = Bind(&TKVAppPopBillForm::button_editClick);
+    button_delete->OnClick = Bind(&TKVAppPopBillForm::button_deleteClick);
+    button_save->OnClick = Bind(&TKVAppPopBillForm::button_saveClick);
+    button_cancel->OnClick = Bind(&TKVAppPopBillForm::button_cancelClick);
+    button_Ok->OnClick = Bind(&TKVAppPopBillForm::button_OkClick);
+    button_close->OnClick = Bind(&TKVAppPopBillForm::button_closeClick);
+    button1_first->OnClick = Bind(&TKVAppPopBillForm::button1_firstClick);
+    button1_prior->OnClick = Bind(&TKVAppPopBillForm::button1_priorClick);
+    button1_next->OnClick = Bind(&TKVAppPopBillForm::button1_nextClick);
+    button1_last->OnClick = Bind(&TKVAppPopBillForm::button1_lastClick);
+    DBGrid->OnDblClick = Bind(&TKVAppPopBillForm::DBGridDblClick);
 }
 
 void TKVAppPopBillForm::FormCreate(TObject* /*Sender*/) {

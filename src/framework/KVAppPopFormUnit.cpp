@@ -1,7 +1,5 @@
 #include "KVAppPopFormUnit.h"
 
-#include <QVBoxLayout>
-
 #include "ImeNameUnit.h"
 #include "KVBaseFormUnit.h"
 #include "KVFunUnit.h"
@@ -23,29 +21,16 @@ TKVGridFactory SetPopupGridFactory(TKVGridFactory Factory) {
 }
 
 TControl* CreatePopupGrid(TComponent* Owner, const QString& Name, QWidget* Parent, TKVDataSource* DataSource) {
-    TControl* grid = nullptr;
-    if (GridFactory())
-        grid = GridFactory()(Owner, Parent, DataSource);
-    if (!grid) {
-        auto* panel = new TPanel(Owner);
-        panel->SetParent(Parent);
-        grid = panel;
-    }
-    grid->SetName(Name);
-    if (Parent && !Parent->layout()) {
-        auto* layout = new QVBoxLayout(Parent);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    if (Parent)
-        Parent->layout()->addWidget(grid->Widget());
+    TControl* grid = GridFactory() ? GridFactory()(Owner, Name, Parent, DataSource) : nullptr;
+    if (!grid)
+        grid = Add<TPanel>(Owner, Name, Parent);
+    grid->SetAlign(alClient);
     return grid;
 }
 
 TBitBtn* AddPopupButton(TComponent* Owner, QWidget* Parent, const QString& Name, const QString& Caption, int Left,
                         int Top, int Width) {
-    auto* button = new TBitBtn(Owner);
-    button->SetName(Name);
-    button->SetParent(Parent);
+    auto* button = Add<TBitBtn>(Owner, Name, Parent);
     button->SetCaption(Caption);
     button->SetBounds(Left, Top, Width, 27);
     button->Widget()->setCursor(Qt::PointingHandCursor);
@@ -53,18 +38,19 @@ TBitBtn* AddPopupButton(TComponent* Owner, QWidget* Parent, const QString& Name,
 }
 
 void AddPopupPanels(TComponent* Owner, QWidget* Parent, TPanel*& Panel2, TPanel*& Panel1) {
-    auto* layout = new QVBoxLayout(Parent);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    Panel1 = new TPanel(Owner);
-    Panel1->SetName(QStringLiteral("Panel1"));
-    Panel1->SetParent(Parent);
-    layout->addWidget(Panel1, 1);
-    Panel2 = new TPanel(Owner);
-    Panel2->SetName(QStringLiteral("Panel2"));
-    Panel2->SetParent(Parent);
-    Panel2->setFixedHeight(70);
-    layout->addWidget(Panel2);
+    Panel2 = Add<TPanel>(Owner, "Panel2", Parent);
+    Panel2->SetAlign(alBottom);
+    Panel2->SetHeight(70);
+    Panel1 = Add<TPanel>(Owner, "Panel1", Parent);
+    Panel1->SetAlign(alClient);
+}
+
+void SetPopupWindowSize(TForm* Form) {
+    Form->SetConstraints({553, 360, 598, 360});
+    Form->SetBounds(Form->Left(), Form->Top(), 598, 360);
+    QFont font(SimplifiedFontName);
+    font.setPixelSize(12);
+    Form->SetFont(font);
 }
 
 void FocusOkThenGrid(TControl* OkButton, TControl* Grid) {
@@ -75,59 +61,39 @@ void FocusOkThenGrid(TControl* OkButton, TControl* Grid) {
 }
 
 TKVAppPopForm::TKVAppPopForm(TComponent* AOwner) : TForm(AOwner) {
-    SetClientSize(598, 360);
-    setMinimumSize(553, 360);
-    setMaximumSize(598, 360);
+    SetPopupWindowSize(this);
     SetPosition(TPosition::poOwnerFormCenter);
     SetKeyPreview(true);
-    QFont font(SimplifiedFontName);
-    font.setPixelSize(12);
-    SetFont(font);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Panel400 = new TPanel(this);
-    Panel400->SetName(QStringLiteral("Panel400"));
-    layout->addWidget(Panel400);
+    Panel400 = Add<TPanel>(this, "Panel400", this);
+    Panel400->SetAlign(alClient);
     AddPopupPanels(this, Panel400, Panel2, Panel1);
-    auto* inner = new QVBoxLayout(Panel1);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(0);
-    Panel3 = new TPanel(this);
-    Panel3->SetName(QStringLiteral("Panel3"));
-    Panel3->SetParent(Panel1);
-    Panel3->setFixedHeight(95);
-    inner->addWidget(Panel3);
-    Panel1000 = new TPanel(this);
-    Panel1000->SetName(QStringLiteral("Panel1000"));
-    Panel1000->SetParent(Panel1);
-    inner->addWidget(Panel1000, 1);
+    Panel3 = Add<TPanel>(this, "Panel3", Panel1);
+    Panel3->SetAlign(alTop);
+    Panel3->SetHeight(95);
+    Panel1000 = Add<TPanel>(this, "Panel1000", Panel1);
+    Panel1000->SetAlign(alClient);
 
-    UpdateSQL1 = new TUpdateSQL(this);
-    UpdateSQL1->SetName(QStringLiteral("UpdateSQL1"));
-    Query = new TKVQuery(this);
-    Query->SetName(QStringLiteral("Query"));
+    UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
+    Query = Add<TKVQuery>(this, "Query");
     Query->SetCachedUpdates(true);
     Query->SetUpdateObject(UpdateSQL1);
-    DS = new TKVDataSource(this);
-    DS->SetName(QStringLiteral("DS"));
+    DS = Add<TKVDataSource>(this, "DS");
     DS->SetDataSet(Query);
     DS->SetActiveColor(true);
     Query->KVDS = DS;
-    DBGrid = CreatePopupGrid(this, QStringLiteral("DBGrid"), Panel1000, DS);
+    DBGrid = CreatePopupGrid(this, "DBGrid", Panel1000, DS);
     Query->DBNGride = dynamic_cast<IKVDataGrid*>(DBGrid);
-    KVChild = new TKVChild(this);
-    KVChild->SetName(QStringLiteral("KVChild"));
+    KVChild = Add<TKVChild>(this, "KVChild");
 
-    button_add = AddPopupButton(this, Panel2, QStringLiteral("button_add"), QStringLiteral("新增[F5]"), 6, 6, 75);
-    button_edit = AddPopupButton(this, Panel2, QStringLiteral("button_edit"), QStringLiteral("编辑[F6]"), 83, 6);
-    button_delete = AddPopupButton(this, Panel2, QStringLiteral("button_delete"), QStringLiteral("删除[F7]"), 161, 6);
-    button_find = AddPopupButton(this, Panel2, QStringLiteral("button_find"), QStringLiteral("查找[F10]"), 239, 6);
-    button_save = AddPopupButton(this, Panel2, QStringLiteral("button_save"), QStringLiteral("保存[F8]"), 317, 6);
-    button_cancel = AddPopupButton(this, Panel2, QStringLiteral("button_cancel"), QStringLiteral("取消[F9]"), 395, 6);
-    Button_Print = AddPopupButton(this, Panel2, QStringLiteral("Button_Print"), QStringLiteral("打印[F11]"), 473, 6);
-    button_Ok = AddPopupButton(this, Panel2, QStringLiteral("button_Ok"), QStringLiteral("确定[F3]"), 395, 37);
-    button_close = AddPopupButton(this, Panel2, QStringLiteral("button_close"), QStringLiteral("关闭[F12]"), 473, 37);
+    button_add = AddPopupButton(this, Panel2, "button_add", "新增[F5]", 6, 6, 75);
+    button_edit = AddPopupButton(this, Panel2, "button_edit", "编辑[F6]", 83, 6);
+    button_delete = AddPopupButton(this, Panel2, "button_delete", "删除[F7]", 161, 6);
+    button_find = AddPopupButton(this, Panel2, "button_find", "查找[F10]", 239, 6);
+    button_save = AddPopupButton(this, Panel2, "button_save", "保存[F8]", 317, 6);
+    button_cancel = AddPopupButton(this, Panel2, "button_cancel", "取消[F9]", 395, 6);
+    Button_Print = AddPopupButton(this, Panel2, "Button_Print", "打印[F11]", 473, 6);
+    button_Ok = AddPopupButton(this, Panel2, "button_Ok", "确定[F3]", 395, 37);
+    button_close = AddPopupButton(this, Panel2, "button_close", "关闭[F12]", 473, 37);
     button_save->SetEnabled(false);
     button_cancel->SetEnabled(false);
     DS->Button_Add = button_add;
@@ -139,19 +105,19 @@ TKVAppPopForm::TKVAppPopForm(TComponent* AOwner) : TForm(AOwner) {
     DS->Button_Cancel = button_cancel;
     DS->Button_Close = button_close;
 
-    OnCreate = MakeHandler(this, &TKVAppPopForm::FormCreate);
-    OnShow = MakeHandler(this, &TKVAppPopForm::FormShow);
-    OnKeyDown = MakeHandler(this, &TKVAppPopForm::FormKeyDown);
-    OnCloseQuery = MakeHandler(this, &TKVAppPopForm::FormCloseQuery);
-    OnClose = MakeHandler(this, &TKVAppPopForm::FormClose);
-    button_add->OnClick = MakeHandler(this, &TKVAppPopForm::button_addClick);
-    button_edit->OnClick = MakeHandler(this, &TKVAppPopForm::button_editClick);
-    button_delete->OnClick = MakeHandler(this, &TKVAppPopForm::button_deleteClick);
-    button_save->OnClick = MakeHandler(this, &TKVAppPopForm::button_saveClick);
-    button_cancel->OnClick = MakeHandler(this, &TKVAppPopForm::button_cancelClick);
-    button_Ok->OnClick = MakeHandler(this, &TKVAppPopForm::button_OkClick);
-    button_close->OnClick = MakeHandler(this, &TKVAppPopForm::button_closeClick);
-    DBGrid->OnDblClick = MakeHandler(this, &TKVAppPopForm::DBGridDblClick);
+    OnCreate = Bind(&TKVAppPopForm::FormCreate);
+    OnShow = Bind(&TKVAppPopForm::FormShow);
+    OnKeyDown = Bind(&TKVAppPopForm::FormKeyDown);
+    OnCloseQuery = Bind(&TKVAppPopForm::FormCloseQuery);
+    OnClose = Bind(&TKVAppPopForm::FormClose);
+    button_add->OnClick = Bind(&TKVAppPopForm::button_addClick);
+    button_edit->OnClick = Bind(&TKVAppPopForm::button_editClick);
+    button_delete->OnClick = Bind(&TKVAppPopForm::button_deleteClick);
+    button_save->OnClick = Bind(&TKVAppPopForm::button_saveClick);
+    button_cancel->OnClick = Bind(&TKVAppPopForm::button_cancelClick);
+    button_Ok->OnClick = Bind(&TKVAppPopForm::button_OkClick);
+    button_close->OnClick = Bind(&TKVAppPopForm::button_closeClick);
+    DBGrid->OnDblClick = Bind(&TKVAppPopForm::DBGridDblClick);
 }
 
 void TKVAppPopForm::FormCreate(TObject* /*Sender*/) {

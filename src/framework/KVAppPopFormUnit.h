@@ -18,7 +18,8 @@
 // The popups' grids are data grids (TKVNDBGrid), built in the controls layer apart from the
 // framework; this factory makes one on Parent bound to DataSource. Until one is installed, a plain
 // panel stands in for the grid.
-using TKVGridFactory = std::function<TControl*(TComponent* Owner, QWidget* Parent, TKVDataSource* DataSource)>;
+using TKVGridFactory =
+    std::function<TControl*(TComponent* Owner, const QString& Name, QWidget* Parent, TKVDataSource* DataSource)>;
 // Installs a factory (empty: the stand-in panel); returns the previous one.
 TKVGridFactory SetPopupGridFactory(TKVGridFactory Factory);
 TControl* CreatePopupGrid(TComponent* Owner, const QString& Name, QWidget* Parent, TKVDataSource* DataSource);
@@ -28,6 +29,8 @@ TBitBtn* AddPopupButton(TComponent* Owner, QWidget* Parent, const QString& Name,
                         int Top, int Width = 76);
 // The bottom button panel Panel2 (70 high) and the client panel Panel1 of a popup.
 void AddPopupPanels(TComponent* Owner, QWidget* Parent, TPanel*& Panel2, TPanel*& Panel1);
+// 598 x 360, the height fixed, the width 553 to 598; font "宋体" 12 pixels high.
+void SetPopupWindowSize(TForm* Form);
 
 class TKVAppPopForm : public TForm {
 public:

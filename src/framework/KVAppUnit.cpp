@@ -1,33 +1,20 @@
 #include "KVAppUnit.h"
 
-#include <QVBoxLayout>
-
-TKVToolBarParts AddWindowToolBar(TForm* Form, int Width) {
+TKVToolBarParts AddWindowToolBar(TForm* Form) {
     TKVToolBarParts parts;
-    auto* layout = new QVBoxLayout(Form);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    parts.CoolBar1 = new TPanel(Form);
-    parts.CoolBar1->SetName(QStringLiteral("CoolBar1"));
-    parts.CoolBar1->setFixedHeight(53);
-    layout->addWidget(parts.CoolBar1);
-    parts.ToolBar1 = new TToolBar(Form);
-    parts.ToolBar1->SetName(QStringLiteral("ToolBar1"));
-    parts.ToolBar1->SetParent(parts.CoolBar1);
-    parts.ToolBar1->SetBounds(0, 0, Width, 53);
+    parts.CoolBar1 = Add<TPanel>(Form, "CoolBar1", Form);
+    parts.CoolBar1->SetAlign(alTop);
+    parts.CoolBar1->SetHeight(53);
+    parts.ToolBar1 = Add<TToolBar>(Form, "ToolBar1", parts.CoolBar1);
+    parts.ToolBar1->SetAlign(alClient);
     parts.ToolBar1->SetShowCaptions(true);
-    parts.ImageList1 = new TImageList(Form);
-    parts.ImageList1->SetName(QStringLiteral("ImageList1"));
+    parts.ImageList1 = Add<TImageList>(Form, "ImageList1");
     parts.ToolBar1->SetImages(parts.ImageList1);
-    parts.Client = new QWidget(Form);
-    layout->addWidget(parts.Client, 1);
     return parts;
 }
 
 TToolButton* AddToolButton(TComponent* Owner, TToolBar* ToolBar, const QString& Name, const QString& Caption) {
-    auto* button = new TToolButton(Owner);
-    button->SetName(Name);
-    button->SetParent(ToolBar);
+    auto* button = Add<TToolButton>(Owner, Name, ToolBar);
     button->SetCaption(Caption);
     button->setFixedSize(49, 51);
     button->Widget()->setCursor(Qt::PointingHandCursor);
@@ -36,11 +23,10 @@ TToolButton* AddToolButton(TComponent* Owner, TToolBar* ToolBar, const QString& 
 
 TKVAppForm::TKVAppForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     SetClientSize(948, 480);
-    const TKVToolBarParts bar = AddWindowToolBar(this, 948);
+    const TKVToolBarParts bar = AddWindowToolBar(this);
     CoolBar1 = bar.CoolBar1;
     ToolBar1 = bar.ToolBar1;
     ImageList1 = bar.ImageList1;
-    FClient = bar.Client;
 
     button_add = AddToolButton(this, ToolBar1, QStringLiteral("button_add"), QStringLiteral("增加F5"));
     button_edit = AddToolButton(this, ToolBar1, QStringLiteral("button_edit"), QStringLiteral("编辑F6"));
@@ -61,10 +47,10 @@ TKVAppForm::TKVAppForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     button_check->SetTag(1);
     button_close->SetTag(1);
 
-    OnKeyDown = MakeHandler(this, &TKVAppForm::FormKeyDown);
-    button_save->OnClick = MakeHandler(this, &TKVAppForm::button_saveClick);
-    button_check->OnClick = MakeHandler(this, &TKVAppForm::button_checkClick);
-    button_close->OnClick = MakeHandler(this, &TKVAppForm::button_closeClick);
+    OnKeyDown = Bind(&TKVAppForm::FormKeyDown);
+    button_save->OnClick = Bind(&TKVAppForm::button_saveClick);
+    button_check->OnClick = Bind(&TKVAppForm::button_checkClick);
+    button_close->OnClick = Bind(&TKVAppForm::button_closeClick);
 }
 
 void TKVAppForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {

@@ -8,15 +8,14 @@
 #include "ImgListUnit.h"
 #include "KVBaseFormUnit.h"
 
-// The tool bar of the toolbar windows: CoolBar1 (53 high) holding ToolBar1 with ImageList1 at the
-// top of Form, and the client area below it.
+// The tool bar of the toolbar windows: CoolBar1 (53 high) holding ToolBar1 with ImageList1,
+// aligned to the top of Form; descendants align their controls below it.
 struct TKVToolBarParts {
     TPanel* CoolBar1;
     TToolBar* ToolBar1;
     TImageList* ImageList1;
-    QWidget* Client;
 };
-TKVToolBarParts AddWindowToolBar(TForm* Form, int Width);
+TKVToolBarParts AddWindowToolBar(TForm* Form);
 // A 49 x 51 tool button with the hand-point cursor, placed on ToolBar.
 TToolButton* AddToolButton(TComponent* Owner, TToolBar* ToolBar, const QString& Name, const QString& Caption);
 
@@ -41,8 +40,6 @@ public:
     TToolButton* button_check;
     TToolButton* button_print;
     TToolButton* button_close;
-    // The client area below the tool bar, where descendants place their controls.
-    QWidget* ClientArea() const { return FClient; }
 
     virtual void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     virtual void button_saveClick(TObject* Sender);
@@ -50,7 +47,4 @@ public:
     virtual void button_closeClick(TObject* Sender);
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;
-
-private:
-    QWidget* FClient;
 };

@@ -59,10 +59,8 @@ void AttachWindowChild(TKVChild* Child) {
 }
 
 TKVBaseForm::TKVBaseForm(TComponent* AOwner) : TForm(AOwner) {
-    KVChild = new TKVChild(this);
-    KVChild->SetName(QStringLiteral("KVChild"));
-    KVSetForm = new TKVSetForm(this);
-    KVSetForm->SetName(QStringLiteral("KVSetForm"));
+    KVChild = Add<TKVChild>(this, "KVChild");
+    KVSetForm = Add<TKVSetForm>(this, "KVSetForm");
     SetBorderStyle(TFormBorderStyle::bsSingle);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     SetPosition(TPosition::poOwnerFormCenter);
@@ -70,10 +68,10 @@ TKVBaseForm::TKVBaseForm(TComponent* AOwner) : TForm(AOwner) {
     QFont font(SimplifiedFontName);
     font.setPixelSize(12);
     SetFont(font);
-    OnCreate = MakeHandler(this, &TKVBaseForm::FormCreate);
-    OnShow = MakeHandler(this, &TKVBaseForm::FormShow);
-    OnClose = MakeHandler(this, &TKVBaseForm::FormClose);
-    OnDestroy = MakeHandler(this, &TKVBaseForm::FormDestroy);
+    OnCreate = Bind(&TKVBaseForm::FormCreate);
+    OnShow = Bind(&TKVBaseForm::FormShow);
+    OnClose = Bind(&TKVBaseForm::FormClose);
+    OnDestroy = Bind(&TKVBaseForm::FormDestroy);
 }
 
 void TKVBaseForm::FormCreate(TObject* /*Sender*/) {

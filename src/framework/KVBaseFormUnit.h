@@ -4,8 +4,8 @@
 // the main-window commands it was handed while it is open, and prepares queries and data sources
 // for the window's rights.
 //
-// Handlers are virtual and bound once by name; a descendant that declares a handler of the same
-// name takes it over and calls the base one as its first step:
+// Handlers are virtual and bound once by name (Bind); a descendant that declares a handler of the
+// same name takes it over and calls the base one as its first step:
 //     void FormShow(TObject* Sender) override { TKVDForm::FormShow(Sender); ... }
 
 #include "FormsUnit.h"

@@ -14,22 +14,21 @@ TKVBasePopEditShowForm::TKVBasePopEditShowForm(TComponent* AOwner) : TKVBaseForm
     SetClientSize(726, 365);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     AddPopupPanels(this, this, Panel2, Panel1);
-    DS = new TKVDataSource(this);
-    DS->SetName(QStringLiteral("DS"));
+    DS = Add<TKVDataSource>(this, "DS");
     DS->SetActiveColor(true);
 
-    Button_add = AddPopupButton(this, Panel2, QStringLiteral("Button_add"), QStringLiteral("增加[F5]"), 6, 6, 75);
-    button_edit = AddPopupButton(this, Panel2, QStringLiteral("button_edit"), QStringLiteral("编辑[F6]"), 83, 6);
-    button_delete = AddPopupButton(this, Panel2, QStringLiteral("button_delete"), QStringLiteral("删除[F7]"), 161, 6);
-    button_save = AddPopupButton(this, Panel2, QStringLiteral("button_save"), QStringLiteral("保存[F8]"), 239, 6);
-    button_cancel = AddPopupButton(this, Panel2, QStringLiteral("button_cancel"), QStringLiteral("取消[F9]"), 317, 6);
-    Button_Print = AddPopupButton(this, Panel2, QStringLiteral("Button_Print"), QStringLiteral("打印[F11]"), 395, 6);
-    button1_first = AddPopupButton(this, Panel2, QStringLiteral("button1_first"), QStringLiteral("首条"), 6, 37);
-    button1_prior = AddPopupButton(this, Panel2, QStringLiteral("button1_prior"), QStringLiteral("前条"), 83, 37);
-    button1_next = AddPopupButton(this, Panel2, QStringLiteral("button1_next"), QStringLiteral("下条"), 161, 37);
-    button1_last = AddPopupButton(this, Panel2, QStringLiteral("button1_last"), QStringLiteral("末条"), 239, 37);
-    button_Ok = AddPopupButton(this, Panel2, QStringLiteral("button_Ok"), QStringLiteral("确定[F3]"), 551, 37);
-    button_close = AddPopupButton(this, Panel2, QStringLiteral("button_close"), QStringLiteral("关闭[F12]"), 629, 37);
+    Button_add = AddPopupButton(this, Panel2, "Button_add", "增加[F5]", 6, 6, 75);
+    button_edit = AddPopupButton(this, Panel2, "button_edit", "编辑[F6]", 83, 6);
+    button_delete = AddPopupButton(this, Panel2, "button_delete", "删除[F7]", 161, 6);
+    button_save = AddPopupButton(this, Panel2, "button_save", "保存[F8]", 239, 6);
+    button_cancel = AddPopupButton(this, Panel2, "button_cancel", "取消[F9]", 317, 6);
+    Button_Print = AddPopupButton(this, Panel2, "Button_Print", "打印[F11]", 395, 6);
+    button1_first = AddPopupButton(this, Panel2, "button1_first", "首条", 6, 37);
+    button1_prior = AddPopupButton(this, Panel2, "button1_prior", "前条", 83, 37);
+    button1_next = AddPopupButton(this, Panel2, "button1_next", "下条", 161, 37);
+    button1_last = AddPopupButton(this, Panel2, "button1_last", "末条", 239, 37);
+    button_Ok = AddPopupButton(this, Panel2, "button_Ok", "确定[F3]", 551, 37);
+    button_close = AddPopupButton(this, Panel2, "button_close", "关闭[F12]", 629, 37);
     button_save->SetEnabled(false);
     button_cancel->SetEnabled(false);
     DS->Button_Add = Button_add;
@@ -44,20 +43,20 @@ TKVBasePopEditShowForm::TKVBasePopEditShowForm(TComponent* AOwner) : TKVBaseForm
     DS->Button_Next = button1_next;
     DS->Button_Last = button1_last;
 
-    OnKeyDown = MakeHandler(this, &TKVBasePopEditShowForm::FormKeyDown);
-    OnCloseQuery = MakeHandler(this, &TKVBasePopEditShowForm::FormCloseQuery);
-    OnActivate = MakeHandler(this, &TKVBasePopEditShowForm::FormActivate);
-    Button_add->OnClick = MakeHandler(this, &TKVBasePopEditShowForm::Button_addClick);
-    button_edit->OnClick = MakeHandler(this, &TKVBasePopEditShowForm::button_editClick);
-    button_delete->OnClick = MakeHandler(this, &TKVBasePopEditShowForm::button_deleteClick);
-    button_save->OnClick = MakeHandler(this, &TKVBasePopEditShowForm::button_saveClick);
-    button_cancel->OnClick = MakeHandler(this, &TKVBasePopEditShowForm::button_cancelClick);
-    button_Ok->OnClick = MakeHandler(this, &TKVBasePopEditShowForm::button_OkClick);
-    button_close->OnClick = MakeHandler(this, &TKVBasePopEditShowForm::button_closeClick);
-    button1_first->OnClick = MakeHandler(this, &TKVBasePopEditShowForm::button1_firstClick);
-    button1_prior->OnClick = MakeHandler(this, &TKVBasePopEditShowForm::button1_priorClick);
-    button1_next->OnClick = MakeHandler(this, &TKVBasePopEditShowForm::button1_nextClick);
-    button1_last->OnClick = MakeHandler(this, &TKVBasePopEditShowForm::button1_lastClick);
+    OnKeyDown = Bind(&TKVBasePopEditShowForm::FormKeyDown);
+    OnCloseQuery = Bind(&TKVBasePopEditShowForm::FormCloseQuery);
+    OnActivate = Bind(&TKVBasePopEditShowForm::FormActivate);
+    Button_add->OnClick = Bind(&TKVBasePopEditShowForm::Button_addClick);
+    button_edit->OnClick = Bind(&TKVBasePopEditShowForm::button_editClick);
+    button_delete->OnClick = Bind(&TKVBasePopEditShowForm::button_deleteClick);
+    button_save->OnClick = Bind(&TKVBasePopEditShowForm::button_saveClick);
+    button_cancel->OnClick = Bind(&TKVBasePopEditShowForm::button_cancelClick);
+    button_Ok->OnClick = Bind(&TKVBasePopEditShowForm::button_OkClick);
+    button_close->OnClick = Bind(&TKVBasePopEditShowForm::button_closeClick);
+    button1_first->OnClick = Bind(&TKVBasePopEditShowForm::button1_firstClick);
+    button1_prior->OnClick = Bind(&TKVBasePopEditShowForm::button1_priorClick);
+    button1_next->OnClick = Bind(&TKVBasePopEditShowForm::button1_nextClick);
+    button1_last->OnClick = Bind(&TKVBasePopEditShowForm::button1_lastClick);
 }
 
 void TKVBasePopEditShowForm::FormShow(TObject* Sender) {

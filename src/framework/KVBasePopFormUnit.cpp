@@ -54,27 +54,24 @@ TKVBasePopForm::TKVBasePopForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     SetClientSize(610, 365);
     AddPopupPanels(this, this, Panel2, Panel1);
     Panel1->SetBevelOuter(TPanelBevel::bvLowered);
-    UpdateSQL1 = new TUpdateSQL(this);
-    UpdateSQL1->SetName(QStringLiteral("UpdateSQL1"));
-    Query = new TKVQuery(this);
-    Query->SetName(QStringLiteral("Query"));
+    UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
+    Query = Add<TKVQuery>(this, "Query");
     Query->SetCachedUpdates(true);
     Query->SetUpdateObject(UpdateSQL1);
-    DS = new TKVDataSource(this);
-    DS->SetName(QStringLiteral("DS"));
+    DS = Add<TKVDataSource>(this, "DS");
     DS->SetDataSet(Query);
     DS->SetActiveColor(true);
     Query->KVDS = DS;
 
-    Button_add = AddPopupButton(this, Panel2, QStringLiteral("Button_add"), QStringLiteral("增加[F5]"), 6, 6, 75);
-    button_edit = AddPopupButton(this, Panel2, QStringLiteral("button_edit"), QStringLiteral("编辑[F6]"), 83, 6);
-    button_delete = AddPopupButton(this, Panel2, QStringLiteral("button_delete"), QStringLiteral("删除[F7]"), 161, 6);
-    button_find = AddPopupButton(this, Panel2, QStringLiteral("button_find"), QStringLiteral("查找[F10]"), 239, 6);
-    button_save = AddPopupButton(this, Panel2, QStringLiteral("button_save"), QStringLiteral("保存[F8]"), 317, 6);
-    button_cancel = AddPopupButton(this, Panel2, QStringLiteral("button_cancel"), QStringLiteral("取消[F9]"), 395, 6);
-    Button_Print = AddPopupButton(this, Panel2, QStringLiteral("Button_Print"), QStringLiteral("打印[F11]"), 473, 6);
-    button_Ok = AddPopupButton(this, Panel2, QStringLiteral("button_Ok"), QStringLiteral("确定[F3]"), 395, 37);
-    button_close = AddPopupButton(this, Panel2, QStringLiteral("button_close"), QStringLiteral("关闭[F12]"), 473, 37);
+    Button_add = AddPopupButton(this, Panel2, "Button_add", "增加[F5]", 6, 6, 75);
+    button_edit = AddPopupButton(this, Panel2, "button_edit", "编辑[F6]", 83, 6);
+    button_delete = AddPopupButton(this, Panel2, "button_delete", "删除[F7]", 161, 6);
+    button_find = AddPopupButton(this, Panel2, "button_find", "查找[F10]", 239, 6);
+    button_save = AddPopupButton(this, Panel2, "button_save", "保存[F8]", 317, 6);
+    button_cancel = AddPopupButton(this, Panel2, "button_cancel", "取消[F9]", 395, 6);
+    Button_Print = AddPopupButton(this, Panel2, "Button_Print", "打印[F11]", 473, 6);
+    button_Ok = AddPopupButton(this, Panel2, "button_Ok", "确定[F3]", 395, 37);
+    button_close = AddPopupButton(this, Panel2, "button_close", "关闭[F12]", 473, 37);
     button_close->SetDefault(true);
     button_save->SetEnabled(false);
     button_cancel->SetEnabled(false);
@@ -88,14 +85,14 @@ TKVBasePopForm::TKVBasePopForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     DS->Button_Close = button_close;
     DS->Button_Last = button_Ok;
 
-    OnKeyDown = MakeHandler(this, &TKVBasePopForm::FormKeyDown);
-    Button_add->OnClick = MakeHandler(this, &TKVBasePopForm::Button_addClick);
-    button_edit->OnClick = MakeHandler(this, &TKVBasePopForm::button_editClick);
-    button_delete->OnClick = MakeHandler(this, &TKVBasePopForm::button_deleteClick);
-    button_save->OnClick = MakeHandler(this, &TKVBasePopForm::button_saveClick);
-    button_cancel->OnClick = MakeHandler(this, &TKVBasePopForm::button_cancelClick);
-    button_Ok->OnClick = MakeHandler(this, &TKVBasePopForm::button_OkClick);
-    button_close->OnClick = MakeHandler(this, &TKVBasePopForm::button_closeClick);
+    OnKeyDown = Bind(&TKVBasePopForm::FormKeyDown);
+    Button_add->OnClick = Bind(&TKVBasePopForm::Button_addClick);
+    button_edit->OnClick = Bind(&TKVBasePopForm::button_editClick);
+    button_delete->OnClick = Bind(&TKVBasePopForm::button_deleteClick);
+    button_save->OnClick = Bind(&TKVBasePopForm::button_saveClick);
+    button_cancel->OnClick = Bind(&TKVBasePopForm::button_cancelClick);
+    button_Ok->OnClick = Bind(&TKVBasePopForm::button_OkClick);
+    button_close->OnClick = Bind(&TKVBasePopForm::button_closeClick);
 }
 
 void TKVBasePopForm::FormCreate(TObject* Sender) {

@@ -1,7 +1,5 @@
 #include "KVDFormUnit.h"
 
-#include <QVBoxLayout>
-
 #include "KVFunUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
@@ -45,26 +43,18 @@ void MoveNext(TDataSet* DataSet, bool EmptySilent) {
 }
 
 TKVDForm::TKVDForm(TComponent* AOwner) : TKVAppForm(AOwner) {
+    SetConstraints({758, 500, 760, 505});
     SetClientSize(754, 473);
-    setMinimumSize(758, 500);
-    setMaximumSize(760, 505);
-    Panel1 = new TPanel(this);
-    Panel1->SetName(QStringLiteral("Panel1"));
-    Panel1->SetParent(ClientArea());
+    Panel1 = Add<TPanel>(this, "Panel1", this);
+    Panel1->SetAlign(alClient);
     Panel1->SetBevelOuter(TPanelBevel::bvLowered);
-    auto* layout = new QVBoxLayout(ClientArea());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Panel1);
 
-    UpdateSQL1 = new TUpdateSQL(this);
-    UpdateSQL1->SetName(QStringLiteral("UpdateSQL1"));
-    Query = new TKVQuery(this);
-    Query->SetName(QStringLiteral("Query"));
+    UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
+    Query = Add<TKVQuery>(this, "Query");
     Query->SetCachedUpdates(true);
     Query->SetUpdateObject(UpdateSQL1);
     Query->SqlType = urStandard;
-    DS = new TKVDataSource(this);
-    DS->SetName(QStringLiteral("DS"));
+    DS = Add<TKVDataSource>(this, "DS");
     DS->SetDataSet(Query);
     DS->SetActiveColor(true);
     DS->ButtonAdd = button_add;
@@ -86,14 +76,14 @@ TKVDForm::TKVDForm(TComponent* AOwner) : TKVAppForm(AOwner) {
     button_save->SetEnabled(false);
     button_cancel->SetEnabled(false);
     button_check->SetVisible(false);
-    button_add->OnClick = MakeHandler(this, &TKVDForm::button_addClick);
-    button_edit->OnClick = MakeHandler(this, &TKVDForm::button_editClick);
-    button_delete->OnClick = MakeHandler(this, &TKVDForm::button_deleteClick);
-    button_cancel->OnClick = MakeHandler(this, &TKVDForm::button_cancelClick);
-    button_First->OnClick = MakeHandler(this, &TKVDForm::button_FirstClick);
-    button_Prior->OnClick = MakeHandler(this, &TKVDForm::Button_PriorClick);
-    button_next->OnClick = MakeHandler(this, &TKVDForm::Button_NextClick);
-    button_Last->OnClick = MakeHandler(this, &TKVDForm::button_LastClick);
+    button_add->OnClick = Bind(&TKVDForm::button_addClick);
+    button_edit->OnClick = Bind(&TKVDForm::button_editClick);
+    button_delete->OnClick = Bind(&TKVDForm::button_deleteClick);
+    button_cancel->OnClick = Bind(&TKVDForm::button_cancelClick);
+    button_First->OnClick = Bind(&TKVDForm::button_FirstClick);
+    button_Prior->OnClick = Bind(&TKVDForm::Button_PriorClick);
+    button_next->OnClick = Bind(&TKVDForm::Button_NextClick);
+    button_Last->OnClick = Bind(&TKVDForm::button_LastClick);
 }
 
 void TKVDForm::FormCreate(TObject* Sender) {

@@ -4,7 +4,7 @@
 
 void TKVPageControl::HookChanging() {
     FChanging = OnChanging;
-    OnChanging = MakeHandler(this, &TKVPageControl::CheckPageChange);
+    OnChanging = Bind(&TKVPageControl::CheckPageChange);
     Widget()->setCursor(Qt::PointingHandCursor);
 }
 
