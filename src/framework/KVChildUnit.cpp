@@ -1,5 +1,6 @@
 #include "KVChildUnit.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <cmath>
 #include <vector>
@@ -353,8 +354,17 @@ void TKVChild::WndProcHook(TMessage& Message) {
     if (Message.Msg != WM_SYSCOMMAND)
         return;
     TForm* form = OwnerForm();
-    if (Message.WParam == SC_RESTORE && RestoreTop != 0 && form)
-        form->SetTop(RestoreTop);
+    if (Message.WParam == SC_RESTORE && RestoreTop != 0 && form) {
+        // The window takes its restored place after this message; the new Top follows it.
+        QPointer<TForm> window = form;
+        const int top = RestoreTop;
+        QMetaObject::invokeMethod(
+            form, [window, top] {
+                if (window)
+                    window->SetTop(top);
+            },
+            Qt::QueuedConnection);
+    }
     if (Message.WParam == SC_MAXIMIZE || Message.WParam == SC_RESTORE)
         Post(FShowMessage);
     else if (Message.WParam == SC_MINIMIZE)
