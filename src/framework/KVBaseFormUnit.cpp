@@ -25,7 +25,8 @@ void PrepareWindowQuery(TKVQuery* Query, bool WithDay, bool WithDatabase) {
     Query->WorkDate = CurrentDateText;
     Query->ColorOnFocus = DefaultFocusColor;
     Query->SqlType = CurrentSqlType;
-    if (WithDatabase)
+    // An open query keeps its database when it is the main one already.
+    if (WithDatabase && Query->DatabaseName() != MainDatabaseName)
         Query->SetDatabaseName(MainDatabaseName);
 }
 

@@ -144,7 +144,7 @@ void LookOfOthers(TComponent* comp, const TKVChild& c) {
         q->SqlType = c.SqlType;
         q->ColorOnFocus = c.Color;
     }
-    if (auto* q = dynamic_cast<TQuery*>(comp))
+    if (auto* q = dynamic_cast<TQuery*>(comp); q && q->DatabaseName() != c.DataBaseName)
         q->SetDatabaseName(c.DataBaseName);
     if (auto* grid = dynamic_cast<IKVDataGrid*>(comp)) {
         if (auto* control = dynamic_cast<TControl*>(comp)) {

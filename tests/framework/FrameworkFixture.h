@@ -14,6 +14,7 @@
 #include "MessagesUnit.h"
 #include "RecordingPresenter.h"
 #include "RightsSchemaUnit.h"
+#include "VclTestSupport.h"
 
 // The main window as the controllers see it: it keeps every registered message it receives.
 class TTestMainForm : public TForm {
@@ -78,6 +79,7 @@ protected:
     }
     void TearDown() override {
         QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
         Application->SetMainForm(nullptr);
         Main.reset();
         MainDatabaseFixture::TearDown();
@@ -98,4 +100,6 @@ protected:
 
     std::unique_ptr<TTestMainForm> Main;
     RecordingPresenter Boxes;
+    // Errors that reach the application's handler, instead of a message box that waits.
+    TExceptionRecorder Errors;
 };
