@@ -137,10 +137,14 @@ public:
 
     QString Hint() const { return FWidget->toolTip(); }
     void SetHint(const QString& hint) { FWidget->setToolTip(hint); }
-    bool Focused() const { return FWidget->hasFocus(); }
+    // The control is its window's focused control and the window is the active one as the forms
+    // track it (shown last, modal, or activated by the user), whatever the platform's activation.
+    bool Focused() const;
     // Visible and enabled with all its parents and its window.
     bool CanFocus() const { return FWidget->isVisible() && FWidget->isEnabled(); }
-    void SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
+    // Makes the control its window's focused control; its OnEnter (and the OnExit of the one left)
+    // follow at once when its window is the active one.
+    void SetFocus();
     TPopupMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu* menu) { FPopupMenu = menu; }
 
@@ -188,8 +192,8 @@ public:
         return MakeHandler(static_cast<C*>(this), method);
     }
 
-    // True while the control (a form) is being destroyed.
-    virtual bool Destroying() const { return false; }
+    // True while the control is being destroyed (a form: from its OnDestroy on).
+    virtual bool InDestruction() const { return (ComponentState() & csDestroying) != 0; }
     // True while the control's window is being destroyed: no events are raised then.
     bool WindowDestroying() const;
     // Runs an event of the control through the guard, unless its window is being destroyed; True

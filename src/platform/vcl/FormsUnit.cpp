@@ -26,7 +26,7 @@ public:
             if (!now)
                 return;
             TForm* form = TForm::FormOf(now);
-            if (form && !form->Destroying())
+            if (form && !form->InDestruction())
                 form->FocusMovedTo(now);
         });
     }
@@ -39,7 +39,7 @@ protected:
             return false;
         QPointer<QWidget> receiver = static_cast<QWidget*>(watched);
         QPointer<TForm> form = TForm::FormOf(receiver);
-        if (!form || form->Destroying())
+        if (!form || form->InDestruction())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         QString text = key->text();
@@ -89,7 +89,62 @@ std::vector<QWidget*> ControlChain(QWidget* widget, TForm* form) {
 bool Contains(const std::vector<QWidget*>& v, QWidget* w) {
     return std::find(v.begin(), v.end(), w) != v.end();
 }
+
+// Shown forms, the active one last.
+std::vector<TForm*>& ActivationOrder() {
+    static std::vector<TForm*> order;
+    return order;
+}
+
+TForm::TModalHook& ModalHook() {
+    static TForm::TModalHook hook;
+    return hook;
+}
 }  // namespace
+
+TForm* TForm::ActiveForm() {
+    const auto& order = ActivationOrder();
+    return order.empty() ? nullptr : order.back();
+}
+
+TForm::TModalHook TForm::SetModalHook(TModalHook hook) {
+    TModalHook previous = std::move(ModalHook());
+    ModalHook() = std::move(hook);
+    return previous;
+}
+
+void TForm::Activated() {
+    auto& order = ActivationOrder();
+    std::erase(order, this);
+    order.push_back(this);
+}
+
+void TForm::Deactivated() {
+    auto& order = ActivationOrder();
+    const bool wasActive = !order.empty() && order.back() == this;
+    std::erase(order, this);
+    if (wasActive && !order.empty() && order.back()->isVisible() &&
+        QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QApplication::setActiveWindow(order.back());
+}
+
+bool TControl::Focused() const {
+    QWidget* window = FWidget->window();
+    auto* form = dynamic_cast<TForm*>(window);
+    if (!form)
+        return FWidget->hasFocus();
+    QWidget* focus = window->focusWidget();
+    return form == TForm::ActiveForm() && focus && TControl::ControlOf(focus) == this;
+}
+
+void TControl::SetFocus() {
+    FWidget->setFocus(Qt::OtherFocusReason);
+    // Without the platform's activation Qt moves no focus: the form does its bookkeeping itself.
+    auto* form = dynamic_cast<TForm*>(FWidget->window());
+    if (form && form->Active() && !form->InDestruction() && QApplication::focusWidget() != FWidget &&
+        form->focusWidget())
+        form->FocusMovedTo(form->focusWidget());
+}
 
 TForm::TForm(TComponent* AOwner) : TWinControl<QWidget>(AOwner, nullptr) {
     TFormsHook::Install();
@@ -101,12 +156,33 @@ TForm::TForm(TComponent* AOwner) : TWinControl<QWidget>(AOwner, nullptr) {
 }
 
 TForm::~TForm() {
+    // Reached first only by a form not made with new: its descendants are gone, so OnDestroy is not
+    // raised, but the components still go before the window.
+    std::erase(ActivationOrder(), this);
+    if (!FDestroying) {
+        FDestroying = true;
+        FreeComponents();
+    }
+}
+
+void TForm::operator delete(TForm* form, std::destroying_delete_t) {
+    form->BeforeDestruction();
+    void* storage = dynamic_cast<void*>(form);
+    form->~TForm();
+    ::operator delete(storage);
+}
+
+void TForm::BeforeDestruction() {
+    if (FDestroying)
+        return;
     FDestroying = true;
-    for (int i = ComponentCount() - 1; i >= 0; --i)
-        if (i < ComponentCount())
-            if (auto* owned = dynamic_cast<TForm*>(Components(i)))
-                owned->Free();
-    // The components go while the form is whole, so events they raise on the way see it destroying.
+    std::erase(ActivationOrder(), this);
+    DoDestroy();
+    FreeComponents();
+}
+
+void TForm::FreeComponents() {
+    Destroying();
     while (ComponentCount() > 0)
         delete Components(ComponentCount() - 1);
 }
@@ -124,11 +200,6 @@ void TForm::DoCreate() {
 }
 
 void TForm::Free() {
-    if (!FDestroyRaised) {
-        FDestroyRaised = true;
-        FDestroying = true;
-        DoDestroy();
-    }
     delete this;
 }
 
@@ -147,14 +218,9 @@ void TForm::Release() {
 
 bool TForm::event(QEvent* e) {
     switch (e->type()) {
-        case QEvent::DeferredDelete:
-            if (!FDestroyRaised) {
-                FDestroyRaised = true;
-                FDestroying = true;
-                DoDestroy();
-            }
-            break;
         case QEvent::WindowActivate:
+            if (!FDestroying && isVisible() && !Active() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+                Activated();
             if (OnActivate && !FDestroying)
                 Guarded(this, [this] { OnActivate(this); });
             break;
@@ -261,8 +327,11 @@ void TForm::DoShow() {
 }
 
 void TForm::hideEvent(QHideEvent* e) {
-    if (!e->spontaneous() && !FDestroying)
-        Guarded(this, [this] { DoHide(); });
+    if (!e->spontaneous()) {
+        Deactivated();
+        if (!FDestroying)
+            Guarded(this, [this] { DoHide(); });
+    }
     QWidget::hideEvent(e);
 }
 
@@ -273,9 +342,14 @@ void TForm::DoHide() {
 
 void TForm::Show() {
     SetVisible(true);
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    Activated();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
-    activateWindow();
+        activateWindow();
+    } else {
+        // Offscreen windows are activated at once, not when the platform gets round to it.
+        QApplication::setActiveWindow(this);
+    }
 }
 
 bool TForm::CloseQuery() {
@@ -338,6 +412,16 @@ TModalResult TForm::ShowModal() {
     FModalLoop = &loop;
     try {
         Show();
+        if (ModalHook()) {
+            QPointer<TForm> self = this;
+            QMetaObject::invokeMethod(
+                this, [self] {
+                    // A copy: the hook may replace itself.
+                    if (TModalHook hook = ModalHook(); self && self->FModal && hook)
+                        hook(self);
+                },
+                Qt::QueuedConnection);
+        }
         while (true) {
             if (FModalResult == mrNone)
                 loop.exec(QEventLoop::DialogExec);
@@ -387,7 +471,7 @@ TControl* TForm::ActiveControl() const {
 
 void TForm::SetActiveControl(TControl* control) {
     if (control)
-        control->Widget()->setFocus(Qt::OtherFocusReason);
+        control->SetFocus();
 }
 
 void TForm::SelectNext(bool forward) {
