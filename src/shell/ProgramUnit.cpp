@@ -14,6 +14,7 @@
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "ProductsSchemaUnit.h"
+#include "RightsSchemaUnit.h"
 #include "PurchasingSchemaUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
@@ -31,6 +32,7 @@ void RegisterAllSchemas() {
     RegisterPurchasingSchema();
     RegisterStaffSchema();
     RegisterGridLayoutSchema();
+    RegisterRightsSchema();
 }
 
 namespace {
