@@ -17,6 +17,7 @@
 #include "SharedState.h"
 #include "StaffSchemaUnit.h"
 #include "SysOptionsUnit.h"
+#include "ValueListSchemaUnit.h"
 
 const QString ApplicationTitle = QStringLiteral("青岚zezodered");
 
@@ -28,6 +29,7 @@ void RegisterAllSchemas() {
     RegisterCallerIdSchema();
     RegisterPurchasingSchema();
     RegisterStaffSchema();
+    RegisterValueListSchema();
 }
 
 std::unique_ptr<QMainWindow> StartMainWindow() {
