@@ -54,8 +54,7 @@ TFormPtr<TSelectForm> OpenGridPicker(const QString& Sql, const QStringList& Capt
 
 bool PickPhoneFilter(const QString& Column, QString& Value, QString& ID, const QString& Alias) {
     auto dialog = MakePicker<TSelectPhoneForm>();
-    if (!ShowInFront(dialog.get()))
-        return true;
+    if (!ShowInFront(dialog.get())) return true;
     const QString number = dialog->PhoneEdit->Text().trimmed();
     Value = number;
     ID = PhoneFilterCondition(Column, number, Alias);
@@ -65,8 +64,7 @@ bool PickPhoneFilter(const QString& Column, QString& Value, QString& ID, const Q
 template <class TPicker>
 bool PickTreeFilter(TPicker* Picker, QString& Value, QString& ID, const QString& Alias,
                     void (*Build)(const QString&, int, const QString&, QString&)) {
-    if (!Picker || !ShowInFront(Picker))
-        return true;
+    if (!Picker || !ShowInFront(Picker)) return true;
     TTreeNode* node = Picker->KVTreeView->Selected();
     QString filter;
     Build(Picker->SelectedNodeID, node ? node->Level() : 0, Alias, filter);
@@ -82,8 +80,9 @@ QString ValueListPickSql(const QString& Column, const QString& Table, const QStr
 }
 
 QString ProviderNamePickSql(const QString& Value) {
-    return QStringLiteral("SELECT PROVIDER_ID,PROVIDER_NAME FROM KV_PROVIDER_TABLE WHERE PROVIDER_NAME LIKE %1"
-                          " ORDER BY PROVIDER_NAME")
+    return QStringLiteral(
+               "SELECT PROVIDER_ID,PROVIDER_NAME FROM KV_PROVIDER_TABLE WHERE PROVIDER_NAME LIKE %1"
+               " ORDER BY PROVIDER_NAME")
         .arg(QuotedStr(QLatin1Char('%') + Value + QLatin1Char('%')));
 }
 
@@ -98,14 +97,13 @@ void PickTextFieldValue(const QString& Column, const QString& Table, QString& Va
                         const QString& Caption) {
     auto picker = OpenGridPicker(ValueListPickSql(Column, Table, Value), {Caption},
                                  QStringLiteral("不能找到符合查找条件的") + Caption);
-    if (!picker || !ShowInFront(picker.get()))
-        return;
+    if (!picker || !ShowInFront(picker.get())) return;
     ID = QStringLiteral("0");
     Value = picker->Query_Select->FieldByName(Column)->AsString();
 }
 
-#define ZZ_DEFINE_VALUE_LIST_PICKER(Routine, Column, Table)                                    \
-    void Routine(QString& Value, QString& ID, const QString& Caption) {                        \
+#define ZZ_DEFINE_VALUE_LIST_PICKER(Routine, Column, Table)                                      \
+    void Routine(QString& Value, QString& ID, const QString& Caption) {                          \
         PickTextFieldValue(QStringLiteral(#Column), QStringLiteral(#Table), Value, ID, Caption); \
     }
 ZZ_VALUE_LIST_PICKERS(ZZ_DEFINE_VALUE_LIST_PICKER)
@@ -122,8 +120,7 @@ bool PickProviderPhoneFilter(QString& Value, QString& ID, const QString& Alias) 
 bool PickProviderName(QString& Value, QString& ID) {
     auto picker = OpenGridPicker(ProviderNamePickSql(Value), {ProviderIDCaption, ProviderNameCaption},
                                  QStringLiteral("厂商资料数据库中不能找到符合查找条件的厂商记录"));
-    if (!picker || !ShowInFront(picker.get()))
-        return true;
+    if (!picker || !ShowInFront(picker.get())) return true;
     Value = ID = picker->Query_Select->FieldByName(QStringLiteral("PROVIDER_NAME"))->AsString();
     return false;
 }
@@ -154,8 +151,7 @@ void PickStockNumberCondition(QString& Value, QString& ID, const QString& FieldC
         return;
     }
     auto input = MakePicker<TSelectFindNumberForm>();
-    if (ShowInFront(input.get()))
-        Value = ID = input->YearEdit->Text();
+    if (ShowInFront(input.get())) Value = ID = input->YearEdit->Text();
 }
 
 void ShowPictureFile(const QString& Caption, const QString& FileName, const QString& TitleName) {

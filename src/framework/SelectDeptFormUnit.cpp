@@ -22,8 +22,7 @@ TSelectDeptForm::TSelectDeptForm(TComponent* AOwner)
 
 void TSelectDeptForm::FormShow(TObject* Sender) {
     TSelectNodeForm::FormShow(Sender);
-    if (SelectedNodeID == RootID)
-        return;
+    if (SelectedNodeID == RootID) return;
     SelectedNodeID = RootID;
     SelectedNodeName = RootName;
     KVTreeView->ClearNodes();

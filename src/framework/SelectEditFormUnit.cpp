@@ -10,11 +10,13 @@ TValueListSql ValueListStatements(const QString& F, const QString& T) {
     TValueListSql sql;
     sql.List = QStringLiteral("SELECT *  FROM ") + T + QStringLiteral(" ORDER BY ") + F;
     sql.Search = QStringLiteral("SELECT *  FROM %1 WHERE %2 LIKE :FIND_TEXT ORDER BY %2").arg(T.trimmed(), F);
-    sql.Modify = QStringLiteral("update %1 set %2 = :%2, EDIT_NAME = :EDIT_NAME, EDIT_DATE = :EDIT_DATE,"
-                                " CREATE_NAME = :CREATE_NAME, CREATE_DATE = :CREATE_DATE where %2 = :OLD_%2")
+    sql.Modify = QStringLiteral(
+                     "update %1 set %2 = :%2, EDIT_NAME = :EDIT_NAME, EDIT_DATE = :EDIT_DATE,"
+                     " CREATE_NAME = :CREATE_NAME, CREATE_DATE = :CREATE_DATE where %2 = :OLD_%2")
                      .arg(T.trimmed(), F);
-    sql.Insert = QStringLiteral("insert into %1 (%2, EDIT_NAME, EDIT_DATE, CREATE_NAME, CREATE_DATE)"
-                                " values (:%2, :EDIT_NAME, :EDIT_DATE, :CREATE_NAME, :CREATE_DATE)")
+    sql.Insert = QStringLiteral(
+                     "insert into %1 (%2, EDIT_NAME, EDIT_DATE, CREATE_NAME, CREATE_DATE)"
+                     " values (:%2, :EDIT_NAME, :EDIT_DATE, :CREATE_NAME, :CREATE_DATE)")
                      .arg(T.trimmed(), F);
     sql.Delete = QStringLiteral("delete from %1 where %2 = :OLD_%2").arg(T.trimmed(), F);
     return sql;
@@ -46,15 +48,22 @@ TSelectEditForm::TSelectEditForm(TComponent* AOwner) : TForm(AOwner) {
     DS->SetActiveColor(true);
     Query->KVDS = DS;
 
-    Panel2 = Add<TPanel>(this, "Panel2", this);      Panel2->SetAlign(alBottom); Panel2->SetHeight(100);
-    Panel1 = Add<TPanel>(this, "Panel1", this);      Panel1->SetAlign(alClient);
-    DBGrid = Add<TKVNDBGrid>(this, "DBGrid", Panel1); DBGrid->SetAlign(alClient);
+    Panel2 = Add<TPanel>(this, "Panel2", this);
+    Panel2->SetAlign(alBottom);
+    Panel2->SetHeight(100);
+    Panel1 = Add<TPanel>(this, "Panel1", this);
+    Panel1->SetAlign(alClient);
+    DBGrid = Add<TKVNDBGrid>(this, "DBGrid", Panel1);
+    DBGrid->SetAlign(alClient);
     DBGrid->SetDataSource(DS);
     Query->DBNGride = DBGrid;
-    Label1 = Add<TLabel>(this, "Label1", Panel2);    Label1->SetBounds(8, 10, 150, 16);
-    KVDBEdit1 = Add<TKVDBEdit>(this, "KVDBEdit1", Panel2); KVDBEdit1->SetBounds(160, 6, 300, 22);
+    Label1 = Add<TLabel>(this, "Label1", Panel2);
+    Label1->SetBounds(8, 10, 150, 16);
+    KVDBEdit1 = Add<TKVDBEdit>(this, "KVDBEdit1", Panel2);
+    KVDBEdit1->SetBounds(160, 6, 300, 22);
     KVDBEdit1->SetDataSource(DS);
-    KVEdit1 = Add<TKVEdit>(this, "KVEdit1", Panel2); KVEdit1->SetBounds(160, 6, 300, 22);
+    KVEdit1 = Add<TKVEdit>(this, "KVEdit1", Panel2);
+    KVEdit1->SetBounds(160, 6, 300, 22);
     button_add = AddPopupButton(this, Panel2, "button_add", "增加[F5]", 8, 36);
     button_edit = AddPopupButton(this, Panel2, "button_edit", "编辑[F6]", 86, 36);
     button_delete = AddPopupButton(this, Panel2, "button_delete", "删除[F7]", 164, 36);
@@ -138,8 +147,8 @@ void TSelectEditForm::Setup(const QString& FieldName, const QString& Caption, co
     unique.Message = Caption + QStringLiteral("重复");
     unique.TriggerField = FieldName;
     unique.Control = KVDBEdit1;
-    unique.SqlPrefix = QStringLiteral("SELECT ") + FieldName + QStringLiteral(" FROM ") + TableName +
-                       QStringLiteral(" WHERE ");
+    unique.SqlPrefix =
+        QStringLiteral("SELECT ") + FieldName + QStringLiteral(" FROM ") + TableName + QStringLiteral(" WHERE ");
     unique.IsDuplicateCheck = true;
     *FChecks = {unique};
 }
@@ -177,8 +186,7 @@ void TSelectEditForm::DSStateChange(TObject*) {
 }
 
 void TSelectEditForm::ShowCurrentValue() {
-    if (TField* field = Query->Active() ? Query->FindField(FFieldName) : nullptr)
-        KVEdit1->SetText(field->AsString());
+    if (TField* field = Query->Active() ? Query->FindField(FFieldName) : nullptr) KVEdit1->SetText(field->AsString());
 }
 
 void TSelectEditForm::QueryAfterScroll(TDataSet*) { ShowCurrentValue(); }
@@ -187,14 +195,12 @@ void TSelectEditForm::QueryAfterPost(TDataSet*) { ShowCurrentValue(); }
 void TSelectEditForm::Reopen(const QString& Sql, const QString& Pattern) {
     Query->CloseQuery();
     Query->SQL().SetText(Sql);
-    if (!Pattern.isNull())
-        Query->ParamByName(QStringLiteral("FIND_TEXT"))->SetAsString(Pattern);
+    if (!Pattern.isNull()) Query->ParamByName(QStringLiteral("FIND_TEXT"))->SetAsString(Pattern);
     Query->OpenQuery();
 }
 
 void TSelectEditForm::KVEdit1KeyDown(TObject*, WORD& Key, TShiftState) {
-    if (Key != VK::Return)
-        return;
+    if (Key != VK::Return) return;
     const QString text = KVEdit1->Text().trimmed();
     Reopen(ValueListStatements(FFieldName, FTableName).Search, QLatin1Char('%') + text + QLatin1Char('%'));
     KVEdit1->SetText(text);
@@ -206,12 +212,10 @@ void TSelectEditForm::button_AllClick(TObject*) { Reopen(FListSql, QString()); }
 
 void TSelectEditForm::button_addClick(TObject*) { Query->AppendRecord(); }
 void TSelectEditForm::button_editClick(TObject*) {
-    if (!Query->IsEmpty())
-        Query->EditRecord();
+    if (!Query->IsEmpty()) Query->EditRecord();
 }
 void TSelectEditForm::button_deleteClick(TObject*) {
-    if (!Query->IsEmpty())
-        Query->DeleteRecord();
+    if (!Query->IsEmpty()) Query->DeleteRecord();
 }
 void TSelectEditForm::button_saveClick(TObject*) {
     if (Editing()) {
@@ -236,20 +240,17 @@ void TSelectEditForm::button_OkClick(TObject*) {
 void TSelectEditForm::button_closeClick(TObject*) { Close(); }
 
 void TSelectEditForm::DBGridDblClick(TObject*) {
-    if (Query->Active() && !Query->IsEmpty())
-        button_Ok->Click();
+    if (Query->Active() && !Query->IsEmpty()) button_Ok->Click();
 }
 
 void TSelectEditForm::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     const std::pair<WORD, TControl*> keys[] = {
-        {VK::F5, button_add},  {VK::F6, button_edit},    {VK::F7, button_delete},
-        {VK::F8, button_save}, {VK::F9, button_cancel},  {VK::F12, button_close},
+        {VK::F5, button_add},  {VK::F6, button_edit},   {VK::F7, button_delete},
+        {VK::F8, button_save}, {VK::F9, button_cancel}, {VK::F12, button_close},
     };
     for (const auto& [key, button] : keys)
-        if (Key == key)
-            ClickIfReady(button, this);
-    if (Key == VK::F3 && !Editing())
-        ClickIfReady(button_Ok, this);
+        if (Key == key) ClickIfReady(button, this);
+    if (Key == VK::F3 && !Editing()) ClickIfReady(button_Ok, this);
 }
 
 void TSelectEditForm::FormCloseQuery(TObject*, bool& CanClose) {

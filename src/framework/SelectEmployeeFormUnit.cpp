@@ -23,11 +23,9 @@ TFieldsData Column(const QString& name, const QString& caption, const QString& t
 }  // namespace
 
 QString EmployeeListCondition(const QString& DeptID, int Level, bool OnlyThisDept) {
-    if (OnlyThisDept)
-        return QStringLiteral("COMPANY_ID = ") + QuotedStr(DeptID);
+    if (OnlyThisDept) return QStringLiteral("COMPANY_ID = ") + QuotedStr(DeptID);
     QString filter;
-    if (Level > 0)
-        BuildCompanyFilter(DeptID, Level, QString(), filter);
+    if (Level > 0) BuildCompanyFilter(DeptID, Level, QString(), filter);
     return filter.trimmed();
 }
 
@@ -52,26 +50,38 @@ TSelectEmployeeForm::TSelectEmployeeForm(TComponent* AOwner) : TForm(AOwner) {
     DataSource1 = Add<TDataSource>(this, "DataSource1");
     DataSource1->SetDataSet(Query_Select);
 
-    Panel1 = Add<TPanel>(this, "Panel1", this);        Panel1->SetAlign(alBottom); Panel1->SetHeight(40);
-    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", this); KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(220);
-    DBGrid = Add<TKVNDBGrid>(this, "DBGrid", this);    DBGrid->SetAlign(alClient);
+    Panel1 = Add<TPanel>(this, "Panel1", this);
+    Panel1->SetAlign(alBottom);
+    Panel1->SetHeight(40);
+    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", this);
+    KVTreeView->SetAlign(alLeft);
+    KVTreeView->SetWidth(220);
+    DBGrid = Add<TKVNDBGrid>(this, "DBGrid", this);
+    DBGrid->SetAlign(alClient);
     DBGrid->SetDataSource(DataSource1);
     Query_Select->DBNGride = DBGrid;
     CheckBox1 = Add<TCheckBox>(this, "CheckBox1", Panel1);
-    CheckBox1->SetCaption(QStringLiteral("不显示下级部门人员记录")); CheckBox1->SetBounds(8, 10, 220, 20);
+    CheckBox1->SetCaption(QStringLiteral("不显示下级部门人员记录"));
+    CheckBox1->SetBounds(8, 10, 220, 20);
     Button_OK = Add<TButton>(this, "Button_OK", Panel1);
-    Button_OK->SetCaption(QStringLiteral("确认[F3]")); Button_OK->SetBounds(440, 7, 90, 26); Button_OK->SetDefault(true);
+    Button_OK->SetCaption(QStringLiteral("确认[F3]"));
+    Button_OK->SetBounds(440, 7, 90, 26);
+    Button_OK->SetDefault(true);
     Button_Cancel = Add<TButton>(this, "Button_Cancel", Panel1);
-    Button_Cancel->SetCaption(QStringLiteral("关闭[F12]")); Button_Cancel->SetBounds(540, 7, 90, 26);
+    Button_Cancel->SetCaption(QStringLiteral("关闭[F12]"));
+    Button_Cancel->SetBounds(540, 7, 90, 26);
     Button_Cancel->SetCancel(true);
 
-    FFields = std::make_shared<TFieldsDataArray>(TFieldsDataArray{
-        Column("EMPLOYEE_ID", EmployeeIDCaption, "C", true), Column("EMPLOYEE_NAME", EmployeeNameCaption, "C", true, "T"),
-        Column("NOTE", QStringLiteral("备注"), "C", false, "T"), Column("CREATE_NAME", QStringLiteral("建档人员"), "C", false),
-        Column("CREATE_DATE", QStringLiteral("建档日期"), "D", false), Column("EDIT_NAME", QStringLiteral("修改人员"), "C", false),
-        Column("EDIT_DATE", QStringLiteral("修改日期"), "D", false),
-        Column("COMPANY_ID", QStringLiteral("选择"), "C", true, QString(), false),
-        Column("COMPANY_NAME", QStringLiteral("部门名称"), "C", false)});
+    FFields = std::make_shared<TFieldsDataArray>(
+        TFieldsDataArray{Column("EMPLOYEE_ID", EmployeeIDCaption, "C", true),
+                         Column("EMPLOYEE_NAME", EmployeeNameCaption, "C", true, "T"),
+                         Column("NOTE", QStringLiteral("备注"), "C", false, "T"),
+                         Column("CREATE_NAME", QStringLiteral("建档人员"), "C", false),
+                         Column("CREATE_DATE", QStringLiteral("建档日期"), "D", false),
+                         Column("EDIT_NAME", QStringLiteral("修改人员"), "C", false),
+                         Column("EDIT_DATE", QStringLiteral("修改日期"), "D", false),
+                         Column("COMPANY_ID", QStringLiteral("选择"), "C", true, QString(), false),
+                         Column("COMPANY_NAME", QStringLiteral("部门名称"), "C", false)});
 
     OnCreate = Bind(&TSelectEmployeeForm::FormCreate);
     OnShow = Bind(&TSelectEmployeeForm::FormShow);
@@ -126,15 +136,11 @@ void TSelectEmployeeForm::FormActivate(TObject*) { FStarting = false; }
 void TSelectEmployeeForm::FormDestroy(TObject*) { Query_Select->CloseQuery(); }
 
 void TSelectEmployeeForm::LoadEmployees() {
-    if (Query_Select->State() == dsEdit || Query_Select->State() == dsInsert)
-        return;
-    if (Query_Select->Active() && FDeptID == FLoadedID)
-        return;
+    if (Query_Select->State() == dsEdit || Query_Select->State() == dsInsert) return;
+    if (Query_Select->Active() && FDeptID == FLoadedID) return;
     FLoadedID = FDeptID;
-    const QString condition =
-        EmployeeListCondition(FDeptID, FNode ? FNode->Level() : 0, CheckBox1->Checked());
-    if (!QyDept->Active())
-        QyDept->Open();
+    const QString condition = EmployeeListCondition(FDeptID, FNode ? FNode->Level() : 0, CheckBox1->Checked());
+    if (!QyDept->Active()) QyDept->Open();
     Query_Select->CloseQuery();
     Query_Select->SQL().SetText(FListSql + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition) +
                                 FOrder);
@@ -151,8 +157,7 @@ void TSelectEmployeeForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
     FNode = Node;
     KVTreeView->GetNodeID(Node, FDeptID);
     KVTreeView->GetNodeName(Node, FDeptName);
-    if (!FStarting)
-        LoadEmployees();
+    if (!FStarting) LoadEmployees();
 }
 
 void TSelectEmployeeForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {

@@ -11,14 +11,12 @@ int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 std::vector<int> FitSelectColumnWidths(const std::vector<int>& Widths) {
     std::vector<int> out = Widths;
-    if (out.empty())
-        return out;
+    if (out.empty()) return out;
     const double n = static_cast<double>(out.size());
     const int sum = std::accumulate(out.begin(), out.end(), 0);
     if (sum < FittedWidth) {
         const int grow = RoundEven((FittedWidth - sum) / n - 1);
-        for (int& w : out)
-            w += grow;
+        for (int& w : out) w += grow;
         return out;
     }
     const int d = RoundEven((sum - FittedWidth) / n - 1);
@@ -44,13 +42,19 @@ TSelectForm::TSelectForm(TComponent* AOwner) : TForm(AOwner) {
     Query_Select = Add<TQuery>(this, "Query_Select");
     Source_Select = Add<TDataSource>(this, "Source_Select");
     Source_Select->SetDataSet(Query_Select);
-    Panel1 = Add<TPanel>(this, "Panel1", this);   Panel1->SetAlign(alBottom); Panel1->SetHeight(40);
-    DBGrid = Add<TKVNDBGrid>(this, "DBGrid", this); DBGrid->SetAlign(alClient);
+    Panel1 = Add<TPanel>(this, "Panel1", this);
+    Panel1->SetAlign(alBottom);
+    Panel1->SetHeight(40);
+    DBGrid = Add<TKVNDBGrid>(this, "DBGrid", this);
+    DBGrid->SetAlign(alClient);
     DBGrid->SetDataSource(Source_Select);
     Button_OK = Add<TButton>(this, "Button_OK", Panel1);
-    Button_OK->SetCaption(QStringLiteral("确认[F3]")); Button_OK->SetBounds(360, 7, 90, 26); Button_OK->SetDefault(true);
+    Button_OK->SetCaption(QStringLiteral("确认[F3]"));
+    Button_OK->SetBounds(360, 7, 90, 26);
+    Button_OK->SetDefault(true);
     Button_Cancel = Add<TButton>(this, "Button_Cancel", Panel1);
-    Button_Cancel->SetCaption(QStringLiteral("关闭[F12]")); Button_Cancel->SetBounds(460, 7, 90, 26);
+    Button_Cancel->SetCaption(QStringLiteral("关闭[F12]"));
+    Button_Cancel->SetBounds(460, 7, 90, 26);
     Button_Cancel->SetCancel(true);
 
     OnCreate = Bind(&TSelectForm::FormCreate);
@@ -66,8 +70,7 @@ void TSelectForm::FormCreate(TObject*) { DBGrid->SetFillEmptyRows(true); }
 
 void TSelectForm::FormShow(TObject*) {
     std::vector<int> widths;
-    for (int i = 0; i < Query_Select->FieldCount(); ++i)
-        widths.push_back(Query_Select->Fields(i)->DisplayWidth());
+    for (int i = 0; i < Query_Select->FieldCount(); ++i) widths.push_back(Query_Select->Fields(i)->DisplayWidth());
     const std::vector<int> fitted = FitSelectColumnWidths(widths);
     for (int i = 0; i < Query_Select->FieldCount(); ++i)
         Query_Select->Fields(i)->SetDisplayWidth(fitted[static_cast<size_t>(i)]);
@@ -91,6 +94,5 @@ void TSelectForm::Button_OKClick(TObject*) { SetModalResult(mrOk); }
 void TSelectForm::Button_CancelClick(TObject*) { SetModalResult(mrCancel); }
 
 void TSelectForm::DBGridDblClick(TObject*) {
-    if (Query_Select->Active() && !Query_Select->IsEmpty())
-        Button_OK->Click();
+    if (Query_Select->Active() && !Query_Select->IsEmpty()) Button_OK->Click();
 }

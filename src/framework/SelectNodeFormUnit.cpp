@@ -15,8 +15,7 @@ QString NodeCountHead(const TNodeTable& T) {
     return QStringLiteral("SELECT Count(%1) FROM %2 WHERE PRIOR_ID = ").arg(T.IdColumn, T.Table);
 }
 
-TSelectNodeForm::TSelectNodeForm(TComponent* AOwner, const char* Name, const QString& Caption,
-                                 const TNodeTable& Table)
+TSelectNodeForm::TSelectNodeForm(TComponent* AOwner, const char* Name, const QString& Caption, const TNodeTable& Table)
     : TForm(AOwner), FTable(Table) {
     InitDialog(this, Name, Caption, 300, 380);
     KVTreeView = Add<TKVTreeView>(this, "KVTreeView", this);
@@ -49,8 +48,7 @@ void TSelectNodeForm::ClearLevelSql() {
 
 void TSelectNodeForm::BuildRoot() {
     KVTreeView->CreateRootNode();
-    if (KVTreeView->RootNode())
-        KVTreeView->SetSelected(KVTreeView->RootNode());
+    if (KVTreeView->RootNode()) KVTreeView->SetSelected(KVTreeView->RootNode());
 }
 
 void TSelectNodeForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
@@ -72,8 +70,7 @@ void TSelectNodeForm::KVTreeViewCollapsing(TObject*, TTreeNode* Node) {
 void TSelectNodeForm::KVTreeViewDblClick(TObject*) { Button_ok->Click(); }
 
 void TSelectNodeForm::Button_okClick(TObject*) {
-    if (KVTreeView->Selected())
-        SetModalResult(mrOk);
+    if (KVTreeView->Selected()) SetModalResult(mrOk);
 }
 
 void TSelectNodeForm::Button_CloseClick(TObject*) { SetModalResult(mrCancel); }
@@ -92,23 +89,20 @@ void TSelectCodeTreeForm::FormCreate(TObject* Sender) {
 }
 
 void TSelectCodeTreeForm::LoadTree() {
-    if (KVTreeView->Items().Count() > 0)
-        return;
+    if (KVTreeView->Items().Count() > 0) return;
     KVTreeView->CreateRootNode();
-    if (TTreeNode* first = KVTreeView->Items().GetFirstNode())
-        KVTreeView->SetSelected(first);
+    if (TTreeNode* first = KVTreeView->Items().GetFirstNode()) KVTreeView->SetSelected(first);
 }
 
 void TSelectCodeTreeForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
     ClearLevelSql();
     const int level = Node->Level();
-    if (level > MaxLevel)
-        return;
+    if (level > MaxLevel) return;
     QString id;
     KVTreeView->GetNodeID(Node, id);
     if (level == 0)
-        KVTreeView->SetLevelSQL(0, NodeChildrenHead(Table()) + QuotedStr(RootCode), NodeOrderTail, QString(),
-                                QString(), 0);
+        KVTreeView->SetLevelSQL(0, NodeChildrenHead(Table()) + QuotedStr(RootCode), NodeOrderTail, QString(), QString(),
+                                0);
     else
         KVTreeView->SetLevelSQL(0, NodeChildrenHead(Table()), NodeOrderTail, QStringLiteral("C"), QString(), 0);
     if (level < MaxLevel)

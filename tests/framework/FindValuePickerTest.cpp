@@ -1,5 +1,6 @@
-#include <QImage>
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include "FindValuePickerUnit.h"
 #include "PickersFixture.h"
@@ -59,8 +60,7 @@ TEST_F(FindValuePicker, EveryValueListRoutineReadsItsOwnTable) {
     } cases[] = {{&PickStockBillTextField4, "进货"}, {&PickEmployeeTextField12, "技工"}, {&PickSellBillTextField4, ""}};
     for (const auto& c : cases) {
         QString value, id;
-        if (*c.expected)
-            OnNextModal<TSelectForm>([](TSelectForm* f) { f->Button_OK->Click(); });
+        if (*c.expected) OnNextModal<TSelectForm>([](TSelectForm* f) { f->Button_OK->Click(); });
         c.pick(value, id, "字段");
         EXPECT_EQ(value, c.expected);
         EXPECT_EQ(id, *c.expected ? "0" : "");
@@ -88,8 +88,9 @@ TEST_F(FindValuePicker, APhoneFilterMatchesTheNumberAsAWholeWord) {
 }
 
 TEST_F(FindValuePicker, TheSupplierNamePickerGivesTheNameTwice) {
-    Exec("INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME) VALUES"
-         " ('R1', 'P1', '清泉水厂'), ('R2', 'P2', '山泉公司')");
+    Exec(
+        "INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME) VALUES"
+        " ('R1', 'P1', '清泉水厂'), ('R2', 'P2', '山泉公司')");
     ProviderIDCaption = "厂商编号";
     QString value = "泉", id;
     OnNextModal<TSelectForm>([](TSelectForm* f) {

@@ -15,8 +15,7 @@ TTreeNode* Child(TKVTreeView* tree, TTreeNode* node, const QString& code) {
     for (int i = 0; i < node->Count(); ++i) {
         QString id;
         tree->GetNodeID(node->Item(i), id);
-        if (id == code)
-            return node->Item(i);
+        if (id == code) return node->Item(i);
     }
     return nullptr;
 }
@@ -38,11 +37,10 @@ protected:
     // Picks through the filter routine: OK on the root is refused, then the node 001001 is taken;
     // the condition selects its subtree. A cancelled pick leaves Value and ID alone.
     template <class TPicker, class TPick>
-    void PickThroughFilter(TPicker* picker, TPick pick, const QString& table, const QString& id,
-                           const QString& name, const QString& refusal) {
+    void PickThroughFilter(TPicker* picker, TPick pick, const QString& table, const QString& id, const QString& name,
+                           const QString& refusal) {
         Rows(table, id, name);
-        if constexpr (!std::is_same_v<TPicker, TSelectEndproductTypeForm>)
-            picker->LoadTree();
+        if constexpr (!std::is_same_v<TPicker, TSelectEndproductTypeForm>) picker->LoadTree();
         QString value = "typed", cond;
         OnNextModal<TPicker>([&](TPicker* f) {
             ASSERT_NE(f->KVTreeView->RootNode(), nullptr);
@@ -51,8 +49,8 @@ protected:
             f->Button_ok->Click();
             EXPECT_EQ(Boxes.LastText(), refusal);
             EXPECT_EQ(f->ModalResult(), mrNone);
-            f->KVTreeView->SetSelected(Child(f->KVTreeView, Child(f->KVTreeView, f->KVTreeView->RootNode(), "001"),
-                                             "001001"));
+            f->KVTreeView->SetSelected(
+                Child(f->KVTreeView, Child(f->KVTreeView, f->KVTreeView->RootNode(), "001"), "001001"));
             f->KVTreeView->DblClick();
         });
         EXPECT_FALSE(pick(picker, value, cond, QString()));
@@ -156,15 +154,14 @@ protected:
         for (const char* row : {"('G001', 'R1', 'E1', '王一')", "('001', 'R2', 'E2', '王二')",
                                 "('001001', 'R3', 'E3', '王三')", "('002', 'R4', 'E4', '王四')"})
             Exec(QStringLiteral("INSERT INTO KV_EMPLOYEE_TABLE (COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID,"
-                                " EMPLOYEE_NAME) VALUES ") + row);
+                                " EMPLOYEE_NAME) VALUES ") +
+                 row);
     }
     static QStringList Listed(TSelectEmployeeForm* f) {
         QStringList ids;
         TKVQuery* q = f->Query_Select;
-        if (!q->Active())
-            return ids;
-        for (q->First(); !q->Eof(); q->Next())
-            ids << q->FieldByName("EMPLOYEE_ID")->AsString();
+        if (!q->Active()) return ids;
+        for (q->First(); !q->Eof(); q->Next()) ids << q->FieldByName("EMPLOYEE_ID")->AsString();
         q->First();
         return ids;
     }

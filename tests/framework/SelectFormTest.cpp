@@ -8,15 +8,14 @@ TEST(SelectFormWidths, GrowOrShrinkTowardsTheFittedSum) {
     const struct {
         std::vector<int> in, out;
     } cases[] = {
-        {{10, 10, 10}, {33, 33, 33}},  // round(72 / 3 - 1) = 23
-        {{34, 34, 34}, {38, 38, 38}},  // the sum is 102: d = -1, every width grows by 4
-        {{100, 20, 10}, {68, 20, 10}}, // d = 8: only the widest shrinks, by 4d
-        {{100, 9}, {92, 7}},           // d = round(2.5) = 2 (halves to even): 4d and d
+        {{10, 10, 10}, {33, 33, 33}},          // round(72 / 3 - 1) = 23
+        {{34, 34, 34}, {38, 38, 38}},          // the sum is 102: d = -1, every width grows by 4
+        {{100, 20, 10}, {68, 20, 10}},         // d = 8: only the widest shrinks, by 4d
+        {{100, 9}, {92, 7}},                   // d = round(2.5) = 2 (halves to even): 4d and d
         {{60, 50, 40, 30}, {42, 50, 40, 30}},  // d = round(18.5) = 18, halves to even: 60 > 3d loses d
         {{}, {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FitSelectColumnWidths(c.in), c.out) << c.in.size();
+    for (const auto& c : cases) EXPECT_EQ(FitSelectColumnWidths(c.in), c.out) << c.in.size();
 }
 
 class SelectFormTest : public PickersTest {};
