@@ -20,6 +20,7 @@
 #include "SharedState.h"
 #include "StaffSchemaUnit.h"
 #include "SysOptionsUnit.h"
+#include "ValueListSchemaUnit.h"
 
 const QString ApplicationTitle = QStringLiteral("青岚zezodered");
 
@@ -33,6 +34,7 @@ void RegisterAllSchemas() {
     RegisterStaffSchema();
     RegisterGridLayoutSchema();
     RegisterRightsSchema();
+    RegisterValueListSchema();
 }
 
 namespace {
