@@ -214,3 +214,15 @@ TEST_F(TOwnedForm, ASplitterResizesTheControlBesideItWithinMinSize) {
     EXPECT_EQ(bottom->Height(), 80);
     EXPECT_EQ(Geometry(grid), QRect(263, 0, 600 - 263, 400 - 80 - 4));
 }
+
+TEST_F(TOwnedForm, DialogBordersKeepTheSizeTheProgramGives) {
+    Form->SetBorderStyle(TFormBorderStyle::bsDialog);
+    Form->SetClientSize(300, 200);
+    Form->resize(500, 500);  // as a user's drag would
+    EXPECT_EQ(Form->size(), QSize(300, 200));
+    Form->SetClientSize(400, 250);
+    EXPECT_EQ(Form->size(), QSize(400, 250));
+    Form->SetBorderStyle(TFormBorderStyle::bsSizeable);
+    Form->resize(500, 500);
+    EXPECT_EQ(Form->size(), QSize(500, 500));
+}
