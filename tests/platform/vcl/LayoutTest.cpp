@@ -16,9 +16,10 @@ QRect Geometry(const TControl* c) {
     return c->Widget()->geometry();
 }
 
-// A panel docked to one side of parent with that width or height.
-TPanel* Docked(TForm* form, const char* name, QWidget* parent, TAlign align, int size = 0) {
-    auto* panel = Add<TPanel>(form, name, parent);
+// A control (a panel unless told) docked to one side of parent with that width or height.
+template <class T = TPanel>
+T* Docked(TForm* form, const char* name, QWidget* parent, TAlign align, int size = 0) {
+    auto* panel = Add<T>(form, name, parent);
     if (align == alLeft || align == alRight)
         panel->SetWidth(size);
     else if (align != alClient)
@@ -55,8 +56,8 @@ TEST_F(TOwnedForm, AlignedControlsShareTheClientAreaAndFollowItsSize) {
     Form->SetClientSize(600, 400);
     auto* top = Docked(Form, "ToolPanel", Form, alTop, 30);
     auto* panel2 = Docked(Form, "Panel2", Form, alClient);
-    auto* tree = Docked(Form, "Tree", panel2, alLeft, 220);
-    auto* split = Docked(Form, "Splitter1", panel2, alLeft, 3);
+    auto* tree = Docked<TTreeView>(Form, "KVTreeView", panel2, alLeft, 220);
+    auto* split = Add<TSplitter>(Form, "Splitter1", panel2);
     auto* bottom = Docked(Form, "Panel6", panel2, alBottom, 25);
     auto* grid = Docked(Form, "DBGrid1", panel2, alClient);
     auto* ok = Add<TButton>(Form, "Button_ok", bottom);
@@ -177,7 +178,7 @@ void Drag(QWidget* w, QPoint from, QPoint to) {
 
 TEST_F(TOwnedForm, ASplitterResizesTheControlBesideItWithinMinSize) {
     Form->SetClientSize(600, 400);
-    auto* tree = Docked(Form, "KVTreeView", Form, alLeft, 220);
+    auto* tree = Docked<TTreeView>(Form, "KVTreeView", Form, alLeft, 220);
     auto* split = Add<TSplitter>(Form, "Splitter1", Form);
     auto* bottom = Docked(Form, "Panel6", Form, alBottom, 60);
     auto* lower = Add<TSplitter>(Form, "Splitter2", Form);
