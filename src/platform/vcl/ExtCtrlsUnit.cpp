@@ -300,11 +300,13 @@ void TSplitter::paintEvent(QPaintEvent*) {
 // ---- TTimer -----------------------------------------------------------------------------------
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
-    QObject::connect(&FTimer, &QTimer::timeout, [this] {
-        if (OnTimer)
-            Guarded(this, [this] { OnTimer(this); });
-    });
+    QObject::connect(&FTimer, &QTimer::timeout, [this] { Timer(); });
     Update();
+}
+
+void TTimer::Timer() {
+    if (OnTimer && !(ComponentState() & csDestroying))
+        Guarded(this, [this] { OnTimer(this); });
 }
 
 void TTimer::SetEnabled(bool enabled) {
