@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QPainter>
+#include <algorithm>
 
 // ---- TPanel -----------------------------------------------------------------------------------
 
@@ -87,7 +88,10 @@ void TImage::paintEvent(QPaintEvent*) {
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl<QGroupBox>(AOwner) {
     FClickOnMouse = false;
-    new QGridLayout(this);
+    // Rows as close as the class library sets them: the buttons' own height, no spacing.
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(0);
+    grid->setContentsMargins(8, 2, 8, 2);
     FItems.OnChange = [this] { Rebuild(); };
 }
 
@@ -96,7 +100,7 @@ void TRadioGroup::Rebuild() {
     for (QRadioButton* b : FButtons)
         delete b;
     FButtons.clear();
-    auto* grid = static_cast<QGridLayout*>(layout());
+    QGridLayout* grid = this->grid();
     const int count = FItems.Count();
     const int rows = (count + FColumns - 1) / FColumns;
     for (int i = 0; i < count; ++i) {
@@ -115,6 +119,22 @@ void TRadioGroup::Rebuild() {
     if (FItemIndex >= 0)
         FButtons[static_cast<size_t>(FItemIndex)]->setChecked(true);
     FUpdating = false;
+    FitRows();
+}
+
+void TRadioGroup::FitRows() {
+    // The group is never lower than its rows need, so no two buttons overlap; it grows at once.
+    grid()->activate();
+    const int needed = std::max(layout()->totalMinimumSize().height(), Constraints().MinHeight);
+    setMinimumHeight(needed);
+    if (Height() < needed)
+        SetHeight(needed);
+}
+
+void TRadioGroup::changeEvent(QEvent* e) {
+    TWinControl<QGroupBox>::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        FitRows();
 }
 
 void TRadioGroup::SetItemIndex(int index) {

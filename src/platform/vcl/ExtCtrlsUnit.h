@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QGridLayout>
 #include <QSplitter>
 #include <QTimer>
 #include <vector>
@@ -56,7 +57,8 @@ private:
     bool FCenter = false;
 };
 
-// A group of radio buttons made from Items; OnClick when ItemIndex changes.
+// A group of radio buttons made from Items, in Columns columns; OnClick when ItemIndex changes.
+// The group is at least as high as its rows need.
 class TRadioGroup : public TWinControl<QGroupBox> {
 public:
     explicit TRadioGroup(TComponent* AOwner);
@@ -70,8 +72,13 @@ public:
     // The radio button of an item.
     QRadioButton* Buttons(int index) const { return FButtons.at(static_cast<size_t>(index)); }
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void Rebuild();
+    void FitRows();
+    QGridLayout* grid() const { return static_cast<QGridLayout*>(layout()); }
     TStrings FItems;
     std::vector<QRadioButton*> FButtons;
     int FItemIndex = -1;
