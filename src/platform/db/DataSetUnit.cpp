@@ -44,6 +44,7 @@ TDataSet::~TDataSet() {
 }
 
 void TDataSet::Destroying() {
+    TComponent::Destroying();
     if (FState != dsInactive)
         CloseCursor(false);
 }

@@ -151,8 +151,9 @@ protected:
     virtual void ApplyRecord(TUpdateKind kind, TRecordEntry& entry);
     virtual void StartApply() {}
     virtual void EndApply(bool success) { (void)success; }
-    // Subclass destructors call this: closes without events while the subclass still exists.
-    void Destroying();
+    // Subclass destructors call this: closes without events while the subclass still exists. An
+    // owner being freed calls it first; the dataset raises no events from then on.
+    void Destroying() override;
     // Drops every record (in-memory datasets).
     void ClearRecords();
 
@@ -195,7 +196,7 @@ private:
     void CloseCursor(bool events);
     void CommitLogged(const std::vector<TRecordEntry*>& keep);
     void DoEvent(const TDataSetNotifyEvent& event) {
-        if (event)
+        if (event && !(ComponentState() & csDestroying))
             event(this);
     }
 

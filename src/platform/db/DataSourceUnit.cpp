@@ -134,7 +134,7 @@ void TDataSource::UpdateState() {
     const TDataSetState prior = FState;
     FState = shown;
     NotifyLinks(deUpdateState, nullptr);
-    if (FDestroying)
+    if (FDestroying || (ComponentState() & csDestroying))
         return;
     if (OnStateChange)
         OnStateChange(this);
@@ -150,6 +150,8 @@ void TDataSource::DataEvent(TDataEvent event, TField* field) {
     if (FState == dsInactive)
         return;
     NotifyLinks(event, field);
+    if (ComponentState() & csDestroying)
+        return;
     switch (event) {
     case deFieldChange:
     case deRecordChange:

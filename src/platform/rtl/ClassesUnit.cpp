@@ -10,6 +10,7 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
+    TComponent::Destroying();
     while (!FFreeNotifies.empty()) {
         TComponent* c = FFreeNotifies.back();
         FFreeNotifies.pop_back();
@@ -25,6 +26,15 @@ TComponent::~TComponent() {
     }
     if (FOwner)
         FOwner->RemoveComponent(this);
+}
+
+void TComponent::Destroying() {
+    if (FComponentState & csDestroying)
+        return;
+    FComponentState |= csDestroying;
+    const std::vector<TComponent*> owned = FComponents;
+    for (TComponent* c : owned)
+        c->Destroying();
 }
 
 TComponent* TComponent::FindComponent(const QString& name) const {

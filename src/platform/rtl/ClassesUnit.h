@@ -12,6 +12,11 @@
 
 enum TOperation { opInsert, opRemove };
 
+// The class library's component state; csDestroying from the moment a component (or its owner)
+// starts being freed: it raises no events from then on.
+using TComponentState = unsigned;
+constexpr TComponentState csDestroying = 0x08;
+
 class TComponent {
 public:
     explicit TComponent(TComponent* AOwner = nullptr);
@@ -23,6 +28,10 @@ public:
     virtual void SetName(const QString& name) { FName = name; }
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
+
+    TComponentState ComponentState() const { return FComponentState; }
+    // Marks the component and everything it owns as being destroyed.
+    virtual void Destroying();
 
     TComponent* Owner() const { return FOwner; }
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
@@ -55,6 +64,7 @@ private:
 
     QString FName;
     int FTag = 0;
+    TComponentState FComponentState = 0;
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;

@@ -490,7 +490,7 @@ bool TControl::DialogKey(WORD) {
 
 bool TControl::WindowDestroying() const {
     auto* window = dynamic_cast<TControl*>(FWidget->window());
-    return window && window->Destroying();
+    return window && window->InDestruction();
 }
 
 TControl* TControl::ControlOf(QWidget* widget) {

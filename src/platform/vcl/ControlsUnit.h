@@ -188,8 +188,8 @@ public:
         return MakeHandler(static_cast<C*>(this), method);
     }
 
-    // True while the control (a form) is being destroyed.
-    virtual bool Destroying() const { return false; }
+    // True while the control is being destroyed (a form: from its OnDestroy on).
+    virtual bool InDestruction() const { return (ComponentState() & csDestroying) != 0; }
     // True while the control's window is being destroyed: no events are raised then.
     bool WindowDestroying() const;
     // Runs an event of the control through the guard, unless its window is being destroyed; True

@@ -26,7 +26,7 @@ public:
             if (!now)
                 return;
             TForm* form = TForm::FormOf(now);
-            if (form && !form->Destroying())
+            if (form && !form->InDestruction())
                 form->FocusMovedTo(now);
         });
     }
@@ -39,7 +39,7 @@ protected:
             return false;
         QPointer<QWidget> receiver = static_cast<QWidget*>(watched);
         QPointer<TForm> form = TForm::FormOf(receiver);
-        if (!form || form->Destroying())
+        if (!form || form->InDestruction())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         QString text = key->text();
@@ -101,12 +101,31 @@ TForm::TForm(TComponent* AOwner) : TWinControl<QWidget>(AOwner, nullptr) {
 }
 
 TForm::~TForm() {
+    // Reached first only by a form not made with new: its descendants are gone, so OnDestroy is not
+    // raised, but the components still go before the window.
+    if (!FDestroying) {
+        FDestroying = true;
+        FreeComponents();
+    }
+}
+
+void TForm::operator delete(TForm* form, std::destroying_delete_t) {
+    form->BeforeDestruction();
+    void* storage = dynamic_cast<void*>(form);
+    form->~TForm();
+    ::operator delete(storage);
+}
+
+void TForm::BeforeDestruction() {
+    if (FDestroying)
+        return;
     FDestroying = true;
-    for (int i = ComponentCount() - 1; i >= 0; --i)
-        if (i < ComponentCount())
-            if (auto* owned = dynamic_cast<TForm*>(Components(i)))
-                owned->Free();
-    // The components go while the form is whole, so events they raise on the way see it destroying.
+    DoDestroy();
+    FreeComponents();
+}
+
+void TForm::FreeComponents() {
+    Destroying();
     while (ComponentCount() > 0)
         delete Components(ComponentCount() - 1);
 }
@@ -124,11 +143,6 @@ void TForm::DoCreate() {
 }
 
 void TForm::Free() {
-    if (!FDestroyRaised) {
-        FDestroyRaised = true;
-        FDestroying = true;
-        DoDestroy();
-    }
     delete this;
 }
 
@@ -147,13 +161,6 @@ void TForm::Release() {
 
 bool TForm::event(QEvent* e) {
     switch (e->type()) {
-        case QEvent::DeferredDelete:
-            if (!FDestroyRaised) {
-                FDestroyRaised = true;
-                FDestroying = true;
-                DoDestroy();
-            }
-            break;
         case QEvent::WindowActivate:
             if (OnActivate && !FDestroying)
                 Guarded(this, [this] { OnActivate(this); });

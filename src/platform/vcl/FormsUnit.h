@@ -1,11 +1,15 @@
 #pragma once
 // Forms: TForm is a top-level window with the class library's life cycle (OnCreate, OnShow,
 // OnActivate, OnClose with its close action, OnCloseQuery, OnDestroy), modal results, key preview,
-// default and cancel buttons, and the focus bookkeeping behind OnEnter and OnExit: when the focus
-// moves inside a form, the controls it leaves get DoExit and the controls it enters get DoEnter;
-// a window losing or regaining activation changes neither.
+// default and cancel buttons, and the focus bookkeeping behind OnEnter and OnExit.
+// A form is freed in the class library's order, however it is deleted (Free, delete, Release or
+// Qt): OnDestroy while the window is whole, then the Destroying state to every owned component, then
+// the components, last created first, and only then the window's own destructors.
+// Focus: when the focus moves inside a form, the controls it leaves get DoExit and the controls it
+// enters get DoEnter; a window losing or regaining activation changes neither.
 
 #include <QEventLoop>
+#include <new>
 #include <QPointer>
 #include <QWidget>
 
@@ -34,11 +38,13 @@ public:
 
     // Raises OnCreate; CreateForm calls it once the window's constructor has built the form.
     void AfterConstruction();
-    // Raises OnDestroy and frees the form. Owned forms are freed the same way first.
+    // Frees the form (the same as delete).
     void Free();
     // Frees the form once the current event has been handled (after the modal loop when modal).
     void Release();
-    bool Destroying() const override { return FDestroying; }
+    bool InDestruction() const override { return FDestroying; }
+    // Every delete of a form runs the class library's order before the destructors.
+    void operator delete(TForm* form, std::destroying_delete_t);
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -108,6 +114,10 @@ private:
     void FocusMovedTo(QWidget* widget);
     void CloseModal();
     void PlaceOnScreen();
+    // OnDestroy, the Destroying state, then the owned components; once.
+    void BeforeDestruction();
+    // The Destroying state to every owned component, then frees them, last created first.
+    void FreeComponents();
 
     bool FKeyPreview = false;
     TPosition FPosition = TPosition::poDesigned;
@@ -120,7 +130,6 @@ private:
     bool FReleaseAfterModal = false;
     bool FPlaced = false;
     bool FCreated = false;
-    bool FDestroyRaised = false;
     bool FDestroying = false;
     QPointer<QWidget> FFocusedControl;
 };

@@ -2,6 +2,9 @@
 
 #include <QTimer>
 
+#include "ExtCtrlsUnit.h"
+#include "DataSourceUnit.h"
+#include "MemDataSetUnit.h"
 #include "MenusUnit.h"
 #include "StdCtrlsUnit.h"
 #include "VclTestSupport.h"
@@ -195,6 +198,72 @@ TEST(TForm, OwnedFormsAndComponentsGoWithTheirOwner) {
     EXPECT_EQ(edit->ClassName(), QStringLiteral("TEdit"));
     owner->Free();
     EXPECT_EQ(childDestroyed, 1);
+}
+
+namespace {
+// A window whose data source was created before its open dataset: freeing the dataset first would
+// change the source's state, which the window's handler hears.
+class TOrderWindow : public TForm {
+public:
+    TOrderWindow(TComponent* AOwner, QStringList& log) : TForm(AOwner), Log(log) {
+        Source = Add<TDataSource>(this, "DataSource1");
+        Data = Add<TMemDataSet>(this, "Query1");
+        Data->AddField("NAME", ftString, 10);
+        Source->SetDataSet(Data);
+        Source->OnStateChange = Bind(&TOrderWindow::DataSource1StateChange);
+        Data->AfterClose = [this](TDataSet*) { Log << "after close " + Caption(); };
+        OnDestroy = Bind(&TOrderWindow::FormDestroy);
+        Data->CreateDataSet();
+    }
+    ~TOrderWindow() override { Log << "destructor"; }
+    void DataSource1StateChange(TObject*) { Log << "state " + Caption(); }
+    void FormDestroy(TObject*) { Log << QStringLiteral("destroy, open %1").arg(Data->Active()); }
+    QStringList& Log;
+    TDataSource* Source;
+    TMemDataSet* Data;
+};
+}  // namespace
+
+// However the window goes, its handlers run while it is whole: OnDestroy first, then nothing.
+TEST(TForm, AWindowIsFreedInTheClassLibrarysOrderHoweverItIsDeleted) {
+    const std::vector<std::function<void(TForm*)>> ways = {
+        [](TForm* f) { f->Free(); },
+        [](TForm* f) { delete f; },
+        [](TForm* f) { delete static_cast<QObject*>(f); },
+        [](TForm* f) {
+            f->Release();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        },
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        SCOPED_TRACE(i);
+        QStringList log;
+        auto* form = CreateForm<TOrderWindow>(nullptr, log);
+        form->SetCaption("W");
+        log.clear();
+        ways[i](form);
+        EXPECT_EQ(log, QStringList({"destroy, open 1", "destructor"}));
+    }
+}
+
+TEST(TForm, OwnedComponentsAreMarkedDestroyingBeforeAnyIsFreed) {
+    auto* form = new TForm(nullptr);
+    auto* first = Add<TTimer>(form, "Timer1");
+    auto* panel = Add<TPanel>(form, "Panel1", form);
+    std::vector<TComponentState> seen;
+    struct TWatcher : TComponent {
+        using TComponent::TComponent;
+        std::function<void()> OnGone;
+        ~TWatcher() override { OnGone(); }
+    };
+    auto* watcher = Add<TWatcher>(form, "Watcher");
+    watcher->OnGone = [&] {
+        seen.push_back(first->ComponentState());
+        seen.push_back(panel->ComponentState());
+    };
+    form->OnDestroy = [&](TObject*) { seen.push_back(first->ComponentState()); };
+    form->Free();
+    EXPECT_EQ(seen, std::vector<TComponentState>({0, csDestroying, csDestroying}));
 }
 
 TEST(TForm, ShowRaisesOnShowEachTimeAndCentresOnTheOwner) {
