@@ -5,6 +5,7 @@
 #include "OpenQueryCountUnit.h"
 #include "PrevFormUnit.h"
 #include "SharedState.h"
+#include "SysOptionsUnit.h"
 
 namespace {
 
@@ -139,7 +140,9 @@ TUserForm::TUserForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SYS_PROGRAM_TABLEQuery->SQL().SetText(
         QStringLiteral("SELECT  *  FROM  SYS_PROGRAM_TABLE   WHERE COMPOSE_ID = :COMPOSE_ID"));
     SYS_PROGRAM_TABLEDS->SetDataSet(SYS_PROGRAM_TABLEQuery);
-    KVDBListBoxUser->SetListSource(DS);
+    KVDBListBoxUser->SetTag(2);  // usable while browsing
+    KVDBComboBoxCompose->SetTag(2);
+    KVDBListBoxProgram->SetTag(2);
     KVDBListBoxUser->SetKeyField(QStringLiteral("USE_NAME"));
     KVDBListBoxUser->SetListField(QStringLiteral("USE_NAME"));
     KVDBComboBoxCompose->SetListSource(SYS_COMPOSE_TABLEDS);
@@ -294,7 +297,13 @@ void TUserForm::FormShow(TObject* Sender) {
     button_edit->SetEnabled(true);
     button_delete->SetEnabled(true);
     button_print->SetEnabled(true);
-    *InsertData = {PlainValue("USE_PASSWORD", InitialPasswordDigest()),
+    FInitialDigest = InitialPasswordDigest();
+    SetStamps();
+}
+
+void TUserForm::SetStamps() {
+    RefreshCurrentDate();
+    *InsertData = {PlainValue("USE_PASSWORD", FInitialDigest),
                    PlainValue("CREATE_NAME", CurrentUserName),
                    PlainValue("CREATE_DATE", CurrentDateText),
                    PlainValue("STOP_RIGHT", QStringLiteral("有效")),
@@ -309,6 +318,9 @@ void TUserForm::FormClose(TObject* Sender, TCloseAction& Action) {
 
 void TUserForm::PageControl1Change(TObject*) {
     const bool users = PageControl1->ActivePage() == SheetUser;
+    // The user list walks the rows when it fills, which would end an edit: it is bound only while
+    // its page shows, where the rows are browsed.
+    KVDBListBoxUser->SetListSource(PageControl1->ActivePage() == SheetUserRight ? DS : nullptr);
     button_add->SetEnabled(users && Rights.Add);
     button_edit->SetEnabled(users && Rights.Add);
     button_delete->SetEnabled(users && Rights.Add);
@@ -320,11 +332,13 @@ void TUserForm::PageControl1Change(TObject*) {
 
 void TUserForm::button_addClick(TObject* Sender) {
     KVDBEdit1->SetReadOnly(false);
+    SetStamps();
     TKVDForm::button_addClick(Sender);
     NewUser = true;
 }
 
 void TUserForm::button_editClick(TObject* Sender) {
+    SetStamps();
     TKVDForm::button_editClick(Sender);
     if (Query->State() != dsEdit)
         return;

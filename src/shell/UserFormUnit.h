@@ -117,9 +117,12 @@ private:
     QString CurrentUserID() const;
     QString CurrentComposeID() const;
     QString CurrentProgramID() const;
+    // The insert defaults and edit stamps with the current user and the working date.
+    void SetStamps();
     void BuildFieldsData();
     void BuildReport();
     void ApplyReportFonts();
 
     std::array<TCheckBox*, 5> FBoxes{};
+    QString FInitialDigest;
 };

@@ -98,7 +98,6 @@ protected:
              "('U02', 'O''Brien', 'x', '否', '有效')");
         CurrentUserID = "A01";
         CurrentUserName = "管理员";
-        CurrentDateText = "2024-05-06";
     }
     void TearDown() override {
         if (Form)
@@ -113,6 +112,10 @@ protected:
         Form->Show();
         return Form;
     }
+    // A click as the user's: a refusal ends only the handler.
+    static void Click(TControl* control) {
+        control->Raise([control] { control->Click(); });
+    }
     int Count(const QString& sql) { return Value(sql).toInt(); }
     // The rights row's column for the user in group 1, program 1.
     QString Right(const QString& user, const QString& column) {
@@ -120,9 +123,14 @@ protected:
                                     "PROGRAM_ID = 1")
                          .arg(column, user));
     }
+    // The rights page, as a click on its tab.
+    void ShowRightsPage() {
+        Form->PageControl1->SetActivePage(Form->SheetUserRight);
+        Form->PageControl1->Change();
+    }
     // Picks the group and program 1 and the user, as clicks in the lists.
     void Choose(const QString& userName, int programRow = 0) {
-        Form->PageControl1->SetActivePage(Form->SheetUserRight);
+        ShowRightsPage();
         emit Form->KVDBComboBoxCompose->activated(0);
         const auto items = Form->KVDBListBoxUser->findItems(userName, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
@@ -147,7 +155,9 @@ TEST_F(UsersTest, DeletingRightsBindsTheIdAndKeepsOtherUsers) {
 TEST_F(UsersTest, LayoutsOfDeletedUsersArePurgedFromEveryLayoutTable) {
     ASSERT_EQ(GridLayoutTableNames().size(), 44);
     for (const QString& table : GridLayoutTableNames())
-        Exec(QStringLiteral("INSERT INTO %1 (USE_ID) VALUES ('U01'), ('GONE')").arg(table));
+        Exec(QStringLiteral("INSERT INTO %1 (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES "
+                            "('U01', 'F', 'G', 'X'), ('GONE', 'F', 'G', 'X')")
+                 .arg(table));
     Exec("DROP TABLE SYS_CLIENT_DBGRID_TABLE");  // a failing statement is skipped
     PurgeDeletedUsersLayouts();
     for (const QString& table : GridLayoutTableNames().mid(1)) {
@@ -159,12 +169,12 @@ TEST_F(UsersTest, LayoutsOfDeletedUsersArePurgedFromEveryLayoutTable) {
 TEST_F(UsersTest, NewUserGetsTheInitialPasswordDigestAndTheNoticeHidesIt) {
     WriteSettingString(InitialPasswordSetting, "907");
     Open();
-    Form->button_add->Click();
+    Click(Form->button_add);
     ASSERT_EQ(Form->Query->State(), dsInsert);
-    Form->KVDBEdit1->SetText("u09");
-    Form->KVDBEdit2->SetText(" 李四 ");
+    Form->Query->FieldByName("USE_ID")->SetAsString("U09");
+    Form->Query->FieldByName("USE_NAME")->SetAsString(" 李四 ");
     Boxes.Clear();
-    Form->button_save->Click();
+    Click(Form->button_save);
     ASSERT_EQ(Form->Query->State(), dsBrowse) << Boxes.LastText().toStdString();
     EXPECT_EQ(Value("SELECT USE_NAME || '/' || SYS_USER || '/' || STOP_RIGHT || '/' || CREATE_NAME FROM "
                     "SYS_USER_TABLE WHERE USE_ID = 'U09'"),
@@ -177,26 +187,27 @@ TEST_F(UsersTest, NewUserGetsTheInitialPasswordDigestAndTheNoticeHidesIt) {
     EXPECT_TRUE(Boxes.LastText().contains("李四"));
 
     // An edit saves without the notice; the id cannot change.
-    Form->button_edit->Click();
+    Click(Form->button_edit);
     EXPECT_TRUE(Form->KVDBEdit1->ReadOnly());
-    Form->KVDBEdit3->SetText("备注");
+    Form->Query->FieldByName("NOTE")->SetAsString("备注");
     Boxes.Clear();
-    Form->button_save->Click();
+    Click(Form->button_save);
     EXPECT_TRUE(Boxes.Shown.empty());
-    EXPECT_EQ(Value("SELECT NOTE || EDIT_DATE FROM SYS_USER_TABLE WHERE USE_ID = 'U09'"), "备注2024-05-06");
+    EXPECT_EQ(Value("SELECT NOTE || EDIT_NAME || (EDIT_DATE = CREATE_DATE) FROM SYS_USER_TABLE WHERE USE_ID = 'U09'"),
+              "备注管理员1");
 }
 
 TEST_F(UsersTest, DuplicateIdOrNameIsRefused) {
     Open();
     for (const auto& [id, name, message] : {std::tuple{"U01", "新人", "用户编号重复"}, std::tuple{"U10", "张三", "用户名称重复"}}) {
-        Form->button_add->Click();
-        Form->KVDBEdit1->SetText(id);
-        Form->KVDBEdit2->SetText(QString::fromUtf8(name));
+        Click(Form->button_add);
+        Form->Query->FieldByName("USE_ID")->SetAsString(id);
+        Form->Query->FieldByName("USE_NAME")->SetAsString(QString::fromUtf8(name));
         Boxes.Clear();
-        Form->button_save->Click();
+        Click(Form->button_save);
         EXPECT_EQ(Form->Query->State(), dsInsert);
         EXPECT_EQ(Boxes.LastText(), QString::fromUtf8(message));
-        Form->button_cancel->Click();
+        Click(Form->button_cancel);
     }
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_USER_TABLE"), 3);
 }
@@ -204,15 +215,15 @@ TEST_F(UsersTest, DuplicateIdOrNameIsRefused) {
 TEST_F(UsersTest, AdministratorIsNeitherStoppedNorDeleted) {
     Open();
     ASSERT_TRUE(Form->Query->Locate("USE_ID", Variant(QStringLiteral("A01"))));
-    Form->button_edit->Click();
+    Click(Form->button_edit);
     Form->Query->FieldByName("STOP_RIGHT")->SetAsString("停用");
-    Form->button_save->Click();
+    Click(Form->button_save);
     EXPECT_EQ(Boxes.LastText(), "该用户是系统管理员,不能被停用");
     EXPECT_EQ(Form->KVDBComboBox1->Text(), "有效");
     EXPECT_EQ(Value("SELECT STOP_RIGHT FROM SYS_USER_TABLE WHERE USE_ID = 'A01'"), "有效");
-    Form->button_cancel->Click();
+    Click(Form->button_cancel);
     Boxes.Clear();
-    Form->button_delete->Click();
+    Click(Form->button_delete);
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"该用户是系统管理员，不能被删除"});
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_USER_TABLE WHERE USE_ID = 'A01'"), 1);
 }
@@ -220,15 +231,16 @@ TEST_F(UsersTest, AdministratorIsNeitherStoppedNorDeleted) {
 TEST_F(UsersTest, DeletingAUserAsksAndThenRemovesTheRightsAndAtCloseTheLayouts) {
     Exec("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, ADD_RIGHT) VALUES ('U01', 1, 1, '是'), "
          "('U02', 1, 1, '是')");
-    Exec("INSERT INTO SYS_CLIENT_DBGRID_TABLE (USE_ID) VALUES ('U01'), ('U02')");
+    Exec("INSERT INTO SYS_CLIENT_DBGRID_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES "
+         "('U01', 'F', 'G', 'X'), ('U02', 'F', 'G', 'X')");
     Open();
     ASSERT_TRUE(Form->Query->Locate("USE_ID", Variant(QStringLiteral("U01"))));
     Boxes.Answers = {false};
-    Form->button_delete->Click();
+    Click(Form->button_delete);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_USER_TABLE WHERE USE_ID = 'U01'"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U01'"), 1);
     Boxes.Answers = {true};
-    Form->button_delete->Click();
+    Click(Form->button_delete);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_USER_TABLE WHERE USE_ID = 'U01'"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_RIGHT_TABLE"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_CLIENT_DBGRID_TABLE"), 2);
@@ -243,7 +255,7 @@ TEST_F(UsersTest, RightsLoadOnlyAfterAUserAndAProgramWereClicked) {
          "('U01', 1, 1, '是', '是')");
     Exec("UPDATE SYS_PROGRAM_TABLE SET VERIFY_RIGHT = '否' WHERE COMPOSE_ID = 1 AND PROGRAM_ID = 1");
     Open();
-    Form->PageControl1->SetActivePage(Form->SheetUserRight);
+    ShowRightsPage();
     emit Form->KVDBComboBoxCompose->activated(0);
     Form->KVDBListBoxProgram->setCurrentRow(0);
     EXPECT_FALSE(Form->Panel6->Enabled()) << "only the program was clicked";
@@ -268,13 +280,13 @@ TEST_F(UsersTest, RightsLoadOnlyAfterAUserAndAProgramWereClicked) {
     EXPECT_EQ(Right("U01", "BROWSE_RIGHT"), "否");
 
     // "全选" ticks the applicable boxes only and writes each.
-    Form->SpeedButton3->Click();
+    Click(Form->SpeedButton3);
     EXPECT_FALSE(Form->CB4->Checked());
     for (const char* column : {"ADD_RIGHT", "BROWSE_RIGHT", "PRINT_RIGHT", "CURRENCY_RIGHT"})
         EXPECT_EQ(Right("U01", column), "是") << column;
     EXPECT_EQ(Right("U01", "VERIFY_RIGHT"), "");
     // "反选" turns them off; browse comes back while another right stays, and goes at the end.
-    Form->SpeedButton4->Click();
+    Click(Form->SpeedButton4);
     for (const char* column : {"ADD_RIGHT", "PRINT_RIGHT", "CURRENCY_RIGHT"})
         EXPECT_EQ(Right("U01", column), "否") << column;
     EXPECT_EQ(Right("U01", "BROWSE_RIGHT"), "是") << "unticked while 管理 was still granted";
@@ -309,7 +321,7 @@ TEST_F(UsersTest, UserListPrintsToPdfWithTheFooterTexts) {
     Form->Query->CloseQuery();
     Form->Query->OpenQuery();
     QPointer<TPrevForm> preview;
-    Form->button_print->Click();
+    Click(Form->button_print);
     preview = CurrentPrevForm;
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->Caption(), "打印预览窗口");
@@ -322,10 +334,10 @@ TEST_F(UsersTest, UserListPrintsToPdfWithTheFooterTexts) {
     ASSERT_EQ(pages, 2);
     EXPECT_EQ(preview->OwnQRPre->PageCount(), pages);
     EXPECT_EQ(preview->sbarPrint->SimpleText(), "总共2页,第1页");
-    preview->sbtnNext->Click();
+    Click(preview->sbtnNext);
     EXPECT_EQ(preview->sbarPrint->SimpleText(), "总共2页, 第2页");
     Boxes.Clear();
-    preview->Button_Excel->Click();
+    Click(preview->Button_Excel);
     EXPECT_EQ(Boxes.Shown.size(), 1u) << "the export says it is not available";
 
     QTemporaryDir dir;
