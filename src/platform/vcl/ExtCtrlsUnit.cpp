@@ -160,6 +160,102 @@ void TRadioGroup::SetColumns(int columns) {
     Rebuild();
 }
 
+// ---- TSplitter --------------------------------------------------------------------------------
+
+TSplitter::TSplitter(TComponent* AOwner) : TWinControl<QWidget>(AOwner) {
+    FClickOnMouse = false;
+    setMouseTracking(true);
+    SetWidth(3);
+    SetAlign(alLeft);
+}
+
+TControl* TSplitter::Control() const {
+    QWidget* parent = Parent();
+    if (!parent || Align() == alNone || Align() == alClient)
+        return nullptr;
+    for (QObject* o : parent->children()) {
+        auto* c = dynamic_cast<TControl*>(o);
+        if (!c || c == this || c->Align() != Align() || !c->Visible() || c->Widget() != o)
+            continue;
+        const bool beside = Align() == alLeft     ? c->Left() + c->Width() == Left()
+                            : Align() == alRight  ? c->Left() == Left() + Width()
+                            : Align() == alTop    ? c->Top() + c->Height() == Top()
+                                                  : c->Top() == Top() + Height();
+        if (beside)
+            return c;
+    }
+    return nullptr;
+}
+
+void TSplitter::MoveBy(int delta) {
+    TControl* control = Control();
+    if (!control || delta == 0)
+        return;
+    // Towards the right or the bottom grows a control docked left or top, shrinks one docked right or bottom.
+    const int growth = Align() == alLeft || Align() == alTop ? delta : -delta;
+    // The room beyond the splitter: up to the far edge of the parent's client area less what is
+    // docked on the far side.
+    const QRect area = Parent() ? (dynamic_cast<TControl*>(Parent()) ? dynamic_cast<TControl*>(Parent())->ClientRect()
+                                                                      : Parent()->contentsRect())
+                                : QRect();
+    int farDocked = 0;
+    const TAlign farSide = Align() == alLeft ? alRight : Align() == alRight ? alLeft : Align() == alTop ? alBottom : alTop;
+    for (QObject* o : Parent()->children())
+        if (auto* c = dynamic_cast<TControl*>(o); c && c->Widget() == o && c->Align() == farSide && c->Visible())
+            farDocked += SizeOf(c);
+    const int room = Align() == alLeft   ? area.x() + area.width() - farDocked - (Left() + Width())
+                     : Align() == alRight ? Left() - area.x() - farDocked
+                     : Align() == alTop   ? area.y() + area.height() - farDocked - (Top() + Height())
+                                          : Top() - area.y() - farDocked;
+    const int size = SizeOf(control);
+    const int wanted = qBound(qMin(size, FMinSize), size + growth, qMax(size, size + room - FMinSize));
+    if (wanted == size)
+        return;
+    if (Vertical())
+        control->SetWidth(wanted);
+    else
+        control->SetHeight(wanted);
+    Raise([this] {
+        if (OnMoved)
+            OnMoved(this);
+    });
+}
+
+int TSplitter::ParentPos(int X, int Y) const {
+    const QPoint p = Widget()->mapToParent(QPoint(X, Y));
+    return Vertical() ? p.x() : p.y();
+}
+
+void TSplitter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == TMouseButton::mbLeft && Control()) {
+        FDragging = true;
+        FDragFrom = ParentPos(X, Y);
+    }
+    TWinControl<QWidget>::MouseDown(Button, Shift, X, Y);
+}
+
+void TSplitter::MouseMove(TShiftState Shift, int X, int Y) {
+    setCursor(Vertical() ? Qt::SplitHCursor : Qt::SplitVCursor);
+    if (FDragging) {
+        const int at = ParentPos(X, Y);
+        const int before = Vertical() ? Left() : Top();
+        MoveBy(at - FDragFrom);
+        FDragFrom += (Vertical() ? Left() : Top()) - before;
+    }
+    TWinControl<QWidget>::MouseMove(Shift, X, Y);
+}
+
+void TSplitter::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == TMouseButton::mbLeft)
+        FDragging = false;
+    TWinControl<QWidget>::MouseUp(Button, Shift, X, Y);
+}
+
+void TSplitter::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+}
+
 // ---- TTimer -----------------------------------------------------------------------------------
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
