@@ -14,8 +14,7 @@ void MakeEditable(TKVQuery* query, TUpdateSQL* update, const QString& table, con
         sets << QStringLiteral("%1 = :%1").arg(c);
         params << ":" + c;
     }
-    update->ModifySQL().SetText(
-        QStringLiteral("update %1 set %2 where %3 = :OLD_%3").arg(table, sets.join(", "), key));
+    update->ModifySQL().SetText(QStringLiteral("update %1 set %2 where %3 = :OLD_%3").arg(table, sets.join(", "), key));
     update->InsertSQL().SetText(
         QStringLiteral("insert into %1 (%2) values (%3)").arg(table, columns.join(", "), params.join(", ")));
     update->DeleteSQL().SetText(QStringLiteral("delete from %1 where %2 = :OLD_%2").arg(table, key));
@@ -93,8 +92,7 @@ protected:
         Bill = CreateForm<TTestBillForm>();
         Bill->MasterDataSet = List->Query;
         List->Query->AfterScroll = [this](TDataSet*) {
-            if (Bill->MasterDataSet && Bill->MasterDataSet->Active())
-                Bill->ReloadLines();
+            if (Bill->MasterDataSet && Bill->MasterDataSet->Active()) Bill->ReloadLines();
         };
         List->Query->OpenQuery();
         Bill->Show();

@@ -1,5 +1,6 @@
-#include <QDate>
 #include <gtest/gtest.h>
+
+#include <QDate>
 
 #include "FrameworkFixture.h"
 #include "KVAppPopFormUnit.h"
