@@ -12,11 +12,15 @@
 #include "DeliverySchemaUnit.h"
 #include "ExceptionTextsUnit.h"
 #include "KVFunUnit.h"
+#include "MainFormUnit.h"
 #include "ProductsSchemaUnit.h"
 #include "PurchasingSchemaUnit.h"
+#include "RightsSchemaUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
+#include "ShellSchemaUnit.h"
 #include "StaffSchemaUnit.h"
+#include "StartupUnit.h"
 #include "SysOptionsUnit.h"
 
 const QString ApplicationTitle = QStringLiteral("青岚zezodered");
@@ -29,6 +33,8 @@ void RegisterAllSchemas() {
     RegisterCallerIdSchema();
     RegisterPurchasingSchema();
     RegisterStaffSchema();
+    RegisterRightsSchema();
+    RegisterShellSchema();
 }
 
 namespace {
@@ -51,7 +57,7 @@ void FreeDataModule() {
 }
 }  // namespace
 
-std::unique_ptr<QMainWindow> StartMainWindow() {
+std::unique_ptr<TForm> StartMainWindow() {
     FreeDataModule();
     bool firstStart = false;
     if (!PrepareAliases(&firstStart))
@@ -78,10 +84,7 @@ std::unique_ptr<QMainWindow> StartMainWindow() {
         return nullptr;
     }
 
-    auto window = std::make_unique<QMainWindow>();
-    window->setObjectName(QStringLiteral("MainForm"));
-    window->setWindowTitle(ApplicationTitle);
-    return window;
+    return std::unique_ptr<TForm>(CreateForm<TMainForm>(nullptr));
 }
 
 void InstallExceptionHandler() {
@@ -92,13 +95,5 @@ int RunProgram() {
     QApplication::setApplicationDisplayName(ApplicationTitle);
     Application->SetTitle(ApplicationTitle);
     InstallExceptionHandler();
-    auto window = StartMainWindow();
-    if (!window)
-        return 0;
-    window->show();
-    const int code = QApplication::exec();
-    window.reset();
-    ClearUnitDecimalsCache();
-    FreeDataModule();
-    return code;
+    return RunStartedProgram();
 }
