@@ -34,6 +34,7 @@
 #include "SetAutoIDFormUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
+#include "UserFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 const QString CallerIdOpenText = QStringLiteral("来电显示打开");
@@ -186,6 +187,8 @@ QString ParentFolderOf(const QString& Path) {
 void RegisterShellWindows() {
     RegisterWindowFactory(QStringLiteral("PasswordChangeForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TPasswordChangeForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("UserForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TUserForm>(Owner); });
 }
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {

@@ -9,7 +9,6 @@
 #include "RegistrySettingsUnit.h"
 #include "PrevFormUnit.h"
 #include "QRPreviewUnit.h"
-#include "RightsSchemaUnit.h"
 #include "ShellDatabaseFixture.h"
 #include "UserFormUnit.h"
 #include "UserRulesUnit.h"
@@ -88,11 +87,7 @@ class UsersTest : public ShellDatabaseTest {
 protected:
     void SetUp() override {
         ShellDatabaseTest::SetUp();
-        RegisterRightsSchema();
         RegisterGridLayoutSchema();
-        Exec("CREATE TABLE IF NOT EXISTS SYS_USER_TABLE (USE_ID VARCHAR(6) NOT NULL PRIMARY KEY, USE_NAME "
-             "VARCHAR(20), USE_PASSWORD VARCHAR(128), SYS_USER VARCHAR(2), STOP_RIGHT VARCHAR(4), NOTE VARCHAR(30), "
-             "CREATE_NAME VARCHAR(20), CREATE_DATE DATE, EDIT_NAME VARCHAR(20), EDIT_DATE DATE)");
         Exec("INSERT INTO SYS_USER_TABLE (USE_ID, USE_NAME, USE_PASSWORD, SYS_USER, STOP_RIGHT) VALUES "
              "('A01', '管理员', 'x', '是', '有效'), ('U01', '张三', 'x', '否', '有效'), "
              "('U02', 'O''Brien', 'x', '否', '有效')");
