@@ -13,12 +13,15 @@
 #include "ExceptionTextsUnit.h"
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
+#include "MainFormUnit.h"
 #include "ProductsSchemaUnit.h"
-#include "RightsSchemaUnit.h"
 #include "PurchasingSchemaUnit.h"
+#include "RightsSchemaUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
+#include "ShellSchemaUnit.h"
 #include "StaffSchemaUnit.h"
+#include "StartupUnit.h"
 #include "SysOptionsUnit.h"
 #include "ValueListSchemaUnit.h"
 
@@ -35,6 +38,7 @@ void RegisterAllSchemas() {
     RegisterGridLayoutSchema();
     RegisterRightsSchema();
     RegisterValueListSchema();
+    RegisterShellSchema();
 }
 
 namespace {
@@ -57,7 +61,7 @@ void FreeDataModule() {
 }
 }  // namespace
 
-std::unique_ptr<QMainWindow> StartMainWindow() {
+std::unique_ptr<TForm> StartMainWindow() {
     FreeDataModule();
     bool firstStart = false;
     if (!PrepareAliases(&firstStart))
@@ -84,10 +88,7 @@ std::unique_ptr<QMainWindow> StartMainWindow() {
         return nullptr;
     }
 
-    auto window = std::make_unique<QMainWindow>();
-    window->setObjectName(QStringLiteral("MainForm"));
-    window->setWindowTitle(ApplicationTitle);
-    return window;
+    return std::unique_ptr<TForm>(CreateForm<TMainForm>(nullptr));
 }
 
 void InstallExceptionHandler() {
@@ -98,13 +99,5 @@ int RunProgram() {
     QApplication::setApplicationDisplayName(ApplicationTitle);
     Application->SetTitle(ApplicationTitle);
     InstallExceptionHandler();
-    auto window = StartMainWindow();
-    if (!window)
-        return 0;
-    window->show();
-    const int code = QApplication::exec();
-    window.reset();
-    ClearUnitDecimalsCache();
-    FreeDataModule();
-    return code;
+    return RunStartedProgram();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The program body: the data module, the database and the main window.
 
-#include <QMainWindow>
+#include "FormsUnit.h"
 #include <memory>
 
 // The application title.
@@ -11,8 +11,9 @@ extern const QString ApplicationTitle;
 void RegisterAllSchemas();
 
 // Creates the data module (a fresh installation first gets its alias) and, when the alias exists,
-// connects the database and creates the main window. Returns nullptr when the start must end.
-std::unique_ptr<QMainWindow> StartMainWindow();
+// connects the database and creates the main window (TMainForm). Returns nullptr when the start
+// must end.
+std::unique_ptr<TForm> StartMainWindow();
 
 // Makes the system's global exception handler the application's exception event.
 void InstallExceptionHandler();

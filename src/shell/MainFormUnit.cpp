@@ -1,0 +1,787 @@
+#include "MainFormUnit.h"
+
+#include <QColorDialog>
+#include <QDate>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <cmath>
+
+#include "AboutFormUnit.h"
+#include "BackupCommandsUnit.h"
+#include "DataModuleUnit.h"
+#include "DataRebuildFormUnit.h"
+#include "DatabaseUnit.h"
+#include "DeleteDataFormUnit.h"
+#include "GeneralFunUnit.h"
+#include "KVBackupFileUnit.h"
+#include "KVBaseFormUnit.h"
+#include "KVButtonUnit.h"
+#include "KVFunUnit.h"
+#include "KVMainUnit.h"
+#include "KVPackTableUnit.h"
+#include "KVQueryUnit.h"
+#include "KVThreadUnit.h"
+#include "KVTrayIconUnit.h"
+#include "ModalDialogUnit.h"
+#include "MoneyFunUnit.h"
+#include "PasswordChangeFormUnit.h"
+#include "PhoneBoxUnit.h"
+#include "RegistrySettingsUnit.h"
+#include "SelectImesFormUnit.h"
+#include "SelectReportFormUnit.h"
+#include "SetAutoIDFormUnit.h"
+#include "SharedState.h"
+#include "SysOptionsUnit.h"
+#include "UserFormUnit.h"
+#include "WindowFactoryUnit.h"
+
+const QString CallerIdOpenText = QStringLiteral("来电显示打开");
+const QString CallerIdClosedText = QStringLiteral("来电显示关闭");
+const QString IncomingCallWindowKey = QStringLiteral("ShowClientPhoneForm");
+
+namespace {
+
+constexpr TColor MainColor = 12615680;  // $C08000
+constexpr int TrayOpenImage = 7, TrayClosedImage = 8;
+
+QString TodayText() { return QDate::currentDate().toString(QStringLiteral("yyyy'年'MM'月'dd'日'")); }
+
+struct TMenuEntry {
+    const char* Name;
+    QString Caption;
+};
+struct TTopMenu {
+    const char* Name;
+    QString Caption;
+    std::vector<TMenuEntry> Entries;  // an empty caption: the program caption of the command table
+};
+
+const std::vector<TTopMenu>& MenuLayout() {
+    static const std::vector<TTopMenu> menus{
+        {"N23", "送水管理", {{"N30", {}}, {"N13", {}}, {"N73", {}}, {"N17", {}}, {"N102", {}}, {"N46", {}}}},
+        {"N31",
+         "产品采购管理",
+         {{"N32", {}}, {"N36", {}}, {"N38", {}}, {"N40", {}}, {"N42", {}}, {"N69", {}}, {"N47", {}}, {"N49", {}},
+          {"N65", {}}, {"N67", {}}, {"N75", {}}}},
+        {"N50", "产品库存管理", {{"N51", {}}, {"N55", {}}, {"N57", {}}}},
+        {"N22",
+         "基本数据录入编辑",
+         {{"N61", {}}, {"N59", {}}, {"N14", {}}, {"N24", {}}, {"N27", {}}, {"N26", {}}, {"N11", {}}}},
+        {"SYSMENU",
+         "系统管理",
+         {{"USERMENU", {}},
+          {"CHANGEPASSWORDMENU", {}},
+          {"N3", "数据备份"},
+          {"N54", "数据恢复"},
+          {"N6", "过时数据删除"},
+          {"N15", "数据修复"},
+          {"N35", "设置输入法"},
+          {"N5", "设置窗口图像"},
+          {"N44", "改变主窗口颜色"},
+          {"N71", "客户来电显示设置"},
+          {"N19", "编号方式设置修改"},
+          {"EXITMENU", "退出[T]"}}},
+        {"N9", "帮助[F1]", {{"F11", "帮助"}, {"N2", "关于"}}},
+        {"N7", " ", {}},
+    };
+    return menus;
+}
+
+// The icons and labels of a function panel: control name, the menu item it opens, an icon (else a
+// label with its own caption), a single click (else a double click).
+struct TPanelEntry {
+    const char* Name;
+    const char* Item;
+    bool Icon;
+    QString Caption;
+    bool SingleClick = false;
+};
+struct TFunctionPanel {
+    const char* Name;
+    QString Title;
+    std::vector<TPanelEntry> Entries;
+};
+
+const std::vector<TFunctionPanel>& PanelLayout() {
+    static const std::vector<TFunctionPanel> panels{
+        {"PanelSell",
+         "送水管理",
+         {{"Image6", "N30", true, {}, true},
+          {"Image7", "N73", true, {}},
+          {"Image32", "N13", true, {}},
+          {"Image36", "N17", true, {}},
+          {"Image15", "N102", true, {}},
+          {"Image35", "N46", true, {}}}},
+        {"PanelStock",
+         "产品采购管理",
+         {{"Image10", "N32", true, {}},
+          {"Image9", "N36", true, {}},
+          {"Image8", "N38", true, {}},
+          {"Image3", "N51", true, {}},
+          {"Image20", "N40", true, {}},
+          {"Label18", "N47", false, "产品采购分类查询管理"},
+          {"Label19", "N65", false, "产品采购分区查询管理"},
+          {"Label20", "N69", false, "产品采购付款统计报表"},
+          {"Label21", "N42", false, "产品采购单据统计报表"},
+          {"Label22", "N49", false, "产品采购分类统计报表"},
+          {"Label23", "N67", false, "产品采购分区统计报表"}}},
+        {"PanelEndProduct",
+         "产品库房管理",
+         {{"Image13", "N51", true, {}},
+          {"Image21", "N55", true, {}},
+          {"Image22", "N57", true, {}},
+          {"Image18", "N36", true, {}},
+          {"Image2", "N13", true, {}},
+          {"Label36", "N102", false, "已日结送水单据统计查询"},
+          {"Label37", "N46", false, "已日结送水明细统计查询"},
+          {"Label38", "N67", false, "产品采购分区统计报表"},
+          {"Label40", "N47", false, "产品采购分类查询管理"},
+          {"Label41", "N49", false, "产品采购分类统计报表"},
+          {"Label42", "N65", false, "产品采购分区查询管理"}}},
+        {"PanelBase",
+         "基本数据录入",
+         {{"Image26", "N61", true, {}},
+          {"Image28", "N59", true, {}},
+          {"Image27", "N14", true, {}},
+          {"Image25", "N24", true, {}},
+          {"Image24", "N27", true, {}},
+          {"Image29", "N26", true, {}},
+          {"Image30", "N11", true, {}}}},
+    };
+    return panels;
+}
+
+// A plain picture for an icon or a tool button: a coloured tile with the first character.
+QImage TileImage(const QString& Caption, int Size, QColor Colour) {
+    QImage image(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Colour);
+    painter.setPen(Colour.darker(140));
+    painter.drawRoundedRect(QRectF(1, 1, Size - 2, Size - 2), Size / 6.0, Size / 6.0);
+    QFont face(QStringLiteral("宋体"));
+    face.setPixelSize(Size / 2);
+    face.setBold(true);
+    painter.setFont(face);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, Size, Size), Qt::AlignCenter, Caption.left(1));
+    return image;
+}
+
+QColor PanelColour(int Index) {
+    static const QColor colours[] = {QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x65, 0xc0), QColor(0xef, 0x6c, 0x00),
+                                     QColor(0x6a, 0x1b, 0x9a)};
+    return colours[Index % 4];
+}
+
+}  // namespace
+
+QString ParentFolderOf(const QString& Path) {
+    const int cut = std::max(Path.lastIndexOf(QLatin1Char('\\')), Path.lastIndexOf(QLatin1Char('/')));
+    return cut < 0 ? Path : Path.left(cut);
+}
+
+void RegisterShellWindows() {
+    RegisterWindowFactory(QStringLiteral("PasswordChangeForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TPasswordChangeForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("UserForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TUserForm>(Owner); });
+}
+
+TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
+    RegisterShellWindows();
+    SetName(QStringLiteral("MainForm"));
+    SetCaption(QStringLiteral("青岚zezodered"));
+    SetKeyPreview(true);
+    setMinimumSize(600, 460);
+    SetColor(MainColor);
+    ImageList = Add<TImageList>(this, "ImageList");
+    KVMain = Add<TKVMain>(this, "KVMain");
+    MainMenu = Add<TMainMenu>(this, "MainMenu");
+    Timer = Add<TTimer>(this, "Timer");
+    PopupMenu = Add<TPopupMenu>(this, "PopupMenu");
+    KVBackupFile = Add<TKVBackupFile>(this, "KVBackupFile");
+    KVThread = Add<TKVThread>(this, "KVThread");
+    KVPackTable = Add<TKVPackTable>(this, "KVPackTable");
+    KVTrayIcon1 = Add<KVTrayIcon>(this, "KVTrayIcon");
+    BuildMenu();
+    SetMenu(MainMenu);
+    CoolBar1 = Add<TPanel>(this, "CoolBar1", this);              CoolBar1->SetAlign(alTop); CoolBar1->SetHeight(53);
+    ToolBar1 = Add<TToolBar>(this, "ToolBar1", CoolBar1);        ToolBar1->SetAlign(alClient);
+    KVStatusBar = Add<TStatusBar>(this, "KVStatusBar", this);    KVStatusBar->SetAlign(alBottom); KVStatusBar->SetHeight(22);
+    Panel1 = Add<TPanel>(this, "Panel1", this);                  Panel1->SetAlign(alClient);
+    PanelButtons = Add<TPanel>(this, "PanelButtons", Panel1);    PanelButtons->SetAlign(alLeft); PanelButtons->SetWidth(169);
+    KVButton1 = Add<TKVButton>(this, "KVButton1", PanelButtons); KVButton1->SetBounds(8, 24, 153, 48);
+    KVButton2 = Add<TKVButton>(this, "KVButton2", PanelButtons); KVButton2->SetBounds(8, 88, 153, 48);
+    KVButton3 = Add<TKVButton>(this, "KVButton3", PanelButtons); KVButton3->SetBounds(8, 152, 153, 48);
+    KVButton4 = Add<TKVButton>(this, "KVButton4", PanelButtons); KVButton4->SetBounds(8, 216, 153, 48);
+    PanelMain = Add<TPanel>(this, "PanelMain", Panel1);          PanelMain->SetAlign(alClient);
+    Image1 = Add<TImage>(this, "Image1", PanelMain);             Image1->SetAlign(alClient);
+    PanelShow = Add<TPanel>(this, "PanelShow", PanelMain);
+    BuildToolBar();
+    BuildPanels();
+    Panel1->SetBevelOuter(TPanelBevel::bvLowered);
+    Panel1->SetColor(MainColor);
+    PanelButtons->SetBevelOuter(TPanelBevel::bvNone);
+    PanelMain->SetBevelOuter(TPanelBevel::bvNone);
+    PanelShow->SetColor(clWhite);
+    Image1->SetStretch(true);
+    Image1->SetCenter(true);
+    const QString switches[] = {"送水管理", "产品采购管理", "产品库房管理", "基本数据录入"};
+    TKVButton* buttons[] = {KVButton1, KVButton2, KVButton3, KVButton4};
+    for (int i = 0; i < 4; ++i) {
+        buttons[i]->SetCaption(switches[i]);
+        buttons[i]->SetColor(MainColor);
+        QFont face(QStringLiteral("宋体"));
+        face.setPixelSize(16);
+        face.setBold(true);
+        buttons[i]->SetFont(face);
+    }
+    for (int i = 0; i < 3; ++i)
+        KVStatusBar->AddPanel();
+    Timer->SetEnabled(false);
+    Timer->SetInterval(100);
+    auto* show = Add<TMenuItem>(this, "N1");
+    show->SetCaption(QStringLiteral("显示窗口"));
+    PopupMenu->Items()->Add(show);
+    KVTrayIcon1->SetHint(QStringLiteral("青岚岱峰通"));
+    KVTrayIcon1->SetPopupMenu(PopupMenu);
+    KVBackupFile->SetBackupMode(bmAll);
+    KVThread->Caption = QStringLiteral("正在备份数据.....");
+    KVMain->HideToolBar = false;
+    KVMain->IsHidePanel = false;
+    KVMain->MainMenu = MainMenu;
+    KVMain->MainMenuIndex = 6;
+    KVMain->ImageFile = QStringLiteral("ZADeviz");
+    OnCreate = MakeHandler(this, &TMainForm::FormCreate);
+    OnShow = MakeHandler(this, &TMainForm::FormShow);
+    OnDestroy = MakeHandler(this, &TMainForm::FormDestroy);
+    Timer->OnTimer = MakeHandler(this, &TMainForm::TimerTimer);
+    KVButton1->OnClick = MakeHandler(this, &TMainForm::KVButton1Click);
+    KVButton2->OnClick = MakeHandler(this, &TMainForm::KVButton2Click);
+    KVButton3->OnClick = MakeHandler(this, &TMainForm::KVButton3Click);
+    KVButton4->OnClick = MakeHandler(this, &TMainForm::KVButton4Click);
+}
+
+TMainForm::~TMainForm() {
+    if (Application->MainForm() == this)
+        Application->SetMainForm(nullptr);
+}
+
+void TMainForm::BuildMenu() {
+    for (const TTopMenu& top : MenuLayout()) {
+        auto* topItem = Add<TMenuItem>(this, QString::fromLatin1(top.Name));
+        topItem->SetCaption(top.Caption);
+        MainMenu->Items()->Add(topItem);
+        for (const TMenuEntry& entry : top.Entries) {
+            auto* item = Add<TMenuItem>(this, QString::fromLatin1(entry.Name));
+            const TProgramCommand* command = FindProgramCommand(item->Name());
+            item->SetCaption(command ? command->Program : entry.Caption);
+            topItem->Add(item);
+            if (command)
+                item->OnClick = MakeHandler(this, &TMainForm::ProgramItemClick);
+        }
+    }
+    const std::pair<const char*, void (TMainForm::*)(TObject*)> handlers[] = {
+        {"N3", &TMainForm::N3Click},   {"N54", &TMainForm::N54Click}, {"N6", &TMainForm::N6Click},
+        {"N15", &TMainForm::N15Click}, {"N35", &TMainForm::N35Click}, {"N5", &TMainForm::N5Click},
+        {"N44", &TMainForm::N44Click}, {"N71", &TMainForm::N71Click}, {"N19", &TMainForm::N19Click},
+        {"EXITMENU", &TMainForm::EXITMENUClick}, {"N2", &TMainForm::N2Click}};
+    for (const auto& [name, handler] : handlers)
+        MenuItem(QString::fromLatin1(name))->OnClick = MakeHandler(this, handler);
+    for (const char* hidden : {"N35", "N5", "N44"})
+        MenuItem(QString::fromLatin1(hidden))->SetVisible(false);
+    MenuItem(QStringLiteral("F11"))->SetShortCut(ShortCut(VK::F1, 0));
+}
+
+TMenuItem* TMainForm::MenuItem(const QString& Name) const {
+    return dynamic_cast<TMenuItem*>(FindComponent(Name));
+}
+
+void TMainForm::BuildToolBar() {
+    for (int i = 0; i < 18; ++i)
+        ImageList->Add(QPixmap::fromImage(TileImage(QString::number(i), 16, PanelColour(i))));
+    ImageList->SetWidth(32);
+    ImageList->SetHeight(32);
+    ToolBar1->SetImages(ImageList);
+    ToolBar1->SetShowCaptions(false);
+    struct TButtonEntry {
+        const char* Name;
+        QString Hint;
+        int Image;
+        const char* Item;  // nullptr: closes the main window
+        TToolButton** Field;
+    };
+    const TButtonEntry entries[] = {
+        {"ToolButton2", "收费单据录入编辑", 0, "N13", &ToolButton2},
+        {"ToolButton1", "收费日结资料统计查询", 1, "N17", &ToolButton1},
+        {"ToolButton11", "已日结收费单据统计查询", 17, "N102", &ToolButton11},
+        {"ToolButton9", "数据备份", 2, "N3", &ToolButton9},
+        {"ToolButton3", "关闭系统", 4, nullptr, &ToolButton3},
+    };
+    for (const TButtonEntry& entry : entries) {
+        auto* button = Add<TToolButton>(this, QString::fromLatin1(entry.Name), ToolBar1);
+        button->SetHint(entry.Hint);
+        button->SetCaption(entry.Hint);
+        button->SetImageIndex(entry.Image);
+        button->setIconSize(QSize(32, 32));
+        button->setIcon(QIcon(QPixmap::fromImage(TileImage(entry.Hint, 32, PanelColour(entry.Image)))));
+        if (entry.Item) {
+            const QString item = QString::fromLatin1(entry.Item);
+            button->OnClick = [this, item](TObject*) { MenuItem(item)->Click(); };
+        } else {
+            button->OnClick = [this](TObject*) { Close(); };
+        }
+        *entry.Field = button;
+    }
+}
+
+void TMainForm::BuildPanels() {
+    TPanel** fields[] = {&PanelSell, &PanelStock, &PanelEndProduct, &PanelBase};
+    const auto& panels = PanelLayout();
+    for (size_t p = 0; p < panels.size(); ++p) {
+        auto* panel = Add<TPanel>(this, QString::fromLatin1(panels[p].Name), PanelShow);
+        panel->SetBounds(0, 0, 560, 400);
+        panel->SetColor(clWhite);
+        panel->SetBevelOuter(TPanelBevel::bvNone);
+        *fields[p] = panel;
+        auto* title = Add<TLabel>(this, QString::fromLatin1(panels[p].Name) + QStringLiteral("Title"), panel);
+        QFont titleFace(QStringLiteral("宋体"));
+        titleFace.setPixelSize(22);
+        titleFace.setBold(true);
+        title->SetFont(titleFace);
+        title->SetCaption(panels[p].Title);
+        title->SetBounds(0, 8, 560, 30);
+        title->SetAlignment(TAlignment::taCenter);
+        int icons = 0, labels = 0;
+        for (const TPanelEntry& entry : panels[p].Entries) {
+            const QString item = QString::fromLatin1(entry.Item);
+            const TProgramCommand* command = FindProgramCommand(item);
+            TControl* control = nullptr;
+            if (entry.Icon) {
+                const int left = 30 + (icons % 4) * 130, top = 56 + (icons / 4) * 110;
+                auto* image = Add<TImage>(this, QString::fromLatin1(entry.Name), panel);
+                image->SetBounds(left + 33, top, 48, 48);
+                image->SetPicture(TileImage(command->Program, 48, PanelColour(static_cast<int>(p))));
+                image->SetHint(QStringLiteral("用鼠标左键双击图标"));
+                auto* caption = Add<TLabel>(this, QString::fromLatin1(entry.Name) + QStringLiteral("Caption"), panel);
+                caption->SetAutoSize(false);
+                caption->SetBounds(left, top + 52, 114, 36);
+                caption->SetWordWrap(true);
+                caption->SetAlignment(TAlignment::taCenter);
+                caption->SetCaption(command->Program);
+                control = image;
+                ++icons;
+            } else {
+                auto* label = Add<TLabel>(this, QString::fromLatin1(entry.Name), panel);
+                label->SetBounds(60 + (labels % 2) * 240, 300 + (labels / 2) * 28, 220, 20);
+                label->SetCaption(entry.Caption);
+                label->SetFontColor(0x00C08000);
+                label->SetHint(QStringLiteral("用鼠标左键双击文字"));
+                control = label;
+                ++labels;
+            }
+            control->Widget()->setCursor(Qt::PointingHandCursor);
+            control->SetTag(0);
+            if (entry.SingleClick)
+                control->OnClick = MakeHandler(this, &TMainForm::PanelControlClick);
+            else
+                control->OnDblClick = MakeHandler(this, &TMainForm::PanelControlClick);
+        }
+    }
+}
+
+void TMainForm::FormCreate(TObject*) {
+    Application->SetMainForm(this);
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1024, 768);
+    SetBounds(-4, -4, screen.width() + 9, screen.height() - 35);
+    MainClientHeight = ClientHeight();
+    MainClientWidth = ClientWidth();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    SetProcessDateFormat();
+    KVMain->DataBaseName = MainDatabaseName;
+    DM->MainDatabase->SetConnected(true);
+    GetAliasPath(DM->MainDatabase->AliasName(), DataDirectory);
+    GetTempDir(TempDirectory);
+    ProgramDirectory = ParentFolderOf(DataDirectory);
+    ClearWorkTables(ProgramDirectory);
+    RefreshCurrentDate();
+    KVMain->Start();
+    if (KVMain->Terminated())
+        return;
+    CurrentCompanyName = SqlValueText(QStringLiteral("SELECT COMPANY_NAME FROM  SYS_COMPANY_TABLE WHERE COMPANY_ID = 'G001'"));
+    {
+        auto company = OpenSqlQuery(MainDatabaseName, QStringLiteral("SELECT COMPANY_PHONE,COMPANY_FAX,COMPANY_ADDRESS "
+                                                                     "FROM  SYS_COMPANY_TABLE WHERE COMPANY_ID = 'G001'"));
+        const bool found = !company->IsEmpty();
+        CompanyPhone = found ? company->Fields(0)->AsString() : QString();
+        CompanyFax = found ? company->Fields(1)->AsString() : QString();
+        CompanyAddress = found ? company->Fields(2)->AsString() : QString();
+    }
+    FinancialFormat = !GetSysIDOption(SysIDKey::NonFinancialFormat);
+    EmployeeIDCaption = SqlValueText(
+        QStringLiteral("SELECT FIELD_DISPLAY_NAME FROM SYS_EMPLOYEE_FIELD_TABLE WHERE FIELD_NAME = 'EMPLOYEE_ID'"));
+    if (EmployeeIDCaption.isEmpty())
+        EmployeeIDCaption = QStringLiteral("员工编号");
+    EmployeeNameCaption = SqlValueText(
+        QStringLiteral("SELECT FIELD_DISPLAY_NAME FROM SYS_EMPLOYEE_FIELD_TABLE WHERE FIELD_NAME = 'EMPLOYEE_NAME'"));
+    if (EmployeeNameCaption.isEmpty())
+        EmployeeNameCaption = QStringLiteral("员工姓名");
+    ClearUnitDecimalsCache();
+    TakeIncomingNumbers();
+    DateSortDescending = !GetSysIDOption(SysIDKey::DateSortAscending);
+    const int width = screen.width();
+    KVStatusBar->Panels(0)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 3)));
+    KVStatusBar->Panels(1)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 2)));
+    KVStatusBar->Panels(2)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 2)));
+    KVStatusBar->Panels(0)->Label()->setAlignment(Qt::AlignCenter);
+    KVStatusBar->Panels(1)->Label()->setAlignment(Qt::AlignCenter);
+    KVStatusBar->Panels(0)->SetText(StatusText);
+    KVStatusBar->Panels(1)->SetText(TodayText());
+    QString picture;
+    KVMain->GetBackgroundImage(picture);
+    if (!picture.isEmpty())
+        Image1->SetPicture(QImage(picture));
+    QString colour;
+    ReadSettingIntText(QStringLiteral("KVCheageColor"), colour);
+    if (!colour.isEmpty())
+        Panel1->SetColor(colour.toInt());
+    StartCallerId();
+    LayoutPanels();
+}
+
+void TMainForm::StartCallerId() {
+    ReadSettingString(QStringLiteral("KVPhoneCOM"), PhoneDeviceKind);
+    SetTrayImage(TrayClosedImage);
+    KVStatusBar->Panels(2)->SetText(CallerIdClosedText);
+    ReadSettingString(QStringLiteral("KVStartPhoneCOM"), PhoneAutoStart);
+    if (PhoneAutoStart != QLatin1String("1"))
+        return;
+    const long kind = std::lround(MoneyTextToFloat(PhoneDeviceKind));
+    if (kind == 0 || kind == 1) {
+        QNV_CloseDevice(255, 0);
+        const bool opened = kind == 0 ? OpenQnvDeviceKind0(WindowHandle(this)) : OpenQnvDeviceKind1();
+        if (opened) {
+            ShowWarningOwned(nullptr, QStringLiteral("已启动来电显示,处于等待来电状态"));
+            KVStatusBar->Panels(2)->SetText(CallerIdOpenText);
+            SetTrayImage(TrayOpenImage);
+        } else {
+            KVStatusBar->Panels(2)->SetText(CallerIdClosedText);
+            SetTrayImage(TrayClosedImage);
+        }
+    } else if (kind == 2) {
+        QPointer<TMainForm> self = this;
+        ubox_open(
+            [self](int Handle, int EventType, const QString& Text) {
+                if (self)
+                    Guarded(self, [&] { self->UboxEvent(Handle, EventType, Text); });
+            },
+            0);
+        if (ubox_get_product_ID(PhoneBoxHandle) == -2) {
+            KVStatusBar->Panels(2)->SetText(CallerIdClosedText);
+            ShowWarning(QStringLiteral("没有找到USB录音盒，请插上录音盒连接线"));
+        } else {
+            KVStatusBar->Panels(2)->SetText(CallerIdOpenText);
+        }
+    }
+}
+
+bool TMainForm::OpenQnvDeviceKind0(HWND) {
+    QPointer<TMainForm> self = this;
+    return QNV_OpenDevice(0, [self](const TQnvEvent& Event) {
+        if (self)
+            Guarded(self, [&] { self->QnvEvent(Event); });
+    });
+}
+
+bool TMainForm::OpenQnvDeviceKind1() {
+    QPointer<TMainForm> self = this;
+    return QNV_OpenDevice(1, [self](const TQnvEvent& Event) {
+        if (self)
+            Guarded(self, [&] { self->QnvEvent(Event); });
+    });
+}
+
+void TMainForm::QnvEvent(const TQnvEvent& Event) {
+    if (Event.EventType == QNV_EVENT_CALLERID)
+        CallerNumberReported(Event.Text.left(600));
+}
+
+void TMainForm::UboxEvent(int Handle, int EventType, const QString& Text) {
+    if (EventType == UBOX_EVENT_CALLERID)
+        CallerNumberReported(Text);
+    else if (EventType == UBOX_EVENT_DEVICE_FOUND)
+        PhoneBoxHandle = Handle;
+}
+
+void TMainForm::CallerNumberReported(const QString& Number) {
+    const QString number = Number.trimmed();
+    QMutexLocker lock(&FQueueLock);
+    LastCallerNumber = number;
+    if (!number.isEmpty())
+        FIncomingNumbers.append(number);
+}
+
+QStringList TMainForm::IncomingNumbers() const {
+    QMutexLocker lock(&FQueueLock);
+    return FIncomingNumbers;
+}
+
+QStringList TMainForm::TakeIncomingNumbers() {
+    QMutexLocker lock(&FQueueLock);
+    QStringList taken;
+    taken.swap(FIncomingNumbers);
+    return taken;
+}
+
+void TMainForm::SetTrayImage(int Index) { KVTrayIcon1->SetIcon(ImageList->GetIcon(Index)); }
+
+bool TMainForm::CallerIdOpen() const { return KVStatusBar->Panels(2)->Text() == CallerIdOpenText; }
+
+void TMainForm::LayoutPanels() {
+    PanelShow->SetBounds(0, 20, PanelMain->Width() - 20, PanelMain->Height() - 40);
+    for (TPanel* panel : {PanelEndProduct, PanelStock, PanelSell, PanelBase})
+        panel->SetBounds(static_cast<int>(std::lround((PanelShow->Width() - panel->Width()) / 2.0)),
+                         static_cast<int>(std::lround((PanelShow->Height() - panel->Height()) / 2.0)),
+                         panel->Width(), panel->Height());
+    ShowFunctionPanel(1);
+}
+
+void TMainForm::ShowFunctionPanel(int Index) {
+    if (Index < 1 || Index > 4)
+        return;
+    TKVButton* buttons[] = {KVButton1, KVButton2, KVButton3, KVButton4};
+    TPanel* panels[] = {PanelSell, PanelStock, PanelEndProduct, PanelBase};
+    for (int i = 0; i < 4; ++i) {
+        const bool chosen = i == Index - 1;
+        buttons[i]->SetBevelStyle(chosen ? KVButtonUnit::bbLowered : KVButtonUnit::bbRaised);
+        buttons[i]->SetFontColor(chosen ? 0x00FFFF : clWhite);
+        panels[i]->SetVisible(chosen);
+    }
+    panels[Index - 1]->raise();
+    FFunctionPanel = Index;
+}
+
+void TMainForm::KVButton1Click(TObject*) { ShowFunctionPanel(1); }
+void TMainForm::KVButton2Click(TObject*) { ShowFunctionPanel(2); }
+void TMainForm::KVButton3Click(TObject*) { ShowFunctionPanel(3); }
+void TMainForm::KVButton4Click(TObject*) { ShowFunctionPanel(4); }
+
+void TMainForm::FormShow(TObject*) {
+    SetCaption(CurrentCompanyName + QStringLiteral("zezodered"));
+    LayoutPanels();
+    if (!GetSysIDOption(SysIDKey::NoAutoBackup) && !JustEnrolled && AskYesNo(QStringLiteral("是否备份数据"))) {
+        TBackupCommandContext context;
+        context.BackupFile = KVBackupFile;
+        context.Thread = KVThread;
+        AutomaticBackup(context);
+    }
+    Timer->SetEnabled(true);
+}
+
+void TMainForm::FormDestroy(TObject*) {
+    Timer->SetEnabled(false);
+    if (DM && DM->MainDatabase)
+        DM->MainDatabase->CloseDataSets();
+    ClearUnitDecimalsCache();
+    TakeIncomingNumbers();
+    delete IncomingCallForm.data();
+}
+
+void TMainForm::TimerTimer(TObject*) {
+    KVStatusBar->Panels(1)->SetText(TodayText());
+    if (!CallerIdOpen() || IncomingNumbers().isEmpty())
+        return;
+    Timer->SetEnabled(false);
+    struct TEnableAgain {
+        TTimer* timer;
+        ~TEnableAgain() { timer->SetEnabled(true); }
+    } again{Timer};
+    HandOverIncomingNumbers();
+}
+
+void TMainForm::HandOverIncomingNumbers() {
+    if (!IncomingCallForm)
+        IncomingCallForm = CreateRegisteredWindow(IncomingCallWindowKey, nullptr);
+    auto* query = IncomingCallForm ? dynamic_cast<TKVQuery*>(IncomingCallForm->FindComponent(QStringLiteral("Query")))
+                                   : nullptr;
+    if (!query) {
+        TakeIncomingNumbers();
+        ShowWarning(NotAvailableText(QStringLiteral("客户来电显示")));
+        return;
+    }
+    if (query->State() == dsInsert || query->State() == dsEdit)
+        return;
+    if (!IncomingCallForm->Visible())
+        query->Close();
+    if (!query->Active()) {
+        query->SQL().SetText(QStringLiteral("SELECT * FROM KV_CLIENT_PHONE_TABLE WHERE PHONE_ID= '0'"));
+        query->Open();
+    }
+    const int count = IncomingNumbers().size();
+    for (int i = 0; i < count; ++i) {
+        QString number;
+        {
+            QMutexLocker lock(&FQueueLock);
+            if (FIncomingNumbers.isEmpty())
+                break;
+            number = FIncomingNumbers.takeFirst();
+        }
+        query->AppendRecord();
+        query->FieldByName(QStringLiteral("PHONE_NUMBER"))->SetAsString(number);
+        query->SaveRecord();
+        Application->ProcessMessages();
+        if (!IncomingCallForm)
+            return;
+    }
+    ForceWindowFocus(IncomingCallForm);
+    if (!IncomingCallForm->Visible())
+        IncomingCallForm->Show();
+}
+
+bool TMainForm::ChildWindowRegistered() const { return !KVMain->OpenWindows().empty(); }
+
+TCommandGateHost TMainForm::GateHost() {
+    TCommandGateHost host;
+    host.Main = KVMain;
+    host.Owner = this;
+    host.ToolBar = ToolBar1;
+    host.Menu = MainMenu;
+    host.OpenWindows = &OpenWindows;
+    return host;
+}
+
+void TMainForm::ProgramItemClick(TObject* Sender) {
+    auto* item = dynamic_cast<TMenuItem*>(Sender);
+    // An entry of "打开的窗口" runs the handler of the item that opened its window.
+    const QString name = item ? item->Name() : QString();
+    const TProgramCommand* command = FindProgramCommand(name);
+    if (!command)
+        return;
+    TCommandGateHost host = GateHost();
+    TMenuItem* origin = MenuItem(command->Item);
+    RunWindowCommand(*command, host, [this, origin](TObject*) { ProgramItemClick(origin); }, origin->Caption());
+}
+
+void TMainForm::N3Click(TObject*) {
+    if (!KVMain->HasProgramRight(QStringLiteral("系统管理"), QStringLiteral("数据备份"), CurrentUserID)) {
+        ShowWarningOwned(nullptr, RightsRefusalText(QStringLiteral("数据备份")));
+        return;
+    }
+    TBackupCommandContext context;
+    context.BackupFile = KVBackupFile;
+    context.Thread = KVThread;
+    context.ChildWindowsOpen = ChildWindowRegistered();
+    BackupDatabase(context);
+}
+
+void TMainForm::N54Click(TObject*) {
+    if (!CurrentUserIsAdmin) {
+        ShowWarning(QStringLiteral("只有系统管理员才能有恢复数据库的权限"));
+        return;
+    }
+    TBackupCommandContext context;
+    context.BackupFile = KVBackupFile;
+    context.Thread = KVThread;
+    context.ChildWindowsOpen = ChildWindowRegistered();
+    RestoreDatabase(context);
+}
+
+void TMainForm::N6Click(TObject*) { DeleteDataCommand(this, ChildWindowRegistered(), KVMain->MaintenanceWindowOpen); }
+
+void TMainForm::N15Click(TObject*) {
+    DataRebuildCommand(this, !KVMain->MaintenanceWindowOpen && ChildWindowRegistered());
+}
+
+void TMainForm::N19Click(TObject*) {
+    if (!CurrentUserIsAdmin) {
+        ShowWarning(QStringLiteral("只有系统管理员才能有设置修改编号方式的权限"));
+        return;
+    }
+    if (ChildWindowRegistered()) {
+        ShowWarningOwned(nullptr, QStringLiteral("请先关闭其它的窗口"));
+        return;
+    }
+    ExecuteDialog(CreateForm<TSetAutoIDForm>(this));
+}
+
+void TMainForm::N71Click(TObject*) {
+    if (TForm* settings = CreateRegisteredWindow(QStringLiteral("SetPhoneForm"), nullptr))
+        ExecuteDialog(settings);
+    else
+        ShowWarning(NotAvailableText(MenuItem(QStringLiteral("N71"))->Caption()));
+    SetTrayImage(CallerIdOpen() ? TrayOpenImage : TrayClosedImage);
+}
+
+void TMainForm::N35Click(TObject*) {
+    TSelectImesForm* chooser = CreateForm<TSelectImesForm>(this);
+    ExecuteDialog(chooser, [chooser] {
+        CurrentImeName = chooser->KVComboBox1->Text();
+        WriteSettingString(QStringLiteral("KVCheageImes"), CurrentImeName);
+    });
+}
+
+void TMainForm::N5Click(TObject*) {
+    TSelectReportForm* choice = CreateForm<TSelectReportForm>(this);
+    choice->SetCaption(QStringLiteral("操作选择窗口"));
+    choice->RadioButton1->SetCaption(QStringLiteral("设置新的窗口背景图像"));
+    choice->RadioButton2->SetCaption(QStringLiteral("清除窗口背景图像"));
+    bool clear = false;
+    if (!ExecuteDialog(choice, [&] { clear = choice->RadioButton2->Checked(); }))
+        return;
+    if (clear) {
+        KVMain->ClearBackgroundImage();
+        Image1->SetVisible(false);
+        return;
+    }
+    QString picture;
+    KVMain->ChooseBackgroundImage(picture);
+    if (picture.isEmpty())
+        return;
+    Image1->SetPicture(QImage(picture));
+    Image1->SetVisible(true);
+    Hide();
+    Show();
+}
+
+void TMainForm::N44Click(TObject*) {
+    TColor chosen = Panel1->Color();
+    const bool picked = ChooseColor ? ChooseColor(chosen) : [&] {
+        const QColor colour = QColorDialog::getColor(ColorToQColor(chosen), this);
+        if (!colour.isValid())
+            return false;
+        chosen = QColorToColor(colour);
+        return true;
+    }();
+    if (!picked)
+        return;
+    ShowWarning(QStringLiteral("如果有主窗口图像，只有在\"改变主窗口图像\"菜单里清除窗口背景图像，才能看到主窗口颜色"));
+    Panel1->SetColor(chosen);
+    WriteSettingString(QStringLiteral("KVCheageColor"), QString::number(chosen));
+}
+
+void TMainForm::EXITMENUClick(TObject*) { Close(); }
+
+void TMainForm::N2Click(TObject*) {
+    if (AboutForm && !AboutForm->Visible())
+        AboutForm->ShowModal();
+}
+
+void TMainForm::PanelControlClick(TObject* Sender) {
+    auto* control = dynamic_cast<TComponent*>(Sender);
+    for (const TFunctionPanel& panel : PanelLayout())
+        for (const TPanelEntry& entry : panel.Entries) {
+            if (!control || control->Name() != QLatin1String(entry.Name))
+                continue;
+            TMenuItem* item = MenuItem(QString::fromLatin1(entry.Item));
+            if (item->Enabled())
+                item->Click();
+            else
+                ShowWarning(QStringLiteral("请先关闭打开的其它窗口"));
+            return;
+        }
+}

@@ -1,0 +1,140 @@
+#pragma once
+// TMainForm: the application's main form and the owner of the long-lived components. Its creation
+// prepares the run (date formats, database, folders, work-table clean-up, the main object, company,
+// options, status bar, background, caller-ID auto-start); its show offers the automatic backup and
+// starts the 100 ms timer that hands incoming caller numbers to the incoming-call window. Its menus,
+// tool bar and function panels open every business window through the command gate.
+
+#include <QMutex>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+#include "ComCtrlsUnit.h"
+#include "ExtCtrlsUnit.h"
+#include "FormsUnit.h"
+#include "ImgListUnit.h"
+#include "MainCommandsTableUnit.h"
+#include "MenusUnit.h"
+#include "MessagesUnit.h"
+
+class TKVButton;
+class TKVMain;
+class TKVBackupFile;
+class TKVThread;
+class TKVPackTable;
+class KVTrayIcon;
+struct TQnvEvent;
+
+// The text before the last path separator ("D:\Dudud\Data" gives "D:\Dudud"; no separator: the
+// whole text).
+QString ParentFolderOf(const QString& Path);
+// The caller-ID state texts of status panel 2.
+extern const QString CallerIdOpenText;    // "来电显示打开"
+extern const QString CallerIdClosedText;  // "来电显示关闭"
+// The window key under which the incoming-call window is registered.
+extern const QString IncomingCallWindowKey;
+// Registers the shell's own windows that pass the command gate (the password change).
+void RegisterShellWindows();
+
+class TMainForm : public TForm {
+public:
+    explicit TMainForm(TComponent* AOwner);
+    ~TMainForm() override;
+
+    TStatusBar* KVStatusBar;
+    TPanel* CoolBar1;
+    TToolBar* ToolBar1;
+    TToolButton* ToolButton2;
+    TToolButton* ToolButton1;
+    TToolButton* ToolButton11;
+    TToolButton* ToolButton9;
+    TToolButton* ToolButton3;
+    TPanel* Panel1;
+    TPanel* PanelButtons;
+    TKVButton* KVButton1;
+    TKVButton* KVButton2;
+    TKVButton* KVButton3;
+    TKVButton* KVButton4;
+    TPanel* PanelMain;
+    TImage* Image1;
+    TPanel* PanelShow;
+    TPanel* PanelSell;
+    TPanel* PanelStock;
+    TPanel* PanelEndProduct;
+    TPanel* PanelBase;
+    TImageList* ImageList;
+    TKVMain* KVMain;
+    TMainMenu* MainMenu;
+    TTimer* Timer;
+    TPopupMenu* PopupMenu;
+    TKVBackupFile* KVBackupFile;
+    TKVThread* KVThread;
+    TKVPackTable* KVPackTable;
+    KVTrayIcon* KVTrayIcon1;
+
+    // The queue of incoming caller numbers, oldest first (any thread may append).
+    QStringList IncomingNumbers() const;
+    QString LastCallerNumber;
+    QPointer<TForm> IncomingCallForm;
+    // The open instance of every window key opened through the gate.
+    std::map<QString, QPointer<TForm>> OpenWindows;
+    // Picks the main-window colour; False when cancelled. Empty: the colour dialog.
+    std::function<bool(TColor& Color)> ChooseColor;
+
+    void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void FormDestroy(TObject* Sender);
+    void TimerTimer(TObject* Sender);
+    void KVButton1Click(TObject* Sender);
+    void KVButton2Click(TObject* Sender);
+    void KVButton3Click(TObject* Sender);
+    void KVButton4Click(TObject* Sender);
+
+    // The command handlers.
+    void ProgramItemClick(TObject* Sender);
+    void N3Click(TObject* Sender);
+    void N54Click(TObject* Sender);
+    void N6Click(TObject* Sender);
+    void N15Click(TObject* Sender);
+    void N35Click(TObject* Sender);
+    void N5Click(TObject* Sender);
+    void N44Click(TObject* Sender);
+    void N71Click(TObject* Sender);
+    void N19Click(TObject* Sender);
+    void EXITMENUClick(TObject* Sender);
+    void N2Click(TObject* Sender);
+    void PanelControlClick(TObject* Sender);
+
+    // A menu item by name, or nullptr.
+    TMenuItem* MenuItem(const QString& Name) const;
+    void LayoutPanels();
+    void ShowFunctionPanel(int Index);
+    // The function panel in front (1 to 4).
+    int FunctionPanel() const { return FFunctionPanel; }
+    bool CallerIdOpen() const;
+    bool OpenQnvDeviceKind0(HWND WindowHandle);
+    bool OpenQnvDeviceKind1();
+    // The caller-ID event paths: a reported caller number, trimmed into LastCallerNumber and queued
+    // when not empty.
+    void CallerNumberReported(const QString& Number);
+    // Every registered child window, and whether one is registered.
+    bool ChildWindowRegistered() const;
+
+private:
+    void BuildMenu();
+    void BuildToolBar();
+    void BuildPanels();
+    void StartCallerId();
+    void QnvEvent(const TQnvEvent& Event);
+    void UboxEvent(int Handle, int EventType, const QString& Text);
+    void HandOverIncomingNumbers();
+    QStringList TakeIncomingNumbers();
+    void SetTrayImage(int Index);
+    TCommandGateHost GateHost();
+
+    mutable QMutex FQueueLock;
+    QStringList FIncomingNumbers;
+    int FFunctionPanel = 0;
+};

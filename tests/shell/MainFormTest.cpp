@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "KVButtonUnit.h"
+#include "KVMainUnit.h"
+#include "MainCommandsTableUnit.h"
+#include "MainFormUnit.h"
+#include "PasswordChangeFormUnit.h"
+#include "PhoneBoxUnit.h"
+#include "RegistrySettingsUnit.h"
+#include "ShellDatabaseFixture.h"
+#include "SingleInstanceUnit.h"
+#include "SysOptionsUnit.h"
+
+namespace {
+
+TEST(MainFormFolders, TheProgramFolderIsTheTextBeforeTheLastSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"D:\\Dudud\\Data", "D:\\Dudud"}, {"C:\\Data", "C:"}, {"/home/a/data", "/home/a"}, {"Data", "Data"}};
+    for (const auto& [path, parent] : cases)
+        EXPECT_EQ(ParentFolderOf(QString::fromUtf8(path)), QString::fromUtf8(parent)) << path;
+}
+
+TEST(MainCommandsTable, EveryProgramCommandNamesAShippedProgramOfItsGroup) {
+    for (const TProgramCommand& c : ProgramCommands()) {
+        EXPECT_FALSE(c.WindowKey.startsWith('T')) << c.Item.toStdString();
+        EXPECT_EQ(FindProgramCommand(c.Item), &c);
+    }
+    EXPECT_EQ(RightsRefusalText("数据修复"), QStringLiteral("您没有在程序\"数据修复\"中的权限"));
+}
+
+class MainFormTest : public ShellDatabaseTest {
+protected:
+    void SetUp() override {
+        ShellDatabaseTest::SetUp();
+        CurrentUserID = "U1";
+        CurrentUserName = "王丽";
+        CurrentUserIsAdmin = false;
+        WriteSettingString("KVStartPhoneCOM", "0");
+    }
+    void TearDown() override {
+        delete Main;
+        QNV_CloseDevice(255, 0);
+        ubox_close();
+        ShellDatabaseTest::TearDown();
+    }
+    TMainForm* Create() {
+        Main = CreateForm<TMainForm>(nullptr);
+        return Main;
+    }
+    void Grant(int group, int program, const char* browse) {
+        Exec(QStringLiteral("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, BROWSE_RIGHT) "
+                            "VALUES ('U1', %1, %2, '%3')")
+                 .arg(group)
+                 .arg(program)
+                 .arg(QString::fromUtf8(browse)));
+    }
+    void Deliver() { QCoreApplication::sendPostedEvents(); }
+    TMenuItem* WindowMenu() { return Main->MainMenu->Items()->Items(6); }
+    TMainForm* Main = nullptr;
+};
+
+TEST_F(MainFormTest, CreationReadsCompanyCaptionsAndStateAndShowNamesTheCompany) {
+    Exec("INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, PRIOR_ID, COMPANY_NAME, COMPANY_PHONE) "
+         "VALUES ('G001', 'G002', '青山水站', '010-1')");
+    Exec("INSERT INTO SYS_EMPLOYEE_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME) VALUES ('EMPLOYEE_ID', '工号')");
+    Create();
+    EXPECT_EQ(Main->Caption(), QStringLiteral("青岚zezodered"));
+    EXPECT_EQ(CurrentCompanyName, QStringLiteral("青山水站"));
+    EXPECT_EQ(CompanyPhone, QStringLiteral("010-1"));
+    EXPECT_EQ(EmployeeIDCaption, QStringLiteral("工号"));
+    EXPECT_EQ(EmployeeNameCaption, QStringLiteral("员工姓名"));
+    EXPECT_EQ(Main->KVStatusBar->Panels(2)->Text(), CallerIdClosedText);
+    EXPECT_TRUE(Main->KVStatusBar->Panels(1)->Text().endsWith(QStringLiteral("日")));
+    EXPECT_EQ(Main->FunctionPanel(), 1);
+    EXPECT_FALSE(Main->MenuItem("N35")->Visible());
+    Main->Show();
+    EXPECT_EQ(Main->Caption(), QStringLiteral("青山水站zezodered"));
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("是否备份数据 ?")});
+    EXPECT_TRUE(Main->Timer->Enabled());
+    Main->KVButton3->Click();
+    EXPECT_EQ(Main->FunctionPanel(), 3);
+    EXPECT_TRUE(Main->PanelEndProduct->Visible());
+    EXPECT_FALSE(Main->PanelSell->Visible());
+}
+
+TEST_F(MainFormTest, NoBackupIsOfferedRightAfterEnrolmentAndAMissingCompanyLeavesTheBareCaption) {
+    JustEnrolled = true;
+    Create()->Show();
+    EXPECT_EQ(Main->Caption(), QStringLiteral("zezodered"));
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(MainFormTest, TheGateRefusesWithoutTheBrowseRightAndReportsWindowsNotBuiltYet) {
+    Grant(1, 1, "是");  // 客户资料录入编辑
+    Grant(1, 2, "否");  // 送水单据录入编辑
+    CurrentUserIsAdmin = true;  // administrators pass only the administrator-only commands
+    Create();
+    Main->MenuItem("N13")->Click();
+    Main->MenuItem("N73")->Click();
+    Main->MenuItem("N30")->Click();
+    EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{RightsRefusalText("送水单据录入编辑"),
+                                                   RightsRefusalText("客户来电记录管理"),
+                                                   NotAvailableText("客户资料录入编辑")}));
+    Boxes.Clear();
+    Main->KVMain->MaintenanceWindowOpen = true;
+    Main->MenuItem("N30")->Click();
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{WindowOpeningBlockedText});
+}
+
+TEST_F(MainFormTest, AnOpenWindowIsBroughtForwardAndLeavesTheListWhenItCloses) {
+    Create();
+    Main->MenuItem("CHANGEPASSWORDMENU")->Click();
+    QPointer<TForm> first = Main->OpenWindows["PasswordChangeForm"];
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    ASSERT_EQ(Main->KVMain->OpenWindows().size(), 1u);
+    EXPECT_TRUE(WindowMenu()->Visible());
+    EXPECT_EQ(WindowMenu()->Caption(), QStringLiteral("打开的窗口"));
+    ASSERT_EQ(WindowMenu()->Count(), 1);
+    EXPECT_EQ(WindowMenu()->Items(0)->Caption(), QStringLiteral("用户口令修改"));
+    WindowMenu()->Items(0)->Click();  // the entry runs the same command
+    Main->MenuItem("CHANGEPASSWORDMENU")->Click();
+    EXPECT_EQ(Main->OpenWindows["PasswordChangeForm"], first);
+    EXPECT_EQ(Main->KVMain->OpenWindows().size(), 1u);
+    EXPECT_EQ(WindowMenu()->Count(), 1);
+    // the main window refuses to close while the window is open
+    Main->Show();
+    Boxes.Clear();
+    Main->Close();
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("请先关闭打开的全部子程序后,才能退出系统")});
+    EXPECT_TRUE(Main->isVisible());
+    // other administrative commands wait for it
+    CurrentUserIsAdmin = true;
+    Boxes.Clear();
+    Main->MenuItem("N19")->Click();
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("请先关闭其它的窗口")});
+    first->Close();
+    Deliver();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Main->KVMain->OpenWindows().empty());
+    EXPECT_FALSE(WindowMenu()->Visible());
+    EXPECT_EQ(WindowMenu()->Caption(), QString());
+}
+
+TEST_F(MainFormTest, AWindowGoneWithoutItsMessageIsDroppedAndOpenedAgain) {
+    Create();
+    Main->MenuItem("CHANGEPASSWORDMENU")->Click();
+    delete Main->OpenWindows["PasswordChangeForm"].data();
+    Main->MenuItem("CHANGEPASSWORDMENU")->Click();
+    ASSERT_TRUE(Main->OpenWindows["PasswordChangeForm"]);
+    EXPECT_EQ(Main->KVMain->OpenWindows().size(), 1u);
+    EXPECT_EQ(WindowMenu()->Count(), 1);
+}
+
+TEST_F(MainFormTest, AdministratorCommandsAndPanelIconsRefuseAsTheySay) {
+    Create();
+    Main->MenuItem("N19")->Click();
+    Main->MenuItem("N54")->Click();
+    Main->MenuItem("USERMENU")->Click();
+    Main->MenuItem("N30")->SetEnabled(false);
+    auto* icon = dynamic_cast<TControl*>(Main->FindComponent("Image6"));
+    ASSERT_NE(icon, nullptr);
+    icon->OnClick(icon);
+    EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{QStringLiteral("只有系统管理员才能有设置修改编号方式的权限"),
+                                                   QStringLiteral("只有系统管理员才能有恢复数据库的权限"),
+                                                   RightsRefusalText("用户管理"),
+                                                   QStringLiteral("请先关闭打开的其它窗口")}));
+}
+
+TEST_F(MainFormTest, CallerIdStartsAKindZeroBoxForAnEmptyKindAndQueuesTrimmedNumbers) {
+    WriteSettingString("KVStartPhoneCOM", "1");
+    WriteSettingString("KVPhoneCOM", "");
+    Create();
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("已启动来电显示,处于等待来电状态")});
+    EXPECT_TRUE(Main->CallerIdOpen());
+    EXPECT_TRUE(QNV_DeviceOpen(0));
+    SimulatedPhoneLine().Ring(QStringLiteral(" 13800001111 "));
+    Deliver();
+    EXPECT_EQ(Main->IncomingNumbers(), QStringList{"13800001111"});
+    EXPECT_EQ(Main->LastCallerNumber, QStringLiteral("13800001111"));
+    Main->CallerNumberReported("   ");
+    EXPECT_EQ(Main->IncomingNumbers().size(), 1);
+    // without the incoming-call window the tick says so and empties the queue
+    Boxes.Clear();
+    Main->TimerTimer(Main);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{NotAvailableText("客户来电显示")});
+    EXPECT_TRUE(Main->IncomingNumbers().isEmpty());
+    EXPECT_TRUE(Main->Timer->Enabled());
+}
+
+TEST_F(MainFormTest, AMissingUsbBoxIsReported) {
+    WriteSettingString("KVStartPhoneCOM", "1");
+    WriteSettingString("KVPhoneCOM", "2");
+    SimulatedPhoneLine().SetAttached(2, false);
+    Create();
+    SimulatedPhoneLine().SetAttached(2, true);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("没有找到USB录音盒，请插上录音盒连接线")});
+    EXPECT_FALSE(Main->CallerIdOpen());
+}
+
+class KVMainTest : public ShellDatabaseTest {
+protected:
+    void SetUp() override {
+        ShellDatabaseTest::SetUp();
+        Main.DataBaseName = MainDatabaseName;
+        Exec("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, BROWSE_RIGHT) VALUES "
+             "('U1', 1, 1, '是'), ('U1', 1, 2, '否'), ('O''1', 1, 1, '是')");
+    }
+    TKVMain Main{nullptr};
+};
+
+TEST_F(KVMainTest, TheBrowseRightOfTheUsersRowDecides) {
+    struct Case {
+        const char *Group, *Program, *User;
+        bool Right;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"送水管理", "客户资料录入编辑", "U1", true, ""},
+        {"送水管理", "送水单据录入编辑", "U1", false, ""},
+        {"送水管理", "客户来电记录管理", "U1", false, ""},
+        {"送水管理", "客户资料录入编辑", "U2", false, ""},
+        {"送水管理", "客户资料录入编辑", "O'1", true, ""},
+        {"送水管理", "客户资料录入编辑", "U1' OR '1'='1", false, ""},
+        {"送水'管理", "客户资料录入编辑", "U1", false, "送水'管理程序组找不到"},
+        {"送水管理", "客户'资料", "U1", false, "客户'资料程序找不到"},
+    };
+    for (const Case& c : cases) {
+        Boxes.Clear();
+        EXPECT_EQ(Main.HasProgramRight(QString::fromUtf8(c.Group), QString::fromUtf8(c.Program), QString::fromUtf8(c.User)),
+                  c.Right)
+            << c.Program << " " << c.User;
+        EXPECT_EQ(Boxes.LastText(), QString::fromUtf8(c.Message));
+    }
+}
+
+TEST_F(KVMainTest, ASecondCopyIsToldTheProgramRunsAndTheFirstComesForward) {
+    TSingleInstance running;
+    int broughtForward = 0;
+    ASSERT_TRUE(running.Acquire(QStringLiteral("zz-title"), [&] { ++broughtForward; }));
+    Main.CheckSingleInstance(QStringLiteral("zz-title"));
+    EXPECT_TRUE(Main.Terminated());
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("程序已经运行")});
+    QTRY_COMPARE_WITH_TIMEOUT(broughtForward, 1, 5000);
+    running.Release();
+    TKVMain next(nullptr);
+    next.CheckSingleInstance(QStringLiteral("zz-title"));
+    EXPECT_FALSE(next.Terminated());
+}
+
+TEST_F(KVMainTest, ASecondMainObjectOnOneWindowIsRefused) {
+    TForm* form = CreateForm<TForm>(nullptr);
+    new TKVMain(form);
+    EXPECT_THROW(TKVMain{form}, EInvalidOperation);
+    form->Free();
+}
+
+}  // namespace
