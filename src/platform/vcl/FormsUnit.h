@@ -68,7 +68,14 @@ public:
     bool Modal() const { return FModal; }
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult result);
-    bool Active() const { return isActiveWindow(); }
+    // The active form as the forms track it: the one shown last, or modal, or activated by the user;
+    // a hidden or freed form gives way to the one active before it.
+    bool Active() const { return ActiveForm() == this; }
+    static TForm* ActiveForm();
+    // Called once for each form that enters its modal loop, as soon as the loop runs (tests drive
+    // modal windows through it). Returns the previous hook.
+    using TModalHook = std::function<void(TForm*)>;
+    static TModalHook SetModalHook(TModalHook hook);
 
     // The control that has (or last had) the focus in this form.
     TControl* ActiveControl() const;
@@ -108,6 +115,9 @@ protected:
 
 private:
     friend class TFormsHook;
+    friend class TControl;
+    void Activated();
+    void Deactivated();
     // Key preview and dialog keys for a key event sent to receiver; True when consumed. text may
     // be changed by the form's KeyPress.
     bool PreviewKey(QWidget* receiver, QKeyEvent* e, QString& text);

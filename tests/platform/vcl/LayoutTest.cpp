@@ -3,6 +3,7 @@
 #include "ComCtrlsUnit.h"
 #include "ExtCtrlsUnit.h"
 #include "MenusUnit.h"
+#include <QTest>
 #include "VclTestSupport.h"
 
 namespace {
@@ -162,4 +163,54 @@ TEST(Bind, ADescendantsHandlerRunsAfterTheBaseOneWithoutRebinding) {
     form->Panel->Click();
     EXPECT_EQ(form->Calls, QStringList({"base show", "derived show", "base click"}));
     form->Free();
+}
+
+namespace {
+void Drag(QWidget* w, QPoint from, QPoint to) {
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), w->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+}  // namespace
+
+TEST_F(TOwnedForm, ASplitterResizesTheControlBesideItWithinMinSize) {
+    Form->SetClientSize(600, 400);
+    auto* tree = Docked(Form, "KVTreeView", Form, alLeft, 220);
+    auto* split = Add<TSplitter>(Form, "Splitter1", Form);
+    auto* bottom = Docked(Form, "Panel6", Form, alBottom, 60);
+    auto* lower = Add<TSplitter>(Form, "Splitter2", Form);
+    lower->SetAlign(alBottom);
+    lower->SetHeight(4);
+    auto* grid = Docked(Form, "DBGrid1", Form, alClient);
+    int moved = 0;
+    split->OnMoved = [&](TObject*) { ++moved; };
+    EXPECT_EQ(split->Control(), tree);
+    EXPECT_EQ(lower->Control(), bottom);
+    EXPECT_EQ(Geometry(split), QRect(220, 0, 3, 400 - 60 - 4));
+    EXPECT_EQ(Geometry(lower), QRect(0, 400 - 60 - 4, 600, 4));
+
+    struct Case {
+        int delta, treeWidth;
+    };
+    // Dragging right widens the tree, left narrows it; neither side gets below MinSize (30).
+    for (const Case& c : {Case{50, 270}, Case{-100, 170}, Case{-500, 30}, Case{900, 600 - 3 - 30}}) {
+        SCOPED_TRACE(c.delta);
+        split->MoveBy(c.delta);
+        EXPECT_EQ(tree->Width(), c.treeWidth);
+        EXPECT_EQ(split->Left(), c.treeWidth);
+        EXPECT_EQ(grid->Left(), c.treeWidth + 3);
+    }
+    EXPECT_EQ(moved, 4);
+    split->MoveBy(10);
+    EXPECT_EQ(moved, 4) << "a move that changes nothing is no move";
+
+    // The mouse does the same; a bottom splitter dragged up grows the panel below it.
+    split->MoveBy(-(tree->Width() - 220));
+    Drag(split, QPoint(1, 100), QPoint(41, 100));
+    EXPECT_EQ(tree->Width(), 260);
+    Drag(lower, QPoint(100, 1), QPoint(100, -19));
+    EXPECT_EQ(bottom->Height(), 80);
+    EXPECT_EQ(Geometry(grid), QRect(263, 0, 600 - 263, 400 - 80 - 4));
 }
