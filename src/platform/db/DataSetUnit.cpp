@@ -457,11 +457,13 @@ void TDataSet::SetRecNo(int recNo) {
 int TDataSet::ActiveRecord() const {
     if (!FActiveEntry)
         return -1;
-    return FStore.IndexOf(FActiveEntry->Id, FActiveEntry == (FCurrent >= 0 ? FStore.At(FCurrent) : nullptr) ? FCurrent : -1);
+    const bool current = FActiveEntry == (FCurrent >= 0 ? FStore.At(FCurrent) : nullptr);
+    return FStore.IndexOf(FActiveEntry->Id, current ? FCurrent : FActiveHint);
 }
 
 int TDataSet::SetActiveRecord(int index) {
     const int previous = ActiveRecord();
+    FActiveHint = index;
     if (index >= 0 && index < FStore.Count())
         FActiveEntry = FStore.At(index);
     else

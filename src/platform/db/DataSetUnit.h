@@ -211,6 +211,7 @@ private:
     int FCalcCount = 0;
     int FCurrent = -1;
     TRecordEntry* FActiveEntry = nullptr;
+    int FActiveHint = -1;  // where SetActiveRecord found the active record
     TRecordEntry* FEditEntry = nullptr;
     std::vector<TCellValue> FEditCells;
     quint32 FInsertReturnId = 0;

@@ -1,0 +1,197 @@
+// A list window's grid over 100,000 rows of 20 columns with two sum footers: the first screen
+// shown beside the query's own open, a scroll to the last row (only the rows in view are drawn),
+// and the footer sums beside a bare SQL SUM of the same two columns.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLayout>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "DatabaseUnit.h"
+#include "KVFunUnit.h"
+#include "KVNDBGridUnit.h"
+#include "KVQueryUnit.h"
+#include "SessionUnit.h"
+
+namespace {
+constexpr int Rows = 100000;
+constexpr int TextColumns = 18;
+const QString Select = QStringLiteral("SELECT * FROM GRID_BENCH_TABLE");
+double OpenSeconds = 0;
+double SqlSumSeconds = 0;
+
+using Clock = std::chrono::steady_clock;
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+void CreateTable(TDatabase& db) {
+    QStringList columns{"ROW_ID INTEGER PRIMARY KEY"}, values{"I"};
+    for (int c = 1; c <= TextColumns; ++c) {
+        columns << QStringLiteral("C%1 VARCHAR(20)").arg(c);
+        values << QStringLiteral("'列%1-' || (I % %2)").arg(c).arg(97 + c);
+    }
+    columns << "PRICE MONEY" << "AMOUNT MONEY";
+    values << "(I % 90) + 0.5" << "(I % 4000) * 0.01";
+    db.Execute(QStringLiteral("CREATE TABLE GRID_BENCH_TABLE (%1)").arg(columns.join(", ")));
+    db.Execute(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) "
+                              "INSERT INTO GRID_BENCH_TABLE SELECT %2 FROM N")
+                   .arg(Rows)
+                   .arg(values.join(", ")));
+}
+
+TFieldsDataArrayRef Descriptions() {
+    auto fields = std::make_shared<TFieldsDataArray>();
+    auto add = [&](const QString& name, const QString& type = "C") {
+        TFieldsData entry;
+        entry.FieldName = name;
+        entry.Caption = name;
+        entry.DataType = type;
+        fields->push_back(entry);
+        return &fields->back();
+    };
+    add("ROW_ID", "N");
+    for (int c = 1; c <= TextColumns; ++c) add(QStringLiteral("C%1").arg(c));
+    for (const char* money : {"PRICE", "AMOUNT"}) {
+        TFieldsData* entry = add(money, "N");
+        entry->Footer = "@Sum";
+        entry->Money = true;
+        entry->Digits = 11;
+        entry->DisplayWidth = 21;
+        entry->Decimals = "2";
+    }
+    return fields;
+}
+
+// Counts the data cells it draws.
+class TCountingGrid : public TKVNDBGrid {
+public:
+    using TKVNDBGrid::TKVNDBGrid;
+    long Drawn = 0;
+
+protected:
+    void DrawDataCell(TCanvas& Canvas, const QRect& Rect, TColumnEh* Column, TGridDrawState State) override {
+        ++Drawn;
+        TKVNDBGrid::DrawDataCell(Canvas, Rect, Column, State);
+    }
+};
+
+struct TListWindow {
+    TKVQuery Query;
+    TDataSource Source;
+    TCountingGrid Grid{nullptr};
+    TFieldsDataArrayRef Fields = Descriptions();
+
+    TListWindow() {
+        Query.SetDatabaseName("BenchDB");
+        Query.SQL().SetText(Select);
+        Source.SetDataSet(&Query);
+        Grid.SetName("DBGrid1");
+        Grid.resize(1000, 600);
+        Grid.SetFooterRowCount(1);
+        Grid.SetSumListActive(true);
+        Grid.SetDataSource(&Source);
+        Grid.SetFieldsData(Fields);
+        Query.SetFieldsData(Fields);
+        Query.DBNGride = &Grid;
+        Grid.show();
+        Grid.layout()->activate();
+    }
+    // The first screen: the rows in view and the footer drawn.
+    void Show() {
+        Query.OpenQuery();
+        Grid.View()->viewport()->grab();
+        Grid.FooterBar()->grab();
+    }
+};
+
+void BM_QueryOpen(benchmark::State& state) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        TKVQuery q;
+        q.SetDatabaseName("BenchDB");
+        q.SQL().SetText(Select);
+        q.OpenQuery();
+        total += Since(start);
+        if (q.RecordCount() != Rows) state.SkipWithError("unexpected result size");
+    }
+    OpenSeconds = total / static_cast<double>(state.iterations());
+}
+
+void BM_GridFirstScreen(benchmark::State& state) {
+    double total = 0;
+    long drawn = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        TListWindow w;
+        w.Show();
+        total += Since(start);
+        drawn = w.Grid.Drawn;
+    }
+    state.counters["cells_drawn"] = static_cast<double>(drawn);
+    if (OpenSeconds > 0) state.counters["x_query_open"] = total / static_cast<double>(state.iterations()) / OpenSeconds;
+}
+
+void BM_GridScrollToEnd(benchmark::State& state) {
+    TListWindow w;
+    w.Show();
+    long drawn = 0;
+    for (auto _ : state) {
+        w.Grid.Drawn = 0;
+        w.Query.Last();
+        w.Grid.View()->viewport()->grab();
+        w.Query.First();
+        w.Grid.View()->viewport()->grab();
+        drawn = w.Grid.Drawn;
+    }
+    state.counters["cells_drawn_per_jump"] = static_cast<double>(drawn) / 2;
+}
+
+void BM_SqlSum(benchmark::State& state) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Variant value;
+        GetSqlRow("BenchDB", "SELECT SUM(PRICE), SUM(AMOUNT) FROM GRID_BENCH_TABLE", value);
+        benchmark::DoNotOptimize(value);
+        total += Since(start);
+    }
+    SqlSumSeconds = total / static_cast<double>(state.iterations());
+}
+
+void BM_FooterSums(benchmark::State& state) {
+    TListWindow w;
+    w.Show();
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        w.Grid.SumListRecalcAll();
+        total += Since(start);
+    }
+    if (SqlSumSeconds > 0) state.counters["x_sql_sum"] = total / static_cast<double>(state.iterations()) / SqlSumSeconds;
+}
+
+BENCHMARK(BM_QueryOpen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GridFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GridScrollToEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqlSum)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FooterSums)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("ZEZODERED_HOME", home.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Session().AddAlias("BenchLink", home.path());
+    TDatabase db;
+    db.SetDatabaseName("BenchDB");
+    db.SetAliasName("BenchLink");
+    db.Open();
+    CreateTable(db);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
