@@ -1,0 +1,91 @@
+#pragma once
+// TKVAppPopBillForm: the master/detail bill popup. The calling list window hands in its bill-header
+// query (MasterDataSet); the descendant adds the lines query (DetailQuery). 新单 posts a new header
+// into the header query's local rows only (a pending insert) and starts a first line; 增行 saves a
+// filled line and starts the next; 保存 checks both levels before it writes either; 取消 of a new
+// bill that never got a saved line removes its header again. Bill popups are never in the
+// open-window list and post no window messages.
+
+#include "ButtonsUnit.h"
+#include "DataSetUnit.h"
+#include "ExtCtrlsUnit.h"
+#include "FieldsDataUnit.h"
+#include "FormsUnit.h"
+#include "KVChildUnit.h"
+#include "KVDataSourceUnit.h"
+#include "KVQueryUnit.h"
+
+class TKVAppPopBillForm : public TForm {
+public:
+    explicit TKVAppPopBillForm(TComponent* AOwner);
+
+    TPanel* Panel400;
+    TPanel* Panel2;
+    TPanel* Panel1;
+    TPanel* Panel4;
+    TPanel* Panel3;
+    TControl* DBGrid;
+    TBitBtn* Button_New;
+    TBitBtn* button_add;
+    TBitBtn* button_edit;
+    TBitBtn* button_delete;
+    TBitBtn* button_save;
+    TBitBtn* button_cancel;
+    TBitBtn* Button_Print;
+    TBitBtn* button_Ok;
+    TBitBtn* button_close;
+    TBitBtn* button1_first;
+    TBitBtn* button1_prior;
+    TBitBtn* button1_next;
+    TBitBtn* button1_last;
+    TKVChild* KVChild;
+    TKVDataSource* DSDetail;
+    TKVDataSource* DSMaster;
+
+    TProgramRights Rights;
+    bool NewBillPending = false;
+    TBookmark MasterBookmark;
+    TBookmark DetailBookmark;
+    QString BillCaption;
+    QString LineCaption;
+    // Filled by the descendant and handed to the queries.
+    TCheckDataArrayRef MasterCheckData = std::make_shared<TCheckDataArray>();
+    TCheckDataArrayRef DetailCheckData = std::make_shared<TCheckDataArray>();
+    TInsertDataArrayRef DetailInsertData = std::make_shared<TInsertDataArray>();
+    TEditDataArrayRef DetailEditData = std::make_shared<TEditDataArray>();
+    TKVQuery* MasterDataSet = nullptr;
+    TKVQuery* DetailQuery = nullptr;
+    TPrintFieldsArray PrintFields;
+    // The header's column descriptions and print fields, for the descendant's header controls and
+    // print button.
+    TFieldsDataArray HeaderFields;
+    TPrintFieldsArray HeaderPrintFields;
+
+    virtual void FormCreate(TObject* Sender);
+    virtual void FormShow(TObject* Sender);
+    virtual void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    virtual void Button_NewClick(TObject* Sender);
+    virtual void button_addClick(TObject* Sender);
+    virtual void button_editClick(TObject* Sender);
+    virtual void button_deleteClick(TObject* Sender);
+    virtual void button_saveClick(TObject* Sender);
+    virtual void button_cancelClick(TObject* Sender);
+    virtual void button_OkClick(TObject* Sender);
+    virtual void button_closeClick(TObject* Sender);
+    virtual void button1_firstClick(TObject* Sender);
+    virtual void button1_priorClick(TObject* Sender);
+    virtual void button1_nextClick(TObject* Sender);
+    virtual void button1_lastClick(TObject* Sender);
+    virtual void DBGridDblClick(TObject* Sender);
+
+    void PrepareQuery(TKVQuery* Query);
+    void ApplyRights(TKVDataSource* DS);
+
+private:
+    void ForgetBookmarks();
+    void CheckBothOpen() const;
+};
+
+// A line has a value worth saving: a field other than CREATE_NAME and CREATE_DATE whose text is
+// not blank.
+bool LineHasValues(const TDataSet* Line);

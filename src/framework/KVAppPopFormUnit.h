@@ -1,0 +1,88 @@
+#pragma once
+// TKVAppPopForm: the pick-and-edit popup. It lists the rows of its own query in a grid, adds,
+// edits, deletes and saves them, and returns the chosen row with OK (mrOk); shown modally by its
+// caller, it hides on close and the caller frees it. Its rights are the caller's unless the
+// descendant names its own group and program.
+
+#include <functional>
+
+#include "ButtonsUnit.h"
+#include "ExtCtrlsUnit.h"
+#include "FieldsDataUnit.h"
+#include "FormsUnit.h"
+#include "KVChildUnit.h"
+#include "KVDataSourceUnit.h"
+#include "KVQueryUnit.h"
+#include "UpdateSqlUnit.h"
+
+// The popups' grids are data grids (TKVNDBGrid), built in the controls layer apart from the
+// framework; this factory makes one on Parent bound to DataSource. Until one is installed, a plain
+// panel stands in for the grid.
+using TKVGridFactory =
+    std::function<TControl*(TComponent* Owner, const QString& Name, QWidget* Parent, TKVDataSource* DataSource)>;
+// Installs a factory (empty: the stand-in panel); returns the previous one.
+TKVGridFactory SetPopupGridFactory(TKVGridFactory Factory);
+TControl* CreatePopupGrid(TComponent* Owner, const QString& Name, QWidget* Parent, TKVDataSource* DataSource);
+
+// A bit button of a popup's button panel: 76 x 27 (or Width), hand-point cursor.
+TBitBtn* AddPopupButton(TComponent* Owner, QWidget* Parent, const QString& Name, const QString& Caption, int Left,
+                        int Top, int Width = 76);
+// The bottom button panel Panel2 (70 high) and the client panel Panel1 of a popup.
+void AddPopupPanels(TComponent* Owner, QWidget* Parent, TPanel*& Panel2, TPanel*& Panel1);
+// 598 x 360, the height fixed, the width 553 to 598; font "宋体" 12 pixels high.
+void SetPopupWindowSize(TForm* Form);
+
+class TKVAppPopForm : public TForm {
+public:
+    explicit TKVAppPopForm(TComponent* AOwner);
+
+    TPanel* Panel400;
+    TPanel* Panel2;
+    TPanel* Panel1;
+    TPanel* Panel3;
+    TPanel* Panel1000;
+    TControl* DBGrid;
+    TBitBtn* button_add;
+    TBitBtn* button_edit;
+    TBitBtn* button_delete;
+    TBitBtn* button_find;
+    TBitBtn* button_save;
+    TBitBtn* button_cancel;
+    TBitBtn* Button_Print;
+    TBitBtn* button_Ok;
+    TBitBtn* button_close;
+    TKVQuery* Query;
+    TKVDataSource* DS;
+    TUpdateSQL* UpdateSQL1;
+    TKVChild* KVChild;
+
+    QString GroupName;
+    QString ProgramName;
+    TProgramRights Rights;
+    // The list statement a caller hands over (without its ORDER BY), and the ORDER BY.
+    QString BaseSQL;
+    QString SortClause;
+    // The column descriptions a descendant fills for its query and grid.
+    TFieldsDataArray ColumnList;
+
+    virtual void FormCreate(TObject* Sender);
+    virtual void FormShow(TObject* Sender);
+    virtual void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    virtual void FormCloseQuery(TObject* Sender, bool& CanClose);
+    virtual void FormClose(TObject* Sender, TCloseAction& Action);
+    virtual void button_addClick(TObject* Sender);
+    virtual void button_editClick(TObject* Sender);
+    virtual void button_deleteClick(TObject* Sender);
+    virtual void button_saveClick(TObject* Sender);
+    virtual void button_cancelClick(TObject* Sender);
+    virtual void button_OkClick(TObject* Sender);
+    virtual void button_closeClick(TObject* Sender);
+    virtual void DBGridDblClick(TObject* Sender);
+    // The find button has no base handler: a descendant binds its own to its find dialog.
+
+    void PrepareQuery(TKVQuery* Query);
+    void ApplyRights(TKVDataSource* DS);
+};
+
+// Focuses button_Ok when it is enabled and visible, then the grid (which ends up focused).
+void FocusOkThenGrid(TControl* OkButton, TControl* Grid);

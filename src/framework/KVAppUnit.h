@@ -1,0 +1,50 @@
+#pragma once
+// TKVAppForm: a base window with the system's tool bar (CoolBar1 holding ToolBar1) and its
+// function keys F5 to F12, each clicking its tool button when that button is enabled, visible and
+// has a handler.
+
+#include "ComCtrlsUnit.h"
+#include "ExtCtrlsUnit.h"
+#include "ImgListUnit.h"
+#include "KVBaseFormUnit.h"
+
+// The tool bar of the toolbar windows: CoolBar1 (53 high) holding ToolBar1 with ImageList1,
+// aligned to the top of Form; descendants align their controls below it.
+struct TKVToolBarParts {
+    TPanel* CoolBar1;
+    TToolBar* ToolBar1;
+    TImageList* ImageList1;
+};
+TKVToolBarParts AddWindowToolBar(TForm* Form);
+// A 49 x 51 tool button with the hand-point cursor, placed on ToolBar.
+TToolButton* AddToolButton(TComponent* Owner, TToolBar* ToolBar, const QString& Name, const QString& Caption);
+
+class TKVAppForm : public TKVBaseForm {
+public:
+    explicit TKVAppForm(TComponent* AOwner);
+
+    TPanel* CoolBar1;
+    TToolBar* ToolBar1;
+    TImageList* ImageList1;
+    TToolButton* button_add;
+    TToolButton* button_edit;
+    TToolButton* button_delete;
+    TToolButton* button_save;
+    TToolButton* button_cancel;
+    TToolButton* button_find;
+    TToolButton* button_First;
+    TToolButton* button_Prior;
+    TToolButton* button_next;
+    TToolButton* button_Last;
+    TToolButton* Button_Other;
+    TToolButton* button_check;
+    TToolButton* button_print;
+    TToolButton* button_close;
+
+    virtual void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    virtual void button_saveClick(TObject* Sender);
+    virtual void button_checkClick(TObject* Sender);
+    virtual void button_closeClick(TObject* Sender);
+    void FormShow(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+};

@@ -1,0 +1,118 @@
+#include "KVBasePopEditShowFormUnit.h"
+
+#include "KVAppPopFormUnit.h"
+#include "KVBasePopFormUnit.h"
+#include "KVDFormUnit.h"
+#include "KVFunUnit.h"
+#include "SharedState.h"
+
+namespace {
+bool IsEditing(TDataSet* ds) { return ds && (ds->State() == dsEdit || ds->State() == dsInsert); }
+}  // namespace
+
+TKVBasePopEditShowForm::TKVBasePopEditShowForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
+    SetClientSize(726, 365);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    AddPopupPanels(this, this, Panel2, Panel1);
+    DS = Add<TKVDataSource>(this, "DS");
+    DS->SetActiveColor(true);
+
+    Button_add = AddPopupButton(this, Panel2, "Button_add", "增加[F5]", 6, 6, 75);
+    button_edit = AddPopupButton(this, Panel2, "button_edit", "编辑[F6]", 83, 6);
+    button_delete = AddPopupButton(this, Panel2, "button_delete", "删除[F7]", 161, 6);
+    button_save = AddPopupButton(this, Panel2, "button_save", "保存[F8]", 239, 6);
+    button_cancel = AddPopupButton(this, Panel2, "button_cancel", "取消[F9]", 317, 6);
+    Button_Print = AddPopupButton(this, Panel2, "Button_Print", "打印[F11]", 395, 6);
+    button1_first = AddPopupButton(this, Panel2, "button1_first", "首条", 6, 37);
+    button1_prior = AddPopupButton(this, Panel2, "button1_prior", "前条", 83, 37);
+    button1_next = AddPopupButton(this, Panel2, "button1_next", "下条", 161, 37);
+    button1_last = AddPopupButton(this, Panel2, "button1_last", "末条", 239, 37);
+    button_Ok = AddPopupButton(this, Panel2, "button_Ok", "确定[F3]", 551, 37);
+    button_close = AddPopupButton(this, Panel2, "button_close", "关闭[F12]", 629, 37);
+    button_save->SetEnabled(false);
+    button_cancel->SetEnabled(false);
+    DS->Button_Add = Button_add;
+    DS->Button_Edit = button_edit;
+    DS->Button_Delete = button_delete;
+    DS->Button_Print = Button_Print;
+    DS->Button_Save = button_save;
+    DS->Button_Cancel = button_cancel;
+    DS->Button_Close = button_close;
+    DS->Button_First = button1_first;
+    DS->Button_Prior = button1_prior;
+    DS->Button_Next = button1_next;
+    DS->Button_Last = button1_last;
+
+    OnKeyDown = Bind(&TKVBasePopEditShowForm::FormKeyDown);
+    OnCloseQuery = Bind(&TKVBasePopEditShowForm::FormCloseQuery);
+    OnActivate = Bind(&TKVBasePopEditShowForm::FormActivate);
+    Button_add->OnClick = Bind(&TKVBasePopEditShowForm::Button_addClick);
+    button_edit->OnClick = Bind(&TKVBasePopEditShowForm::button_editClick);
+    button_delete->OnClick = Bind(&TKVBasePopEditShowForm::button_deleteClick);
+    button_save->OnClick = Bind(&TKVBasePopEditShowForm::button_saveClick);
+    button_cancel->OnClick = Bind(&TKVBasePopEditShowForm::button_cancelClick);
+    button_Ok->OnClick = Bind(&TKVBasePopEditShowForm::button_OkClick);
+    button_close->OnClick = Bind(&TKVBasePopEditShowForm::button_closeClick);
+    button1_first->OnClick = Bind(&TKVBasePopEditShowForm::button1_firstClick);
+    button1_prior->OnClick = Bind(&TKVBasePopEditShowForm::button1_priorClick);
+    button1_next->OnClick = Bind(&TKVBasePopEditShowForm::button1_nextClick);
+    button1_last->OnClick = Bind(&TKVBasePopEditShowForm::button1_lastClick);
+}
+
+void TKVBasePopEditShowForm::FormShow(TObject* Sender) {
+    TKVBaseForm::FormShow(Sender);
+    if (!GroupName.isEmpty() && !ProgramName.isEmpty())
+        KVChild->GetProgramRights(GroupName, ProgramName, CurrentUserID, Rights);
+    Button_add->SetEnabled(Rights.Add);
+    button_edit->SetEnabled(Rights.Add);
+    button_delete->SetEnabled(Rights.Add);
+    Button_Print->SetEnabled(Rights.Print);
+    DS->SetDataSet(EditDataSet);
+    ApplyRights(DS);
+    DS->UpdateControls();
+}
+
+void TKVBasePopEditShowForm::FormClose(TObject* Sender, TCloseAction& Action) {
+    TKVBaseForm::FormClose(Sender, Action);
+    Action = TCloseAction::caHide;
+}
+
+void TKVBasePopEditShowForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
+    PressFunctionKey(Key,
+                     {
+                         {VK::F5, Button_add},
+                         {VK::F7, button_delete},
+                         {VK::F9, button_cancel},
+                         {VK::F8, button_save},
+                         {VK::F12, button_close},
+                         {VK::F6, button_edit},
+                         {VK::F11, Button_Print},
+                         {VK::F3, button_Ok},
+                     },
+                     this);
+}
+
+void TKVBasePopEditShowForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
+    if (IsEditing(EditDataSet)) {
+        ShowWarning(QStringLiteral("必须先按“保存”或“取消”按钮后才能关闭窗口"));
+        CanClose = false;
+    }
+}
+
+void TKVBasePopEditShowForm::FormActivate(TObject* /*Sender*/) {
+    if (IsEditing(EditDataSet) && !button_save->Enabled()) EditDataSet->CancelRecord();
+}
+
+void TKVBasePopEditShowForm::Button_addClick(TObject* /*Sender*/) { PopRecord::Add(EditDataSet, Added); }
+void TKVBasePopEditShowForm::button_editClick(TObject* /*Sender*/) { PopRecord::Edit(EditDataSet); }
+void TKVBasePopEditShowForm::button_deleteClick(TObject* /*Sender*/) { PopRecord::Delete(EditDataSet); }
+void TKVBasePopEditShowForm::button_saveClick(TObject* /*Sender*/) { PopRecord::Save(EditDataSet, Panel2); }
+void TKVBasePopEditShowForm::button_cancelClick(TObject* /*Sender*/) { PopRecord::Cancel(EditDataSet); }
+void TKVBasePopEditShowForm::button_OkClick(TObject* /*Sender*/) {
+    if (PopRecord::MayTakeRecord(EditDataSet)) SetModalResult(mrOk);
+}
+void TKVBasePopEditShowForm::button_closeClick(TObject* /*Sender*/) { Close(); }
+void TKVBasePopEditShowForm::button1_firstClick(TObject* /*Sender*/) { MoveFirst(EditDataSet, true); }
+void TKVBasePopEditShowForm::button1_priorClick(TObject* /*Sender*/) { MovePrior(EditDataSet, true); }
+void TKVBasePopEditShowForm::button1_nextClick(TObject* /*Sender*/) { MoveNext(EditDataSet, true); }
+void TKVBasePopEditShowForm::button1_lastClick(TObject* /*Sender*/) { MoveLast(EditDataSet, true); }

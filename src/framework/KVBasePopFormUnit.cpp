@@ -1,0 +1,141 @@
+#include "KVBasePopFormUnit.h"
+
+#include "KVAppPopFormUnit.h"
+#include "KVFunUnit.h"
+#include "SharedState.h"
+#include "SysOptionsUnit.h"
+
+namespace PopRecord {
+namespace {
+void OpenOrAbort(TKVQuery* q) {
+    if (!q || !q->GetActive()) Abort();
+}
+}  // namespace
+
+void Add(TKVQuery* Query, bool& Added) {
+    OpenOrAbort(Query);
+    RefreshCurrentDate();
+    Query->AppendRecord();
+    Added = true;
+}
+void Edit(TKVQuery* Query) {
+    OpenOrAbort(Query);
+    if (Query->IsEmpty()) return;
+    RefreshCurrentDate();
+    Query->EditRecord();
+}
+void Delete(TKVQuery* Query) {
+    OpenOrAbort(Query);
+    if (!Query->IsEmpty()) Query->DeleteRecord();
+}
+void Save(TKVQuery* Query, TControl* ButtonPanel) {
+    ButtonPanel->SetFocus();
+    OpenOrAbort(Query);
+    if (Query->State() == dsEdit || Query->State() == dsInsert) Query->SaveRecord();
+}
+void Cancel(TKVQuery* Query) {
+    OpenOrAbort(Query);
+    Query->CancelRecord();
+}
+bool MayTakeRecord(TKVQuery* Query) {
+    if (!Query || !Query->GetActive() || Query->IsEmpty()) {
+        ShowWarning(QStringLiteral("必须选择一个记录"));
+        return false;
+    }
+    return true;
+}
+}  // namespace PopRecord
+
+TKVBasePopForm::TKVBasePopForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
+    SetClientSize(610, 365);
+    AddPopupPanels(this, this, Panel2, Panel1);
+    Panel1->SetBevelOuter(TPanelBevel::bvLowered);
+    UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
+    Query = Add<TKVQuery>(this, "Query");
+    Query->SetCachedUpdates(true);
+    Query->SetUpdateObject(UpdateSQL1);
+    DS = Add<TKVDataSource>(this, "DS");
+    DS->SetDataSet(Query);
+    DS->SetActiveColor(true);
+    Query->KVDS = DS;
+
+    Button_add = AddPopupButton(this, Panel2, "Button_add", "增加[F5]", 6, 6, 75);
+    button_edit = AddPopupButton(this, Panel2, "button_edit", "编辑[F6]", 83, 6);
+    button_delete = AddPopupButton(this, Panel2, "button_delete", "删除[F7]", 161, 6);
+    button_find = AddPopupButton(this, Panel2, "button_find", "查找[F10]", 239, 6);
+    button_save = AddPopupButton(this, Panel2, "button_save", "保存[F8]", 317, 6);
+    button_cancel = AddPopupButton(this, Panel2, "button_cancel", "取消[F9]", 395, 6);
+    Button_Print = AddPopupButton(this, Panel2, "Button_Print", "打印[F11]", 473, 6);
+    button_Ok = AddPopupButton(this, Panel2, "button_Ok", "确定[F3]", 395, 37);
+    button_close = AddPopupButton(this, Panel2, "button_close", "关闭[F12]", 473, 37);
+    button_close->SetDefault(true);
+    button_save->SetEnabled(false);
+    button_cancel->SetEnabled(false);
+    DS->Button_Add = Button_add;
+    DS->Button_Edit = button_edit;
+    DS->Button_Delete = button_delete;
+    DS->Button_Find = button_find;
+    DS->Button_Print = Button_Print;
+    DS->Button_Save = button_save;
+    DS->Button_Cancel = button_cancel;
+    DS->Button_Close = button_close;
+    DS->Button_Last = button_Ok;
+
+    OnKeyDown = Bind(&TKVBasePopForm::FormKeyDown);
+    Button_add->OnClick = Bind(&TKVBasePopForm::Button_addClick);
+    button_edit->OnClick = Bind(&TKVBasePopForm::button_editClick);
+    button_delete->OnClick = Bind(&TKVBasePopForm::button_deleteClick);
+    button_save->OnClick = Bind(&TKVBasePopForm::button_saveClick);
+    button_cancel->OnClick = Bind(&TKVBasePopForm::button_cancelClick);
+    button_Ok->OnClick = Bind(&TKVBasePopForm::button_OkClick);
+    button_close->OnClick = Bind(&TKVBasePopForm::button_closeClick);
+}
+
+void TKVBasePopForm::FormCreate(TObject* Sender) {
+    TKVBaseForm::FormCreate(Sender);
+    Query->SetStatusEditValue(QStringLiteral("未审核"));
+}
+
+void TKVBasePopForm::FormShow(TObject* Sender) {
+    TKVBaseForm::FormShow(Sender);
+    if (!GroupName.isEmpty() && !ProgramName.isEmpty())
+        KVChild->GetProgramRights(GroupName, ProgramName, CurrentUserID, Rights);
+    Button_add->SetEnabled(Rights.Add);
+    button_edit->SetEnabled(Rights.Add);
+    button_delete->SetEnabled(Rights.Add);
+    Button_Print->SetEnabled(Rights.Print);
+    PrepareQuery(Query);
+    ApplyRights(DS);
+    DS->UpdateControls();
+}
+
+void TKVBasePopForm::FormClose(TObject* Sender, TCloseAction& Action) {
+    TKVBaseForm::FormClose(Sender, Action);
+    Action = TCloseAction::caHide;
+}
+
+void TKVBasePopForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
+    PressFunctionKey(Key,
+                     {
+                         {VK::F5, Button_add},
+                         {VK::F7, button_delete},
+                         {VK::F9, button_cancel},
+                         {VK::F8, button_save},
+                         {VK::F12, button_close},
+                         {VK::F6, button_edit},
+                         {VK::F10, button_find},
+                         {VK::F11, Button_Print},
+                         {VK::F3, button_Ok},
+                     },
+                     this);
+}
+
+void TKVBasePopForm::Button_addClick(TObject* /*Sender*/) { PopRecord::Add(Query, Added); }
+void TKVBasePopForm::button_editClick(TObject* /*Sender*/) { PopRecord::Edit(Query); }
+void TKVBasePopForm::button_deleteClick(TObject* /*Sender*/) { PopRecord::Delete(Query); }
+void TKVBasePopForm::button_saveClick(TObject* /*Sender*/) { PopRecord::Save(Query, Panel2); }
+void TKVBasePopForm::button_cancelClick(TObject* /*Sender*/) { PopRecord::Cancel(Query); }
+void TKVBasePopForm::button_OkClick(TObject* /*Sender*/) {
+    if (PopRecord::MayTakeRecord(Query)) SetModalResult(mrOk);
+}
+void TKVBasePopForm::button_closeClick(TObject* /*Sender*/) { Close(); }

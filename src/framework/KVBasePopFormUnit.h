@@ -1,0 +1,56 @@
+#pragma once
+// TKVBasePopForm: a record popup with a query of its own; OK is enabled in browse state only
+// (bound as its data source's last-record button). Shown modally, hidden on close, freed by its
+// caller.
+
+#include "ButtonsUnit.h"
+#include "ExtCtrlsUnit.h"
+#include "KVBaseFormUnit.h"
+#include "KVDataSourceUnit.h"
+#include "KVQueryUnit.h"
+#include "UpdateSqlUnit.h"
+
+class TKVBasePopForm : public TKVBaseForm {
+public:
+    explicit TKVBasePopForm(TComponent* AOwner);
+
+    TPanel* Panel2;
+    TPanel* Panel1;
+    TBitBtn* Button_add;
+    TBitBtn* button_edit;
+    TBitBtn* button_delete;
+    TBitBtn* button_find;
+    TBitBtn* button_save;
+    TBitBtn* button_cancel;
+    TBitBtn* Button_Print;
+    TBitBtn* button_Ok;
+    TBitBtn* button_close;
+    TKVQuery* Query;
+    TKVDataSource* DS;
+    TUpdateSQL* UpdateSQL1;
+
+    bool Added = false;
+
+    void FormCreate(TObject* Sender) override;
+    void FormShow(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    virtual void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    virtual void Button_addClick(TObject* Sender);
+    virtual void button_editClick(TObject* Sender);
+    virtual void button_deleteClick(TObject* Sender);
+    virtual void button_saveClick(TObject* Sender);
+    virtual void button_cancelClick(TObject* Sender);
+    virtual void button_OkClick(TObject* Sender);
+    virtual void button_closeClick(TObject* Sender);
+};
+
+// The record handlers the two record popups share, on Query (the popup's own or the caller's).
+namespace PopRecord {
+void Add(TKVQuery* Query, bool& Added);
+void Edit(TKVQuery* Query);
+void Delete(TKVQuery* Query);
+void Save(TKVQuery* Query, TControl* ButtonPanel);
+void Cancel(TKVQuery* Query);
+// "必须选择一个记录" without records; else True (close with mrOk).
+bool MayTakeRecord(TKVQuery* Query);
+}  // namespace PopRecord
