@@ -246,6 +246,22 @@ void TKVBoxEdit::SetReadOnly(bool readOnly) {
     SetOwnReadOnly(readOnly);
 }
 
+bool DropNulCharacters(QLineEdit* edit) {
+    if (!edit || !edit->text().contains(QChar(0)))
+        return false;
+    QString text = edit->text();
+    const int caret = edit->cursorPosition() - static_cast<int>(text.left(edit->cursorPosition()).count(QChar(0)));
+    text.remove(QChar(0));
+    edit->setText(text);
+    edit->setCursorPosition(caret);
+    return true;
+}
+
+void TKVBoxEdit::Change() {
+    if (!DropNulCharacters(this))
+        TCustomMaskEdit::Change();
+}
+
 void TKVBoxEdit::KeyPress(QChar& Key) {
     const ushort c = Key.unicode();
     if (c == 13 || c == 27) {

@@ -104,6 +104,10 @@ bool RaiseSelect(QWidget* focused);
 void FilterControlKey(TCustomEdit* edit, TEditTypes kind, QChar& key, bool withTime = false);
 void FilterControlKey(TComboBox* combo, TEditTypes kind, QChar& key);
 
+// Removes the NUL characters a paste brought into the edit (no value holding one can be stored);
+// True when it removed some. The caret keeps its place in the remaining text.
+bool DropNulCharacters(QLineEdit* edit);
+
 // Edits and combo boxes: on entering MaxLength by kind, the focus colour and the input method by
 // kind; on leaving the colour back and the input method stored; typed characters filtered by kind.
 template <class Base>
@@ -124,6 +128,16 @@ public:
     void KeyPress(QChar& Key) override {
         FilterControlKey(this, EditType(), Key);
         Base::KeyPress(Key);
+    }
+    // A text with NUL characters is put back without them before anyone hears of it.
+    void Change() override {
+        QLineEdit* edit = nullptr;
+        if constexpr (std::is_base_of_v<QLineEdit, Base>)
+            edit = this;
+        else
+            edit = this->EditPart();
+        if (!DropNulCharacters(edit))
+            Base::Change();
     }
     void ApplyFocusColor(int Color) override { this->SetColor(Color); }
 };
@@ -244,6 +258,7 @@ public:
 
     bool WantsKey(WORD Key) const override { return Key == VK::Return || Key == VK::Escape; }
     void KeyPress(QChar& Key) override;
+    void Change() override;
     void ApplyFocusColor(int Color) override { SetColor(Color); }
 
 protected:

@@ -1,6 +1,8 @@
 #include "DataModuleUnit.h"
 
+#include "DBErrorsUnit.h"
 #include "DatabaseUnit.h"
+#include "ExceptionTextsUnit.h"
 #include "KVFunUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
@@ -30,12 +32,26 @@ TDM::~TDM() {
 void TDM::DataModuleCreate() {
     if (Session().IsAlias(MainDatabase->AliasName())) {
         MainDatabase->SetConnected(false);
-        MainDatabase->SetKeepConnection(false);
+        MainDatabase->SetKeepConnection(true);
         MainDatabase->SetExclusive(true);
+        MainDatabase->SetMark(MainDatabaseApplicationId, MainDatabaseUserVersion);
         return;
     }
     ShowWarning(MissingAliasText);
     DatabaseMissing = true;
+}
+
+bool TDM::ConnectMainDatabase(bool CreateMissing) {
+    MainDatabase->SetCreateMissing(CreateMissing);
+    try {
+        MainDatabase->SetConnected(true);
+        return true;
+    } catch (const EDatabaseFileError& e) {
+        ShowError(DatabaseFileErrorText(e));
+    } catch (const std::exception& e) {
+        ShowError(DatabaseStartErrorText(e, MainDatabase->FilePath()));
+    }
+    return false;
 }
 
 void GetAliasPath(const QString& AliasName, QString& Path) {

@@ -10,6 +10,10 @@ class TDatabase;
 // The missing-alias text shown when the database's alias is not configured.
 extern const QString MissingAliasText;
 
+// The mark of this system's database files (application_id and user_version).
+constexpr int MainDatabaseApplicationId = 0x5A5A4442;
+constexpr int MainDatabaseUserVersion = 1;
+
 class TDM : public TComponent {
 public:
     explicit TDM(TComponent* AOwner = nullptr);
@@ -17,9 +21,14 @@ public:
 
     TDatabase* MainDatabase = nullptr;
 
-    // Checks the alias and prepares the database for exclusive use; a missing alias is shown and
-    // recorded in DatabaseMissing, and the start must then end.
+    // Checks the alias and prepares the database for exclusive use, its connection and lock kept
+    // while the program runs; a missing alias is shown and recorded in DatabaseMissing, and the
+    // start must then end.
     void DataModuleCreate();
+    // Connects the main database; the file is created only when CreateMissing (the first start,
+    // its alias just made). A refused file shows one box saying what is wrong and what to do, and
+    // gives False; the file is left as it was.
+    bool ConnectMainDatabase(bool CreateMissing);
 };
 
 // The one data module of the run.

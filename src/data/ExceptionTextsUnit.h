@@ -7,6 +7,7 @@
 #include <QString>
 
 class EDBEngineError;
+class EDatabaseFileError;
 class Exception;
 
 // The application's exception event: every exception no window catches ends here.
@@ -21,6 +22,11 @@ void ShowOtherException(const std::exception& E);
 void MapEngineError(const EDBEngineError& E, int Index);
 // ShowError(Text) unless a translated box was just shown; clears that flag in every case.
 void ShowErrorOnce(const QString& Text);
+
+// What a refused database or configuration file means and what to do about it.
+QString DatabaseFileErrorText(const EDatabaseFileError& E);
+// The refusal of the start when the database at FileName could not be opened for any other reason.
+QString DatabaseStartErrorText(const std::exception& E, const QString& FileName);
 
 // The class name of any exception, as the handler shows it.
 QString ExceptionClassName(const std::exception& E);

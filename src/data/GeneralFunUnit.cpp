@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <vector>
 
 #include "AppPathsUnit.h"
@@ -94,22 +95,42 @@ bool EndsInsideDoubleByte(const QString& Text, int Count) {
     return Count >= 1 && Count <= static_cast<int>(cells.lead.size()) && cells.lead[Count - 1];
 }
 
+// Walks the growing text once: out holds the text up to the position looked at, the rest still
+// comes from Text's cells. With Width 1 a break right behind the previous one is left out: the
+// two characters of each break would otherwise fill every further position and the walk never
+// end. Wider breaks always leave room for text, so their empty lines stay as they were.
 void InsertLineBreaks(const QString& Text, int Width, QString& Result) {
     if (Width <= 0) {
         Result = Text;
         return;
     }
-    ByteCells cells = ToCells(Text);
-    for (size_t i = 1; i <= cells.text.size(); ++i) {
-        if (i % static_cast<size_t>(Width + 1) != 0)
+    const ByteCells in = ToCells(Text);
+    const qint64 period = static_cast<qint64>(Width) + 1;
+    std::vector<const QString*> out;
+    std::vector<bool> lead;
+    out.reserve(in.text.size() + in.text.size() / static_cast<size_t>(std::max<qint64>(period - 2, 1)) * 2 + 2);
+    const QString cr = QStringLiteral("\r"), lf = QStringLiteral("\n");
+    size_t next = 0;        // next cell of Text
+    size_t afterBreak = 0;  // index in out just behind the last break inserted
+    for (size_t i = 1; i <= out.size() + (in.text.size() - next); ++i) {
+        while (out.size() < i) {
+            out.push_back(&in.text[next]);
+            lead.push_back(in.lead[next]);
+            ++next;
+        }
+        if (static_cast<qint64>(i) % period != 0)
             continue;
-        const size_t before = cells.lead[i - 1] ? i - 1 : i;  // zero-based insertion index
-        cells.text.insert(cells.text.begin() + static_cast<std::ptrdiff_t>(before), {QStringLiteral("\r"), QStringLiteral("\n")});
-        cells.lead.insert(cells.lead.begin() + static_cast<std::ptrdiff_t>(before), {false, false});
+        const size_t before = lead[i - 1] ? i - 1 : i;  // zero-based insertion index
+        if (Width == 1 && before <= afterBreak)
+            continue;
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(before), {&cr, &lf});
+        lead.insert(lead.begin() + static_cast<std::ptrdiff_t>(before), {false, false});
+        afterBreak = before + 2;
     }
     Result.clear();
-    for (const QString& c : cells.text)
-        Result += c;
+    Result.reserve(static_cast<qsizetype>(out.size()));
+    for (const QString* c : out)
+        Result += *c;
 }
 
 bool IsDirectory(const QString& Path) {

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "DBErrorsUnit.h"
+#include "ExceptionTextsUnit.h"
 #include "MoneyFunUnit.h"
 #include "QueryUnit.h"
 #include "SysUtilsUnit.h"
@@ -137,6 +139,11 @@ bool ExecSql(const QString& DatabaseName, const QString& Sql) {
         auto q = NewQuery(DatabaseName, Sql);
         q->ExecSQL();
         return true;
+    } catch (const EDBEngineError& e) {
+        // The caller's own text could not say why: the value itself cannot be stored.
+        if (e.Errors(0).ErrorCode == EngineCode::NulInText)
+            MapEngineError(e, 0);
+        return false;
     } catch (const std::exception&) {
         return false;
     }

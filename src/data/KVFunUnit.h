@@ -49,7 +49,9 @@ QWidget* ForceWindowFocus(QWidget* Wnd);
 
 // ---- SQL helpers ------------------------------------------------------------------------------
 
-// Runs one statement; False on any error, with no message.
+// Runs the statement (several in one transaction); False on any error, with no message, except
+// for a text holding a NUL character, which is refused with its own message before anything is
+// written.
 bool ExecSql(const QString& DatabaseName, const QString& Sql);
 bool ExecSqlFmt(const QString& DatabaseName, const QString& Fmt, const std::vector<Variant>& Args);
 

@@ -3,6 +3,7 @@
 #include "ImeNameUnit.h"
 #include "KVBaseFormUnit.h"
 #include "KVFunUnit.h"
+#include "KVNDBGridUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
 
@@ -22,7 +23,11 @@ TKVGridFactory SetPopupGridFactory(TKVGridFactory Factory) {
 
 TControl* CreatePopupGrid(TComponent* Owner, const QString& Name, QWidget* Parent, TKVDataSource* DataSource) {
     TControl* grid = GridFactory() ? GridFactory()(Owner, Name, Parent, DataSource) : nullptr;
-    if (!grid) grid = Add<TPanel>(Owner, Name, Parent);
+    if (!grid) {
+        auto* data = Add<TKVNDBGrid>(Owner, Name, Parent);
+        data->SetDataSource(DataSource);
+        grid = data;
+    }
     grid->SetAlign(alClient);
     return grid;
 }

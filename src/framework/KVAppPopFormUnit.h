@@ -15,12 +15,11 @@
 #include "KVQueryUnit.h"
 #include "UpdateSqlUnit.h"
 
-// The popups' grids are data grids (TKVNDBGrid), built in the controls layer apart from the
-// framework; this factory makes one on Parent bound to DataSource. Until one is installed, a plain
-// panel stands in for the grid.
+// The popups' grids: a data grid (TKVNDBGrid) on Parent bound to DataSource, unless a factory
+// installed here makes another.
 using TKVGridFactory =
     std::function<TControl*(TComponent* Owner, const QString& Name, QWidget* Parent, TKVDataSource* DataSource)>;
-// Installs a factory (empty: the stand-in panel); returns the previous one.
+// Installs a factory (empty: the data grid); returns the previous one.
 TKVGridFactory SetPopupGridFactory(TKVGridFactory Factory);
 TControl* CreatePopupGrid(TComponent* Owner, const QString& Name, QWidget* Parent, TKVDataSource* DataSource);
 

@@ -1,17 +1,20 @@
 #include "ProgramUnit.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include "ApplicationUnit.h"
 #include "CallerIdSchemaUnit.h"
 #include "ClientsSchemaUnit.h"
+#include "DBErrorsUnit.h"
 #include "DataModuleUnit.h"
 #include "DataSchemaUnit.h"
 #include "DatabaseUnit.h"
 #include "DeliverySchemaUnit.h"
 #include "ExceptionTextsUnit.h"
+#include "KVFunUnit.h"
+#include "KVGridLayoutSchemaUnit.h"
 #include "ProductsSchemaUnit.h"
+#include "RightsSchemaUnit.h"
 #include "PurchasingSchemaUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
@@ -28,24 +31,56 @@ void RegisterAllSchemas() {
     RegisterCallerIdSchema();
     RegisterPurchasingSchema();
     RegisterStaffSchema();
+    RegisterGridLayoutSchema();
+    RegisterRightsSchema();
 }
 
-std::unique_ptr<QMainWindow> StartMainWindow() {
-    EnsureDefaultAlias();
+namespace {
+// The alias configuration, made on the first start; *Made tells whether it was made now. A
+// configuration that cannot be read or written shows its refusal and gives False.
+bool PrepareAliases(bool* Made) {
+    try {
+        Session().CheckConfigFile();
+        *Made = EnsureDefaultAlias();
+        return true;
+    } catch (const EDatabaseFileError& e) {
+        ShowError(DatabaseFileErrorText(e));
+        return false;
+    }
+}
+
+void FreeDataModule() {
     delete DM;
+    DM = nullptr;
+}
+}  // namespace
+
+std::unique_ptr<QMainWindow> StartMainWindow() {
+    FreeDataModule();
+    bool firstStart = false;
+    if (!PrepareAliases(&firstStart))
+        return nullptr;
     DM = new TDM;
     DatabaseMissing = false;
     DM->DataModuleCreate();
     if (DatabaseMissing) {
-        delete DM;
+        FreeDataModule();
         return nullptr;
     }
     GetAliasPath(DM->MainDatabase->AliasName(), DataDirectory);
-    QDir().mkpath(DataDirectory);
     RegisterAllSchemas();
-    DM->MainDatabase->SetConnected(true);
-    ClearUnitDecimalsCache();
-    LoadWarnStockShortage();
+    if (!DM->ConnectMainDatabase(firstStart)) {
+        FreeDataModule();
+        return nullptr;
+    }
+    try {
+        ClearUnitDecimalsCache();
+        LoadWarnStockShortage();
+    } catch (const std::exception& e) {
+        ShowError(DatabaseStartErrorText(e, DM->MainDatabase->FilePath()));
+        FreeDataModule();
+        return nullptr;
+    }
 
     auto window = std::make_unique<QMainWindow>();
     window->setObjectName(QStringLiteral("MainForm"));
@@ -68,6 +103,6 @@ int RunProgram() {
     const int code = QApplication::exec();
     window.reset();
     ClearUnitDecimalsCache();
-    delete DM;
+    FreeDataModule();
     return code;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "GeneralFunUnit.h"
 #include "RecordingPresenter.h"
@@ -153,4 +154,32 @@ TEST(ClearWorkTables, OnlyTheProgramsWorkFolder) {
     QStringList left = QDir(work).entryList(QDir::Files);
     left.sort();
     EXPECT_EQ(left, (QStringList{"SYS_BACK_TABLE.DB", "T3.DB.BAK", "notes.txt"}));
+}
+
+TEST(LineBreaks, WidthOneEndsAndLongTextsTakeOnePass) {
+    QString r;
+    const struct {
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {"abcd", "ab\r\ncd\r\n"},
+        {"a中", "a\r\n中"},
+        {"中文", "中\r\n文\r\n"},
+        {"a", "a"},
+    };
+    for (const auto& c : cases) {
+        InsertLineBreaks(QString::fromUtf8(c.text), 1, r);
+        EXPECT_EQ(r, QString::fromUtf8(c.result)) << c.text;
+    }
+    // Width 2: the break after "abc" lands before 中 on the next line's first position.
+    InsertLineBreaks("abc中", 2, r);
+    EXPECT_EQ(r, "abc\r\n\r\n中\r\n");
+
+    const QString big = QString(100000, QLatin1Char('x')) + QString(50000, QChar(0x6C34));
+    InsertLineBreaks(big, 1, r);
+    EXPECT_EQ(r.count(QStringLiteral("\r\n")), 100000);
+    InsertLineBreaks(big, 40, r);
+    EXPECT_EQ(QString(r).remove(QStringLiteral("\r\n")), big);
+    InsertLineBreaks("abc", std::numeric_limits<int>::max(), r);
+    EXPECT_EQ(r, "abc");
 }

@@ -59,3 +59,268 @@ TEST(Program, HandlerExceptionsReachTheGlobalHandler) {
     EXPECT_EQ(boxes.Texts(), std::vector<QString>{QStringLiteral("请按格式YYYY-MM-DD 输入日期")});
     Application->OnException = nullptr;
 }
+
+// ---- start-up over damaged, foreign, locked and read-only files ---------------------------------
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <grp.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QUuid>
+#include <functional>
+
+#include "DBErrorsUnit.h"
+#include "KVFunUnit.h"
+
+namespace {
+
+// The bytes of a file, or what stands in its place.
+QByteArray Fingerprint(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return "folder";
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "none";
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+sqlite3* RawOpen(const QString& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    return db;
+}
+
+void RawExec(const QString& path, const char* sql) {
+    sqlite3* db = RawOpen(path);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Each test case works in an installation of its own: a home folder whose first start made the
+// alias, the data folder and the database.
+class InstallationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FOldHome = qgetenv("ZEZODERED_HOME");
+        Home = QString::fromUtf8(FOldHome) + "/start-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QDir().mkpath(Home);
+        qputenv("ZEZODERED_HOME", Home.toUtf8());
+    }
+    void TearDown() override {
+        delete DM;
+        DM = nullptr;
+        for (const QString& p : FReadOnly)
+            chmod(p.toUtf8().constData(), 0700);
+        qputenv("ZEZODERED_HOME", FOldHome);
+    }
+    void Install() {
+        RecordingPresenter boxes;
+        ASSERT_NE(StartMainWindow(), nullptr) << boxes.LastText().toStdString();
+        DbPath = DM->MainDatabase->FilePath();
+        delete DM;
+        DM = nullptr;
+    }
+    void MakeReadOnly(const QString& path, mode_t mode) {
+        FReadOnly << path;
+        ASSERT_EQ(chmod(path.toUtf8().constData(), mode), 0);
+    }
+    // Starts over the damaged installation: no main window, one box containing Expected, the
+    // database file as it was.
+    void ExpectRefusal(const char* Expected) {
+        const QByteArray before = Fingerprint(DbPath);
+        RecordingPresenter boxes;
+        EXPECT_EQ(StartMainWindow(), nullptr);
+        EXPECT_EQ(DM, nullptr);
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_TRUE(boxes.Shown[0].Text.contains(QString::fromUtf8(Expected))) << boxes.Shown[0].Text.toStdString();
+        EXPECT_EQ(Fingerprint(DbPath), before);
+    }
+
+    QString Home, DbPath;
+
+private:
+    QByteArray FOldHome;
+    QStringList FReadOnly;
+};
+
+struct DamagedCase {
+    const char* Name;
+    // Damages the installation; a connection it returns is held during the start.
+    std::function<sqlite3*(const QString& dbPath)> Damage;
+    const char* Expected;
+};
+
+class DamagedFileTest : public InstallationTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+const char* const NotOurs = "不是本软件的数据库文件";
+
+const DamagedCase DamagedCases[] = {
+    {"TextFile", [](const QString& p) { WriteFile(p, "这不是数据库\n"); return nullptr; }, NotOurs},
+    {"RandomBytes",
+     [](const QString& p) {
+         QByteArray bytes(8192, 0);
+         quint32 x = 12345;
+         for (char& c : bytes)
+             c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+         WriteFile(p, bytes);
+         return nullptr;
+     },
+     NotOurs},
+    {"ZeroLength", [](const QString& p) { WriteFile(p, {}); return nullptr; }, NotOurs},
+    {"Truncated",
+     [](const QString& p) {
+         QFile f(p);
+         f.resize(f.size() / 2);
+         return nullptr;
+     },
+     "已经损坏"},
+    {"Missing", [](const QString& p) { QFile::remove(p); return nullptr; }, "没有找到数据库文件"},
+    {"FolderMissing", [](const QString& p) { QDir(QFileInfo(p).absolutePath()).removeRecursively(); return nullptr; },
+     "没有找到数据库文件"},
+    {"UnrelatedSqliteFile",
+     [](const QString& p) {
+         QFile::remove(p);
+         RawExec(p, "CREATE TABLE NOTES (TEXT TEXT); INSERT INTO NOTES VALUES ('x')");
+         return nullptr;
+     },
+     NotOurs},
+    {"FolderInItsPlace",
+     [](const QString& p) {
+         QFile::remove(p);
+         QDir().mkpath(p);
+         return nullptr;
+     },
+     NotOurs},
+    {"PlantedTrigger",
+     [](const QString& p) {
+         RawExec(p, "CREATE TRIGGER WIPE AFTER UPDATE ON SYS_ID_TABLE BEGIN DELETE FROM SYS_ID_TABLE; END");
+         return nullptr;
+     },
+     "不认识的触发器或视图（trigger WIPE）"},
+    {"LockedByAnotherConnection",
+     [](const QString& p) {
+         sqlite3* db = RawOpen(p);
+         sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+         return db;
+     },
+     "正在被其它程序使用"},
+    {"EmptyAliasFile",
+     [](const QString&) {
+         QFile(Session().ConfigFileName()).resize(0);
+         return nullptr;
+     },
+     "软件设置文件"},
+};
+
+}  // namespace
+
+TEST_P(DamagedFileTest, StartRefusesWithOneBoxAndLeavesTheFile) {
+    Install();
+    sqlite3* held = GetParam().Damage(DbPath);
+    ExpectRefusal(GetParam().Expected);
+    sqlite3_close(held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, DamagedFileTest, ::testing::ValuesIn(DamagedCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+namespace {
+
+// Runs the current test again as an unprivileged user, for whom file permissions hold (root
+// writes read-only files). Returns the exit code, 77 when the user cannot be switched.
+int RunUnprivileged(QString* output) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationFilePath());
+    p.setArguments({QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setChildProcessModifier([] {
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(77);
+    });
+    p.start();
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    *output = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+enum class TReadOnly { File, Folder, Home };
+
+class ReadOnlyTest : public InstallationTest, public ::testing::WithParamInterface<TReadOnly> {};
+
+}  // namespace
+
+TEST_P(ReadOnlyTest, StartRefusesNamingTheFolder) {
+    if (geteuid() == 0) {
+        QString output;
+        const int code = RunUnprivileged(&output);
+        if (code == 77)
+            GTEST_SKIP() << "no unprivileged user to run as";
+        EXPECT_EQ(code, 0) << output.toStdString();
+        return;
+    }
+    if (GetParam() == TReadOnly::Home) {
+        MakeReadOnly(Home, 0555);
+        DbPath = Home + "/Data/zezodered.sqlite";
+        ExpectRefusal("只能读取");
+        return;
+    }
+    Install();
+    if (GetParam() == TReadOnly::File)
+        MakeReadOnly(DbPath, 0444);
+    else
+        MakeReadOnly(QFileInfo(DbPath).absolutePath(), 0555);
+    ExpectRefusal("只能读取");
+    RecordingPresenter boxes;
+    StartMainWindow();
+    EXPECT_TRUE(boxes.LastText().contains(QDir::toNativeSeparators(QFileInfo(DbPath).absolutePath())));
+}
+
+std::string ReadOnlyName(const ::testing::TestParamInfo<TReadOnly>& info) {
+    static const char* const names[] = {"File", "Folder", "Home"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, ReadOnlyTest, ::testing::Values(TReadOnly::File, TReadOnly::Folder, TReadOnly::Home),
+                         ReadOnlyName);
+
+// The running program keeps its database to itself, idle or not.
+TEST_F(InstallationTest, RunningDatabaseRefusesOtherConnections) {
+    RecordingPresenter boxes;
+    auto window = StartMainWindow();
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 50; ++i)
+        SqlValueText("SELECT count(*) FROM SYS_ID_TABLE");
+    ASSERT_EQ(DM->MainDatabase->DataSetCount(), 0);
+    sqlite3* other = RawOpen(DM->MainDatabase->FilePath());
+    EXPECT_EQ(sqlite3_exec(other, "INSERT INTO SYS_ID_TABLE VALUES ('x', 'y')", nullptr, nullptr, nullptr) & 0xFF,
+              SQLITE_BUSY);
+    sqlite3_close(other);
+
+    TDatabase second;
+    second.SetDatabaseName("SecondCopy");
+    second.SetAliasName("ZADevizLink");
+    second.SetExclusive(true);
+    try {
+        second.Open();
+        FAIL();
+    } catch (const EDatabaseFileError& e) {
+        EXPECT_EQ(e.Reason(), EngineCode::FileInUse);
+    }
+    EXPECT_TRUE(boxes.Shown.empty());
+}

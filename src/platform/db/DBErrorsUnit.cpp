@@ -52,3 +52,24 @@ EDBEngineError::EDBEngineError(const TDBError& error) : EDatabaseError(error.Mes
     e.SubCode = e.ErrorCode & 0xFF;
     FErrors.push_back(e);
 }
+
+namespace {
+TDBError FileError(int engineCode, const QString& fileName, const QString& detail) {
+    TDBError e;
+    e.ErrorCode = engineCode;
+    e.Message = detail.isEmpty() ? fileName : detail + QStringLiteral(": ") + fileName;
+    return e;
+}
+}  // namespace
+
+EDatabaseFileError::EDatabaseFileError(int engineCode, const QString& fileName, const QString& detail)
+    : EDBEngineError(FileError(engineCode, fileName, detail)), FFileName(fileName), FDetail(detail) {}
+
+void CheckNoNul(const QString& text) {
+    if (!text.contains(QChar(0)))
+        return;
+    TDBError e;
+    e.ErrorCode = EngineCode::NulInText;
+    e.Message = QStringLiteral("Text holds a NUL character");
+    throw EDBEngineError(e);
+}

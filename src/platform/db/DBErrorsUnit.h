@@ -30,6 +30,18 @@ constexpr int RecordChanged = 10763;    // 42, 11
 constexpr int CannotOpen = 10770;       // 42, 18
 constexpr int RecordTooBig = 10029;     // 39, 45
 constexpr int GeneralSqlError = 13059;  // 51, 3: anything else the engine reports
+// Refusals of a database file at open (category 126), native error 0.
+constexpr int FileMissing = 32257;      // no database file, or no data folder
+constexpr int NotOurFile = 32258;       // not a database, or one without this system's mark
+constexpr int FileDamaged = 32259;      // the integrity check failed
+constexpr int UnknownObjects = 32260;   // triggers or views the schema catalogue does not know
+constexpr int FileReadOnly = 32261;     // the file or its folder cannot be written
+constexpr int FileInUse = 32262;        // another connection holds the file
+constexpr int ClosedForMaintenance = 32263;  // closed by CloseForMaintenance
+// A text value holding a NUL character, refused before anything is written.
+constexpr int NulInText = 32264;
+// The alias configuration file cannot be read or written.
+constexpr int AliasFileUnusable = 32265;
 }  // namespace EngineCode
 
 class EDBEngineError : public EDatabaseError {
@@ -48,6 +60,22 @@ private:
     int FSqliteCode = 0;
     std::vector<TDBError> FErrors;
 };
+
+// A database file refused at open: the engine code says why, FileName which file.
+class EDatabaseFileError : public EDBEngineError {
+public:
+    EDatabaseFileError(int engineCode, const QString& fileName, const QString& detail = QString());
+    const QString& FileName() const { return FFileName; }
+    // What was found (the integrity check's first lines, the unknown objects' names).
+    const QString& Detail() const { return FDetail; }
+    int Reason() const { return Errors(0).ErrorCode; }
+
+private:
+    QString FFileName, FDetail;
+};
+
+// Raises EDBEngineError NulInText when the text holds a NUL character.
+void CheckNoNul(const QString& text);
 
 // The engine error for a SQLite extended result code.
 TDBError EngineErrorFromSqlite(int sqliteExtendedCode, const QString& message);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -69,14 +70,54 @@ void TDatabase::SetConnected(bool value) {
         Close();
 }
 
-void TDatabase::Open() {
-    if (Connected())
-        return;
-    const QString path = FilePath();
-    if (path.isEmpty())
-        throw EDBEngineError(SQLITE_CANTOPEN, QStringLiteral("Unknown alias: %1").arg(FAliasName));
+void TDatabase::SetMark(int applicationId, int userVersion) {
+    CheckDisconnected();
+    FApplicationId = applicationId;
+    FUserVersion = userVersion;
+}
+
+namespace {
+// The refusal for a SQLite error met while opening or reading the file; 0 for any other error.
+int RefusalOf(int sqliteCode) {
+    switch (sqliteCode & 0xFF) {
+    case SQLITE_NOTADB:
+        return EngineCode::NotOurFile;
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+        return EngineCode::FileDamaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return EngineCode::FileInUse;
+    case SQLITE_READONLY:
+        return EngineCode::FileReadOnly;
+    default:
+        return sqliteCode == SQLITE_IOERR_SHORT_READ ? EngineCode::FileDamaged : 0;
+    }
+}
+
+// Runs step, turning the SQLite errors that refuse a file into EDatabaseFileError.
+template <class Step>
+void AsFileError(const QString& path, Step step) {
+    try {
+        step();
+    } catch (const EDatabaseFileError&) {
+        throw;
+    } catch (const EDBEngineError& e) {
+        const int refusal = RefusalOf(e.SqliteCode());
+        if (refusal == 0)
+            throw;
+        throw EDatabaseFileError(refusal, path, e.Message());
+    }
+}
+
+qint64 PragmaNumber(sqlite3* db, const char* pragma) {
+    Sqlite::TStatement st(db, QByteArray("PRAGMA ") + pragma);
+    return st.Step() ? st.Column(0).Int : 0;
+}
+
+sqlite3* OpenHandle(const QString& path, int flags) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         const int code = db ? sqlite3_extended_errcode(db) : rc;
@@ -84,17 +125,82 @@ void TDatabase::Open() {
         throw EDBEngineError(code, message + QStringLiteral(": ") + path);
     }
     sqlite3_extended_result_codes(db, 1);
+    return db;
+}
+
+// Closes the handle when the scope is left without Release.
+struct THandleGuard {
+    sqlite3* Db;
+    ~THandleGuard() {
+        if (Db)
+            sqlite3_close_v2(Db);
+    }
+    sqlite3* Release() {
+        sqlite3* db = Db;
+        Db = nullptr;
+        return db;
+    }
+};
+}  // namespace
+
+void TDatabase::VerifyFile(sqlite3* db, const QString& path) const {
+    if (FApplicationId != 0) {
+        const qint64 version = PragmaNumber(db, "user_version");
+        if (PragmaNumber(db, "application_id") != FApplicationId || version < 1 || version > FUserVersion)
+            throw EDatabaseFileError(EngineCode::NotOurFile, path, QStringLiteral("No mark of this system"));
+    }
+    {
+        Sqlite::TStatement st(db, QByteArrayLiteral("PRAGMA quick_check"));
+        QStringList problems;
+        while (st.Step() && problems.size() < 5)
+            problems << st.Column(0).Text();
+        if (problems != QStringList{QStringLiteral("ok")})
+            throw EDatabaseFileError(EngineCode::FileDamaged, path, problems.join(QStringLiteral("; ")));
+    }
+    const QStringList unknown = SchemaCatalogue().UnknownObjects(db);
+    if (!unknown.isEmpty())
+        throw EDatabaseFileError(EngineCode::UnknownObjects, path, unknown.join(QStringLiteral(", ")));
+}
+
+void TDatabase::CheckDatabaseFile(const QString& fileName) const {
+    const QFileInfo file(fileName);
+    if (!file.exists())
+        throw EDatabaseFileError(EngineCode::FileMissing, fileName);
+    if (!file.isFile())
+        throw EDatabaseFileError(EngineCode::NotOurFile, fileName);
+    AsFileError(fileName, [&] {
+        THandleGuard guard{OpenHandle(fileName, SQLITE_OPEN_READONLY)};
+        Sqlite::ExecScript(guard.Db, QStringLiteral("PRAGMA trusted_schema=OFF"));
+        VerifyFile(guard.Db, fileName);
+    });
+}
+
+void TDatabase::Open() {
+    if (Connected())
+        return;
+    const QString folder = Session().GetAliasPath(FAliasName);
+    if (folder.isEmpty())
+        throw EDBEngineError(SQLITE_CANTOPEN, QStringLiteral("Unknown alias: %1").arg(FAliasName));
+    const QString path = FilePath();
+    if (FMaintenance)
+        throw EDatabaseFileError(EngineCode::ClosedForMaintenance, path);
+    const QFileInfo file(path);
+    const bool create = !file.exists();
+    if (create && (!FCreateMissing || !QFileInfo(folder).isDir()))
+        throw EDatabaseFileError(EngineCode::FileMissing, path);
+    if (!create && !file.isFile())
+        throw EDatabaseFileError(EngineCode::NotOurFile, path);
+    // SQLite writes its journal beside the file: a folder it cannot write makes every save fail.
+    if (!QFileInfo(folder).isWritable() || (!create && !file.isWritable()))
+        throw EDatabaseFileError(EngineCode::FileReadOnly, path);
     try {
-        Sqlite::ExecScript(db, QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA foreign_keys=ON; PRAGMA trusted_schema=OFF;"));
-        // Exclusive use: take the lock now, so a second user fails at connecting.
-        if (FExclusive)
-            Sqlite::ExecScript(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;"));
+        AsFileError(path, [&] { OpenFile(path, create); });
     } catch (...) {
-        sqlite3_close_v2(db);
+        // A file this open made and could not finish is not left behind to be refused later.
+        if (create && QFileInfo(path).size() == 0)
+            QFile::remove(path);
         throw;
     }
-    FHandle = db;
-    FTransactionLevel = 0;
     try {
         SchemaCatalogue().EnsureTables(*this);
     } catch (...) {
@@ -103,6 +209,41 @@ void TDatabase::Open() {
         FTransactionLevel = 0;
         throw;
     }
+}
+
+void TDatabase::OpenFile(const QString& path, bool create) {
+    THandleGuard guard{OpenHandle(path, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0))};
+    sqlite3* db = guard.Db;
+    if (sqlite3_db_readonly(db, "main") == 1)
+        throw EDatabaseFileError(EngineCode::FileReadOnly, path);
+    Sqlite::ExecScript(db, QStringLiteral("PRAGMA trusted_schema=OFF; PRAGMA foreign_keys=ON;"));
+    // Exclusive use: the lock is taken before anything is read and kept until the connection
+    // closes, so a second user is refused at connecting.
+    if (FExclusive)
+        Sqlite::ExecScript(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
+    else
+        Sqlite::ExecScript(db, QStringLiteral("BEGIN"));
+    if (create) {
+        if (FApplicationId != 0)
+            Sqlite::ExecScript(db, QStringLiteral("PRAGMA application_id=%1; PRAGMA user_version=%2")
+                                       .arg(FApplicationId)
+                                       .arg(FUserVersion));
+    } else {
+        VerifyFile(db, path);
+    }
+    Sqlite::ExecScript(db, QStringLiteral("COMMIT; PRAGMA journal_mode=DELETE"));
+    FHandle = guard.Release();
+    FTransactionLevel = 0;
+}
+
+void TDatabase::CloseForMaintenance() {
+    Close();
+    FMaintenance = true;
+}
+
+void TDatabase::ReopenAfterMaintenance() {
+    FMaintenance = false;
+    Open();
 }
 
 void TDatabase::CloseDataSets() {

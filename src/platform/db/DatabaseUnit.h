@@ -1,7 +1,9 @@
 #pragma once
 // A database component: DatabaseName (what datasets name) bound to an alias, one SQLite file in
 // the alias's data folder, journal mode DELETE, exclusive use when asked; transactions nest through
-// savepoints. Opening creates the tables of the schema catalogue that are missing.
+// savepoints. Opening refuses, unchanged, a file that is missing (unless it may be created), not a
+// database, without the mark, damaged, holding unknown triggers or views, read-only or in use
+// (EDatabaseFileError), then creates the tables of the schema catalogue that are missing.
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,14 @@ public:
     void SetFileName(const QString& name);
     // Full path of the database file ('' when the alias does not exist).
     QString FilePath() const;
+    // Create the file when it is missing (default true); otherwise a missing file is refused.
+    bool CreateMissing() const { return FCreateMissing; }
+    void SetCreateMissing(bool value) { FCreateMissing = value; }
+    // The mark written into a new file and required of an existing one (application_id and a
+    // user_version from 1 to UserVersion); ApplicationId 0 neither writes nor checks a mark.
+    void SetMark(int applicationId, int userVersion);
+    int ApplicationId() const { return FApplicationId; }
+    int UserVersion() const { return FUserVersion; }
 
     bool Connected() const { return FHandle != nullptr; }
     void SetConnected(bool value);
@@ -42,6 +52,17 @@ public:
     void Close();
     // Closes every dataset and keeps the connection.
     void CloseDataSets();
+    // For backup, restore and repair: closes the datasets and the connection and releases the
+    // file; until ReopenAfterMaintenance every open (of the database or of a dataset on it) is
+    // refused with ClosedForMaintenance, so nothing takes the file back meanwhile.
+    void CloseForMaintenance();
+    // Opens the file again, with every check of Open; a refusal leaves the database closed.
+    void ReopenAfterMaintenance();
+    bool ClosedForMaintenance() const { return FMaintenance; }
+    // Runs the checks of Open on another file, read-only (a restore checks the database it is about
+    // to put in place): missing, not a database, no mark, damaged, unknown triggers or views raise
+    // EDatabaseFileError; the file is not changed.
+    void CheckDatabaseFile(const QString& fileName) const;
     int DataSetCount() const { return static_cast<int>(FDataSets.size()); }
     TDataSet* DataSets(int index) const { return FDataSets.at(static_cast<size_t>(index)); }
 
@@ -66,12 +87,19 @@ private:
     void AddDataSet(TDataSet* dataSet);
     void RemoveDataSet(TDataSet* dataSet);
     void CheckDisconnected() const;
+    // The checks of an opened file that read only.
+    void VerifyFile(sqlite3* db, const QString& path) const;
+    void OpenFile(const QString& path, bool create);
 
     QString FDatabaseName, FAliasName;
     QString FFileName = QStringLiteral("zezodered.sqlite");
     bool FExclusive = false;
     bool FKeepConnection = true;
     bool FHoldConnection = false;
+    bool FCreateMissing = true;
+    bool FMaintenance = false;
+    int FApplicationId = 0;
+    int FUserVersion = 0;
     sqlite3* FHandle = nullptr;
     int FRefCount = 0;
     int FTransactionLevel = 0;

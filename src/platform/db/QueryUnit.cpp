@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+
+#include "DBErrorsUnit.h"
 #include "DatabaseUnit.h"
 #include "SessionUnit.h"
 #include "SqliteUnit.h"
@@ -326,19 +329,26 @@ void TQuery::EndApply(bool success) {
 void TQuery::ExecSQL() {
     CheckInactive();
     QStringList names;
-    const QByteArray sql = PreparedText(&names).toUtf8();
+    const QString text = PreparedText(&names);
+    CheckNoNul(text);
+    const QByteArray sql = text.toUtf8();
     TDatabase* db = Session().OpenDatabase(FDatabaseName);
     try {
         const sqlite3_int64 before = sqlite3_total_changes64(db->Handle());
-        for (int offset = 0; offset < sql.size();) {
-            Sqlite::TStatement st(db->Handle(), sql, offset);
-            if (!st.Valid())
-                break;
+        std::optional<TKVTransaction> tx;
+        Sqlite::TStatement st(db->Handle(), sql);
+        if (st.Valid() && Sqlite::HasStatement(db->Handle(), sql, st.NextOffset()))
+            tx.emplace(*db);
+        while (st.Valid()) {
             BindParams(st, names);
             while (st.Step()) {
             }
-            offset = st.NextOffset();
+            if (st.NextOffset() >= sql.size())
+                break;
+            st = Sqlite::TStatement(db->Handle(), sql, st.NextOffset());
         }
+        if (tx)
+            tx->Commit();
         FRowsAffected = static_cast<int>(sqlite3_total_changes64(db->Handle()) - before);
     } catch (...) {
         Session().CloseDatabase(db);

@@ -46,12 +46,13 @@ public:
     // The table a live result writes to: the source table of its first column that has one.
     QString UpdateTableName() const;
 
-    // Runs every statement of the text; RowsAffected counts the rows they changed.
+    // Runs every statement of the text, several in one transaction (a failing one undoes the
+    // others); RowsAffected counts the rows they changed.
     void ExecSQL();
     int RowsAffected() const { return FRowsAffected; }
 
 protected:
-    virtual QString StatementText() const { return FSQL.Text(); }
+    virtual QString StatementText() const { return FSQL.SourceText(); }
     void InternalOpen() override;
     void InternalClose() override;
     const TRowData* WriteRecord(TUpdateKind kind, TRecordEntry& entry, const TRowData* newRow) override;

@@ -1,10 +1,13 @@
 #include "SchemaUnit.h"
 
+#include <sqlite3.h>
+
 #include <QRegularExpression>
 
 #include "DBErrorsUnit.h"
 #include "DatabaseUnit.h"
 #include "SessionUnit.h"
+#include "SqliteUnit.h"
 
 TSchemaCatalogue& SchemaCatalogue() {
     static TSchemaCatalogue catalogue;
@@ -18,6 +21,7 @@ void TSchemaCatalogue::Register(const TTableSchema& schema) {
             t = schema;
             replaced = true;
         }
+    FKnownValid = false;
     if (!replaced)
         FTables.push_back(schema);
     for (int i = 0; i < Session().DatabaseCount(); ++i)
@@ -27,6 +31,56 @@ void TSchemaCatalogue::Register(const TTableSchema& schema) {
 
 void TSchemaCatalogue::Unregister(const QString& name) {
     std::erase_if(FTables, [&](const TTableSchema& t) { return t.Name.compare(name, Qt::CaseInsensitive) == 0; });
+    FKnownValid = false;
+}
+
+namespace {
+// "type name" in lower case to "type name" as stored and the stored text, for every trigger and
+// view of db.
+std::map<QString, std::pair<QString, QString>> CodeObjects(sqlite3* db) {
+    std::map<QString, std::pair<QString, QString>> objects;
+    Sqlite::TStatement st(db, QByteArrayLiteral("SELECT type, name, sql FROM sqlite_master WHERE type IN ('trigger', 'view')"));
+    while (st.Step()) {
+        const QString name = st.Column(0).Text() + QLatin1Char(' ') + st.Column(1).Text();
+        objects[name.toLower()] = {name, st.Column(2).Text()};
+    }
+    return objects;
+}
+}  // namespace
+
+const std::map<QString, QString>& TSchemaCatalogue::KnownObjects() const {
+    if (FKnownValid)
+        return FKnown;
+    sqlite3* memory = nullptr;
+    if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(memory);
+        throw EDatabaseError(QStringLiteral("Cannot build the schema catalogue"));
+    }
+    try {
+        for (const TTableSchema& t : FTables)
+            if (!t.IsTemplate)
+                Sqlite::ExecScript(memory, t.CreateSql);
+        FKnown.clear();
+        for (const auto& [key, object] : CodeObjects(memory))
+            FKnown[key] = object.second;
+    } catch (...) {
+        sqlite3_close_v2(memory);
+        throw;
+    }
+    sqlite3_close_v2(memory);
+    FKnownValid = true;
+    return FKnown;
+}
+
+QStringList TSchemaCatalogue::UnknownObjects(sqlite3* db) const {
+    const std::map<QString, QString>& known = KnownObjects();
+    QStringList unknown;
+    for (const auto& [key, object] : CodeObjects(db)) {
+        const auto it = known.find(key);
+        if (it == known.end() || it->second != object.second)
+            unknown << object.first;
+    }
+    return unknown;
 }
 
 const TTableSchema* TSchemaCatalogue::Find(const QString& name) const {

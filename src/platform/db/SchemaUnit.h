@@ -5,9 +5,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 class TDatabase;
+struct sqlite3;
 
 struct TTableSchema {
     QString Name;
@@ -36,8 +38,16 @@ public:
     // plain name (letters, digits, '_').
     bool CreateFromTemplate(TDatabase& database, const QString& templateName, const QString& newName) const;
 
+    // The triggers and views of the open file db that the catalogue does not create with the
+    // same text: "trigger NAME" or "view NAME" each. Tables and indexes are not compared.
+    QStringList UnknownObjects(sqlite3* db) const;
+
 private:
+    // Type and name (lower case) to the stored text of the catalogue's triggers and views.
+    const std::map<QString, QString>& KnownObjects() const;
     std::vector<TTableSchema> FTables;
+    mutable std::map<QString, QString> FKnown;
+    mutable bool FKnownValid = false;
 };
 
 TSchemaCatalogue& SchemaCatalogue();

@@ -12,6 +12,18 @@
 namespace {
 const QString AliasGroup = QStringLiteral("Aliases");
 
+[[noreturn]] void ConfigUnusable(const QString& fileName, const QString& detail) {
+    throw EDatabaseFileError(EngineCode::AliasFileUnusable, fileName, detail);
+}
+
+// Writes the changes; the file keeps a version key, so that an empty file is never one of ours.
+void CheckWritten(QSettings& settings) {
+    settings.setValue(QStringLiteral("Version"), 1);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        ConfigUnusable(settings.fileName(), QStringLiteral("Cannot write the configuration"));
+}
+
 // The stored key of an alias, compared case-insensitively; '' when absent.
 QString AliasKey(QSettings& settings, const QString& name) {
     for (const QString& key : settings.childKeys())
@@ -59,7 +71,7 @@ void TSession::AddAlias(const QString& name, const QString& path) {
         settings.remove(key);
     settings.setValue(name, QDir::cleanPath(path));
     settings.endGroup();
-    settings.sync();
+    CheckWritten(settings);
 }
 
 void TSession::DeleteAlias(const QString& name) {
@@ -69,7 +81,21 @@ void TSession::DeleteAlias(const QString& name) {
     if (!key.isEmpty())
         settings.remove(key);
     settings.endGroup();
-    settings.sync();
+    CheckWritten(settings);
+}
+
+void TSession::CheckConfigFile() const {
+    const QString fileName = ConfigFileName();
+    const QFileInfo file(fileName);
+    if (!file.exists())
+        return;
+    if (!file.isFile() || !file.isReadable())
+        ConfigUnusable(fileName, QStringLiteral("Cannot read the configuration"));
+    if (file.size() == 0)
+        ConfigUnusable(fileName, QStringLiteral("The configuration is empty"));
+    QSettings settings(fileName, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        ConfigUnusable(fileName, QStringLiteral("The configuration cannot be read"));
 }
 
 TDatabase* TSession::FindDatabase(const QString& name) const {
@@ -111,7 +137,8 @@ bool EnsureDefaultAlias() {
     if (QFileInfo::exists(session.ConfigFileName()))
         return false;
     const QString folder = AppPaths::DefaultDataDirectory();
-    QDir().mkpath(folder);
+    if (!QDir().mkpath(folder))
+        throw EDatabaseFileError(EngineCode::FileReadOnly, folder + QLatin1Char('/'), QStringLiteral("Cannot make the data folder"));
     session.AddAlias(DefaultAliasName, folder);
     return true;
 }

@@ -17,11 +17,15 @@ public:
     // The alias's folder, '' when there is no such alias.
     QString GetAliasPath(const QString& name) const;
     void GetAliasNames(QStringList& names) const;
-    // Adds or replaces an alias.
+    // Adds or replaces an alias; a configuration that cannot be written raises
+    // EDatabaseFileError AliasFileUnusable.
     void AddAlias(const QString& name, const QString& path);
     void DeleteAlias(const QString& name);
     // The alias configuration file (it exists once an alias was written).
     QString ConfigFileName() const;
+    // Raises EDatabaseFileError AliasFileUnusable when the configuration file exists but is empty,
+    // unreadable or not a configuration; a missing file passes.
+    void CheckConfigFile() const;
 
     // The database component of that DatabaseName (case-insensitive), or nullptr.
     TDatabase* FindDatabase(const QString& name) const;
@@ -44,5 +48,6 @@ TSession& Session();
 
 // First start of an installation: when no alias configuration exists yet, creates DefaultAliasName
 // for AppPaths::DefaultDataDirectory() and that folder. Returns true when it did. Once the
-// configuration exists nothing is added, so a removed alias stays removed.
+// configuration exists nothing is added, so a removed alias stays removed. A configuration that
+// cannot be written raises EDatabaseFileError AliasFileUnusable.
 bool EnsureDefaultAlias();

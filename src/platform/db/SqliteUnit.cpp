@@ -2,9 +2,20 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 #include "DBErrorsUnit.h"
 
 namespace Sqlite {
+
+namespace {
+// Statement texts and text values are refused whole when they hold a NUL: SQLite would end the
+// statement there, or store a value no statement built with literals can name again.
+void CheckNoNulBytes(const char* data, qsizetype size) {
+    if (data && size > 0 && std::memchr(data, 0, static_cast<size_t>(size)))
+        CheckNoNul(QString(QChar(0)));
+}
+}  // namespace
 
 void RaiseError(sqlite3* db, int rc) {
     const int code = db ? sqlite3_extended_errcode(db) : rc;
@@ -13,10 +24,21 @@ void RaiseError(sqlite3* db, int rc) {
 }
 
 void ExecScript(sqlite3* db, const QString& sql) {
+    CheckNoNul(sql);
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_exec(db, text.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         RaiseError(db, rc);
+}
+
+bool HasStatement(sqlite3* db, const QByteArray& sql, int offset) {
+    if (offset >= sql.size())
+        return false;
+    // A statement that does not prepare yet (it names a table an earlier one creates) is one too.
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.constData() + offset, static_cast<int>(sql.size()) - offset, &stmt, nullptr);
+    sqlite3_finalize(stmt);
+    return rc != SQLITE_OK || stmt != nullptr;
 }
 
 QString QuoteName(const QString& name) {
@@ -27,6 +49,7 @@ QString QuoteName(const QString& name) {
 
 TStatement::TStatement(sqlite3* db, const QByteArray& sql, int offset) : FDb(db), FNext(offset) {
     const char* start = sql.constData() + offset;
+    CheckNoNulBytes(start, sql.size() - offset);
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, start, static_cast<int>(sql.size()) - offset, &FStmt, &tail);
     if (rc != SQLITE_OK)
@@ -72,6 +95,7 @@ void TStatement::Bind(int index, const TCellView& cell) {
         rc = sqlite3_bind_double(FStmt, index, cell.Float);
         break;
     case TCellType::Text:
+        CheckNoNulBytes(cell.Data, cell.Size);
         rc = sqlite3_bind_text(FStmt, index, cell.Data ? cell.Data : "", cell.Size, SQLITE_TRANSIENT);
         break;
     case TCellType::Blob:

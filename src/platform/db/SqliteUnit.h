@@ -16,6 +16,8 @@ namespace Sqlite {
 [[noreturn]] void RaiseError(sqlite3* db, int rc);
 // Runs every statement of the text, without parameters.
 void ExecScript(sqlite3* db, const QString& sql);
+// True when the UTF-8 text holds a statement from offset on (not only blanks and comments).
+bool HasStatement(sqlite3* db, const QByteArray& sql, int offset);
 // Doubles the double quotes and encloses the name in them.
 QString QuoteName(const QString& name);
 

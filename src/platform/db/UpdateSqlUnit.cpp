@@ -34,7 +34,7 @@ void TUpdateSQL::Apply(TUpdateKind kind) {
 }
 
 void TUpdateSQL::ApplyFor(TQuery& query, TUpdateKind kind) {
-    const QString text = FSQL[kind].Text();
+    const QString text = FSQL[kind].SourceText();
     if (text.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("No SQL statement available"));
     TDatabase* db = query.FOpenDatabase;

@@ -160,12 +160,16 @@ void TStrings::SetText(const QString& text) {
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     FLines = lines;
-    Changed();
+    FSource = text;
+    FHasSource = true;
+    Notify();
 }
 
 void TStrings::Assign(const TStrings& other) {
     FLines = other.FLines;
-    Changed();
+    FSource = other.FSource;
+    FHasSource = other.FHasSource;
+    Notify();
 }
 
 void TStrings::AddStrings(const TStrings& other) {
@@ -228,6 +232,12 @@ void TStrings::SetCommaText(const QString& text) {
 }
 
 void TStrings::Changed() {
+    FHasSource = false;
+    FSource.clear();
+    Notify();
+}
+
+void TStrings::Notify() {
     if (OnChange)
         OnChange();
 }

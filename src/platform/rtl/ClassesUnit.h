@@ -89,6 +89,9 @@ public:
     QString Text() const;
     // Splits at CR LF, LF or CR.
     void SetText(const QString& text);
+    // The text given to SetText while the lines are unchanged since, else Text(): a statement
+    // reaches the engine exactly as built, line breaks inside its quoted values included.
+    QString SourceText() const { return FHasSource ? FSource : Text(); }
     void Assign(const TStrings& other);
     void AddStrings(const TStrings& other);
     // Comma text: items separated by commas, items with spaces or commas in double quotes.
@@ -100,5 +103,8 @@ public:
 
 private:
     void Changed();
+    void Notify();
     QStringList FLines;
+    QString FSource;
+    bool FHasSource = false;
 };

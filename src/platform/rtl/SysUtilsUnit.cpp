@@ -26,6 +26,20 @@ namespace {
     throw EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(fmt));
 }
 
+// Width and precision digits beyond this raise EConvertError instead of overflowing or asking
+// for a text of gigabytes.
+constexpr int MaxFormatDigits = 9999;
+
+// Reads the digits at fmt[j]; *value stays 0 when there are none.
+void ReadCount(const QString& fmt, int& j, int* value) {
+    *value = 0;
+    while (j < fmt.size() && fmt[j].isDigit()) {
+        *value = *value * 10 + fmt[j++].digitValue();
+        if (*value > MaxFormatDigits)
+            BadFormat(fmt);
+    }
+}
+
 bool IsNumber(const Variant& v) {
     return v.type() == Variant::Type::Int || v.type() == Variant::Type::Float;
 }
@@ -54,14 +68,11 @@ QString Format(const QString& fmt, const std::vector<Variant>& args) {
             ++j;
         }
         int width = 0;
-        while (j < n && fmt[j].isDigit())
-            width = width * 10 + fmt[j++].digitValue();
+        ReadCount(fmt, j, &width);
         int prec = -1;
         if (j < n && fmt[j] == QLatin1Char('.')) {
-            prec = 0;
             ++j;
-            while (j < n && fmt[j].isDigit())
-                prec = prec * 10 + fmt[j++].digitValue();
+            ReadCount(fmt, j, &prec);
         }
         if (j >= n || next >= args.size())
             BadFormat(fmt);

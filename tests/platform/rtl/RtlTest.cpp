@@ -16,6 +16,14 @@ TEST(Format, DirectivesAndErrors) {
     EXPECT_THROW(Format("%s %s", {"one"}), EConvertError);
 }
 
+TEST(Format, HugeWidthOrPrecisionIsRefused) {
+    for (const char* fmt : {"%99999999999d", "%4294967301d", "%.99999999999f", "%.4294967297s", "%-10000s"})
+        EXPECT_THROW(Format(fmt, {7}), EConvertError) << fmt;
+    EXPECT_EQ(Format("%9999d", {7}).size(), 9999);
+    EXPECT_EQ(Format("%.9999s", {"abc"}), QStringLiteral("abc"));
+    EXPECT_EQ(Format("%.12f", {0.5}), QStringLiteral("0.500000000000"));
+}
+
 TEST(Variant, ConversionsAndArrays) {
     EXPECT_TRUE(Variant().IsEmpty());
     EXPECT_TRUE(Variant::Null().IsNull());

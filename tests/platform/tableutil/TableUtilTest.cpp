@@ -5,6 +5,7 @@
 
 #include "DatabaseUnit.h"
 #include "QueryUnit.h"
+#include "SchemaUnit.h"
 #include "SessionUnit.h"
 #include "TableUtilUnit.h"
 
@@ -15,21 +16,25 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Dir.isValid());
         Session().AddAlias(QStringLiteral("UtilLink"), Dir.path());
+        // Registered, so the database's check at open knows the trigger.
+        SchemaCatalogue().Register(
+            {QStringLiteral("KV_ITEM_TABLE"),
+             "CREATE TABLE KV_ITEM_TABLE (ITEM_ID VARCHAR(10) NOT NULL PRIMARY KEY, ITEM_NAME VARCHAR(20), QTY REAL);"
+             "CREATE INDEX KV_ITEM_NAME ON KV_ITEM_TABLE (ITEM_NAME);"
+             "CREATE TABLE KV_LOG_TABLE (ITEM_ID VARCHAR(10));"
+             "CREATE TRIGGER KV_ITEM_LOG AFTER DELETE ON KV_ITEM_TABLE BEGIN INSERT INTO KV_LOG_TABLE VALUES "
+             "(old.ITEM_ID); END;",
+             "INSERT INTO KV_ITEM_TABLE VALUES ('a', '甲', 1), ('b', '乙', 2), ('c', '丙', 3)"});
         Db = std::make_unique<TDatabase>();
         Db->SetDatabaseName(QStringLiteral("UtilDB"));
         Db->SetAliasName(QStringLiteral("UtilLink"));
         Db->Open();
-        Db->Execute(
-            "CREATE TABLE KV_ITEM_TABLE (ITEM_ID VARCHAR(10) NOT NULL PRIMARY KEY, ITEM_NAME VARCHAR(20), QTY REAL);"
-            "CREATE INDEX KV_ITEM_NAME ON KV_ITEM_TABLE (ITEM_NAME);"
-            "CREATE TABLE KV_LOG_TABLE (ITEM_ID VARCHAR(10));"
-            "CREATE TRIGGER KV_ITEM_LOG AFTER DELETE ON KV_ITEM_TABLE BEGIN INSERT INTO KV_LOG_TABLE VALUES (old.ITEM_ID); END;"
-            "INSERT INTO KV_ITEM_TABLE VALUES ('a', '甲', 1), ('b', '乙', 2), ('c', '丙', 3)");
         ASSERT_EQ(TUInit(&Ses), TUERR_NONE);
     }
     void TearDown() override {
         TUExit(Ses);
         Db.reset();
+        SchemaCatalogue().Unregister(QStringLiteral("KV_ITEM_TABLE"));
         Session().DeleteAlias(QStringLiteral("UtilLink"));
     }
 
