@@ -16,6 +16,7 @@
 #include "ProductsSchemaUnit.h"
 #include "RightsSchemaUnit.h"
 #include "PurchasingSchemaUnit.h"
+#include "SellFieldLayoutUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
 #include "StaffSchemaUnit.h"
@@ -25,6 +26,7 @@ const QString ApplicationTitle = QStringLiteral("青岚zezodered");
 
 void RegisterAllSchemas() {
     RegisterDataSchema();
+    RegisterSellFieldLayoutSchema();
     RegisterClientsSchema();
     RegisterProductsSchema();
     RegisterDeliverySchema();
