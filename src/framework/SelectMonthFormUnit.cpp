@@ -64,10 +64,10 @@ TSelectMonthForm::TSelectMonthForm(TComponent* AOwner) : TForm(AOwner) {
     Label2 = AddDialogLabel(this, "Label2", QStringLiteral("台账月份"), 24, 51);
     MonthEdit = AddInputBox(this, "MonthEdit", etInteger, 2, 90, 47, 80);
     AddOkAndClose(this, Button_ok, Button_Close, QStringLiteral("确定[F3]"), QStringLiteral("关闭[F12]"), 40, 140, 84);
-    OnCreate = MakeHandler(this, &TSelectMonthForm::FormCreate);
-    OnShow = MakeHandler(this, &TSelectMonthForm::FormShow);
-    OnKeyDown = MakeHandler(this, &TSelectMonthForm::FormKeyDown);
-    Button_ok->OnClick = MakeHandler(this, &TSelectMonthForm::Button_okClick);
+    OnCreate = Bind(&TSelectMonthForm::FormCreate);
+    OnShow = Bind(&TSelectMonthForm::FormShow);
+    OnKeyDown = Bind(&TSelectMonthForm::FormKeyDown);
+    Button_ok->OnClick = Bind(&TSelectMonthForm::Button_okClick);
 }
 
 void TSelectMonthForm::FormCreate(TObject*) {

@@ -135,28 +135,23 @@ TShowPictureForm::TShowPictureForm(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(TPosition::poScreenCenter);
     SetClientSize(640, 480);
     setWindowState(Qt::WindowMaximized);
-    Panel2 = new TPanel(this);
-    Panel2->SetName(QStringLiteral("Panel2"));
+    Panel2 = Add<TPanel>(this, "Panel2", this);
     Panel2->SetBevelOuter(TPanelBevel::bvNone);
     Panel2->SetColor(clWhite);
-    Image1 = new TImage(this);
-    Image1->SetName(QStringLiteral("Image1"));
-    Image1->SetParent(Panel2);
+    Image1 = Add<TImage>(this, "Image1", Panel2);
     Image1->SetStretch(true);
     Image1->SetCenter(true);
     Image1->Hide();
-    Label1 = new TLabel(this);
-    Label1->SetName(QStringLiteral("Label1"));
-    Label1->SetParent(Panel2);
+    Label1 = Add<TLabel>(this, "Label1", Panel2);
     Label1->SetAutoSize(false);
     Label1->SetTransparent(true);
     Label1->SetCaption(QString());
     Label1->setMouseTracking(true);
     Label1->raise();
-    OnShow = MakeHandler(this, &TShowPictureForm::FormShow);
-    Label1->OnMouseDown = MakeHandler(this, &TShowPictureForm::Label1MouseDown);
-    Label1->OnMouseMove = MakeHandler(this, &TShowPictureForm::Label1MouseMove);
-    Label1->OnMouseUp = MakeHandler(this, &TShowPictureForm::Label1MouseUp);
+    OnShow = Bind(&TShowPictureForm::FormShow);
+    Label1->OnMouseDown = Bind(&TShowPictureForm::Label1MouseDown);
+    Label1->OnMouseMove = Bind(&TShowPictureForm::Label1MouseMove);
+    Label1->OnMouseUp = Bind(&TShowPictureForm::Label1MouseUp);
 }
 
 void TShowPictureForm::resizeEvent(QResizeEvent* e) {

@@ -213,6 +213,8 @@ protected:
     bool FClickOnMouse = true;
     // Before the children are realigned (a form places its menu bar).
     virtual void PlaceFixedChildren() {}
+    // Gives the widget its new geometry (a form of fixed size lets it change and fixes it again).
+    virtual void ApplyGeometry(const QRect& r) { FWidget->setGeometry(r); }
 
 private:
     void MoveTo(QWidget* parent, bool visible);

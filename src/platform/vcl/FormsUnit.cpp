@@ -245,8 +245,36 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
     FBorderStyle = style;
     const bool visible = isVisible();
     setWindowFlag(Qt::FramelessWindowHint, style == TFormBorderStyle::bsNone);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, FixedSize());
+    UpdateSizeLimits();
     if (visible)
         QWidget::show();
+}
+
+bool TForm::FixedSize() const {
+    return FBorderStyle == TFormBorderStyle::bsSingle || FBorderStyle == TFormBorderStyle::bsDialog ||
+           FBorderStyle == TFormBorderStyle::bsToolWindow;
+}
+
+void TForm::UpdateSizeLimits() {
+    if (FixedSize()) {
+        setFixedSize(size());
+        return;
+    }
+    const TSizeConstraints& c = Constraints();
+    setMinimumSize(c.MinWidth, c.MinHeight);
+    setMaximumSize(c.MaxWidth > 0 ? c.MaxWidth : QWIDGETSIZE_MAX, c.MaxHeight > 0 ? c.MaxHeight : QWIDGETSIZE_MAX);
+}
+
+void TForm::ApplyGeometry(const QRect& r) {
+    if (!FixedSize()) {
+        TControl::ApplyGeometry(r);
+        return;
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    TControl::ApplyGeometry(r);
+    setFixedSize(size());
 }
 
 void TForm::SetMenu(TMainMenu* menu) {

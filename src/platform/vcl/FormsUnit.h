@@ -55,6 +55,8 @@ public:
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle style);
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    // bsSingle, bsDialog and bsToolWindow windows keep the size the program gives them: the user
+    // cannot resize them.
     void SetBorderStyle(TFormBorderStyle style);
     TMainMenu* Menu() const { return FMenu; }
     // The menu bar spans the top of the window; the client area lies below it.
@@ -104,6 +106,7 @@ protected:
     virtual void DoClose(TCloseAction& Action);
     virtual void DoDestroy();
     void PlaceFixedChildren() override;
+    void ApplyGeometry(const QRect& r) override;
 
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -124,6 +127,9 @@ private:
     void FocusMovedTo(QWidget* widget);
     void CloseModal();
     void PlaceOnScreen();
+    bool FixedSize() const;
+    // Fixes the window at its size, or frees it to the constraints when it may be resized.
+    void UpdateSizeLimits();
     // OnDestroy, the Destroying state, then the owned components; once.
     void BeforeDestruction();
     // The Destroying state to every owned component, then frees them, last created first.

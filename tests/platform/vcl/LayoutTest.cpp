@@ -3,6 +3,7 @@
 #include "ComCtrlsUnit.h"
 #include "ExtCtrlsUnit.h"
 #include "MenusUnit.h"
+#include <QAccessible>
 #include <QTest>
 #include "VclTestSupport.h"
 
@@ -16,9 +17,10 @@ QRect Geometry(const TControl* c) {
     return c->Widget()->geometry();
 }
 
-// A panel docked to one side of parent with that width or height.
-TPanel* Docked(TForm* form, const char* name, QWidget* parent, TAlign align, int size = 0) {
-    auto* panel = Add<TPanel>(form, name, parent);
+// A control (a panel unless told) docked to one side of parent with that width or height.
+template <class T = TPanel>
+T* Docked(TForm* form, const char* name, QWidget* parent, TAlign align, int size = 0) {
+    auto* panel = Add<T>(form, name, parent);
     if (align == alLeft || align == alRight)
         panel->SetWidth(size);
     else if (align != alClient)
@@ -55,8 +57,8 @@ TEST_F(TOwnedForm, AlignedControlsShareTheClientAreaAndFollowItsSize) {
     Form->SetClientSize(600, 400);
     auto* top = Docked(Form, "ToolPanel", Form, alTop, 30);
     auto* panel2 = Docked(Form, "Panel2", Form, alClient);
-    auto* tree = Docked(Form, "Tree", panel2, alLeft, 220);
-    auto* split = Docked(Form, "Splitter1", panel2, alLeft, 3);
+    auto* tree = Docked<TTreeView>(Form, "KVTreeView", panel2, alLeft, 220);
+    auto* split = Add<TSplitter>(Form, "Splitter1", panel2);
     auto* bottom = Docked(Form, "Panel6", panel2, alBottom, 25);
     auto* grid = Docked(Form, "DBGrid1", panel2, alClient);
     auto* ok = Add<TButton>(Form, "Button_ok", bottom);
@@ -177,7 +179,7 @@ void Drag(QWidget* w, QPoint from, QPoint to) {
 
 TEST_F(TOwnedForm, ASplitterResizesTheControlBesideItWithinMinSize) {
     Form->SetClientSize(600, 400);
-    auto* tree = Docked(Form, "KVTreeView", Form, alLeft, 220);
+    auto* tree = Docked<TTreeView>(Form, "KVTreeView", Form, alLeft, 220);
     auto* split = Add<TSplitter>(Form, "Splitter1", Form);
     auto* bottom = Docked(Form, "Panel6", Form, alBottom, 60);
     auto* lower = Add<TSplitter>(Form, "Splitter2", Form);
@@ -213,4 +215,29 @@ TEST_F(TOwnedForm, ASplitterResizesTheControlBesideItWithinMinSize) {
     Drag(lower, QPoint(100, 1), QPoint(100, -19));
     EXPECT_EQ(bottom->Height(), 80);
     EXPECT_EQ(Geometry(grid), QRect(263, 0, 600 - 263, 400 - 80 - 4));
+}
+
+TEST_F(TOwnedForm, DialogBordersKeepTheSizeTheProgramGives) {
+    Form->SetBorderStyle(TFormBorderStyle::bsDialog);
+    Form->SetClientSize(300, 200);
+    Form->resize(500, 500);  // as a user's drag would
+    EXPECT_EQ(Form->size(), QSize(300, 200));
+    Form->SetClientSize(400, 250);
+    EXPECT_EQ(Form->size(), QSize(400, 250));
+    Form->SetBorderStyle(TFormBorderStyle::bsSizeable);
+    Form->resize(500, 500);
+    EXPECT_EQ(Form->size(), QSize(500, 500));
+}
+
+TEST_F(TOwnedForm, PanelsAndSplittersReportTheirRoleAndCaption) {
+    auto* panel = Add<TPanel>(Form, "Panel1", Form);
+    panel->SetCaption("合计");
+    auto* split = Add<TSplitter>(Form, "Splitter1", Form);
+    QAccessibleInterface* p = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->role(), QAccessible::Pane);
+    EXPECT_EQ(p->text(QAccessible::Name), QStringLiteral("合计"));
+    QAccessibleInterface* s = QAccessible::queryAccessibleInterface(split);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->role(), QAccessible::Splitter);
 }
