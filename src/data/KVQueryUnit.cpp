@@ -326,10 +326,15 @@ void TKVQuery::SaveRecord() {
 }
 
 bool TKVQuery::WriteThrough(const QString& Condition, bool IsEdit) {
-    const QString select = QStringLiteral("SELECT * FROM ") + TableName() + QStringLiteral("  WHERE ") + Condition;
     try {
         if (FWindow.BeforePost) FWindow.BeforePost(this);
         FBeforePostDone = true;
+        // A new record is found by the key the window's handler left it with (it may fill or trim
+        // it); an edited one by its stored key.
+        const QString condition = IsEdit ? Condition : KeyCondition();
+        if (condition.isEmpty()) return false;
+        const QString select =
+            QStringLiteral("SELECT * FROM ") + TableName() + QStringLiteral("  WHERE ") + condition;
         FInner->Close();
         FInner->SetDatabaseName(DatabaseName());
         FInner->SQL().SetText(select);

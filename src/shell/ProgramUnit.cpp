@@ -21,6 +21,7 @@
 #include "SharedState.h"
 #include "StaffSchemaUnit.h"
 #include "SysOptionsUnit.h"
+#include "ValueListSchemaUnit.h"
 
 const QString ApplicationTitle = QStringLiteral("青岚zezodered");
 
@@ -35,6 +36,7 @@ void RegisterAllSchemas() {
     RegisterStaffSchema();
     RegisterGridLayoutSchema();
     RegisterRightsSchema();
+    RegisterValueListSchema();
 }
 
 namespace {

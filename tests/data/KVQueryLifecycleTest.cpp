@@ -533,3 +533,17 @@ TEST_F(KVQueryLifecycleTest, LocalChangesStayCachedAndAKeyedCancelDropsThem) {
 }
 
 }  // namespace
+
+TEST_F(KVQueryLifecycleTest, NewRecordIsReadBackByTheKeyItsBeforePostLeftIt) {
+    TKVQuery* query = MakeBillQuery();
+    query->BeforePost = [&](TDataSet* ds) {
+        ds->FieldByName("BILL_ID")->SetAsString(ds->FieldByName("BILL_ID")->AsString().trimmed());
+    };
+    query->OpenQuery();
+    query->AppendRecord();
+    query->FieldByName("BILL_ID")->SetAsString("  B7 ");
+    query->SaveRecord();
+    EXPECT_TRUE(query->Succeeded);
+    EXPECT_TRUE(Boxes.Texts().empty());
+    EXPECT_EQ(Value("SELECT BILL_ID FROM KV_BILL_TABLE"), "B7");
+}

@@ -108,7 +108,7 @@ TEST_F(PurgeTest, AllDataEmptiesTheBusinessTablesYearTablesAndAttachmentFolder) 
     FillYearRows();
     for (const QString& table : AllDataTables())
         Exec("INSERT OR IGNORE INTO " + table + " DEFAULT VALUES");  // most keys refuse NULL: ignored
-    Exec("INSERT INTO KV_EMPLOYEE_TABLE VALUES ('E1'); INSERT INTO KV_EMPLOYEE_MASTER_PICTURE_TABLE VALUES ('E1', 'G1');"
+    Exec("INSERT INTO KV_EMPLOYEE_TABLE (EMPLOYEE_RECORD_ID) VALUES ('E1'); INSERT INTO KV_EMPLOYEE_MASTER_PICTURE_TABLE VALUES ('E1', 'G1');"
          "INSERT INTO KV_ENDPRODUCT_MASTER_PICTURE_TABLE VALUES ('P1', 'G2');"
          "INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID) VALUES ('P1');"
          "INSERT INTO KV_PROVIDER_REGION_TABLE (PROVIDER_REGION_ID) VALUES ('G001');"
@@ -145,7 +145,7 @@ TEST_F(PurgeTest, AFailingStatementRollsTheOptionBackAndShowsTheFailure) {
 
     Boxes.Clear();
     Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-         "INSERT INTO KV_EMPLOYEE_TABLE SELECT printf('E%015d', i) FROM n");
+         "INSERT INTO KV_EMPLOYEE_TABLE (EMPLOYEE_RECORD_ID) SELECT printf('E%015d', i) FROM n");
     Exec("DELETE FROM KV_EMPLOYEE_TABLE");
     ASSERT_GT(Value("PRAGMA freelist_count").toInt(), 0);
     EXPECT_TRUE(RunPurge(progress, pack, [] { DeleteAllEmployees(MainDatabaseName); }));
@@ -175,7 +175,7 @@ TEST_F(PurgeTest, PackTableWantsAnExclusivelyOpenedTable) {
     table.Close();
     table.SetExclusive(true);
     table.Open();
-    Exec("INSERT INTO KV_EMPLOYEE_TABLE VALUES ('E1')");
+    Exec("INSERT INTO KV_EMPLOYEE_TABLE (EMPLOYEE_RECORD_ID) VALUES ('E1')");
     pack.PackTable(table);
     EXPECT_TRUE(table.Active());
     EXPECT_EQ(table.RecordCount(), 1);
@@ -236,7 +236,7 @@ TEST_F(PurgeWindowTest, YearWindowRefusesThenDeletesAndIsKept) {
 }
 
 TEST_F(PurgeWindowTest, ConfirmationsAndPickersCancelSilently) {
-    Exec("INSERT INTO KV_EMPLOYEE_TABLE VALUES ('E1')");
+    Exec("INSERT INTO KV_EMPLOYEE_TABLE (EMPLOYEE_RECORD_ID) VALUES ('E1')");
     AddYearTables("2023");
     AddYearTables("2024");
     Choose(8);

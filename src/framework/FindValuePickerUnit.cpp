@@ -1,0 +1,164 @@
+#include "FindValuePickerUnit.h"
+
+#include <memory>
+
+#include "ApplicationUnit.h"
+#include "ChoiceFunUnit.h"
+#include "CodeTreeFunUnit.h"
+#include "KVFunUnit.h"
+#include "SelectClientRegionFormUnit.h"
+#include "SelectEndproductTypeFormUnit.h"
+#include "SelectFindNumberFormUnit.h"
+#include "SelectFormUnit.h"
+#include "SelectPhoneFormUnit.h"
+#include "SelectProviderRegionFormUnit.h"
+#include "SetStatusFormUnit.h"
+#include "SharedState.h"
+#include "ShowPictureFormUnit.h"
+
+namespace {
+// Frees a window when the pick ends, however it ends.
+template <class T>
+struct TFormDeleter {
+    void operator()(T* form) const { form->Free(); }
+};
+template <class T>
+using TFormPtr = std::unique_ptr<T, TFormDeleter<T>>;
+
+template <class T>
+TFormPtr<T> MakePicker() {
+    return TFormPtr<T>(CreateForm<T>(Application));
+}
+
+bool ShowInFront(TForm* Form) {
+    ForceWindowFocus(Form);
+    return Form->ShowModal() == mrOk;
+}
+
+// A grid picker over Sql with the caption of each column; nullptr after the warning when the
+// statement finds no row.
+TFormPtr<TSelectForm> OpenGridPicker(const QString& Sql, const QStringList& Captions, const QString& NoRow) {
+    auto picker = MakePicker<TSelectForm>();
+    picker->DBGrid->SetColor(DefaultEditColor);
+    picker->Query_Select->SetDatabaseName(MainDatabaseName);
+    picker->Query_Select->SQL().SetText(Sql);
+    picker->Query_Select->Open();
+    for (int i = 0; i < Captions.size() && i < picker->Query_Select->FieldCount(); ++i)
+        picker->Query_Select->Fields(i)->SetDisplayLabel(Captions[i]);
+    if (picker->Query_Select->IsEmpty()) {
+        picker.reset();
+        ShowWarning(NoRow);
+    }
+    return picker;
+}
+
+bool PickPhoneFilter(const QString& Column, QString& Value, QString& ID, const QString& Alias) {
+    auto dialog = MakePicker<TSelectPhoneForm>();
+    if (!ShowInFront(dialog.get())) return true;
+    const QString number = dialog->PhoneEdit->Text().trimmed();
+    Value = number;
+    ID = PhoneFilterCondition(Column, number, Alias);
+    return false;
+}
+
+template <class TPicker>
+bool PickTreeFilter(TPicker* Picker, QString& Value, QString& ID, const QString& Alias,
+                    void (*Build)(const QString&, int, const QString&, QString&)) {
+    if (!Picker || !ShowInFront(Picker)) return true;
+    TTreeNode* node = Picker->KVTreeView->Selected();
+    QString filter;
+    Build(Picker->SelectedNodeID, node ? node->Level() : 0, Alias, filter);
+    ID = filter;
+    Value = Picker->SelectedNodeName;
+    return false;
+}
+}  // namespace
+
+QString ValueListPickSql(const QString& Column, const QString& Table, const QString& Value) {
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %1 LIKE %3 ORDER BY %1")
+        .arg(Column, Table, QuotedStr(QLatin1Char('%') + Value + QLatin1Char('%')));
+}
+
+QString ProviderNamePickSql(const QString& Value) {
+    return QStringLiteral(
+               "SELECT PROVIDER_ID,PROVIDER_NAME FROM KV_PROVIDER_TABLE WHERE PROVIDER_NAME LIKE %1"
+               " ORDER BY PROVIDER_NAME")
+        .arg(QuotedStr(QLatin1Char('%') + Value + QLatin1Char('%')));
+}
+
+QString PhoneFilterCondition(const QString& Column, const QString& Number, const QString& Alias) {
+    const QString first = Alias.isEmpty() ? Column : Alias + QLatin1Char('.') + Column;
+    return QStringLiteral("(%1 LIKE %2 OR %3 LIKE %4)")
+        .arg(first, QuotedStr(QStringLiteral("% ") + Number + QStringLiteral(" %")), Column,
+             QuotedStr(QStringLiteral("% ") + Number));
+}
+
+void PickTextFieldValue(const QString& Column, const QString& Table, QString& Value, QString& ID,
+                        const QString& Caption) {
+    auto picker = OpenGridPicker(ValueListPickSql(Column, Table, Value), {Caption},
+                                 QStringLiteral("不能找到符合查找条件的") + Caption);
+    if (!picker || !ShowInFront(picker.get())) return;
+    ID = QStringLiteral("0");
+    Value = picker->Query_Select->FieldByName(Column)->AsString();
+}
+
+#define ZZ_DEFINE_VALUE_LIST_PICKER(Routine, Column, Table)                                      \
+    void Routine(QString& Value, QString& ID, const QString& Caption) {                          \
+        PickTextFieldValue(QStringLiteral(#Column), QStringLiteral(#Table), Value, ID, Caption); \
+    }
+ZZ_VALUE_LIST_PICKERS(ZZ_DEFINE_VALUE_LIST_PICKER)
+#undef ZZ_DEFINE_VALUE_LIST_PICKER
+
+bool PickClientPhoneFilter(QString& Value, QString& ID, const QString& Alias) {
+    return PickPhoneFilter(QStringLiteral("CLIENT_PHONE_NEW"), Value, ID, Alias);
+}
+
+bool PickProviderPhoneFilter(QString& Value, QString& ID, const QString& Alias) {
+    return PickPhoneFilter(QStringLiteral("PROVIDER_PHONE_NEW"), Value, ID, Alias);
+}
+
+bool PickProviderName(QString& Value, QString& ID) {
+    auto picker = OpenGridPicker(ProviderNamePickSql(Value), {ProviderIDCaption, ProviderNameCaption},
+                                 QStringLiteral("厂商资料数据库中不能找到符合查找条件的厂商记录"));
+    if (!picker || !ShowInFront(picker.get())) return true;
+    Value = ID = picker->Query_Select->FieldByName(QStringLiteral("PROVIDER_NAME"))->AsString();
+    return false;
+}
+
+bool PickClientRegionFilter(TSelectClientRegionForm* Picker, QString& Value, QString& ID, const QString& Alias) {
+    return PickTreeFilter(Picker, Value, ID, Alias, &BuildClientRegionFilter);
+}
+
+bool PickProviderRegionFilter(TSelectProviderRegionForm* Picker, QString& Value, QString& ID, const QString& Alias) {
+    return PickTreeFilter(Picker, Value, ID, Alias, &BuildProviderRegionFilter);
+}
+
+bool PickEndproductTypeFilter(TSelectEndproductTypeForm* Picker, QString& Value, QString& ID, const QString& Alias) {
+    return PickTreeFilter(Picker, Value, ID, Alias, &BuildEndproductTypeFilter);
+}
+
+void PickStockNumberCondition(QString& Value, QString& ID, const QString& FieldCaption, const QString& StockCaption) {
+    const int choice =
+        ChooseOneOfTwo(QStringLiteral("选择库存数量"), QStringLiteral("输入查找数量"), QStringLiteral("查找操作选择"));
+    if (choice == 1) {
+        auto chooser = MakePicker<TSetStatusForm>();
+        chooser->SetCaption(FieldCaption + QStringLiteral("查找"));
+        chooser->KVComboBox1->Items().Add(StockCaption);
+        if (ShowInFront(chooser.get())) {
+            Value = StockCaption;
+            ID = QStringLiteral("ENDPRODUCT_NUMBER");
+        }
+        return;
+    }
+    auto input = MakePicker<TSelectFindNumberForm>();
+    if (ShowInFront(input.get())) Value = ID = input->YearEdit->Text();
+}
+
+void ShowPictureFile(const QString& Caption, const QString& FileName, const QString& TitleName) {
+    auto viewer = MakePicker<TShowPictureForm>();
+    viewer->SetCaption(Caption);
+    if (viewer->LoadPicture(FileName, TitleName))
+        ShowInFront(viewer.get());
+    else
+        ShowWarning(QStringLiteral("图片文件打开错误"));
+}

@@ -1,0 +1,12 @@
+#include "SelectEndproductTypeFormUnit.h"
+
+TSelectEndproductTypeForm::TSelectEndproductTypeForm(TComponent* AOwner)
+    : TSelectCodeTreeForm(AOwner, "SelectEndproductTypeForm", QStringLiteral("产品类别选择窗口"),
+                          {QStringLiteral("BOM_ENDPRODUCT_TYPE_TABLE"), QStringLiteral("ENDPRODUCT_TYPE_ID"),
+                           QStringLiteral("ENDPRODUCT_TYPE_NAME")},
+                          QStringLiteral("产品类别"), QStringLiteral("必须选择一个产品类别节点")) {}
+
+void TSelectEndproductTypeForm::FormCreate(TObject* Sender) {
+    TSelectCodeTreeForm::FormCreate(Sender);
+    BuildRoot();
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "FindValuePickerUnit.h"
+#include "PickersFixture.h"
+#include "SelectFindNumberFormUnit.h"
+#include "SelectFormUnit.h"
+#include "SelectPhoneFormUnit.h"
+#include "SetStatusFormUnit.h"
+#include "ShowPictureFormUnit.h"
+
+class FindValuePicker : public PickersTest {};
+
+TEST_F(FindValuePicker, AValueListGivesZeroAndThePickedValue) {
+    Exec("INSERT INTO KV_CLIENT_TEXT_FIELD2_TABLE (CLIENT_TEXT_FIELD2) VALUES ('东门'), ('西门'), ('东''街')");
+    QString value = "东", id;
+    OnNextModal<TSelectForm>([](TSelectForm* f) {
+        EXPECT_EQ(f->Query_Select->RecordCount(), 2);
+        EXPECT_EQ(f->Query_Select->Fields(0)->DisplayLabel(), "片区");
+        f->Query_Select->Last();
+        f->Button_OK->Click();
+    });
+    PickClientTextField2(value, id, "片区");
+    EXPECT_EQ(id, "0");
+    EXPECT_EQ(value, "东门") << "ordered by value: 东'街 comes first";
+
+    value.clear();
+    id.clear();
+    int listed = 0;
+    OnNextModal<TSelectForm>([&](TSelectForm* f) {
+        listed = f->Query_Select->RecordCount();
+        f->Button_Cancel->Click();
+    });
+    PickClientTextField2(value, id, "片区");
+    EXPECT_EQ(listed, 3) << "an empty value lists everything";
+    EXPECT_TRUE(id.isEmpty());
+    EXPECT_TRUE(value.isEmpty());
+
+    value = "'街";
+    OnNextModal<TSelectForm>([](TSelectForm* f) { f->Button_OK->Click(); });
+    PickClientTextField2(value, id, "片区");
+    EXPECT_EQ(value, "东'街");
+
+    value = "北";
+    id.clear();
+    PickClientTextField2(value, id, "片区");
+    EXPECT_EQ(Boxes.LastText(), "不能找到符合查找条件的片区");
+    EXPECT_EQ(value, "北");
+    EXPECT_TRUE(id.isEmpty());
+}
+
+TEST_F(FindValuePicker, EveryValueListRoutineReadsItsOwnTable) {
+    // The call log's and the stock bills' routines share column names with other tables.
+    Exec("INSERT INTO KV_STOCK_BILL_TEXT_FIELD4_TABLE (BILL_TEXT_FIELD4) VALUES ('进货')");
+    Exec("INSERT INTO KV_EMPLOYEE_TEXT_FIELD12_TABLE (EMPLOYEE_TEXT_FIELD12) VALUES ('技工')");
+    const struct {
+        void (*pick)(QString&, QString&, const QString&);
+        const char* expected;
+    } cases[] = {{&PickStockBillTextField4, "进货"}, {&PickEmployeeTextField12, "技工"}, {&PickSellBillTextField4, ""}};
+    for (const auto& c : cases) {
+        QString value, id;
+        if (*c.expected) OnNextModal<TSelectForm>([](TSelectForm* f) { f->Button_OK->Click(); });
+        c.pick(value, id, "字段");
+        EXPECT_EQ(value, c.expected);
+        EXPECT_EQ(id, *c.expected ? "0" : "");
+    }
+}
+
+TEST_F(FindValuePicker, APhoneFilterMatchesTheNumberAsAWholeWord) {
+    Exec("CREATE TABLE T_PHONES (N INTEGER, PROVIDER_PHONE_NEW VARCHAR(80))");
+    Exec("INSERT INTO T_PHONES VALUES (1, ' 13800 139 '), (2, ' 139 13800 '), (3, ' 138001 '), (4, ' 113800 ')");
+    QString value = "x", id;
+    OnNextModal<TSelectPhoneForm>([](TSelectPhoneForm* f) {
+        f->PhoneEdit->SetText("  13800 ");
+        f->Button_ok->Click();
+    });
+    EXPECT_FALSE(PickProviderPhoneFilter(value, id, "B"));
+    EXPECT_EQ(value, "13800");
+    EXPECT_EQ(id, "(B.PROVIDER_PHONE_NEW LIKE '% 13800 %' OR PROVIDER_PHONE_NEW LIKE '% 13800')");
+    EXPECT_EQ(Value("SELECT group_concat(N) FROM T_PHONES B WHERE " + id), "1,2");
+    EXPECT_EQ(PhoneFilterCondition("CLIENT_PHONE_NEW", "1'3", QString()),
+              "(CLIENT_PHONE_NEW LIKE '% 1''3 %' OR CLIENT_PHONE_NEW LIKE '% 1''3')");
+
+    OnNextModal<TSelectPhoneForm>([](TSelectPhoneForm* f) { f->Button_Close->Click(); });
+    EXPECT_TRUE(PickClientPhoneFilter(value, id, QString()));
+    EXPECT_EQ(value, "13800") << "cancelled: unchanged";
+}
+
+TEST_F(FindValuePicker, TheSupplierNamePickerGivesTheNameTwice) {
+    Exec(
+        "INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME) VALUES"
+        " ('R1', 'P1', '清泉水厂'), ('R2', 'P2', '山泉公司')");
+    ProviderIDCaption = "厂商编号";
+    QString value = "泉", id;
+    OnNextModal<TSelectForm>([](TSelectForm* f) {
+        EXPECT_EQ(f->Query_Select->Fields(0)->DisplayLabel(), "厂商编号");
+        f->Query_Select->Last();
+        f->Button_OK->Click();
+    });
+    EXPECT_FALSE(PickProviderName(value, id));
+    EXPECT_EQ(value, "清泉水厂");
+    EXPECT_EQ(id, "清泉水厂");
+
+    value = "河";
+    id.clear();
+    EXPECT_TRUE(PickProviderName(value, id));
+    EXPECT_EQ(Boxes.LastText(), "厂商资料数据库中不能找到符合查找条件的厂商记录");
+    EXPECT_TRUE(id.isEmpty());
+}
+
+TEST_F(FindValuePicker, TheStockNumberConditionComparesWithTheStockOrATypedNumber) {
+    TQueuedChoices choices;
+    QString value, id;
+    choices.Answers = {1};
+    OnNextModal<TSetStatusForm>([](TSetStatusForm* f) {
+        EXPECT_EQ(f->Caption(), "最低库存查找");
+        ASSERT_EQ(f->KVComboBox1->Items().Count(), 1);
+        f->KVComboBox1->SetItemIndex(0);
+        f->Button_ok->Click();
+    });
+    PickStockNumberCondition(value, id, "最低库存", "库存数量");
+    ASSERT_EQ(choices.Asked.size(), 1u);
+    EXPECT_EQ(choices.Asked[0].Items, QStringList({"选择库存数量", "输入查找数量"}));
+    EXPECT_EQ(choices.Asked[0].Caption, "查找操作选择");
+    EXPECT_EQ(value, "库存数量");
+    EXPECT_EQ(id, "ENDPRODUCT_NUMBER");
+
+    for (int answer : {0, 2}) {  // closed without a choice, or the number chosen
+        choices.Answers = {answer};
+        OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) {
+            f->YearEdit->SetText("12.5");
+            f->Button_ok->Click();
+        });
+        PickStockNumberCondition(value, id, "最低库存", "库存数量");
+        EXPECT_EQ(value, "12.5") << answer;
+        EXPECT_EQ(id, "12.5") << answer;
+    }
+
+    choices.Answers = {2};
+    OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) { f->Button_Close->Click(); });
+    PickStockNumberCondition(value, id, "最低库存", "库存数量");
+    EXPECT_EQ(id, "12.5") << "cancelled: unchanged";
+}
+
+TEST_F(FindValuePicker, ThePictureViewerShowsAPictureOrSaysItCannotOpenIt) {
+    const QString bmp = DataFolder + "/P1";
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(bmp, "BMP"));
+    QString caption;
+    OnNextModal<TShowPictureForm>([&](TShowPictureForm* f) {
+        caption = f->Caption();
+        f->Close();
+    });
+    ShowPictureFile("客户图片", bmp, "门头.bmp");
+    EXPECT_EQ(caption, "客户图片");
+    EXPECT_TRUE(Boxes.Shown.empty());
+
+    ShowPictureFile("客户图片", bmp, "门头.jpg");
+    ASSERT_GE(Boxes.Shown.size(), 2u);
+    EXPECT_EQ(Boxes.LastText(), "图片文件打开错误");
+}
