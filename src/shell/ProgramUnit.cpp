@@ -17,6 +17,7 @@
 #include "ProductsSchemaUnit.h"
 #include "PurchasingSchemaUnit.h"
 #include "RightsSchemaUnit.h"
+#include "SellFieldLayoutUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
 #include "ShellSchemaUnit.h"
@@ -29,6 +30,7 @@ const QString ApplicationTitle = QStringLiteral("青岚zezodered");
 
 void RegisterAllSchemas() {
     RegisterDataSchema();
+    RegisterSellFieldLayoutSchema();
     RegisterClientsSchema();
     RegisterProductsSchema();
     RegisterDeliverySchema();

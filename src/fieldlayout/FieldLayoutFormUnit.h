@@ -1,0 +1,70 @@
+#pragma once
+// TFieldLayoutForm: the layout designer of a record type. It shows a mock-up of the record's editor:
+// one button per slot, captioned with the slot's caption, and beside each the preview editor the
+// record windows use for the field in that slot. A slot button runs the slot dialog, which writes
+// the table; the designer only reports LayoutChanged to its owner.
+
+#include <functional>
+
+#include "ButtonsUnit.h"
+#include "ExtCtrlsUnit.h"
+#include "FieldLayoutKindUnit.h"
+#include "FormsUnit.h"
+#include "KVEditUnit.h"
+
+class TDataSet;
+class TSelectFieldForm;
+
+// The window's own measures.
+struct TFieldLayoutFormLook {
+    QString Caption;
+    int ClientHeight = 0;
+    int UpperHeight = 0;
+    QString Hint;  // the red hint line ('' for none)
+};
+
+class TFieldLayoutForm : public TForm {
+public:
+    TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& Kind, const QString& Name,
+                     const TFieldLayoutFormLook& Look);
+
+    const TFieldLayoutKind& Kind() const { return FKind; }
+
+    // The owner's open query of the whole layout in slot order; the designer only moves through it.
+    TDataSet* LayoutQuery = nullptr;
+    bool HasLayoutRows = false;
+    bool LayoutChanged = false;
+    // Makes the slot dialog of one click.
+    std::function<TSelectFieldForm*()> CreateSlotDialog;
+
+    TPanel* Panel1;  // the slot buttons and preview editors
+    TPanel* Panel2;
+    TLabel* Label10;  // nullptr without a hint
+    TButton* Button_Close;
+
+    TSpeedButton* SlotButton(int Slot) const { return FSlotButtons.at(static_cast<size_t>(Slot - 1)); }
+    // The preview editors of a pool field (nullptr where it has none of that kind).
+    TKVDBEdit* PlainPreview(const QString& FieldName) const;
+    TKVDBComboEdit* ButtonPreview(const QString& FieldName) const;
+
+    void FormShow(TObject* Sender);
+    void LoadLayoutPreview();
+    // Places the field's editor of that find type in the slot and captions the slot button; a field
+    // without an editor of that find type, or a slot it cannot stand in, changes nothing.
+    void PlacePreviewField(const QString& FieldName, const QString& FindType, int Slot, const QString& Caption);
+    // The slot buttons' click: the slot is the button's Tag.
+    void SpeedButtonClick(TObject* Sender);
+    void Button_CloseClick(TObject* Sender);
+
+private:
+    void CreatePreviewEditors();
+    void PlaceEditor(TControl* Editor, int TabOrder, int Left, int Top, int Width);
+    void RunSlotDialog(int Slot);
+
+    const TFieldLayoutKind& FKind;
+    std::vector<TSpeedButton*> FSlotButtons;
+};
+
+// Shows the designer modally on the owner's open layout query and frees it; after a change the
+// query is opened again. Returns LayoutChanged.
+bool RunFieldLayoutDesigner(TFieldLayoutForm* Designer, TDataSet* LayoutQuery);

@@ -1,0 +1,49 @@
+#pragma once
+// TSelectFieldForm: "字段选择窗口", the slot dialog of a field layout. A designer fills its inputs,
+// shows it modally and reads the outputs after OK; the dialog checks and writes or clears the slot's
+// row itself (ConfirmSlot).
+
+#include "ExtCtrlsUnit.h"
+#include "FieldLayoutKindUnit.h"
+#include "FormsUnit.h"
+#include "KVEditUnit.h"
+
+class TSelectFieldForm : public TForm {
+public:
+    TSelectFieldForm(TComponent* AOwner, const TFieldLayoutKind& Kind, const QString& Name);
+
+    const TFieldLayoutKind& Kind() const { return FKind; }
+
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* Label3;
+    TKVEdit* KVEdit1;          // the caption, at most 12 GBK bytes
+    TKVComboBox* KVComboBox1;  // the pool list
+    TKVComboBox* KVComboBox2;  // the input method
+    TCheckBox* CheckBox1;      // "是排序字段"
+    TPanel* Panel1;
+    TButton* Button_ok;  // also Esc
+    TButton* Button_Close;
+
+    // Inputs, and after OK the row written ("未定义" and the rest empty after a clear).
+    QString SlotFieldName;
+    QString SlotCaption;
+    QString SlotFieldType;
+    QString SlotFieldWidth;
+    QString SlotDisplayWidth;
+    QString SlotFindType;
+    QString SlotNumber;
+
+    void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void KVComboBox1Change(TObject* Sender);
+    void Button_okClick(TObject* Sender);
+    void Button_CloseClick(TObject* Sender);
+
+    QString PoolFieldName(const QString& Label) const;
+    bool PoolFieldDefaults(const QString& FieldName, QString& FieldType, int& Width, int& DisplayWidth,
+                           QString& FindType) const;
+
+private:
+    const TFieldLayoutKind& FKind;
+};

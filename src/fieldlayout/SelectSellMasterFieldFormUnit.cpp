@@ -1,0 +1,6 @@
+#include "SelectSellMasterFieldFormUnit.h"
+
+#include "SellFieldLayoutUnit.h"
+
+TSelectSellMasterFieldForm::TSelectSellMasterFieldForm(TComponent* AOwner)
+    : TSelectFieldForm(AOwner, SellMasterFieldLayout(), QStringLiteral("SelectSellMasterFieldForm")) {}
