@@ -43,6 +43,8 @@ protected:
         delete Main;
         QNV_CloseDevice(255, 0);
         ubox_close();
+        WriteSettingString("KVStartPhoneCOM", "0");
+        WriteSettingString("KVPhoneCOM", "");
         ShellDatabaseTest::TearDown();
     }
     TMainForm* Create() {

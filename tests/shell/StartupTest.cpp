@@ -13,6 +13,7 @@
 #include "PasswordChangeFormUnit.h"
 #include "ProgramUnit.h"
 #include "RecordingPresenter.h"
+#include "RegistrySettingsUnit.h"
 #include "SessionUnit.h"
 #include "SetAutoIDFormUnit.h"
 #include "SharedState.h"
@@ -36,6 +37,7 @@ protected:
         QFile::remove(Session().ConfigFileName());
         QDir(AppPaths::DefaultDataDirectory()).removeRecursively();
         ResetSharedState();
+        WriteSettingString("KVStartPhoneCOM", "0");
     }
     // The first start: the enrolment of 青山水站 and its administrator A01, options confirmed.
     void Enrol() {
