@@ -10,6 +10,8 @@ function(zz_library target)
 endfunction()
 
 # zz_test(<target> DEPS <targets...>): one GoogleTest program from the sources of the current folder.
+# Every test it holds is ended and failed after ZZ_TEST_TIMEOUT seconds.
+set(ZZ_TEST_TIMEOUT 120 CACHE STRING "Seconds after which one test is failed")
 function(zz_test target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -17,5 +19,6 @@ function(zz_test target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ZZ_TEST_TIMEOUT})
 endfunction()

@@ -78,8 +78,8 @@ void TKVTreeView::HookEvents() {
     FWindowExpanding = OnExpanding;
     FWindowChange = OnChange;
     FWindowCustomDraw = OnCustomDrawItem;
-    OnExpanding = MakeHandler(this, &TKVTreeView::TreeExpanding);
-    OnChange = MakeHandler(this, &TKVTreeView::TreeChange);
+    OnExpanding = Bind(&TKVTreeView::TreeExpanding);
+    OnChange = Bind(&TKVTreeView::TreeChange);
     OnCustomDrawItem = nullptr;
     FHooked = true;
 }

@@ -75,18 +75,13 @@ TThreadForm::TThreadForm(TComponent* AOwner) : TForm(AOwner) {
     setFont(QFont(QStringLiteral("宋体"), 9));
     SetWindowHeight(HeightWithoutStopButton);
 
-    Panel1 = new TPanel(this);
-    Panel1->SetName(QStringLiteral("Panel1"));
+    Panel1 = Add<TPanel>(this, "Panel1", this);
     Panel1->SetBounds(0, 0, 355, HeightWithStopButton - CaptionBarHeight);
-    Animate1 = new TAnimate(this);
-    Animate1->SetName(QStringLiteral("Animate1"));
-    Animate1->SetParent(Panel1);
+    Animate1 = Add<TAnimate>(this, "Animate1", Panel1);
     Animate1->SetBounds(8, 12, 337, 45);
     Animate1->SetStopFrame(20);
     auto bar = [this](const char* name, int top) {
-        auto* b = new TProgressBar(this);
-        b->SetName(QString::fromLatin1(name));
-        b->SetParent(Panel1);
+        auto* b = Add<TProgressBar>(this, name, Panel1);
         b->SetBounds(8, top, 337, 18);
         b->Hide();
         return b;
@@ -94,15 +89,13 @@ TThreadForm::TThreadForm(TComponent* AOwner) : TForm(AOwner) {
     ProgressBar3 = bar("ProgressBar3", 66);
     ProgressBar2 = bar("ProgressBar2", 86);
     ProgressBar1 = bar("ProgressBar1", 106);
-    Button1 = new TButton(this);
-    Button1->SetName(QStringLiteral("Button1"));
-    Button1->SetParent(Panel1);
+    Button1 = Add<TButton>(this, "Button1", Panel1);
     Button1->SetCaption(QStringLiteral("停止"));
     Button1->SetBounds(139, 129, 76, 27);
     Button1->setCursor(Qt::PointingHandCursor);
 
-    OnShow = MakeHandler(this, &TThreadForm::FormShow);
-    Button1->OnClick = MakeHandler(this, &TThreadForm::Button1Click);
+    OnShow = Bind(&TThreadForm::FormShow);
+    Button1->OnClick = Bind(&TThreadForm::Button1Click);
 }
 
 void TThreadForm::FormShow(TObject*) {

@@ -49,7 +49,7 @@ public:
     static constexpr int HeightWithStopButton = 194;
     static constexpr int HeightWithoutStopButton = 158;
     static constexpr int CaptionBarHeight = 31;
-    void SetWindowHeight(int height) { resize(355, height - CaptionBarHeight); }
+    void SetWindowHeight(int height) { SetClientSize(355, height - CaptionBarHeight); }
 
     void FormShow(TObject* Sender);
     void Button1Click(TObject* Sender);

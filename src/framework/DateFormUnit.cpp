@@ -10,8 +10,7 @@ QString IsoDateText(const QDate& d) {
 }
 
 TSpeedButton* MakeSpeedButton(TDateForm* form, const char* name, const QString& caption, int left) {
-    auto* b = new TSpeedButton(form);
-    b->SetName(QString::fromLatin1(name));
+    auto* b = Add<TSpeedButton>(form, name, form);
     b->SetCaption(caption);
     b->SetFlat(true);
     b->SetBounds(left, 6, 25, 22);
@@ -27,41 +26,35 @@ TDateForm::TDateForm(TComponent* AOwner) : TForm(AOwner) {
     PrevMonthBtn = MakeSpeedButton(this, "PrevMonthBtn", QStringLiteral("<"), 32);
     NextMonthBtn = MakeSpeedButton(this, "NextMonthBtn", QStringLiteral(">"), 258);
     SpeedButton2 = MakeSpeedButton(this, "SpeedButton2", QStringLiteral(">>"), 284);
-    TitleLabel = new TLabel(this);
-    TitleLabel->SetName(QStringLiteral("TitleLabel"));
+    TitleLabel = Add<TLabel>(this, "TitleLabel", this);
     TitleLabel->SetAutoSize(false);
     TitleLabel->SetAlignment(taCenter);
     TitleLabel->SetBounds(60, 8, 195, 18);
 
-    Calendar = new TMonthCalendar(this);
-    Calendar->SetName(QStringLiteral("Calendar"));
+    Calendar = Add<TMonthCalendar>(this, "Calendar", this);
     Calendar->SetBounds(6, 32, 303, 128);
     Calendar->setFirstDayOfWeek(Qt::Sunday);
     Calendar->setNavigationBarVisible(false);
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
 
-    button_ok = new TButton(this);
-    button_ok->SetName(QStringLiteral("button_ok"));
+    button_ok = Add<TButton>(this, "button_ok", this);
     button_ok->SetCaption(QStringLiteral("确定[F3]"));
     button_ok->SetDefault(true);
     button_ok->SetModalResult(mrOk);
     button_ok->SetBounds(70, 166, 80, 25);
-    button_close = new TButton(this);
-    button_close->SetName(QStringLiteral("button_close"));
+    button_close = Add<TButton>(this, "button_close", this);
     button_close->SetCaption(QStringLiteral("关闭[F4]"));
     button_close->SetModalResult(mrCancel);
     button_close->SetBounds(165, 166, 80, 25);
 
-    OnShow = MakeHandler(this, &TDateForm::FormShow);
-    OnKeyDown = MakeHandler(this, &TDateForm::FormKeyDown);
-    PrevMonthBtn->OnClick = MakeHandler(this, &TDateForm::PrevMonthBtnClick);
-    NextMonthBtn->OnClick = MakeHandler(this, &TDateForm::NextMonthBtnClick);
-    SpeedButton1->OnClick = MakeHandler(this, &TDateForm::SpeedButton1Click);
-    SpeedButton2->OnClick = MakeHandler(this, &TDateForm::SpeedButton2Click);
-    QObject::connect(Calendar, &QCalendarWidget::selectionChanged,
-                     [this] { Guarded(this, [this] { CalendarChange(Calendar); }); });
-    QObject::connect(Calendar, &QCalendarWidget::activated,
-                     [this](QDate) { Guarded(this, [this] { CalendarDblClick(Calendar); }); });
+    OnShow = Bind(&TDateForm::FormShow);
+    OnKeyDown = Bind(&TDateForm::FormKeyDown);
+    PrevMonthBtn->OnClick = Bind(&TDateForm::PrevMonthBtnClick);
+    NextMonthBtn->OnClick = Bind(&TDateForm::NextMonthBtnClick);
+    SpeedButton1->OnClick = Bind(&TDateForm::SpeedButton1Click);
+    SpeedButton2->OnClick = Bind(&TDateForm::SpeedButton2Click);
+    Calendar->OnChange = Bind(&TDateForm::CalendarChange);
+    Calendar->OnDblClick = Bind(&TDateForm::CalendarDblClick);
 }
 
 void TDateForm::FormShow(TObject*) {

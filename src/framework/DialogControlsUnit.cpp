@@ -27,8 +27,7 @@ void AcceptFilled(TForm* Form, TControl* Control, const QString& Text, const QSt
 }
 
 TLabel* AddDialogLabel(TForm* Form, const char* Name, const QString& Caption, int Left, int Top) {
-    auto* label = new TLabel(Form);
-    label->SetName(QString::fromLatin1(Name));
+    auto* label = Add<TLabel>(Form, Name, Form);
     label->SetCaption(Caption);
     label->SetLeft(Left);
     label->SetTop(Top);
@@ -36,8 +35,7 @@ TLabel* AddDialogLabel(TForm* Form, const char* Name, const QString& Caption, in
 }
 
 TButton* AddDialogButton(TForm* Form, const char* Name, const QString& Caption, int Left, int Top) {
-    auto* button = new TButton(Form);
-    button->SetName(QString::fromLatin1(Name));
+    auto* button = Add<TButton>(Form, Name, Form);
     button->SetCaption(Caption);
     button->SetBounds(Left, Top, 75, 25);
     return button;
@@ -49,8 +47,7 @@ void SetEditColours(TControl* Control, TKVFocusLook* Look) {
 }
 
 TKVEdit* AddInputBox(TForm* Form, const char* Name, TEditTypes Kind, int MaxLength, int Left, int Top, int Width) {
-    auto* box = new TKVEdit(Form);
-    box->SetName(QString::fromLatin1(Name));
+    auto* box = Add<TKVEdit>(Form, Name, Form);
     box->SetEditType(Kind);
     box->SetMaxLength(MaxLength);
     box->SetBounds(Left, Top, Width, 21);

@@ -61,20 +61,16 @@ TDirOpenForm::TDirOpenForm(TComponent* AOwner) : TForm(AOwner) {
     InitDialog(this, "DirOpenForm", QStringLiteral("选择要保存的目录"), 330, 330);
     SetFormStyle(TFormStyle::fsStayOnTop);
     Label1 = AddDialogLabel(this, "Label1", QStringLiteral("目录搜寻"), 10, 12);
-    DriveComboBox1 = new TDriveComboBox(this);
-    DriveComboBox1->SetName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1 = Add<TDriveComboBox>(this, "DriveComboBox1", this);
     DriveComboBox1->SetBounds(70, 8, 220, 21);
-    SpeedButton1 = new TSpeedButton(this);
-    SpeedButton1->SetName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = Add<TSpeedButton>(this, "SpeedButton1", this);
     SpeedButton1->SetCaption(QStringLiteral("↑"));
     SpeedButton1->SetBounds(296, 8, 24, 22);
-    DirectoryListBox1 = new TDirectoryListBox(this);
-    DirectoryListBox1->SetName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1 = Add<TDirectoryListBox>(this, "DirectoryListBox1", this);
     DirectoryListBox1->SetBounds(10, 36, 310, 200);
     DriveComboBox1->DirList = DirectoryListBox1;
     Label2 = AddDialogLabel(this, "Label2", QStringLiteral("目录名称"), 10, 250);
-    Edit1 = new TEdit(this);
-    Edit1->SetName(QStringLiteral("Edit1"));
+    Edit1 = Add<TEdit>(this, "Edit1", this);
     Edit1->SetReadOnly(true);
     Edit1->SetTabStop(false);
     Edit1->SetBounds(70, 246, 250, 21);
@@ -84,11 +80,11 @@ TDirOpenForm::TDirOpenForm(TComponent* AOwner) : TForm(AOwner) {
     button_close->SetCancel(true);
     DirectoryListBox1->SetDirectory(QDir::currentPath());
 
-    OnShow = MakeHandler(this, &TDirOpenForm::FormShow);
-    DirectoryListBox1->OnChange = MakeHandler(this, &TDirOpenForm::DirectoryListBox1Change);
-    DirectoryListBox1->OnClick = MakeHandler(this, &TDirOpenForm::DirectoryListBox1Click);
-    SpeedButton1->OnClick = MakeHandler(this, &TDirOpenForm::SpeedButton1Click);
-    button_ok->OnClick = MakeHandler(this, &TDirOpenForm::button_okClick);
+    OnShow = Bind(&TDirOpenForm::FormShow);
+    DirectoryListBox1->OnChange = Bind(&TDirOpenForm::DirectoryListBox1Change);
+    DirectoryListBox1->OnClick = Bind(&TDirOpenForm::DirectoryListBox1Click);
+    SpeedButton1->OnClick = Bind(&TDirOpenForm::SpeedButton1Click);
+    button_ok->OnClick = Bind(&TDirOpenForm::button_okClick);
 }
 
 void TDirOpenForm::FormShow(TObject*) {

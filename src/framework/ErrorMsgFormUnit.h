@@ -1,19 +1,9 @@
 #pragma once
 // TErrorMsgForm: "信息显示窗口", a list of messages that the user may save as a text file.
 
+#include "DialogsUnit.h"
 #include "FormsUnit.h"
 #include "StdCtrlsUnit.h"
-
-// The save-file dialog: Filter in the class library's form ("txt|*.txt"), FileName proposed and
-// then chosen.
-class TSaveDialog : public TComponent {
-public:
-    explicit TSaveDialog(TComponent* AOwner) : TComponent(AOwner) {}
-    QString FileName;
-    QString Filter;
-    // Modal; True when a file was chosen (FileName holds it).
-    bool Execute();
-};
 
 class TErrorMsgForm : public TForm {
 public:

@@ -4,8 +4,8 @@ TSelectFindNumberForm::TSelectFindNumberForm(TComponent* AOwner) : TForm(AOwner)
     InitDialog(this, "SelectFindNumberForm", QStringLiteral("数据输入窗口"), 250, 90);
     YearEdit = AddInputBox(this, "YearEdit", etFloat, 8, 24, 15, 202);
     AddOkAndClose(this, Button_ok, Button_Close, QStringLiteral("确定"), QStringLiteral("关闭"), 41, 133, 54);
-    OnCreate = MakeHandler(this, &TSelectFindNumberForm::FormCreate);
-    Button_ok->OnClick = MakeHandler(this, &TSelectFindNumberForm::Button_okClick);
+    OnCreate = Bind(&TSelectFindNumberForm::FormCreate);
+    Button_ok->OnClick = Bind(&TSelectFindNumberForm::Button_okClick);
 }
 
 void TSelectFindNumberForm::FormCreate(TObject*) {

@@ -51,16 +51,14 @@ void PlaceRadioButtons(TForm* Form, TRadioGroup* Group, const std::vector<TButto
 
 TSelectItemForm::TSelectItemForm(TComponent* AOwner) : TForm(AOwner) {
     InitDialog(this, "SelectItemForm", QStringLiteral("打印选择窗口"), 265, 162);
-    RadioGroup = new TRadioGroup(this);
-    RadioGroup->SetName(QStringLiteral("RadioGroup"));
+    RadioGroup = Add<TRadioGroup>(this, "RadioGroup", this);
     RadioGroup->SetBounds(8, 8, 249, 113);
-    Button_ok = new TButton(this);
-    Button_ok->SetName(QStringLiteral("Button_ok"));
+    Button_ok = Add<TButton>(this, "Button_ok", this);
     Button_ok->SetCaption(QStringLiteral("确定"));
     Button_ok->SetDefault(true);
     Button_ok->SetCancel(true);
-    OnShow = MakeHandler(this, &TSelectItemForm::FormShow);
-    Button_ok->OnClick = MakeHandler(this, &TSelectItemForm::Button_okClick);
+    OnShow = Bind(&TSelectItemForm::FormShow);
+    Button_ok->OnClick = Bind(&TSelectItemForm::Button_okClick);
 }
 
 void TSelectItemForm::FormShow(TObject*) {

@@ -5,12 +5,11 @@ TSelectItemQueryForm::TSelectItemQueryForm(TComponent* AOwner) : TSelectItemForm
     SetName(QStringLiteral("SelectItemQueryForm"));
     SetFormStyle(TFormStyle::fsStayOnTop);
     Button_ok->SetCancel(false);
-    Button_Close = new TButton(this);
-    Button_Close->SetName(QStringLiteral("Button_Close"));
+    Button_Close = Add<TButton>(this, "Button_Close", this);
     Button_Close->SetCaption(QStringLiteral("关闭"));
     Button_Close->SetCancel(true);
     Button_Close->SetModalResult(mrCancel);
-    OnShow = MakeHandler(this, &TSelectItemQueryForm::FormShow);
+    OnShow = Bind(&TSelectItemQueryForm::FormShow);
 }
 
 void TSelectItemQueryForm::FormShow(TObject* Sender) {

@@ -1,5 +1,7 @@
 #include "SelectMonthFormUnit.h"
 
+#include <algorithm>
+
 #include "SharedState.h"
 
 bool IsLedgerMonthText(const QString& Text) {
@@ -27,17 +29,24 @@ void SplitYearMonth(const QString& Text, QString& Year, QString& Month) {
     }
 }
 
+namespace {
+bool Digits(const QString& text, int count) {
+    return text.size() == count &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+}  // namespace
+
 QString CheckYearMonth(const QString& Year, const QString& Month, bool& YearWrong) {
     const QString y = Year.trimmed(), m = Month.trimmed();
     YearWrong = true;
     if (y.isEmpty())
         return QStringLiteral("必须有一个年份");
-    if (y.size() != 4)
+    if (!Digits(y, 4))
         return QStringLiteral("错误的年份,正确的年份如2000年是:“2000”");
     YearWrong = false;
     if (m.isEmpty())
         return QStringLiteral("必须输入月份");
-    if (m.size() != 2)
+    if (!Digits(m, 2))
         return QStringLiteral("月份必须是2位数，如2月应为：02 ");
     const int month = m.toInt();
     if (month > 12)
@@ -55,10 +64,10 @@ TSelectMonthForm::TSelectMonthForm(TComponent* AOwner) : TForm(AOwner) {
     Label2 = AddDialogLabel(this, "Label2", QStringLiteral("台账月份"), 24, 51);
     MonthEdit = AddInputBox(this, "MonthEdit", etInteger, 2, 90, 47, 80);
     AddOkAndClose(this, Button_ok, Button_Close, QStringLiteral("确定[F3]"), QStringLiteral("关闭[F12]"), 40, 140, 84);
-    OnCreate = MakeHandler(this, &TSelectMonthForm::FormCreate);
-    OnShow = MakeHandler(this, &TSelectMonthForm::FormShow);
-    OnKeyDown = MakeHandler(this, &TSelectMonthForm::FormKeyDown);
-    Button_ok->OnClick = MakeHandler(this, &TSelectMonthForm::Button_okClick);
+    OnCreate = Bind(&TSelectMonthForm::FormCreate);
+    OnShow = Bind(&TSelectMonthForm::FormShow);
+    OnKeyDown = Bind(&TSelectMonthForm::FormKeyDown);
+    Button_ok->OnClick = Bind(&TSelectMonthForm::Button_okClick);
 }
 
 void TSelectMonthForm::FormCreate(TObject*) {

@@ -7,8 +7,8 @@ TSelectPhoneForm::TSelectPhoneForm(TComponent* AOwner) : TForm(AOwner) {
     Label1 = AddDialogLabel(this, "Label1", QStringLiteral("电话号码"), 12, 19);
     PhoneEdit = AddInputBox(this, "PhoneEdit", etPhone, 28, 72, 15, 213);
     AddOkAndClose(this, Button_ok, Button_Close, QStringLiteral("确定"), QStringLiteral("关闭"), 66, 158, 54);
-    OnShow = MakeHandler(this, &TSelectPhoneForm::FormShow);
-    Button_ok->OnClick = MakeHandler(this, &TSelectPhoneForm::Button_okClick);
+    OnShow = Bind(&TSelectPhoneForm::FormShow);
+    Button_ok->OnClick = Bind(&TSelectPhoneForm::Button_okClick);
 }
 
 void TSelectPhoneForm::FormShow(TObject*) {

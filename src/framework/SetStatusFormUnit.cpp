@@ -5,19 +5,17 @@
 TSetStatusForm::TSetStatusForm(TComponent* AOwner) : TForm(AOwner) {
     InitDialog(this, "SetStatusForm", QStringLiteral("状态选择窗口"), 260, 118);
     Label1 = AddDialogLabel(this, "Label1", QStringLiteral("状态"), 24, 19);
-    KVComboBox1 = new TKVComboBox(this);
-    KVComboBox1->SetName(QStringLiteral("KVComboBox1"));
+    KVComboBox1 = Add<TKVComboBox>(this, "KVComboBox1", this);
     KVComboBox1->SetStyle(TComboBoxStyle::csDropDownList);
     KVComboBox1->SetBounds(66, 15, 170, 21);
-    CheckBox1 = new TCheckBox(this);
-    CheckBox1->SetName(QStringLiteral("CheckBox1"));
+    CheckBox1 = Add<TCheckBox>(this, "CheckBox1", this);
     CheckBox1->SetCaption(QStringLiteral("全部审核"));
     CheckBox1->SetBounds(66, 47, 120, 17);
     CheckBox1->Hide();
     AddOkAndClose(this, Button_ok, Button_Close, QStringLiteral("确定"), QStringLiteral("关闭"), 40, 140, 80);
-    OnCreate = MakeHandler(this, &TSetStatusForm::FormCreate);
-    OnShow = MakeHandler(this, &TSetStatusForm::FormShow);
-    Button_ok->OnClick = MakeHandler(this, &TSetStatusForm::Button_okClick);
+    OnCreate = Bind(&TSetStatusForm::FormCreate);
+    OnShow = Bind(&TSetStatusForm::FormShow);
+    Button_ok->OnClick = Bind(&TSetStatusForm::Button_okClick);
 }
 
 void TSetStatusForm::FormCreate(TObject*) {

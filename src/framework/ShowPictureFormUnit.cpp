@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "KVFunUnit.h"
 
@@ -20,14 +22,30 @@ struct JpegError {
     std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
 }
 
-void JpegNoMessage(j_common_ptr, int) {}
+// Warnings are ignored, except that the data ends before the picture does: the file is broken.
+void JpegMessage(j_common_ptr cinfo, int level) {
+    const int code = cinfo->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER))
+        std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
+}
 
 int RoundHalfEven(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
+
+// The decoder's own scale (1/1 to 1/8) that brings the larger side nearest to the cap.
+unsigned ScaleDenominator(unsigned width, unsigned height) {
+    const unsigned side = std::max(width, height);
+    unsigned denom = 1;
+    while (denom < 8 && (side + denom - 1) / denom > static_cast<unsigned>(MaxPictureSide))
+        denom *= 2;
+    return denom;
+}
 }  // namespace
 
 // Every object with a destructor is made before the jump point; libjpeg's errors jump back to it.
+// A picture larger than the cap is decoded scaled down: by the decoder, then by skipping rows and
+// columns.
 bool DecodeJpegFile(const QString& FileName, QImage& Image) {
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -40,7 +58,7 @@ bool DecodeJpegFile(const QString& FileName, QImage& Image) {
     JpegError err;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = JpegErrorExit;
-    err.mgr.emit_message = JpegNoMessage;
+    err.mgr.emit_message = JpegMessage;
     jpeg_create_decompress(&cinfo);
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&cinfo);
@@ -51,18 +69,28 @@ bool DecodeJpegFile(const QString& FileName, QImage& Image) {
     jpeg_read_header(&cinfo, TRUE);
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = ScaleDenominator(cinfo.image_width, cinfo.image_height);
     jpeg_start_decompress(&cinfo);
-    const int width = static_cast<int>(cinfo.output_width), height = static_cast<int>(cinfo.output_height);
+    const unsigned decodedSide = std::max(cinfo.output_width, cinfo.output_height);
+    const unsigned step = (decodedSide + MaxPictureSide - 1) / MaxPictureSide;
+    const int width = static_cast<int>((cinfo.output_width + step - 1) / step);
+    const int height = static_cast<int>((cinfo.output_height + step - 1) / step);
     image = QImage(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        std::longjmp(err.jump, 1);
     const int components = cinfo.output_components;
     JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                 cinfo.output_width * static_cast<unsigned>(components), 1);
     while (cinfo.output_scanline < cinfo.output_height) {
-        const int y = static_cast<int>(cinfo.output_scanline);
+        const unsigned line = cinfo.output_scanline;
         jpeg_read_scanlines(&cinfo, row, 1);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (line % step != 0)
+            continue;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(line / step)));
         const JSAMPLE* in = row[0];
-        for (int x = 0; x < width; ++x, in += components) {
+        const size_t stride = static_cast<size_t>(components) * step;
+        for (int x = 0; x < width; ++x, in += stride) {
             if (cmyk) {
                 // Adobe writes CMYK inverted: each value is already 255 - ink.
                 const int k = in[3];
@@ -107,28 +135,23 @@ TShowPictureForm::TShowPictureForm(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(TPosition::poScreenCenter);
     SetClientSize(640, 480);
     setWindowState(Qt::WindowMaximized);
-    Panel2 = new TPanel(this);
-    Panel2->SetName(QStringLiteral("Panel2"));
+    Panel2 = Add<TPanel>(this, "Panel2", this);
     Panel2->SetBevelOuter(TPanelBevel::bvNone);
     Panel2->SetColor(clWhite);
-    Image1 = new TImage(this);
-    Image1->SetName(QStringLiteral("Image1"));
-    Image1->SetParent(Panel2);
+    Image1 = Add<TImage>(this, "Image1", Panel2);
     Image1->SetStretch(true);
     Image1->SetCenter(true);
     Image1->Hide();
-    Label1 = new TLabel(this);
-    Label1->SetName(QStringLiteral("Label1"));
-    Label1->SetParent(Panel2);
+    Label1 = Add<TLabel>(this, "Label1", Panel2);
     Label1->SetAutoSize(false);
     Label1->SetTransparent(true);
     Label1->SetCaption(QString());
     Label1->setMouseTracking(true);
     Label1->raise();
-    OnShow = MakeHandler(this, &TShowPictureForm::FormShow);
-    Label1->OnMouseDown = MakeHandler(this, &TShowPictureForm::Label1MouseDown);
-    Label1->OnMouseMove = MakeHandler(this, &TShowPictureForm::Label1MouseMove);
-    Label1->OnMouseUp = MakeHandler(this, &TShowPictureForm::Label1MouseUp);
+    OnShow = Bind(&TShowPictureForm::FormShow);
+    Label1->OnMouseDown = Bind(&TShowPictureForm::Label1MouseDown);
+    Label1->OnMouseMove = Bind(&TShowPictureForm::Label1MouseMove);
+    Label1->OnMouseUp = Bind(&TShowPictureForm::Label1MouseUp);
 }
 
 void TShowPictureForm::resizeEvent(QResizeEvent* e) {

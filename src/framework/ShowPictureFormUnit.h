@@ -40,3 +40,5 @@ private:
 QRect FitPicture(int w, int h, int W, int H);
 // Decodes a JPEG file with libjpeg; False when it is no readable JPEG.
 bool DecodeJpegFile(const QString& FileName, QImage& Image);
+// The longest side a picture is decoded at; larger ones come out scaled down.
+constexpr int MaxPictureSide = 4096;

@@ -5,6 +5,7 @@
 #include "FormsUnit.h"
 #include "KV3DLABELUnit.h"
 #include "StdCtrlsUnit.h"
+#include "VclTestSupport.h"
 
 namespace {
 using Pass = TCustomExtLabel::TTextPass;
@@ -116,8 +117,7 @@ TEST_F(LabelFixture, AcceleratorFocusesItsControl) {
     auto* other = new TEdit(form);
     label->SetCaption("&Year");
     label->SetFocusControl(edit);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_TRUE(ShowActive(form));
     other->SetFocus();
     QTest::keyClick(form, Qt::Key_Y, Qt::AltModifier);
     EXPECT_TRUE(edit->Focused());

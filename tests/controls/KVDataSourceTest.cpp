@@ -4,6 +4,7 @@
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
 #include "KVLEditUnit.h"
+#include "ExtCtrlsUnit.h"
 #include "KVQueryUnit.h"
 #include "MainDatabaseFixture.h"
 #include "MemDataSetUnit.h"
@@ -125,6 +126,26 @@ TEST(KVDataSource, TagRulesWithoutMode) {
                    {"ListBox", 2, "", ""},
                    {"Edit", 500, "ro", "rw"},
                });
+}
+
+// A control placed on a panel belongs to the form all the same: the form finds it and the data
+// source switches it.
+TEST(KVDataSource, ControlsOnPanelsFollowTheRules) {
+    TStateWindow window;
+    auto* panel = Add<TPanel>(window.Form, "Panel1", window.Form);
+    auto* inner = Add<TPanel>(window.Form, "Panel2", panel);
+    auto* edit = Add<TKVEdit>(window.Form, "KVEdit1", inner);
+    auto* fixed = Add<TKVEdit>(window.Form, "KVEdit2", panel);
+    fixed->SetTag(2);
+    EXPECT_EQ(window.Form->FindComponent("KVEdit1"), edit);
+    window.Source->SetActiveColor(true);
+    window.Source->Activate();
+    EXPECT_EQ(Describe(edit), "ro");
+    window.Data->Append();
+    EXPECT_EQ(Describe(edit), "rw");
+    EXPECT_EQ(Describe(fixed), "ro");
+    window.Data->Cancel();
+    EXPECT_EQ(Describe(edit), "ro");
 }
 
 TEST(KVDataSource, TagRulesOfTheHeaderControls) {

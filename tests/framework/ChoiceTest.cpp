@@ -67,6 +67,23 @@ TEST(RadioDialogs, RefuseOkWithoutAChoiceAndKeepACallersHeight) {
     form->Free();
 }
 
+namespace {
+// Every button of the group lies inside it, below the one before, and the OK button below the group.
+void ExpectRowsApart(TSelectItemForm* f) {
+    TRadioGroup* group = f->RadioGroup;
+    for (int i = 0; i < group->Items().Count(); ++i) {
+        const QRect r = group->Buttons(i)->geometry();
+        EXPECT_TRUE(QRect(QPoint(0, 0), group->size()).contains(r)) << i;
+        EXPECT_GE(r.height(), group->Buttons(i)->sizeHint().height()) << i;
+        if (i > 0) {
+            EXPECT_GE(r.top(), group->Buttons(i - 1)->geometry().bottom()) << i;
+        }
+    }
+    EXPECT_GE(f->Button_ok->Top(), group->Top() + group->Height());
+    EXPECT_LE(f->Button_ok->Top() + f->Button_ok->Height(), f->ClientHeight());
+}
+}  // namespace
+
 TEST(ChooseSortOrder, OffersTwelveCaptionsAndBuildsTheOrder) {
     QStringList captions, fields;
     for (int i = 1; i <= 15; ++i) {
@@ -80,23 +97,26 @@ TEST(ChooseSortOrder, OffersTwelveCaptionsAndBuildsTheOrder) {
         height = f->ClientHeight();
         groupHeight = f->RadioGroup->Height();
         third = f->RadioGroup->Items()[2];
+        ExpectRowsApart(f);
         f->RadioGroup->SetItemIndex(2);
         f->Button_ok->Click();
     });
     EXPECT_EQ(ChooseSortOrder(captions, fields, "A", "排序选择"), " ORDER BY A.FIELD_3");
     EXPECT_EQ(offered, 12);
-    EXPECT_EQ(height, 252);
-    EXPECT_EQ(groupHeight, 166);
+    // The tall window, grown further where twelve rows need more than its 166 pixels.
+    EXPECT_GE(height, 252);
+    EXPECT_GE(groupHeight, 166);
     EXPECT_EQ(third, "按字段3排序");
 
     OnNextModal<TSelectItemForm>([&](TSelectItemForm* f) {
         height = f->ClientHeight();
         groupHeight = f->RadioGroup->Height();
+        ExpectRowsApart(f);
         f->Button_ok->Click();
     });
     EXPECT_EQ(ChooseSortOrder(captions.mid(0, 8), fields.mid(0, 8), "", "排序选择"), " ORDER BY FIELD_1");
     EXPECT_LT(height, 252);
-    EXPECT_EQ(groupHeight, 113);
+    EXPECT_GE(groupHeight, 113);
 
     OnNextModal<TSelectItemForm>([](TSelectItemForm* f) { f->Close(); });
     EXPECT_EQ(ChooseSortOrder(captions, fields, "A", "排序选择"), "");

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include "DialogAnswers.h"
 #include "ErrorMsgFormUnit.h"
 
 TEST(TErrorMsgForm, SavesTheLinesUnderTheChosenName) {
@@ -16,21 +15,17 @@ TEST(TErrorMsgForm, SavesTheLinesUnderTheChosenName) {
     form->DefaultFileName = tmp.path() + "/导入错误.txt";
 
     QString proposed;
-    auto* timer = new QTimer(form);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        proposed = dialog->selectedFiles().value(0);
-        QMetaObject::invokeMethod(dialog, "accept");
+    TDialogAnswers answers;
+    answers.Next<TSaveDialog>([&](TSaveDialog& d) {
+        proposed = d.FileName();
+        d.SetFiles({tmp.path() + "/导入错误"});
+        return true;
     });
-    timer->start();
     form->Show();
     form->Button_Save->Click();
     EXPECT_EQ(proposed, tmp.path() + "/导入错误.txt");
 
+    // The name typed without an extension gets the filter's.
     QFile saved(tmp.path() + "/导入错误.txt");
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(saved.readAll()), "第1行: 客户编号重复\r\n第2行: 电话为空\r\n");

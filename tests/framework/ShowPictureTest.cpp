@@ -119,3 +119,39 @@ TEST(ShowPicture, BitmapsOtherKindsAndBrokenFiles) {
     EXPECT_EQ(presenter.Texts(), (std::vector<QString>{"图形文件装载过程发生错误", "图形文件装载过程发生错误"}));
     form->Free();
 }
+
+TEST(ShowPicture, LargePicturesAreDecodedScaledAndFalseSizesRefused) {
+    QTemporaryDir tmp;
+    const QString wide = tmp.path() + "/wide.jpg";
+    WriteJpeg(wide, 9000, 16);
+    QImage decoded;
+    ASSERT_TRUE(DecodeJpegFile(wide, decoded));
+    EXPECT_LE(decoded.width(), MaxPictureSide);
+    EXPECT_EQ(decoded.width(), 9000 / 4);
+    EXPECT_TRUE(Near(decoded.pixel(100, 2), qRgb(255, 0, 0)));
+    EXPECT_TRUE(Near(decoded.pixel(decoded.width() - 100, 2), qRgb(0, 0, 255)));
+
+    // A small file whose header claims 60000 x 60000.
+    const QString liar = tmp.path() + "/liar.jpg";
+    WriteJpeg(liar, 16, 16);
+    QFile f(liar);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    const qsizetype sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0);
+    for (int i : {5, 7}) {
+        bytes[sof + i] = char(0xEA);
+        bytes[sof + i + 1] = char(0x60);
+    }
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    EXPECT_FALSE(DecodeJpegFile(liar, decoded));
+
+    RecordingPresenter presenter;
+    auto* form = CreateForm<TShowPictureForm>(nullptr);
+    EXPECT_FALSE(form->LoadPicture(liar, "liar.jpg"));
+    EXPECT_FALSE(form->Image1->Visible());
+    EXPECT_EQ(presenter.Texts(), std::vector<QString>{"图形文件装载过程发生错误"});
+    form->Free();
+}

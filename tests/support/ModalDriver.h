@@ -1,23 +1,38 @@
 #pragma once
-// Drives modal windows in tests: the action runs once the next modal form is shown.
+// Drives modal windows in tests: the action runs once the next modal form of type T has entered its
+// loop. A modal window still open when the deadline passes fails the test and is closed, so a test
+// that forgets to answer a dialog fails instead of hanging.
 
-#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "FormsUnit.h"
 
+constexpr int ModalDeadlineMs = 10000;
+
 template <class T = TForm>
-void OnNextModal(std::function<void(T*)> action) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto* form = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!form || !form->isVisible())
+void OnNextModal(std::function<void(T*)> action, int deadlineMs = ModalDeadlineMs) {
+    auto previous = std::make_shared<TForm::TModalHook>();
+    *previous = TForm::SetModalHook([action, previous, deadlineMs](TForm* form) {
+        auto* target = dynamic_cast<T*>(form);
+        if (!target) {
+            if (*previous)
+                (*previous)(form);
             return;
-        timer->stop();
-        timer->deleteLater();
-        action(form);
+        }
+        const std::function<void(T*)> run = action;  // the hook that holds it goes now
+        TForm::SetModalHook(*previous);
+        QPointer<TForm> guard = form;
+        QTimer::singleShot(deadlineMs, form, [guard] {
+            if (!guard || !guard->Modal())
+                return;
+            ADD_FAILURE() << "the modal window " << guard->Name().toStdString() << " was still open at the deadline";
+            guard->SetModalResult(mrAbort);
+        });
+        run(target);
     });
-    timer->start();
 }

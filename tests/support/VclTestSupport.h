@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the class-library tests: showing a form as the active window, typing into the widget
-// that has the focus, and recording what reaches the application's exception handler.
+// that has the focus, and recording what reaches the application's exception handler. Nothing here
+// waits for the platform: forms are active as the stand-in tracks them.
 
 #include <QApplication>
 #include <QTest>
@@ -10,11 +11,13 @@
 
 inline bool ShowActive(TForm* form) {
     form->Show();
-    QApplication::setActiveWindow(form);
-    return QTest::qWaitForWindowActive(form);
+    return form->Active();
 }
 
+// The focused widget of the active form.
 inline QWidget* Focused() {
+    if (TForm* form = TForm::ActiveForm())
+        return form->focusWidget() ? form->focusWidget() : form;
     return QApplication::focusWidget();
 }
 

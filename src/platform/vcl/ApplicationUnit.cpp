@@ -1,6 +1,9 @@
 #include "ApplicationUnit.h"
 
+#include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -65,4 +68,35 @@ bool TVclApplication::notify(QObject* receiver, QEvent* event) {
         Application->HandleException(dynamic_cast<TComponent*>(receiver));
         return false;
     }
+}
+
+namespace {
+// The installed family for Chinese text: WenQuanYi Micro Hei where it is there, else any family that
+// writes simplified Chinese.
+QString ChineseFamily() {
+    const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    for (const QString& preferred : {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")})
+        if (families.contains(preferred))
+            return preferred;
+    return families.value(0);
+}
+}  // namespace
+
+QString InstallChineseInterface() {
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    static bool translated = false;
+    if (!translated) {
+        auto* translator = new QTranslator(qApp);
+        if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator);
+        translated = true;
+    }
+    const QString family = ChineseFamily();
+    if (!family.isEmpty()) {
+        QFont font(family);
+        font.setPixelSize(12);
+        QApplication::setFont(font);
+    }
+    return family;
 }

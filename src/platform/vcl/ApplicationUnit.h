@@ -71,10 +71,16 @@ bool Guarded(TObject* Sender, F&& handler) noexcept {
     }
 }
 
+// The interface in Chinese where Qt draws it: the zh_CN locale (calendar names, number formats), Qt's
+// own translations (standard buttons, file and print dialogs) where installed, and a CJK font of 12
+// pixels, the height the window layouts are made for, as the application font. Returns the font's
+// family ('' when no CJK font is installed).
+QString InstallChineseInterface();
+
 // The program's QApplication: notify hands any exception that escapes an event to the application's
-// handler instead of letting it unwind through Qt.
+// handler instead of letting it unwind through Qt. It installs the Chinese interface.
 class TVclApplication : public QApplication {
 public:
-    TVclApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    TVclApplication(int& argc, char** argv) : QApplication(argc, argv) { InstallChineseInterface(); }
     bool notify(QObject* receiver, QEvent* event) override;
 };

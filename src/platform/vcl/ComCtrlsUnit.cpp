@@ -494,4 +494,10 @@ TMonthCalendar::TMonthCalendar(TComponent* AOwner) : TWinControl<QCalendarWidget
     FClickOnMouse = false;
     QObject::connect(this, &QCalendarWidget::clicked, [this](QDate) { Raise([this] { Click(); }); });
     QObject::connect(this, &QCalendarWidget::activated, [this](QDate) { Raise([this] { DblClick(); }); });
+    QObject::connect(this, &QCalendarWidget::selectionChanged, [this] { Raise([this] { Change(); }); });
+}
+
+void TMonthCalendar::Change() {
+    if (OnChange)
+        OnChange(this);
 }

@@ -276,9 +276,13 @@ private:
     std::vector<std::unique_ptr<TStatusPanel>> FPanels;
 };
 
+// OnClick when a day is clicked, OnDblClick when one is double-clicked (or chosen with Enter),
+// OnChange after every change of the date, the user's and the program's.
 class TMonthCalendar : public TWinControl<QCalendarWidget> {
 public:
     explicit TMonthCalendar(TComponent* AOwner);
     QDate Date() const { return selectedDate(); }
     void SetDate(const QDate& date) { setSelectedDate(date); }
+    virtual void Change();
+    TNotifyEvent OnChange;
 };

@@ -223,7 +223,7 @@ void CheckComponentName(TComponent* AOwner, const QString& AName) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    FWidget->setGeometry(left, top, width, height);
+    ApplyGeometry(QRect(left, top, width, height));
     if (FAlign != alNone)
         AlignParentOf(FWidget);
     SizeChanged();
@@ -265,6 +265,10 @@ void TControl::SizeChanged() {
     if (size == FNotifiedSize || Dying(FWidget))
         return;
     FNotifiedSize = size;
+    // An aligned control that changed its own size makes room among its siblings (a change its
+    // parent's alignment made is not realigned again).
+    if (FAlign != alNone)
+        AlignParentOf(FWidget);
     PlaceFixedChildren();
     Realign();
     Raise([this] { Resize(); });

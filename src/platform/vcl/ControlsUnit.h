@@ -137,10 +137,14 @@ public:
 
     QString Hint() const { return FWidget->toolTip(); }
     void SetHint(const QString& hint) { FWidget->setToolTip(hint); }
-    bool Focused() const { return FWidget->hasFocus(); }
+    // The control is its window's focused control and the window is the active one as the forms
+    // track it (shown last, modal, or activated by the user), whatever the platform's activation.
+    bool Focused() const;
     // Visible and enabled with all its parents and its window.
     bool CanFocus() const { return FWidget->isVisible() && FWidget->isEnabled(); }
-    void SetFocus() { FWidget->setFocus(Qt::OtherFocusReason); }
+    // Makes the control its window's focused control; its OnEnter (and the OnExit of the one left)
+    // follow at once when its window is the active one.
+    void SetFocus();
     TPopupMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu* menu) { FPopupMenu = menu; }
 
@@ -209,6 +213,8 @@ protected:
     bool FClickOnMouse = true;
     // Before the children are realigned (a form places its menu bar).
     virtual void PlaceFixedChildren() {}
+    // Gives the widget its new geometry (a form of fixed size lets it change and fixes it again).
+    virtual void ApplyGeometry(const QRect& r) { FWidget->setGeometry(r); }
 
 private:
     void MoveTo(QWidget* parent, bool visible);

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QPainter>
+#include <algorithm>
 
 // ---- TPanel -----------------------------------------------------------------------------------
 
@@ -87,7 +88,10 @@ void TImage::paintEvent(QPaintEvent*) {
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl<QGroupBox>(AOwner) {
     FClickOnMouse = false;
-    new QGridLayout(this);
+    // Rows as close as the class library sets them: the buttons' own height, no spacing.
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(0);
+    grid->setContentsMargins(8, 2, 8, 2);
     FItems.OnChange = [this] { Rebuild(); };
 }
 
@@ -96,7 +100,7 @@ void TRadioGroup::Rebuild() {
     for (QRadioButton* b : FButtons)
         delete b;
     FButtons.clear();
-    auto* grid = static_cast<QGridLayout*>(layout());
+    QGridLayout* grid = this->grid();
     const int count = FItems.Count();
     const int rows = (count + FColumns - 1) / FColumns;
     for (int i = 0; i < count; ++i) {
@@ -115,6 +119,22 @@ void TRadioGroup::Rebuild() {
     if (FItemIndex >= 0)
         FButtons[static_cast<size_t>(FItemIndex)]->setChecked(true);
     FUpdating = false;
+    FitRows();
+}
+
+void TRadioGroup::FitRows() {
+    // The group is never lower than its rows need, so no two buttons overlap; it grows at once.
+    grid()->activate();
+    const int needed = std::max(layout()->totalMinimumSize().height(), Constraints().MinHeight);
+    setMinimumHeight(needed);
+    if (Height() < needed)
+        SetHeight(needed);
+}
+
+void TRadioGroup::changeEvent(QEvent* e) {
+    TWinControl<QGroupBox>::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        FitRows();
 }
 
 void TRadioGroup::SetItemIndex(int index) {
@@ -138,6 +158,102 @@ void TRadioGroup::SetItemIndex(int index) {
 void TRadioGroup::SetColumns(int columns) {
     FColumns = qMax(1, columns);
     Rebuild();
+}
+
+// ---- TSplitter --------------------------------------------------------------------------------
+
+TSplitter::TSplitter(TComponent* AOwner) : TWinControl<QWidget>(AOwner) {
+    FClickOnMouse = false;
+    setMouseTracking(true);
+    SetWidth(3);
+    SetAlign(alLeft);
+}
+
+TControl* TSplitter::Control() const {
+    QWidget* parent = Parent();
+    if (!parent || Align() == alNone || Align() == alClient)
+        return nullptr;
+    for (QObject* o : parent->children()) {
+        auto* c = dynamic_cast<TControl*>(o);
+        if (!c || c == this || c->Align() != Align() || !c->Visible() || c->Widget() != o)
+            continue;
+        const bool beside = Align() == alLeft     ? c->Left() + c->Width() == Left()
+                            : Align() == alRight  ? c->Left() == Left() + Width()
+                            : Align() == alTop    ? c->Top() + c->Height() == Top()
+                                                  : c->Top() == Top() + Height();
+        if (beside)
+            return c;
+    }
+    return nullptr;
+}
+
+void TSplitter::MoveBy(int delta) {
+    TControl* control = Control();
+    if (!control || delta == 0)
+        return;
+    // Towards the right or the bottom grows a control docked left or top, shrinks one docked right or bottom.
+    const int growth = Align() == alLeft || Align() == alTop ? delta : -delta;
+    // The room beyond the splitter: up to the far edge of the parent's client area less what is
+    // docked on the far side.
+    const QRect area = Parent() ? (dynamic_cast<TControl*>(Parent()) ? dynamic_cast<TControl*>(Parent())->ClientRect()
+                                                                      : Parent()->contentsRect())
+                                : QRect();
+    int farDocked = 0;
+    const TAlign farSide = Align() == alLeft ? alRight : Align() == alRight ? alLeft : Align() == alTop ? alBottom : alTop;
+    for (QObject* o : Parent()->children())
+        if (auto* c = dynamic_cast<TControl*>(o); c && c->Widget() == o && c->Align() == farSide && c->Visible())
+            farDocked += SizeOf(c);
+    const int room = Align() == alLeft   ? area.x() + area.width() - farDocked - (Left() + Width())
+                     : Align() == alRight ? Left() - area.x() - farDocked
+                     : Align() == alTop   ? area.y() + area.height() - farDocked - (Top() + Height())
+                                          : Top() - area.y() - farDocked;
+    const int size = SizeOf(control);
+    const int wanted = qBound(qMin(size, FMinSize), size + growth, qMax(size, size + room - FMinSize));
+    if (wanted == size)
+        return;
+    if (Vertical())
+        control->SetWidth(wanted);
+    else
+        control->SetHeight(wanted);
+    Raise([this] {
+        if (OnMoved)
+            OnMoved(this);
+    });
+}
+
+int TSplitter::ParentPos(int X, int Y) const {
+    const QPoint p = Widget()->mapToParent(QPoint(X, Y));
+    return Vertical() ? p.x() : p.y();
+}
+
+void TSplitter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == TMouseButton::mbLeft && Control()) {
+        FDragging = true;
+        FDragFrom = ParentPos(X, Y);
+    }
+    TWinControl<QWidget>::MouseDown(Button, Shift, X, Y);
+}
+
+void TSplitter::MouseMove(TShiftState Shift, int X, int Y) {
+    setCursor(Vertical() ? Qt::SplitHCursor : Qt::SplitVCursor);
+    if (FDragging) {
+        const int at = ParentPos(X, Y);
+        const int before = Vertical() ? Left() : Top();
+        MoveBy(at - FDragFrom);
+        FDragFrom += (Vertical() ? Left() : Top()) - before;
+    }
+    TWinControl<QWidget>::MouseMove(Shift, X, Y);
+}
+
+void TSplitter::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == TMouseButton::mbLeft)
+        FDragging = false;
+    TWinControl<QWidget>::MouseUp(Button, Shift, X, Y);
+}
+
+void TSplitter::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
 }
 
 // ---- TTimer -----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QFrame>
+#include <QGridLayout>
 #include <QSplitter>
 #include <QTimer>
 #include <vector>
@@ -56,7 +57,8 @@ private:
     bool FCenter = false;
 };
 
-// A group of radio buttons made from Items; OnClick when ItemIndex changes.
+// A group of radio buttons made from Items, in Columns columns; OnClick when ItemIndex changes.
+// The group is at least as high as its rows need.
 class TRadioGroup : public TWinControl<QGroupBox> {
 public:
     explicit TRadioGroup(TComponent* AOwner);
@@ -70,8 +72,13 @@ public:
     // The radio button of an item.
     QRadioButton* Buttons(int index) const { return FButtons.at(static_cast<size_t>(index)); }
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void Rebuild();
+    void FitRows();
+    QGridLayout* grid() const { return static_cast<QGridLayout*>(layout()); }
     TStrings FItems;
     std::vector<QRadioButton*> FButtons;
     int FItemIndex = -1;
@@ -79,10 +86,36 @@ private:
     bool FUpdating = false;
 };
 
-// Qt's splitter: the controls placed on it are divided by draggable bars.
-class TSplitter : public TWinControl<QSplitter> {
+// A bar between aligned controls: dragging it resizes the control docked just before it on the same
+// side, keeping that control and the room beyond the splitter at least MinSize; OnMoved after each
+// move. Aligned left (3 pixels wide) until set otherwise.
+class TSplitter : public TWinControl<QWidget> {
 public:
-    explicit TSplitter(TComponent* AOwner) : TWinControl<QSplitter>(AOwner) {}
+    explicit TSplitter(TComponent* AOwner);
+    int MinSize() const { return FMinSize; }
+    void SetMinSize(int size) { FMinSize = qMax(1, size); }
+    // The control the splitter resizes, or nullptr when none is docked beside it.
+    TControl* Control() const;
+    // Moves the bar by delta pixels (towards the right or the bottom), as a drag does.
+    void MoveBy(int delta);
+
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+    TNotifyEvent OnMoved;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool Vertical() const { return Align() == alLeft || Align() == alRight; }
+    // The control's extent along the splitter's axis.
+    int SizeOf(const TControl* c) const { return Vertical() ? c->Width() : c->Height(); }
+    int ParentPos(int X, int Y) const;
+    int FMinSize = 30;
+    bool FDragging = false;
+    int FDragFrom = 0;
 };
 
 // Raises OnTimer every Interval milliseconds while Enabled.

@@ -89,7 +89,62 @@ std::vector<QWidget*> ControlChain(QWidget* widget, TForm* form) {
 bool Contains(const std::vector<QWidget*>& v, QWidget* w) {
     return std::find(v.begin(), v.end(), w) != v.end();
 }
+
+// Shown forms, the active one last.
+std::vector<TForm*>& ActivationOrder() {
+    static std::vector<TForm*> order;
+    return order;
+}
+
+TForm::TModalHook& ModalHook() {
+    static TForm::TModalHook hook;
+    return hook;
+}
 }  // namespace
+
+TForm* TForm::ActiveForm() {
+    const auto& order = ActivationOrder();
+    return order.empty() ? nullptr : order.back();
+}
+
+TForm::TModalHook TForm::SetModalHook(TModalHook hook) {
+    TModalHook previous = std::move(ModalHook());
+    ModalHook() = std::move(hook);
+    return previous;
+}
+
+void TForm::Activated() {
+    auto& order = ActivationOrder();
+    std::erase(order, this);
+    order.push_back(this);
+}
+
+void TForm::Deactivated() {
+    auto& order = ActivationOrder();
+    const bool wasActive = !order.empty() && order.back() == this;
+    std::erase(order, this);
+    if (wasActive && !order.empty() && order.back()->isVisible() &&
+        QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QApplication::setActiveWindow(order.back());
+}
+
+bool TControl::Focused() const {
+    QWidget* window = FWidget->window();
+    auto* form = dynamic_cast<TForm*>(window);
+    if (!form)
+        return FWidget->hasFocus();
+    QWidget* focus = window->focusWidget();
+    return form == TForm::ActiveForm() && focus && TControl::ControlOf(focus) == this;
+}
+
+void TControl::SetFocus() {
+    FWidget->setFocus(Qt::OtherFocusReason);
+    // Without the platform's activation Qt moves no focus: the form does its bookkeeping itself.
+    auto* form = dynamic_cast<TForm*>(FWidget->window());
+    if (form && form->Active() && !form->InDestruction() && QApplication::focusWidget() != FWidget &&
+        form->focusWidget())
+        form->FocusMovedTo(form->focusWidget());
+}
 
 TForm::TForm(TComponent* AOwner) : TWinControl<QWidget>(AOwner, nullptr) {
     TFormsHook::Install();
@@ -103,6 +158,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl<QWidget>(AOwner, nullptr) {
 TForm::~TForm() {
     // Reached first only by a form not made with new: its descendants are gone, so OnDestroy is not
     // raised, but the components still go before the window.
+    std::erase(ActivationOrder(), this);
     if (!FDestroying) {
         FDestroying = true;
         FreeComponents();
@@ -120,6 +176,7 @@ void TForm::BeforeDestruction() {
     if (FDestroying)
         return;
     FDestroying = true;
+    std::erase(ActivationOrder(), this);
     DoDestroy();
     FreeComponents();
 }
@@ -162,6 +219,8 @@ void TForm::Release() {
 bool TForm::event(QEvent* e) {
     switch (e->type()) {
         case QEvent::WindowActivate:
+            if (!FDestroying && isVisible() && !Active() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+                Activated();
             if (OnActivate && !FDestroying)
                 Guarded(this, [this] { OnActivate(this); });
             break;
@@ -186,8 +245,36 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
     FBorderStyle = style;
     const bool visible = isVisible();
     setWindowFlag(Qt::FramelessWindowHint, style == TFormBorderStyle::bsNone);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, FixedSize());
+    UpdateSizeLimits();
     if (visible)
         QWidget::show();
+}
+
+bool TForm::FixedSize() const {
+    return FBorderStyle == TFormBorderStyle::bsSingle || FBorderStyle == TFormBorderStyle::bsDialog ||
+           FBorderStyle == TFormBorderStyle::bsToolWindow;
+}
+
+void TForm::UpdateSizeLimits() {
+    if (FixedSize()) {
+        setFixedSize(size());
+        return;
+    }
+    const TSizeConstraints& c = Constraints();
+    setMinimumSize(c.MinWidth, c.MinHeight);
+    setMaximumSize(c.MaxWidth > 0 ? c.MaxWidth : QWIDGETSIZE_MAX, c.MaxHeight > 0 ? c.MaxHeight : QWIDGETSIZE_MAX);
+}
+
+void TForm::ApplyGeometry(const QRect& r) {
+    if (!FixedSize()) {
+        TControl::ApplyGeometry(r);
+        return;
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    TControl::ApplyGeometry(r);
+    setFixedSize(size());
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
@@ -268,8 +355,11 @@ void TForm::DoShow() {
 }
 
 void TForm::hideEvent(QHideEvent* e) {
-    if (!e->spontaneous() && !FDestroying)
-        Guarded(this, [this] { DoHide(); });
+    if (!e->spontaneous()) {
+        Deactivated();
+        if (!FDestroying)
+            Guarded(this, [this] { DoHide(); });
+    }
     QWidget::hideEvent(e);
 }
 
@@ -280,9 +370,14 @@ void TForm::DoHide() {
 
 void TForm::Show() {
     SetVisible(true);
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    Activated();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
-    activateWindow();
+        activateWindow();
+    } else {
+        // Offscreen windows are activated at once, not when the platform gets round to it.
+        QApplication::setActiveWindow(this);
+    }
 }
 
 bool TForm::CloseQuery() {
@@ -345,6 +440,16 @@ TModalResult TForm::ShowModal() {
     FModalLoop = &loop;
     try {
         Show();
+        if (ModalHook()) {
+            QPointer<TForm> self = this;
+            QMetaObject::invokeMethod(
+                this, [self] {
+                    // A copy: the hook may replace itself.
+                    if (TModalHook hook = ModalHook(); self && self->FModal && hook)
+                        hook(self);
+                },
+                Qt::QueuedConnection);
+        }
         while (true) {
             if (FModalResult == mrNone)
                 loop.exec(QEventLoop::DialogExec);
@@ -394,7 +499,7 @@ TControl* TForm::ActiveControl() const {
 
 void TForm::SetActiveControl(TControl* control) {
     if (control)
-        control->Widget()->setFocus(Qt::OtherFocusReason);
+        control->SetFocus();
 }
 
 void TForm::SelectNext(bool forward) {

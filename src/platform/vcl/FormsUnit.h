@@ -55,6 +55,8 @@ public:
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle style);
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    // bsSingle, bsDialog and bsToolWindow windows keep the size the program gives them: the user
+    // cannot resize them.
     void SetBorderStyle(TFormBorderStyle style);
     TMainMenu* Menu() const { return FMenu; }
     // The menu bar spans the top of the window; the client area lies below it.
@@ -68,7 +70,14 @@ public:
     bool Modal() const { return FModal; }
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult result);
-    bool Active() const { return isActiveWindow(); }
+    // The active form as the forms track it: the one shown last, or modal, or activated by the user;
+    // a hidden or freed form gives way to the one active before it.
+    bool Active() const { return ActiveForm() == this; }
+    static TForm* ActiveForm();
+    // Called once for each form that enters its modal loop, as soon as the loop runs (tests drive
+    // modal windows through it). Returns the previous hook.
+    using TModalHook = std::function<void(TForm*)>;
+    static TModalHook SetModalHook(TModalHook hook);
 
     // The control that has (or last had) the focus in this form.
     TControl* ActiveControl() const;
@@ -97,6 +106,7 @@ protected:
     virtual void DoClose(TCloseAction& Action);
     virtual void DoDestroy();
     void PlaceFixedChildren() override;
+    void ApplyGeometry(const QRect& r) override;
 
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -108,12 +118,18 @@ protected:
 
 private:
     friend class TFormsHook;
+    friend class TControl;
+    void Activated();
+    void Deactivated();
     // Key preview and dialog keys for a key event sent to receiver; True when consumed. text may
     // be changed by the form's KeyPress.
     bool PreviewKey(QWidget* receiver, QKeyEvent* e, QString& text);
     void FocusMovedTo(QWidget* widget);
     void CloseModal();
     void PlaceOnScreen();
+    bool FixedSize() const;
+    // Fixes the window at its size, or frees it to the constraints when it may be resized.
+    void UpdateSizeLimits();
     // OnDestroy, the Destroying state, then the owned components; once.
     void BeforeDestruction();
     // The Destroying state to every owned component, then frees them, last created first.

@@ -121,7 +121,8 @@ int Delete(const TSHFileOpStruct& op) {
     QStringList items;
     for (const QString& s : op.pFrom) {
         bool wildcard = false;
-        if (IsRootOrEmpty(Normal(s)))
+        // A relative path would act on whatever the working folder is.
+        if (IsRootOrEmpty(Normal(s)) || QDir::isRelativePath(Normal(s)))
             return SHERR_BAD_PATH;
         if (!Expand(s, items, wildcard))
             return SHERR_NO_SOURCE;

@@ -16,7 +16,7 @@ enum TShellFileFlags : unsigned {
 // Results other than 0 that the file operation reports.
 enum TShellFileError : int {
     SHERR_NO_SOURCE = 2,      // a source (or its wildcard) matches nothing
-    SHERR_BAD_PATH = 3,       // an empty path, a root folder, or a folder copied into itself
+    SHERR_BAD_PATH = 3,       // an empty or relative path deleted, a root folder, or a folder copied into itself
     SHERR_COPY_FAILED = 0x70, // a file or folder could not be written
     SHERR_DELETE_FAILED = 0x78,
 };
@@ -30,7 +30,8 @@ struct TSHFileOpStruct {
 
 // Copy: the sources are copied (folders with everything below them) into pTo when it is an existing
 // folder or when several sources (or a wildcard) are given, else to pTo as the new name; missing
-// folders are made, existing files are replaced. Delete: files and whole folders go.
+// folders are made, existing files are replaced. Delete: files and whole folders go; only absolute
+// paths are deleted.
 // Answers 0 on success; the first failure stops the operation and gives its error.
 int SHFileOperation(const TSHFileOpStruct& op);
 

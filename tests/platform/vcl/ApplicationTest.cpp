@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include <stdexcept>
 
 #include "StdCtrlsUnit.h"
@@ -56,4 +59,22 @@ TEST(MakeHandler, BindsAMemberFunction) {
     TNotifyEvent handler = MakeHandler(&window, &TWindow::Button_okClick);
     handler(nullptr);
     EXPECT_EQ(window.clicks, 1);
+}
+
+TEST(ChineseInterface, LocaleTranslationsAndAFontForTwelvePixelLayouts) {
+    const QLocale locale;
+    const QFont font = QApplication::font();
+    const QString family = InstallChineseInterface();
+    EXPECT_EQ(QLocale().dayName(1, QLocale::ShortFormat), QStringLiteral("周一"));
+    EXPECT_EQ(QLocale().toString(QDate(2024, 5, 1), QStringLiteral("MMMM")), QStringLiteral("五月"));
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+    ASSERT_FALSE(family.isEmpty()) << "no CJK font installed";
+    EXPECT_EQ(QApplication::font().family(), family);
+    EXPECT_EQ(QApplication::font().pixelSize(), 12);
+    const QFontMetrics metrics(QApplication::font());
+    EXPECT_TRUE(metrics.inFont(QChar(0x9001)));  // 送
+    EXPECT_LE(metrics.height(), 16);
+    QLocale::setDefault(locale);
+    QApplication::setFont(font);
 }

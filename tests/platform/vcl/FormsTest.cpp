@@ -316,3 +316,31 @@ TEST(TMenuItem, ItemsClickAndCarryTags) {
     EXPECT_EQ(file->Count(), 0);
     form->Free();
 }
+
+TEST(TForm, FocusFollowsTheActiveFormAsTheFormsTrackIt) {
+    auto* first = new TForm(nullptr);
+    auto* firstEdit = Add<TEdit>(first, "Edit1", first);
+    auto* second = new TForm(nullptr);
+    auto* secondEdit = Add<TEdit>(second, "Edit1", second);
+    auto* secondOther = Add<TEdit>(second, "Edit2", second);
+    QStringList log;
+    secondEdit->OnExit = [&](TObject*) { log << "exit Edit1"; };
+    secondOther->OnEnter = [&](TObject*) { log << "enter Edit2"; };
+
+    first->Show();
+    firstEdit->SetFocus();
+    EXPECT_TRUE(firstEdit->Focused());
+    second->Show();
+    secondEdit->SetFocus();
+    EXPECT_TRUE(second->Active());
+    EXPECT_TRUE(secondEdit->Focused());
+    EXPECT_FALSE(firstEdit->Focused()) << "its window is not the active one";
+    secondOther->SetFocus();
+    EXPECT_EQ(log, QStringList({"exit Edit1", "enter Edit2"}));
+    second->Hide();
+    EXPECT_TRUE(first->Active());
+    EXPECT_TRUE(firstEdit->Focused());
+    second->Free();
+    first->Free();
+    EXPECT_EQ(TForm::ActiveForm(), nullptr);
+}

@@ -3,6 +3,7 @@
 #include "ComCtrlsUnit.h"
 #include "ExtCtrlsUnit.h"
 #include "MenusUnit.h"
+#include <QTest>
 #include "VclTestSupport.h"
 
 namespace {
@@ -15,9 +16,10 @@ QRect Geometry(const TControl* c) {
     return c->Widget()->geometry();
 }
 
-// A panel docked to one side of parent with that width or height.
-TPanel* Docked(TForm* form, const char* name, QWidget* parent, TAlign align, int size = 0) {
-    auto* panel = Add<TPanel>(form, name, parent);
+// A control (a panel unless told) docked to one side of parent with that width or height.
+template <class T = TPanel>
+T* Docked(TForm* form, const char* name, QWidget* parent, TAlign align, int size = 0) {
+    auto* panel = Add<T>(form, name, parent);
     if (align == alLeft || align == alRight)
         panel->SetWidth(size);
     else if (align != alClient)
@@ -54,8 +56,8 @@ TEST_F(TOwnedForm, AlignedControlsShareTheClientAreaAndFollowItsSize) {
     Form->SetClientSize(600, 400);
     auto* top = Docked(Form, "ToolPanel", Form, alTop, 30);
     auto* panel2 = Docked(Form, "Panel2", Form, alClient);
-    auto* tree = Docked(Form, "Tree", panel2, alLeft, 220);
-    auto* split = Docked(Form, "Splitter1", panel2, alLeft, 3);
+    auto* tree = Docked<TTreeView>(Form, "KVTreeView", panel2, alLeft, 220);
+    auto* split = Add<TSplitter>(Form, "Splitter1", panel2);
     auto* bottom = Docked(Form, "Panel6", panel2, alBottom, 25);
     auto* grid = Docked(Form, "DBGrid1", panel2, alClient);
     auto* ok = Add<TButton>(Form, "Button_ok", bottom);
@@ -162,4 +164,66 @@ TEST(Bind, ADescendantsHandlerRunsAfterTheBaseOneWithoutRebinding) {
     form->Panel->Click();
     EXPECT_EQ(form->Calls, QStringList({"base show", "derived show", "base click"}));
     form->Free();
+}
+
+namespace {
+void Drag(QWidget* w, QPoint from, QPoint to) {
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), w->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, to);
+}
+}  // namespace
+
+TEST_F(TOwnedForm, ASplitterResizesTheControlBesideItWithinMinSize) {
+    Form->SetClientSize(600, 400);
+    auto* tree = Docked<TTreeView>(Form, "KVTreeView", Form, alLeft, 220);
+    auto* split = Add<TSplitter>(Form, "Splitter1", Form);
+    auto* bottom = Docked(Form, "Panel6", Form, alBottom, 60);
+    auto* lower = Add<TSplitter>(Form, "Splitter2", Form);
+    lower->SetAlign(alBottom);
+    lower->SetHeight(4);
+    auto* grid = Docked(Form, "DBGrid1", Form, alClient);
+    int moved = 0;
+    split->OnMoved = [&](TObject*) { ++moved; };
+    EXPECT_EQ(split->Control(), tree);
+    EXPECT_EQ(lower->Control(), bottom);
+    EXPECT_EQ(Geometry(split), QRect(220, 0, 3, 400 - 60 - 4));
+    EXPECT_EQ(Geometry(lower), QRect(0, 400 - 60 - 4, 600, 4));
+
+    struct Case {
+        int delta, treeWidth;
+    };
+    // Dragging right widens the tree, left narrows it; neither side gets below MinSize (30).
+    for (const Case& c : {Case{50, 270}, Case{-100, 170}, Case{-500, 30}, Case{900, 600 - 3 - 30}}) {
+        SCOPED_TRACE(c.delta);
+        split->MoveBy(c.delta);
+        EXPECT_EQ(tree->Width(), c.treeWidth);
+        EXPECT_EQ(split->Left(), c.treeWidth);
+        EXPECT_EQ(grid->Left(), c.treeWidth + 3);
+    }
+    EXPECT_EQ(moved, 4);
+    split->MoveBy(10);
+    EXPECT_EQ(moved, 4) << "a move that changes nothing is no move";
+
+    // The mouse does the same; a bottom splitter dragged up grows the panel below it.
+    split->MoveBy(-(tree->Width() - 220));
+    Drag(split, QPoint(1, 100), QPoint(41, 100));
+    EXPECT_EQ(tree->Width(), 260);
+    Drag(lower, QPoint(100, 1), QPoint(100, -19));
+    EXPECT_EQ(bottom->Height(), 80);
+    EXPECT_EQ(Geometry(grid), QRect(263, 0, 600 - 263, 400 - 80 - 4));
+}
+
+TEST_F(TOwnedForm, DialogBordersKeepTheSizeTheProgramGives) {
+    Form->SetBorderStyle(TFormBorderStyle::bsDialog);
+    Form->SetClientSize(300, 200);
+    Form->resize(500, 500);  // as a user's drag would
+    EXPECT_EQ(Form->size(), QSize(300, 200));
+    Form->SetClientSize(400, 250);
+    EXPECT_EQ(Form->size(), QSize(400, 250));
+    Form->SetBorderStyle(TFormBorderStyle::bsSizeable);
+    Form->resize(500, 500);
+    EXPECT_EQ(Form->size(), QSize(500, 500));
 }

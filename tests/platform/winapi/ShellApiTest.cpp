@@ -72,6 +72,16 @@ TEST(SHFileOperation, ReportsFailures) {
     EXPECT_EQ(Delete({root + "/Nothing"}), SHERR_NO_SOURCE);
     EXPECT_EQ(Delete({QString()}), SHERR_BAD_PATH);
     EXPECT_EQ(Delete({"/"}), SHERR_BAD_PATH);
+
+    // Relative paths are refused, whatever the working folder holds.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root + "/Data"));
+    for (const char* relative : {"*.*", "a.db", "./a.db", "\\*.*", "../Data"}) {
+        EXPECT_EQ(Delete({relative}), SHERR_BAD_PATH) << relative;
+        EXPECT_EQ(Delete({root + "/Data/a.db", relative}), SHERR_BAD_PATH) << "with an absolute one first";
+    }
+    QDir::setCurrent(previous);
+    EXPECT_EQ(Read(root + "/Data/a.db"), "A");
 }
 
 TEST(SHFileOperation, DeletesFilesAndWholeFolders) {
