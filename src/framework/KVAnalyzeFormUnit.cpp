@@ -64,8 +64,7 @@ void TKVAnalyzeForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*S
     const std::pair<WORD, TToolButton*> keys[] = {
         {VK::F5, button_analyze}, {VK::F12, button_close}, {VK::F10, button_find}, {VK::F11, button_print}};
     for (const auto& [key, button] : keys)
-        if (Key == key)
-            ClickIfReady(button, this, false);
+        if (Key == key) ClickIfReady(button, this, false);
 }
 
 void TKVAnalyzeForm::button_closeClick(TObject* /*Sender*/) { Close(); }

@@ -18,10 +18,8 @@ bool LineHasValues(const TDataSet* Line) {
     for (int i = 0; i < Line->FieldCount(); ++i) {
         const TField* field = Line->Fields(i);
         const QString name = field->FieldName().toUpper();
-        if (name == QLatin1String("CREATE_NAME") || name == QLatin1String("CREATE_DATE"))
-            continue;
-        if (!field->AsString().trimmed().isEmpty())
-            return true;
+        if (name == QLatin1String("CREATE_NAME") || name == QLatin1String("CREATE_DATE")) continue;
+        if (!field->AsString().trimmed().isEmpty()) return true;
     }
     return false;
 }
@@ -64,8 +62,7 @@ TKVAppPopBillForm::TKVAppPopBillForm(TComponent* AOwner) : TForm(AOwner) {
     button1_prior = AddPopupButton(this, Panel2, "button1_prior", "前条", 2072, 37, 70);
     button1_next = AddPopupButton(this, Panel2, "button1_next", "下条", 2144, 37, 70);
     button1_last = AddPopupButton(this, Panel2, "button1_last", "末条", 2216, 37, 70);
-    for (TBitBtn* b : {button1_first, button1_prior, button1_next, button1_last})
-        b->setFixedHeight(25);
+    for (TBitBtn* b : {button1_first, button1_prior, button1_next, button1_last}) b->setFixedHeight(25);
     button_save->SetEnabled(false);
     button_cancel->SetEnabled(false);
     DSDetail->Button_Add = button_add;
@@ -99,16 +96,14 @@ void TKVAppPopBillForm::FormCreate(TObject* /*Sender*/) {
     AttachWindowChild(KVChild);
     KVChild->ChildHandle = -1;
     ApplyImeName(this, CurrentImeName);
-    if (CurrentSqlType != urSql_Server)
-        RefreshCurrentDate();
+    if (CurrentSqlType != urSql_Server) RefreshCurrentDate();
 }
 
 void TKVAppPopBillForm::FormShow(TObject* /*Sender*/) {
     SetTop(50);
     DSMaster->SetDataSet(MasterDataSet);
     DSDetail->SetDataSet(DetailQuery);
-    if (DetailQuery)
-        DetailQuery->QyMaster = MasterDataSet;
+    if (DetailQuery) DetailQuery->QyMaster = MasterDataSet;
     ApplyRights(DSDetail);
     ApplyRights(DSMaster);
     FocusOkThenGrid(button_Ok, DBGrid);
@@ -117,41 +112,35 @@ void TKVAppPopBillForm::FormShow(TObject* /*Sender*/) {
 void TKVAppPopBillForm::PrepareQuery(TKVQuery* Query) { PrepareWindowQuery(Query, true, true); }
 
 void TKVAppPopBillForm::ApplyRights(TKVDataSource* DS) {
-    DS->Activate();
-    DS->RightAdd = Rights.Add;
-    DS->RightEdit = Rights.Add;
-    DS->RightDelete = Rights.Add;
-    DS->RightPrint = Rights.Print;
-    DS->RightCheck = Rights.Verify;
-    button_add->SetEnabled(Rights.Add);
-    button_edit->SetEnabled(Rights.Add);
-    button_delete->SetEnabled(Rights.Add);
-    DS->ApplyRights();
-    DS->SetEditColor(DefaultEditColor);
-    DS->SetBrowseColor(DefaultBrowseColor);
-    DS->SetColorOnFocus(DefaultFocusColor);
+    ApplyWindowRights(DS, Rights, [this] {
+        button_add->SetEnabled(Rights.Add);
+        button_edit->SetEnabled(Rights.Add);
+        button_delete->SetEnabled(Rights.Add);
+    });
 }
 
 void TKVAppPopBillForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
-    const std::pair<WORD, TControl*> keys[] = {
-        {VK::F5, button_add},   {VK::F7, button_delete}, {VK::F9, button_cancel},  {VK::F8, button_save},
-        {VK::F12, button_close}, {VK::F6, button_edit},  {VK::F11, Button_Print}, {VK::F3, Button_New},
-    };
-    for (const auto& [key, button] : keys)
-        if (Key == key)
-            ClickIfReady(button, this);
+    PressFunctionKey(Key,
+                     {
+                         {VK::F5, button_add},
+                         {VK::F7, button_delete},
+                         {VK::F9, button_cancel},
+                         {VK::F8, button_save},
+                         {VK::F12, button_close},
+                         {VK::F6, button_edit},
+                         {VK::F11, Button_Print},
+                         {VK::F3, Button_New},
+                     },
+                     this);
 }
 
 void TKVAppPopBillForm::CheckBothOpen() const {
-    if (!IsOpen(MasterDataSet) || !IsOpen(DetailQuery))
-        Abort();
+    if (!IsOpen(MasterDataSet) || !IsOpen(DetailQuery)) Abort();
 }
 
 void TKVAppPopBillForm::ForgetBookmarks() {
-    if (MasterDataSet)
-        MasterDataSet->FreeBookmark(MasterBookmark);
-    if (DetailQuery)
-        DetailQuery->FreeBookmark(DetailBookmark);
+    if (MasterDataSet) MasterDataSet->FreeBookmark(MasterBookmark);
+    if (DetailQuery) DetailQuery->FreeBookmark(DetailBookmark);
     MasterBookmark = {};
     DetailBookmark = {};
 }
@@ -159,8 +148,7 @@ void TKVAppPopBillForm::ForgetBookmarks() {
 void TKVAppPopBillForm::Button_NewClick(TObject* Sender) {
     CheckBothOpen();
     MasterBookmark = {};
-    if (!MasterDataSet->IsEmpty())
-        MasterBookmark = MasterDataSet->GetBookmark();
+    if (!MasterDataSet->IsEmpty()) MasterBookmark = MasterDataSet->GetBookmark();
     try {
         MasterDataSet->HeaderPreSave = true;
         MasterDataSet->InternalChange = true;
@@ -185,8 +173,7 @@ void TKVAppPopBillForm::button_addClick(TObject* /*Sender*/) {
     }
     DetailBookmark = {};
     if (!IsEditing(DetailQuery)) {
-        if (!DetailQuery->IsEmpty())
-            DetailBookmark = DetailQuery->GetBookmark();
+        if (!DetailQuery->IsEmpty()) DetailBookmark = DetailQuery->GetBookmark();
         DetailQuery->AppendRecord();
     } else if (LineHasValues(DetailQuery)) {
         DetailQuery->SaveRecord();
@@ -196,8 +183,7 @@ void TKVAppPopBillForm::button_addClick(TObject* /*Sender*/) {
 
 void TKVAppPopBillForm::button_editClick(TObject* /*Sender*/) {
     CheckBothOpen();
-    if (MasterDataSet->IsEmpty())
-        return;
+    if (MasterDataSet->IsEmpty()) return;
     RefreshCurrentDate();
     MasterDataSet->EditRecord();
     if (DetailQuery->IsEmpty())
@@ -207,11 +193,9 @@ void TKVAppPopBillForm::button_editClick(TObject* /*Sender*/) {
 }
 
 void TKVAppPopBillForm::button_deleteClick(TObject* /*Sender*/) {
-    if (!MasterDataSet || MasterDataSet->IsEmpty())
-        Abort();
+    if (!MasterDataSet || MasterDataSet->IsEmpty()) Abort();
     if (!DetailQuery || DetailQuery->IsEmpty()) {
-        if (!AskYesNo(QStringLiteral("是否删除该") + BillCaption))
-            Abort();
+        if (!AskYesNo(QStringLiteral("是否删除该") + BillCaption)) Abort();
         MasterDataSet->NoDeleteConfirm = true;
         MasterDataSet->DeleteRecord();
     } else {
@@ -225,7 +209,8 @@ void TKVAppPopBillForm::button_deleteClick(TObject* /*Sender*/) {
                 MasterDataSet->NoDeleteConfirm = true;
                 MasterDataSet->DeleteRecord();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     NewBillPending = false;
@@ -234,26 +219,20 @@ void TKVAppPopBillForm::button_deleteClick(TObject* /*Sender*/) {
 void TKVAppPopBillForm::button_saveClick(TObject* /*Sender*/) {
     button_save->SetFocus();
     CheckBothOpen();
-    if (IsEditing(MasterDataSet) && !MasterDataSet->ValidateRecord())
-        Abort();
-    if (IsEditing(DetailQuery) && !DetailQuery->ValidateRecord())
-        Abort();
+    if (IsEditing(MasterDataSet) && !MasterDataSet->ValidateRecord()) Abort();
+    if (IsEditing(DetailQuery) && !DetailQuery->ValidateRecord()) Abort();
     bool saved = false;
     try {
-        if (IsEditing(MasterDataSet))
-            MasterDataSet->SaveRecord();
-        if (IsEditing(DetailQuery) && !IsEditing(MasterDataSet))
-            DetailQuery->SaveRecord();
+        if (IsEditing(MasterDataSet)) MasterDataSet->SaveRecord();
+        if (IsEditing(DetailQuery) && !IsEditing(MasterDataSet)) DetailQuery->SaveRecord();
         saved = true;
     } catch (...) {
         for (TKVDataSource* ds : {DSMaster, DSDetail})
-            if (IsEditing(ds->DataSet()))
-                ds->DoStateChange();
+            if (IsEditing(ds->DataSet())) ds->DoStateChange();
         throw;
     }
     for (TKVDataSource* ds : {DSMaster, DSDetail})
-        if (IsEditing(ds->DataSet()))
-            ds->DoStateChange();
+        if (IsEditing(ds->DataSet())) ds->DoStateChange();
     if (saved) {
         ForgetBookmarks();
         NewBillPending = false;
@@ -261,16 +240,14 @@ void TKVAppPopBillForm::button_saveClick(TObject* /*Sender*/) {
 }
 
 void TKVAppPopBillForm::button_cancelClick(TObject* /*Sender*/) {
-    if (IsEditing(DetailQuery))
-        DetailQuery->CancelRecord();
+    if (IsEditing(DetailQuery)) DetailQuery->CancelRecord();
     DSDetail->EnableButtonsByRights();
     if (NewBillPending && DetailQuery && DetailQuery->IsEmpty()) {
         MasterDataSet->NoDeleteConfirm = true;
         MasterDataSet->DeleteRecord();
         MasterDataSet->PendingInsert = false;
         if (!MasterBookmark.IsNull()) {
-            if (MasterDataSet->BookmarkValid(MasterBookmark))
-                MasterDataSet->GotoBookmark(MasterBookmark);
+            if (MasterDataSet->BookmarkValid(MasterBookmark)) MasterDataSet->GotoBookmark(MasterBookmark);
             MasterDataSet->FreeBookmark(MasterBookmark);
         }
         DetailQuery->CloseQuery();

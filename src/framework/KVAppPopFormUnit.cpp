@@ -22,8 +22,7 @@ TKVGridFactory SetPopupGridFactory(TKVGridFactory Factory) {
 
 TControl* CreatePopupGrid(TComponent* Owner, const QString& Name, QWidget* Parent, TKVDataSource* DataSource) {
     TControl* grid = GridFactory() ? GridFactory()(Owner, Name, Parent, DataSource) : nullptr;
-    if (!grid)
-        grid = Add<TPanel>(Owner, Name, Parent);
+    if (!grid) grid = Add<TPanel>(Owner, Name, Parent);
     grid->SetAlign(alClient);
     return grid;
 }
@@ -54,10 +53,8 @@ void SetPopupWindowSize(TForm* Form) {
 }
 
 void FocusOkThenGrid(TControl* OkButton, TControl* Grid) {
-    if (OkButton && OkButton->Enabled() && OkButton->Visible())
-        OkButton->SetFocus();
-    if (Grid)
-        Grid->SetFocus();
+    if (OkButton && OkButton->Enabled() && OkButton->Visible()) OkButton->SetFocus();
+    if (Grid) Grid->SetFocus();
 }
 
 TKVAppPopForm::TKVAppPopForm(TComponent* AOwner) : TForm(AOwner) {
@@ -125,8 +122,7 @@ void TKVAppPopForm::FormCreate(TObject* /*Sender*/) {
     SetProcessDateFormat();
     AttachWindowChild(KVChild);
     ApplyImeName(this, CurrentImeName);
-    if (CurrentSqlType != urSql_Server)
-        RefreshCurrentDate();
+    if (CurrentSqlType != urSql_Server) RefreshCurrentDate();
 }
 
 void TKVAppPopForm::FormShow(TObject* /*Sender*/) {
@@ -143,14 +139,19 @@ void TKVAppPopForm::FormShow(TObject* /*Sender*/) {
 }
 
 void TKVAppPopForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
-    const std::pair<WORD, TControl*> keys[] = {
-        {VK::F5, button_add},  {VK::F7, button_delete}, {VK::F9, button_cancel}, {VK::F8, button_save},
-        {VK::F12, button_close}, {VK::F6, button_edit}, {VK::F10, button_find},  {VK::F11, Button_Print},
-        {VK::F3, button_Ok},
-    };
-    for (const auto& [key, button] : keys)
-        if (Key == key)
-            ClickIfReady(button, this);
+    PressFunctionKey(Key,
+                     {
+                         {VK::F5, button_add},
+                         {VK::F7, button_delete},
+                         {VK::F9, button_cancel},
+                         {VK::F8, button_save},
+                         {VK::F12, button_close},
+                         {VK::F6, button_edit},
+                         {VK::F10, button_find},
+                         {VK::F11, Button_Print},
+                         {VK::F3, button_Ok},
+                     },
+                     this);
 }
 
 void TKVAppPopForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
@@ -163,27 +164,23 @@ void TKVAppPopForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
 void TKVAppPopForm::FormClose(TObject* /*Sender*/, TCloseAction& Action) { Action = TCloseAction::caHide; }
 
 void TKVAppPopForm::button_addClick(TObject* /*Sender*/) {
-    if (!Query->GetActive())
-        Abort();
+    if (!Query->GetActive()) Abort();
     Query->AppendRecord();
 }
 
 void TKVAppPopForm::button_editClick(TObject* /*Sender*/) {
-    if (Query->IsEmpty())
-        Abort();
+    if (Query->IsEmpty()) Abort();
     Query->EditRecord();
 }
 
 void TKVAppPopForm::button_deleteClick(TObject* /*Sender*/) {
-    if (Query->IsEmpty())
-        Abort();
+    if (Query->IsEmpty()) Abort();
     Query->DeleteRecord();
 }
 
 void TKVAppPopForm::button_saveClick(TObject* /*Sender*/) {
     Panel2->SetFocus();
-    if (IsEditing(Query))
-        Query->SaveRecord();
+    if (IsEditing(Query)) Query->SaveRecord();
 }
 
 void TKVAppPopForm::button_cancelClick(TObject* /*Sender*/) { Query->CancelRecord(); }
@@ -202,9 +199,10 @@ void TKVAppPopForm::DBGridDblClick(TObject* /*Sender*/) {}
 
 void TKVAppPopForm::PrepareQuery(TKVQuery* AQuery) { PrepareWindowQuery(AQuery, false, false); }
 
-void TKVAppPopForm::ApplyRights(TKVDataSource* ADS) {
-    button_add->SetEnabled(Rights.Add);
-    button_edit->SetEnabled(Rights.Add);
-    button_delete->SetEnabled(Rights.Add);
-    ApplyWindowRights(ADS, Rights);
+void TKVAppPopForm::ApplyRights(TKVDataSource* DS) {
+    ApplyWindowRights(DS, Rights, [this] {
+        button_add->SetEnabled(Rights.Add);
+        button_edit->SetEnabled(Rights.Add);
+        button_delete->SetEnabled(Rights.Add);
+    });
 }

@@ -42,8 +42,7 @@ TKVAppForm::TKVAppForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     button_check = AddToolButton(this, ToolBar1, QStringLiteral("button_check"), QStringLiteral("确认"));
     button_print = AddToolButton(this, ToolBar1, QStringLiteral("button_print"), QStringLiteral("打印F11"));
     button_close = AddToolButton(this, ToolBar1, QStringLiteral("button_close"), QStringLiteral("关闭F12"));
-    for (TToolButton* b : {button_First, button_Prior, button_next, button_Last, Button_Other})
-        b->SetVisible(false);
+    for (TToolButton* b : {button_First, button_Prior, button_next, button_Last, Button_Other}) b->SetVisible(false);
     button_check->SetTag(1);
     button_close->SetTag(1);
 
@@ -54,13 +53,18 @@ TKVAppForm::TKVAppForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
 }
 
 void TKVAppForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
-    const std::pair<WORD, TToolButton*> keys[] = {
-        {VK::F5, button_add},     {VK::F7, button_delete}, {VK::F9, button_cancel}, {VK::F8, button_save},
-        {VK::F12, button_close},  {VK::F6, button_edit},   {VK::F10, button_find},  {VK::F11, button_print},
-    };
-    for (const auto& [key, button] : keys)
-        if (Key == key)
-            ClickIfReady(button, this);
+    PressFunctionKey(Key,
+                     {
+                         {VK::F5, button_add},
+                         {VK::F7, button_delete},
+                         {VK::F9, button_cancel},
+                         {VK::F8, button_save},
+                         {VK::F12, button_close},
+                         {VK::F6, button_edit},
+                         {VK::F10, button_find},
+                         {VK::F11, button_print},
+                     },
+                     this);
 }
 
 void TKVAppForm::button_saveClick(TObject* /*Sender*/) { ToolBar1->SetFocus(); }
@@ -71,8 +75,7 @@ void TKVAppForm::button_closeClick(TObject* /*Sender*/) { Close(); }
 
 void TKVAppForm::FormShow(TObject* Sender) {
     TKVBaseForm::FormShow(Sender);
-    if (CoolBar1->Visible())
-        ToolBar1->SetFocus();
+    if (CoolBar1->Visible()) ToolBar1->SetFocus();
 }
 
 void TKVAppForm::FormClose(TObject* Sender, TCloseAction& Action) {

@@ -19,23 +19,23 @@ void SetProcessDateFormat() {
 
 void PrepareWindowQuery(TKVQuery* Query, bool WithDay, bool WithDatabase) {
     Query->YearMonth = CurrentDateText.mid(0, 4) + CurrentDateText.mid(5, 2);
-    if (WithDay)
-        Query->Day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    if (WithDay) Query->Day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     Query->UserName = CurrentUserName;
     Query->WorkDate = CurrentDateText;
     Query->ColorOnFocus = DefaultFocusColor;
     Query->SqlType = CurrentSqlType;
-    if (WithDatabase)
-        Query->SetDatabaseName(MainDatabaseName);
+    // An open query keeps its database when it is the main one already.
+    if (WithDatabase && Query->DatabaseName() != MainDatabaseName) Query->SetDatabaseName(MainDatabaseName);
 }
 
-void ApplyWindowRights(TKVDataSource* DS, const TProgramRights& Rights) {
+void ApplyWindowRights(TKVDataSource* DS, const TProgramRights& Rights, const std::function<void()>& BeforeApply) {
     DS->Activate();
     DS->RightAdd = Rights.Add;
     DS->RightEdit = Rights.Add;
     DS->RightDelete = Rights.Add;
     DS->RightPrint = Rights.Print;
     DS->RightCheck = Rights.Verify;
+    if (BeforeApply) BeforeApply();
     DS->ApplyRights();
     DS->SetEditColor(DefaultEditColor);
     DS->SetBrowseColor(DefaultBrowseColor);
@@ -43,8 +43,12 @@ void ApplyWindowRights(TKVDataSource* DS, const TProgramRights& Rights) {
 }
 
 void ClickIfReady(TControl* Button, TObject* Sender, bool NeedVisible) {
-    if (Button && Button->Enabled() && (!NeedVisible || Button->Visible()) && Button->OnClick)
-        Button->OnClick(Sender);
+    if (Button && Button->Enabled() && (!NeedVisible || Button->Visible()) && Button->OnClick) Button->OnClick(Sender);
+}
+
+void PressFunctionKey(WORD Key, TFunctionKeys Keys, TObject* Sender, bool NeedVisible) {
+    for (const auto& [key, button] : Keys)
+        if (Key == key) ClickIfReady(button, Sender, NeedVisible);
 }
 
 void AttachWindowChild(TKVChild* Child) {
@@ -107,8 +111,7 @@ void TKVBaseForm::FormClose(TObject* /*Sender*/, TCloseAction& Action) {
 void TKVBaseForm::FormDestroy(TObject* /*Sender*/) { SwitchMainCommands(); }
 
 void TKVBaseForm::WndProc(TMessage& Message) {
-    if (FHookActive)
-        KVChild->WndProcHook(Message);
+    if (FHookActive) KVChild->WndProcHook(Message);
 }
 
 bool TKVBaseForm::event(QEvent* e) {
@@ -122,8 +125,7 @@ bool TKVBaseForm::event(QEvent* e) {
             message.WParam = SC_MAXIMIZE;
         else if (change->oldState() & (Qt::WindowMinimized | Qt::WindowMaximized))
             message.WParam = SC_RESTORE;
-        if (message.WParam != 0)
-            Guarded(this, [&] { WndProc(message); });
+        if (message.WParam != 0) Guarded(this, [&] { WndProc(message); });
     }
     return TForm::event(e);
 }

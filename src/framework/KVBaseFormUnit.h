@@ -8,6 +8,10 @@
 // same name takes it over and calls the base one as its first step:
 //     void FormShow(TObject* Sender) override { TKVDForm::FormShow(Sender); ... }
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 #include "FormsUnit.h"
 #include "KVChildUnit.h"
 #include "KVSetFormUnit.h"
@@ -22,11 +26,16 @@ void SetProcessDateFormat();
 // YearMonth, Day, UserName, WorkDate, focus colour and dialect of a window's query, from the
 // working date, the computer's date and the logged-on user; with the database when WithDatabase.
 void PrepareWindowQuery(TKVQuery* Query, bool WithDay, bool WithDatabase);
-// Activates the data source and gives it the rights and the default colours.
-void ApplyWindowRights(TKVDataSource* DS, const TProgramRights& Rights);
+// Activates the data source and gives it the rights and the default colours; BeforeApply runs
+// between giving the rights and the data source applying them.
+void ApplyWindowRights(TKVDataSource* DS, const TProgramRights& Rights, const std::function<void()>& BeforeApply = {});
 // Clicks Button (calls its OnClick with Sender) when it is enabled, visible (unless only enabled
 // counts) and has a handler.
 void ClickIfReady(TControl* Button, TObject* Sender, bool NeedVisible = true);
+// A window's function keys: each entry of Keys whose key is Key clicks its button as ClickIfReady
+// does, in table order; the key is not consumed.
+using TFunctionKeys = std::initializer_list<std::pair<WORD, TControl*>>;
+void PressFunctionKey(WORD Key, TFunctionKeys Keys, TObject* Sender, bool NeedVisible = true);
 // Sets the window's controller up from the shared look settings and attaches it.
 void AttachWindowChild(TKVChild* Child);
 

@@ -78,13 +78,18 @@ void TKVBasePopEditShowForm::FormClose(TObject* Sender, TCloseAction& Action) {
 }
 
 void TKVBasePopEditShowForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
-    const std::pair<WORD, TControl*> keys[] = {
-        {VK::F5, Button_add},    {VK::F7, button_delete}, {VK::F9, button_cancel}, {VK::F8, button_save},
-        {VK::F12, button_close}, {VK::F6, button_edit},   {VK::F11, Button_Print}, {VK::F3, button_Ok},
-    };
-    for (const auto& [key, button] : keys)
-        if (Key == key)
-            ClickIfReady(button, this);
+    PressFunctionKey(Key,
+                     {
+                         {VK::F5, Button_add},
+                         {VK::F7, button_delete},
+                         {VK::F9, button_cancel},
+                         {VK::F8, button_save},
+                         {VK::F12, button_close},
+                         {VK::F6, button_edit},
+                         {VK::F11, Button_Print},
+                         {VK::F3, button_Ok},
+                     },
+                     this);
 }
 
 void TKVBasePopEditShowForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
@@ -95,8 +100,7 @@ void TKVBasePopEditShowForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose)
 }
 
 void TKVBasePopEditShowForm::FormActivate(TObject* /*Sender*/) {
-    if (IsEditing(EditDataSet) && !button_save->Enabled())
-        EditDataSet->CancelRecord();
+    if (IsEditing(EditDataSet) && !button_save->Enabled()) EditDataSet->CancelRecord();
 }
 
 void TKVBasePopEditShowForm::Button_addClick(TObject* /*Sender*/) { PopRecord::Add(EditDataSet, Added); }
@@ -105,8 +109,7 @@ void TKVBasePopEditShowForm::button_deleteClick(TObject* /*Sender*/) { PopRecord
 void TKVBasePopEditShowForm::button_saveClick(TObject* /*Sender*/) { PopRecord::Save(EditDataSet, Panel2); }
 void TKVBasePopEditShowForm::button_cancelClick(TObject* /*Sender*/) { PopRecord::Cancel(EditDataSet); }
 void TKVBasePopEditShowForm::button_OkClick(TObject* /*Sender*/) {
-    if (PopRecord::MayTakeRecord(EditDataSet))
-        SetModalResult(mrOk);
+    if (PopRecord::MayTakeRecord(EditDataSet)) SetModalResult(mrOk);
 }
 void TKVBasePopEditShowForm::button_closeClick(TObject* /*Sender*/) { Close(); }
 void TKVBasePopEditShowForm::button1_firstClick(TObject* /*Sender*/) { MoveFirst(EditDataSet, true); }

@@ -8,8 +8,7 @@
 namespace PopRecord {
 namespace {
 void OpenOrAbort(TKVQuery* q) {
-    if (!q || !q->GetActive())
-        Abort();
+    if (!q || !q->GetActive()) Abort();
 }
 }  // namespace
 
@@ -21,21 +20,18 @@ void Add(TKVQuery* Query, bool& Added) {
 }
 void Edit(TKVQuery* Query) {
     OpenOrAbort(Query);
-    if (Query->IsEmpty())
-        return;
+    if (Query->IsEmpty()) return;
     RefreshCurrentDate();
     Query->EditRecord();
 }
 void Delete(TKVQuery* Query) {
     OpenOrAbort(Query);
-    if (!Query->IsEmpty())
-        Query->DeleteRecord();
+    if (!Query->IsEmpty()) Query->DeleteRecord();
 }
 void Save(TKVQuery* Query, TControl* ButtonPanel) {
     ButtonPanel->SetFocus();
     OpenOrAbort(Query);
-    if (Query->State() == dsEdit || Query->State() == dsInsert)
-        Query->SaveRecord();
+    if (Query->State() == dsEdit || Query->State() == dsInsert) Query->SaveRecord();
 }
 void Cancel(TKVQuery* Query) {
     OpenOrAbort(Query);
@@ -119,14 +115,19 @@ void TKVBasePopForm::FormClose(TObject* Sender, TCloseAction& Action) {
 }
 
 void TKVBasePopForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
-    const std::pair<WORD, TControl*> keys[] = {
-        {VK::F5, Button_add},    {VK::F7, button_delete}, {VK::F9, button_cancel}, {VK::F8, button_save},
-        {VK::F12, button_close}, {VK::F6, button_edit},   {VK::F10, button_find},  {VK::F11, Button_Print},
-        {VK::F3, button_Ok},
-    };
-    for (const auto& [key, button] : keys)
-        if (Key == key)
-            ClickIfReady(button, this);
+    PressFunctionKey(Key,
+                     {
+                         {VK::F5, Button_add},
+                         {VK::F7, button_delete},
+                         {VK::F9, button_cancel},
+                         {VK::F8, button_save},
+                         {VK::F12, button_close},
+                         {VK::F6, button_edit},
+                         {VK::F10, button_find},
+                         {VK::F11, Button_Print},
+                         {VK::F3, button_Ok},
+                     },
+                     this);
 }
 
 void TKVBasePopForm::Button_addClick(TObject* /*Sender*/) { PopRecord::Add(Query, Added); }
@@ -135,7 +136,6 @@ void TKVBasePopForm::button_deleteClick(TObject* /*Sender*/) { PopRecord::Delete
 void TKVBasePopForm::button_saveClick(TObject* /*Sender*/) { PopRecord::Save(Query, Panel2); }
 void TKVBasePopForm::button_cancelClick(TObject* /*Sender*/) { PopRecord::Cancel(Query); }
 void TKVBasePopForm::button_OkClick(TObject* /*Sender*/) {
-    if (PopRecord::MayTakeRecord(Query))
-        SetModalResult(mrOk);
+    if (PopRecord::MayTakeRecord(Query)) SetModalResult(mrOk);
 }
 void TKVBasePopForm::button_closeClick(TObject* /*Sender*/) { Close(); }

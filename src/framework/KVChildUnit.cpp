@@ -45,8 +45,7 @@ bool Simplified(const TKVChild& c) { return c.Language == QLatin1String("GB"); }
 void SetFace(TControl* control, const TKVChild& c, int size) {
     QFont font = control->Font();
     font.setFamily(Simplified(c) ? SimplifiedFontName : TraditionalFontName);
-    if (size > 0)
-        font.setPointSize(size);
+    if (size > 0) font.setPointSize(size);
     control->SetFont(font);
 }
 QFont FaceOf(QFont font, const TKVChild& c, int size) {
@@ -112,8 +111,7 @@ void LookOfEdits(TComponent* comp, const TKVChild& c) {
         SetFace(e, c, SizeUnlessTag10(e));
         QFont button = e->ButtonFont();
         button.setFamily(Simplified(c) ? SimplifiedFontName : TraditionalFontName);
-        if (e->Tag() != 10)
-            button.setPointSize(10);
+        if (e->Tag() != 10) button.setPointSize(10);
         e->SetButtonFont(button);
     }
     if (auto* e = dynamic_cast<TKVDBEdit*>(comp)) {
@@ -134,8 +132,7 @@ void LookOfEdits(TComponent* comp, const TKVChild& c) {
     }
     if (auto* m = dynamic_cast<TKVDBMemo*>(comp)) {
         BrowseOrLabel(m, c);
-        if (m->Tag() != 10)
-            SetFace(m, c, 10);
+        if (m->Tag() != 10) SetFace(m, c, 10);
     }
 }
 
@@ -144,7 +141,7 @@ void LookOfOthers(TComponent* comp, const TKVChild& c) {
         q->SqlType = c.SqlType;
         q->ColorOnFocus = c.Color;
     }
-    if (auto* q = dynamic_cast<TQuery*>(comp))
+    if (auto* q = dynamic_cast<TQuery*>(comp); q && q->DatabaseName() != c.DataBaseName)
         q->SetDatabaseName(c.DataBaseName);
     if (auto* grid = dynamic_cast<IKVDataGrid*>(comp)) {
         if (auto* control = dynamic_cast<TControl*>(comp)) {
@@ -170,9 +167,7 @@ void LookOfOthers(TComponent* comp, const TKVChild& c) {
     }
 }
 
-bool IsGridOrMemo(TControl* control) {
-    return dynamic_cast<IKVQueryGrid*>(control) || dynamic_cast<TMemo*>(control);
-}
+bool IsGridOrMemo(TControl* control) { return dynamic_cast<IKVQueryGrid*>(control) || dynamic_cast<TMemo*>(control); }
 
 bool IsDecimalId(const QString& id) {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
@@ -187,17 +182,14 @@ void AddLookRule(TKVLookRule Rule) { LookRules().push_back(std::move(Rule)); }
 void AddDestroyRule(TKVDestroyRule Rule) { DestroyRules().push_back(std::move(Rule)); }
 
 TKVChild* FindKVChild(const TComponent* Form) {
-    if (!Form)
-        return nullptr;
+    if (!Form) return nullptr;
     for (int i = 0; i < Form->ComponentCount(); ++i)
-        if (auto* child = dynamic_cast<TKVChild*>(Form->Components(i)))
-            return child;
+        if (auto* child = dynamic_cast<TKVChild*>(Form->Components(i))) return child;
     return nullptr;
 }
 
 TKVChild::TKVChild(TComponent* AOwner) : TComponent(nullptr) {
-    if (FindKVChild(AOwner))
-        throw EInvalidOperation(QStringLiteral("TKVChild控件只能有一个"));
+    if (FindKVChild(AOwner)) throw EInvalidOperation(QStringLiteral("TKVChild控件只能有一个"));
     SetOwner(AOwner);
     RightColumns = {"ADD_RIGHT",   "EDIT_RIGHT",   "DElETE_RIGHT",  "BROWSE_RIGHT",
                     "PRINT_RIGHT", "VERIFY_RIGHT", "CURRENCY_RIGHT"};
@@ -207,8 +199,7 @@ TForm* TKVChild::OwnerForm() const { return dynamic_cast<TForm*>(Owner()); }
 
 void TKVChild::Attach() {
     TForm* form = OwnerForm();
-    if (!form)
-        return;
+    if (!form) return;
     ChildHandle = WindowHandle(form);
     FHideMessage = RegisterWindowMessage(HideFormMessageName);
     FShowMessage = RegisterWindowMessage(ShowFormMessageName);
@@ -237,14 +228,12 @@ void TKVChild::ApplyLook(TComponent* Form) {
         TComponent* comp = Form->Components(i);
         LookOfOthers(comp, *this);
         LookOfEdits(comp, *this);
-        for (const TKVLookRule& rule : LookRules())
-            rule(*this, comp);
+        for (const TKVLookRule& rule : LookRules()) rule(*this, comp);
     }
 }
 
 void TKVChild::Post(UINT Message) const {
-    if (ChildHandle == -1 || !Application->MainForm())
-        return;
+    if (ChildHandle == -1 || !Application->MainForm()) return;
     PostMessage(WindowHandle(Application->MainForm()), Message, 0, ChildHandle);
 }
 
@@ -256,11 +245,9 @@ HWND TKVChild::ShowChild(int AShowMode) {
         int top = 0, left = 0;
         if (main) {
             top = static_cast<int>(std::nearbyint((main->Height() - form->Height()) / 2.0 + 5));
-            if (top > 90)
-                top = 90;
+            if (top > 90) top = 90;
             left = static_cast<int>(std::nearbyint((main->ClientWidth() - form->Width()) / 2.0 - 1));
-            if (left < 2)
-                left = 2;
+            if (left < 2) left = 2;
         }
         Post(FShowMessage ? FShowMessage : RegisterWindowMessage(ShowFormMessageName));
         if (!form->Visible()) {
@@ -280,8 +267,7 @@ HWND TKVChild::ShowChild(int AShowMode) {
 }
 
 void TKVChild::MoveFocus(bool Forward) {
-    if (TForm* form = OwnerForm())
-        form->SelectNext(Forward);
+    if (TForm* form = OwnerForm()) form->SelectNext(Forward);
 }
 
 void TKVChild::FormKeyDownHook(TObject* Sender, WORD& Key, TShiftState Shift) {
@@ -299,17 +285,14 @@ void TKVChild::FormKeyDownHook(TObject* Sender, WORD& Key, TShiftState Shift) {
                 MoveFocus(true);
             }
         } else if (Key == VK::Up && (Options & moUpDn)) {
-            if (!focused || !IsGridOrMemo(focused))
-                MoveFocus(false);
+            if (!focused || !IsGridOrMemo(focused)) MoveFocus(false);
         }
     }
-    if (FFormKeyDown)
-        FFormKeyDown(Sender, Key, Shift);
+    if (FFormKeyDown) FFormKeyDown(Sender, Key, Shift);
 }
 
 void TKVChild::FormKeyPressHook(TObject* Sender, QChar& Key) {
-    if (FFormKeyPress)
-        FFormKeyPress(Sender, Key);
+    if (FFormKeyPress) FFormKeyPress(Sender, Key);
 }
 
 void TKVChild::FormCloseQueryHook(TObject* Sender, bool& CanClose) {
@@ -321,8 +304,7 @@ void TKVChild::FormCloseQueryHook(TObject* Sender, bool& CanClose) {
                 return;
             }
         }
-    if (FFormCloseQuery)
-        FFormCloseQuery(Sender, CanClose);
+    if (FFormCloseQuery) FFormCloseQuery(Sender, CanClose);
     if (CanClose) {
         Post(FCloseMessage);
         ChildHandle = -1;
@@ -333,35 +315,29 @@ void TKVChild::FormDestroyHook(TObject* Sender) {
     if (TForm* form = OwnerForm())
         for (int i = 0; i < form->ComponentCount(); ++i) {
             TComponent* comp = form->Components(i);
-            if (auto* ds = dynamic_cast<TDataSet*>(comp))
-                Guarded(ds, [ds] { ds->Close(); });
-            for (const TKVDestroyRule& rule : DestroyRules())
-                rule(comp);
+            if (auto* ds = dynamic_cast<TDataSet*>(comp)) Guarded(ds, [ds] { ds->Close(); });
+            for (const TKVDestroyRule& rule : DestroyRules()) rule(comp);
         }
-    if (FFormDestroy)
-        FFormDestroy(Sender);
+    if (FFormDestroy) FFormDestroy(Sender);
 }
 
 void TKVChild::FormShowHook(TObject* Sender) {
-    if (FShown)
-        return;
+    if (FShown) return;
     FShown = true;
-    if (FFormShow)
-        FFormShow(Sender);
+    if (FFormShow) FFormShow(Sender);
 }
 
 void TKVChild::WndProcHook(TMessage& Message) {
-    if (Message.Msg != WM_SYSCOMMAND)
-        return;
+    if (Message.Msg != WM_SYSCOMMAND) return;
     TForm* form = OwnerForm();
     if (Message.WParam == SC_RESTORE && RestoreTop != 0 && form) {
         // The window takes its restored place after this message; the new Top follows it.
         QPointer<TForm> window = form;
         const int top = RestoreTop;
         QMetaObject::invokeMethod(
-            form, [window, top] {
-                if (window)
-                    window->SetTop(top);
+            form,
+            [window, top] {
+                if (window) window->SetTop(top);
             },
             Qt::QueuedConnection);
     }
@@ -383,10 +359,9 @@ void TKVChild::GetProgramRights(const QString& GroupName, const QString& Program
                                 TProgramRights& Rights) {
     Rights = TProgramRights();
     Variant value;
-    GetSqlNumber(DataBaseName,
-                 QStringLiteral("SELECT COMPOSE_ID FROM  SYS_COMPOSE_TABLE WHERE COMPOSE_NAME =") +
-                     QuotedStr(GroupName),
-                 value);
+    GetSqlNumber(
+        DataBaseName,
+        QStringLiteral("SELECT COMPOSE_ID FROM  SYS_COMPOSE_TABLE WHERE COMPOSE_NAME =") + QuotedStr(GroupName), value);
     const QString groupId = IdText(value);
     if (groupId == QLatin1String("0")) {
         ShowWarning(GroupName + QStringLiteral("程序组找不到"));
@@ -404,8 +379,7 @@ void TKVChild::GetProgramRights(const QString& GroupName, const QString& Program
     auto query = OpenSqlQuery(DataBaseName, QStringLiteral("SELECT * FROM  SYS_RIGHT_TABLE WHERE COMPOSE_ID =") +
                                                 groupId + QStringLiteral(" and PROGRAM_ID =") + programId +
                                                 QStringLiteral(" and USE_ID =") + QuotedStr(UserID));
-    if (query->IsEmpty())
-        return;
+    if (query->IsEmpty()) return;
     auto yes = [&](int index) {
         TField* field = query->FindField(RightColumns[index]);
         return field && field->AsString() == QStringLiteral("是");
@@ -420,8 +394,8 @@ void TKVChild::GetProgramRights(const QString& GroupName, const QString& Program
     Rights.Found = true;
 }
 
-void TKVChild::ReadRight(const QString& UserID, const QString& ComposeID, const QString& ProgramID,
-                         int RightIndex, QString& Value) {
+void TKVChild::ReadRight(const QString& UserID, const QString& ComposeID, const QString& ProgramID, int RightIndex,
+                         QString& Value) {
     Value = QStringLiteral("否");
     if (RightIndex < 0 || RightIndex >= RightColumns.size() || !IsDecimalId(ComposeID) || !IsDecimalId(ProgramID))
         return;
@@ -430,20 +404,20 @@ void TKVChild::ReadRight(const QString& UserID, const QString& ComposeID, const 
               QStringLiteral("SELECT %1 FROM SYS_RIGHT_TABLE WHERE USE_ID = %2 AND COMPOSE_ID = %3 AND PROGRAM_ID = %4")
                   .arg(RightColumns[RightIndex], QuotedStr(UserID), ComposeID, ProgramID),
               value);
-    if (!value.IsNullOrEmpty() && !value.AsString().isEmpty())
-        Value = value.AsString();
+    if (!value.IsNullOrEmpty() && !value.AsString().isEmpty()) Value = value.AsString();
 }
 
-void TKVChild::WriteRight(const QString& UserID, const QString& ComposeID, const QString& ProgramID,
-                          int RightIndex, const QString& Value) {
+void TKVChild::WriteRight(const QString& UserID, const QString& ComposeID, const QString& ProgramID, int RightIndex,
+                          const QString& Value) {
     if (RightIndex < 0 || RightIndex >= RightColumns.size() || !IsDecimalId(ComposeID) || !IsDecimalId(ProgramID))
         return;
     const QString& column = RightColumns[RightIndex];
     Variant existing;
-    GetSqlValue(DataBaseName,
-                QStringLiteral("SELECT * FROM SYS_RIGHT_TABLE WHERE USE_ID = %1 AND COMPOSE_ID = %2 AND PROGRAM_ID = %3")
-                    .arg(QuotedStr(UserID), ComposeID, ProgramID),
-                existing);
+    GetSqlValue(
+        DataBaseName,
+        QStringLiteral("SELECT * FROM SYS_RIGHT_TABLE WHERE USE_ID = %1 AND COMPOSE_ID = %2 AND PROGRAM_ID = %3")
+            .arg(QuotedStr(UserID), ComposeID, ProgramID),
+        existing);
     if (!existing.AsString().isEmpty())
         ExecSql(DataBaseName,
                 QStringLiteral("UPDATE SYS_RIGHT_TABLE SET %1 = %2 WHERE USE_ID = %3 AND COMPOSE_ID = %4 AND "

@@ -6,40 +6,31 @@
 
 namespace {
 bool EmptyOrClosed(TDataSet* ds, bool emptySilent) {
-    if (ds && ds->Active() && !ds->IsEmpty())
-        return false;
-    if (!emptySilent)
-        ShowWarning(QStringLiteral("没有数据记录"));
+    if (ds && ds->Active() && !ds->IsEmpty()) return false;
+    if (!emptySilent) ShowWarning(QStringLiteral("没有数据记录"));
     return true;
 }
 bool IsEditing(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 void OpenOrAbort(TKVQuery* q) {
-    if (!q || !q->GetActive())
-        Abort();
+    if (!q || !q->GetActive()) Abort();
 }
 }  // namespace
 
 void MoveFirst(TDataSet* DataSet, bool EmptySilent) {
-    if (!EmptyOrClosed(DataSet, EmptySilent))
-        DataSet->First();
+    if (!EmptyOrClosed(DataSet, EmptySilent)) DataSet->First();
 }
 void MoveLast(TDataSet* DataSet, bool EmptySilent) {
-    if (!EmptyOrClosed(DataSet, EmptySilent))
-        DataSet->Last();
+    if (!EmptyOrClosed(DataSet, EmptySilent)) DataSet->Last();
 }
 void MovePrior(TDataSet* DataSet, bool EmptySilent) {
-    if (EmptyOrClosed(DataSet, EmptySilent))
-        return;
+    if (EmptyOrClosed(DataSet, EmptySilent)) return;
     DataSet->Prior();
-    if (DataSet->Bof())
-        ShowWarning(QStringLiteral("已到第一个纪录"));
+    if (DataSet->Bof()) ShowWarning(QStringLiteral("已到第一个纪录"));
 }
 void MoveNext(TDataSet* DataSet, bool EmptySilent) {
-    if (EmptyOrClosed(DataSet, EmptySilent))
-        return;
+    if (EmptyOrClosed(DataSet, EmptySilent)) return;
     DataSet->Next();
-    if (DataSet->Eof())
-        ShowWarning(QStringLiteral("已到最后一个纪录"));
+    if (DataSet->Eof()) ShowWarning(QStringLiteral("已到最后一个纪录"));
 }
 
 TKVDForm::TKVDForm(TComponent* AOwner) : TKVAppForm(AOwner) {
@@ -130,8 +121,7 @@ void TKVDForm::button_addClick(TObject* /*Sender*/) {
 
 void TKVDForm::button_editClick(TObject* /*Sender*/) {
     OpenOrAbort(EditQuery);
-    if (EditQuery->IsEmpty())
-        return;
+    if (EditQuery->IsEmpty()) return;
     RefreshCurrentDate();
     EditQuery->EditRecord();
     Adding = false;
@@ -140,15 +130,13 @@ void TKVDForm::button_editClick(TObject* /*Sender*/) {
 
 void TKVDForm::button_deleteClick(TObject* /*Sender*/) {
     OpenOrAbort(EditQuery);
-    if (!EditQuery->IsEmpty())
-        EditQuery->DeleteRecord();
+    if (!EditQuery->IsEmpty()) EditQuery->DeleteRecord();
 }
 
 void TKVDForm::button_saveClick(TObject* Sender) {
     TKVAppForm::button_saveClick(Sender);
     OpenOrAbort(EditQuery);
-    if (IsEditing(EditQuery))
-        EditQuery->SaveRecord();
+    if (IsEditing(EditQuery)) EditQuery->SaveRecord();
 }
 
 void TKVDForm::button_cancelClick(TObject* /*Sender*/) {
@@ -158,8 +146,7 @@ void TKVDForm::button_cancelClick(TObject* /*Sender*/) {
 
 void TKVDForm::button_checkClick(TObject* Sender) {
     TKVAppForm::button_checkClick(Sender);
-    if (!Query->GetActive() || Query->IsEmpty())
-        return;
+    if (!Query->GetActive() || Query->IsEmpty()) return;
     Adding = false;
     Editing = false;
     Checking = true;

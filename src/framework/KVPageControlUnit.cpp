@@ -25,6 +25,5 @@ void TKVPageControl::CheckPageChange(TObject* Sender, bool& AllowChange) {
         }
         return;
     }
-    if (FChanging)
-        FChanging(Sender, AllowChange);
+    if (FChanging) FChanging(Sender, AllowChange);
 }

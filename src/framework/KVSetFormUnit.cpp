@@ -3,6 +3,5 @@
 #include "ImeNameUnit.h"
 
 void TKVSetForm::SetImeName(const QString& /*ImeName*/) {
-    if (Owner())
-        ApplyImeName(Owner(), QString());
+    if (Owner()) ApplyImeName(Owner(), QString());
 }

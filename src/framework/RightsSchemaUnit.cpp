@@ -8,8 +8,8 @@
 namespace {
 
 // The yes-no columns, in the order of the right indexes.
-#define ZZ_RIGHT_COLUMNS                                                                                       \
-    " ADD_RIGHT VARCHAR(2), EDIT_RIGHT VARCHAR(2), DElETE_RIGHT VARCHAR(2), BROWSE_RIGHT VARCHAR(2),"         \
+#define ZZ_RIGHT_COLUMNS                                                                              \
+    " ADD_RIGHT VARCHAR(2), EDIT_RIGHT VARCHAR(2), DElETE_RIGHT VARCHAR(2), BROWSE_RIGHT VARCHAR(2)," \
     " PRINT_RIGHT VARCHAR(2), VERIFY_RIGHT VARCHAR(2), CURRENCY_RIGHT VARCHAR(2)"
 
 const char* const ComposeSql =
@@ -21,7 +21,8 @@ const char* const ProgramSql =
     "CREATE TABLE SYS_PROGRAM_TABLE ("
     " COMPOSE_ID INTEGER NOT NULL,"
     " PROGRAM_ID INTEGER NOT NULL,"
-    " PROGRAM_NAME VARCHAR(40) NOT NULL," ZZ_RIGHT_COLUMNS ","
+    " PROGRAM_NAME VARCHAR(40) NOT NULL," ZZ_RIGHT_COLUMNS
+    ","
     " PRIMARY KEY (COMPOSE_ID, PROGRAM_ID),"
     " UNIQUE (COMPOSE_ID, PROGRAM_NAME))";
 
@@ -29,14 +30,14 @@ const char* const RightSql =
     "CREATE TABLE SYS_RIGHT_TABLE ("
     " USE_ID VARCHAR(6) NOT NULL,"
     " COMPOSE_ID INTEGER NOT NULL,"
-    " PROGRAM_ID INTEGER NOT NULL," ZZ_RIGHT_COLUMNS ","
+    " PROGRAM_ID INTEGER NOT NULL," ZZ_RIGHT_COLUMNS
+    ","
     " PRIMARY KEY (USE_ID, COMPOSE_ID, PROGRAM_ID))";
 
 QString GroupRows() {
     QStringList rows;
     const auto& groups = ShippedGroups();
-    for (size_t i = 0; i < groups.size(); ++i)
-        rows << QStringLiteral("(%1, %2)").arg(i + 1).arg(QuotedStr(groups[i]));
+    for (size_t i = 0; i < groups.size(); ++i) rows << QStringLiteral("(%1, %2)").arg(i + 1).arg(QuotedStr(groups[i]));
     return QStringLiteral("INSERT INTO SYS_COMPOSE_TABLE (COMPOSE_ID, COMPOSE_NAME) VALUES ") + rows.join(", ");
 }
 
@@ -77,8 +78,7 @@ const std::vector<TShippedProgram>& ShippedPrograms() {
         };
         std::vector<TShippedProgram> out;
         for (size_t g = 0; g < byGroup.size(); ++g)
-            for (int p = 0; p < byGroup[g].size(); ++p)
-                out.push_back({static_cast<int>(g) + 1, p + 1, byGroup[g][p]});
+            for (int p = 0; p < byGroup[g].size(); ++p) out.push_back({static_cast<int>(g) + 1, p + 1, byGroup[g][p]});
         return out;
     }();
     return programs;

@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QDate>
 #include <QPointer>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "FrameworkFixture.h"
 #include "KVAnalyzeFormUnit.h"
@@ -98,8 +99,7 @@ TEST_F(ListWindow, RightsSwitchTheButtons) {
     };
     for (const auto& c : cases) {
         Exec("DELETE FROM SYS_RIGHT_TABLE");
-        if (!c.columns.isEmpty())
-            Grant("U01", 1, 1, c.columns);
+        if (!c.columns.isEmpty()) Grant("U01", 1, 1, c.columns);
         auto* form = Open(c.named);
         for (TToolButton* b : {form->button_add, form->button_edit, form->button_delete})
             EXPECT_EQ(b->Enabled(), c.add) << c.columns.join(",").toStdString() << " " << b->Name().toStdString();
@@ -226,8 +226,7 @@ TEST_F(ListWindow, AnAnalysisWindowPressesF5EvenWhenItsButtonIsHidden) {
 TEST_F(ListWindow, PageChangesWaitForEditsAndForAMasterRow) {
     auto* form = CreateForm<TTestListForm>(Main.get(), false);
     auto* pages = Add<TKVPageControl>(form, "PageControl1", form->Panel1);
-    for (const char* name : {"Sheet1", "Sheet2", "Sheet3"})
-        Add<TTabSheet>(form, name, nullptr)->SetPageControl(pages);
+    for (const char* name : {"Sheet1", "Sheet2", "Sheet3"}) Add<TTabSheet>(form, name, nullptr)->SetPageControl(pages);
     int asked = 0;
     pages->OnChanging = [&](TObject*, bool&) { ++asked; };
     pages->HookChanging();

@@ -14,6 +14,7 @@
 #include "MessagesUnit.h"
 #include "RecordingPresenter.h"
 #include "RightsSchemaUnit.h"
+#include "VclTestSupport.h"
 
 // The main window as the controllers see it: it keeps every registered message it receives.
 class TTestMainForm : public TForm {
@@ -35,10 +36,10 @@ public:
 protected:
     bool event(QEvent* e) override {
         if (const TMessage* m = WindowMessageOf(e)) {
-            const QString name = m->Msg == RegisterWindowMessage(ShowFormMessageName)   ? ShowFormMessageName
-                                 : m->Msg == RegisterWindowMessage(HideFormMessageName) ? HideFormMessageName
+            const QString name = m->Msg == RegisterWindowMessage(ShowFormMessageName)    ? ShowFormMessageName
+                                 : m->Msg == RegisterWindowMessage(HideFormMessageName)  ? HideFormMessageName
                                  : m->Msg == RegisterWindowMessage(CloseFormMessageName) ? CloseFormMessageName
-                                                                                          : QStringLiteral("?");
+                                                                                         : QStringLiteral("?");
             Received.push_back({name, m->LParam});
             return true;
         }
@@ -53,8 +54,7 @@ public:
     ~TQueuedChoices() override { SetChoicePresenter(FPrevious); }
     int Present(const TChoiceRequest& Request) override {
         Asked.push_back(Request);
-        if (Answers.empty())
-            return 0;
+        if (Answers.empty()) return 0;
         const int answer = Answers.front();
         Answers.erase(Answers.begin());
         return answer;
@@ -78,6 +78,7 @@ protected:
     }
     void TearDown() override {
         QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
         Application->SetMainForm(nullptr);
         Main.reset();
         MainDatabaseFixture::TearDown();
@@ -87,8 +88,7 @@ protected:
     // A rights row of the user for (group, program) ids with the given columns set to "是".
     void Grant(const QString& user, int group, int program, const QStringList& columns) {
         QStringList values;
-        for (int i = 0; i < columns.size(); ++i)
-            values << "'是'";
+        for (int i = 0; i < columns.size(); ++i) values << "'是'";
         Exec(QStringLiteral("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID%1) VALUES (%2, %3, %4%5)")
                  .arg(columns.isEmpty() ? QString() : ", " + columns.join(", "), QuotedStr(user))
                  .arg(group)
@@ -98,4 +98,6 @@ protected:
 
     std::unique_ptr<TTestMainForm> Main;
     RecordingPresenter Boxes;
+    // Errors that reach the application's handler, instead of a message box that waits.
+    TExceptionRecorder Errors;
 };

@@ -1,5 +1,6 @@
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "ExtCtrlsUnit.h"
 #include "FrameworkFixture.h"
@@ -296,11 +297,9 @@ TEST_F(KVChildWindows, ShowChildPlacesTheWindowUnderTheMainWindow) {
     const struct {
         int mainHeight, mainWidth, height, width, tag, top, left;
     } cases[] = {
-        {800, 1000, 700, 400, 0, 55, 299},
-        {1000, 1000, 700, 400, 0, 90, 299},
-        {800, 600, 300, 700, 0, 90, 2},
-        {800, 1000, 300, 400, 10, -4, -4},
-        {801, 1001, 700, 400, 0, 56, 300},  // 55.5 and 299.5 go to the even neighbour
+        {800, 1000, 700, 400, 0, 55, 299}, {1000, 1000, 700, 400, 0, 90, 299}, {800, 600, 300, 700, 0, 90, 2},
+        {800, 1000, 300, 400, 10, -4, -4}, {801, 1001, 700, 400, 0, 56, 300},  // 55.5 and 299.5 go to the even
+                                                                               // neighbour
     };
     for (const auto& c : cases) {
         Main->SetBounds(0, 0, c.mainWidth, c.mainHeight);

@@ -24,12 +24,10 @@ QHash<const QObject*, HWND>& Handles() {
 }  // namespace
 
 UINT RegisterWindowMessage(const QString& Name) {
-    if (Name.isEmpty())
-        return 0;
+    if (Name.isEmpty()) return 0;
     const QString key = Name.toUpper();
     auto it = Registered().constFind(key);
-    if (it != Registered().constEnd())
-        return *it;
+    if (it != Registered().constEnd()) return *it;
     const UINT number = static_cast<UINT>(QEvent::registerEventType());
     Registered().insert(key, number);
     MessageNumbers().insert(number, true);
@@ -37,11 +35,9 @@ UINT RegisterWindowMessage(const QString& Name) {
 }
 
 HWND WindowHandle(QObject* Window) {
-    if (!Window)
-        return 0;
+    if (!Window) return 0;
     auto it = Handles().constFind(Window);
-    if (it != Handles().constEnd())
-        return *it;
+    if (it != Handles().constEnd()) return *it;
     static HWND next = 0x100;
     const HWND handle = next++;
     Handles().insert(Window, handle);
@@ -60,8 +56,7 @@ QObject* FindWindowByHandle(HWND Handle) {
 
 bool PostMessage(HWND Handle, UINT Msg, WPARAM WParam, LPARAM LParam) {
     QObject* window = FindWindowByHandle(Handle);
-    if (!window || Msg == 0)
-        return false;
+    if (!window || Msg == 0) return false;
     TMessage message;
     message.Msg = Msg;
     message.WParam = WParam;
@@ -71,8 +66,7 @@ bool PostMessage(HWND Handle, UINT Msg, WPARAM WParam, LPARAM LParam) {
 }
 
 const TMessage* WindowMessageOf(const QEvent* Event) {
-    if (!Event || !MessageNumbers().contains(static_cast<UINT>(Event->type())))
-        return nullptr;
+    if (!Event || !MessageNumbers().contains(static_cast<UINT>(Event->type()))) return nullptr;
     auto* carried = dynamic_cast<const TWindowMessageEvent*>(Event);
     return carried ? &carried->Message : nullptr;
 }

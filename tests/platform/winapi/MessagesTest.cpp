@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QObject>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
