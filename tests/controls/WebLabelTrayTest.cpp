@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "FormsUnit.h"
+#include "ExtCtrlsUnit.h"
 #include "KVTrayIconUnit.h"
 #include "MenusUnit.h"
 #include "WebLabel.h"
@@ -53,15 +54,23 @@ TEST(KVTrayIcon, ClicksDoubleClicksAndHint) {
     int clicks = 0, doubles = 0;
     tray.OnClick = [&](TObject*) { ++clicks; };
     tray.OnDblClick = [&](TObject*) { ++doubles; };
+    // The double-click interval passing, without waiting for it: the tray's click timer fires if armed.
+    auto* clickTimer = dynamic_cast<TTimer*>(tray.Components(0));
+    ASSERT_NE(clickTimer, nullptr);
+    EXPECT_EQ(clickTimer->Interval(), QApplication::doubleClickInterval());
+    const auto intervalPasses = [clickTimer] {
+        if (clickTimer->Enabled())
+            clickTimer->Timer();
+    };
     tray.TrayMouse(TTrayMouse::LeftButtonDown);
     EXPECT_EQ(clicks, 0);
-    QTest::qWait(QApplication::doubleClickInterval() + 150);
+    intervalPasses();
     EXPECT_EQ(clicks, 1);
 
     tray.TrayMouse(TTrayMouse::LeftButtonDown);
     tray.TrayMouse(TTrayMouse::LeftButtonDblClick);
     EXPECT_EQ(doubles, 1);
-    QTest::qWait(QApplication::doubleClickInterval() + 150);
+    intervalPasses();
     EXPECT_EQ(clicks, 1);
 
     TPopupMenu menu(nullptr);

@@ -1,18 +1,58 @@
 #include "ExtCtrlsUnit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGridLayout>
 #include <QPainter>
 #include <algorithm>
 
+// ---- accessibility ----------------------------------------------------------------------------
+
+namespace {
+// Panels report their caption, which they draw themselves, and splitters their role.
+class TAccessibleControl : public QAccessibleWidget {
+public:
+    TAccessibleControl(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            if (auto* panel = dynamic_cast<TPanel*>(widget()); panel && !panel->Caption().isEmpty())
+                return panel->Caption();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* AccessibleFactory(const QString&, QObject* object) {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return nullptr;
+    if (auto* panel = dynamic_cast<TPanel*>(w); panel && panel->Widget() == w)
+        return new TAccessibleControl(w, QAccessible::Pane);
+    if (auto* split = dynamic_cast<TSplitter*>(w); split && split->Widget() == w)
+        return new TAccessibleControl(w, QAccessible::Splitter);
+    return nullptr;
+}
+
+void InstallAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+}  // namespace
+
 // ---- TPanel -----------------------------------------------------------------------------------
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl<QFrame>(AOwner) {
+    InstallAccessibleFactory();
     SetBevelOuter(FBevelOuter);
 }
 
 void TPanel::SetCaption(const QString& caption) {
     FCaption = caption;
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TPanel::SetBevelOuter(TPanelBevel bevel) {
@@ -163,6 +203,7 @@ void TRadioGroup::SetColumns(int columns) {
 // ---- TSplitter --------------------------------------------------------------------------------
 
 TSplitter::TSplitter(TComponent* AOwner) : TWinControl<QWidget>(AOwner) {
+    InstallAccessibleFactory();
     FClickOnMouse = false;
     setMouseTracking(true);
     SetWidth(3);
@@ -259,11 +300,13 @@ void TSplitter::paintEvent(QPaintEvent*) {
 // ---- TTimer -----------------------------------------------------------------------------------
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
-    QObject::connect(&FTimer, &QTimer::timeout, [this] {
-        if (OnTimer)
-            Guarded(this, [this] { OnTimer(this); });
-    });
+    QObject::connect(&FTimer, &QTimer::timeout, [this] { Timer(); });
     Update();
+}
+
+void TTimer::Timer() {
+    if (OnTimer && !(ComponentState() & csDestroying))
+        Guarded(this, [this] { OnTimer(this); });
 }
 
 void TTimer::SetEnabled(bool enabled) {

@@ -126,6 +126,8 @@ public:
     void SetEnabled(bool enabled);
     int Interval() const { return FInterval; }
     void SetInterval(int interval);
+    // Raises OnTimer now, as when the interval has passed (tests do not wait for it).
+    void Timer();
 
     TNotifyEvent OnTimer;
 

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -6,6 +7,7 @@
 #include "DataSourceUnit.h"
 #include "MemDataSetUnit.h"
 #include "MenusUnit.h"
+#include "ModalDriver.h"
 #include "StdCtrlsUnit.h"
 #include "VclTestSupport.h"
 
@@ -343,4 +345,19 @@ TEST(TForm, FocusFollowsTheActiveFormAsTheFormsTrackIt) {
     second->Free();
     first->Free();
     EXPECT_EQ(TForm::ActiveForm(), nullptr);
+}
+
+TEST(ModalDriver, AWindowLeftOpenFailsAtTheDeadlineInsteadOfHanging) {
+    auto* form = new TForm(nullptr);
+    form->SetName("ForgottenDialog");
+    TModalResult result = mrNone;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            OnNextModal<TForm>([](TForm*) {}, 50);
+            result = form->ShowModal();
+        },
+        "ForgottenDialog");
+    EXPECT_EQ(result, mrAbort);
+    EXPECT_FALSE(form->Modal());
+    form->Free();
 }

@@ -3,6 +3,7 @@
 #include "ComCtrlsUnit.h"
 #include "ExtCtrlsUnit.h"
 #include "MenusUnit.h"
+#include <QAccessible>
 #include <QTest>
 #include "VclTestSupport.h"
 
@@ -226,4 +227,17 @@ TEST_F(TOwnedForm, DialogBordersKeepTheSizeTheProgramGives) {
     Form->SetBorderStyle(TFormBorderStyle::bsSizeable);
     Form->resize(500, 500);
     EXPECT_EQ(Form->size(), QSize(500, 500));
+}
+
+TEST_F(TOwnedForm, PanelsAndSplittersReportTheirRoleAndCaption) {
+    auto* panel = Add<TPanel>(Form, "Panel1", Form);
+    panel->SetCaption("合计");
+    auto* split = Add<TSplitter>(Form, "Splitter1", Form);
+    QAccessibleInterface* p = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->role(), QAccessible::Pane);
+    EXPECT_EQ(p->text(QAccessible::Name), QStringLiteral("合计"));
+    QAccessibleInterface* s = QAccessible::queryAccessibleInterface(split);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->role(), QAccessible::Splitter);
 }
