@@ -1,11 +1,11 @@
 #include "KVMainUnit.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <cmath>
 
 #include "ComCtrlsUnit.h"
+#include "DialogsUnit.h"
 #include "ExtCtrlsUnit.h"
 #include "KVBaseFormUnit.h"
 #include "KVChildUnit.h"
@@ -311,12 +311,11 @@ void TKVMain::ChooseBackgroundImage(QString& FileName) {
     TRegistry registry;
     if (!OpenSettingsKey(registry))
         return;
-    const QString chosen = ChooseImageFile
-                               ? ChooseImageFile()
-                               : QFileDialog::getOpenFileName(nullptr, QString(), QString(),
-                                                              QStringLiteral("BMP,JPG,JPEG (*.bmp *.jpg *.jpeg)"));
-    if (chosen.isEmpty())
+    TOpenDialog dialog(nullptr);
+    dialog.SetFilter(QStringLiteral("BMP,JPG,JPEG|*.Bmp;*.jpg;*.Jpeg"));
+    if (!dialog.Execute() || dialog.FileName().isEmpty())
         return;
+    const QString chosen = dialog.FileName();
     if (!QFileInfo(chosen).isFile()) {
         ShowWarning(QStringLiteral("图像文件不存在"));
         return;

@@ -42,8 +42,6 @@ public:
 
     // Set by the main window around the purge window; cleared by every close message.
     bool MaintenanceWindowOpen = false;
-    // Picks the background picture; '' when cancelled. Empty: the open-file dialog.
-    std::function<QString()> ChooseImageFile;
 
     void Start();
     void CheckSingleInstance(const QString& Title);

@@ -1,6 +1,5 @@
 #include "MainFormUnit.h"
 
-#include <QColorDialog>
 #include <QDate>
 #include <QGuiApplication>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include "DataRebuildFormUnit.h"
 #include "DatabaseUnit.h"
 #include "DeleteDataFormUnit.h"
+#include "DialogsUnit.h"
 #include "GeneralFunUnit.h"
 #include "KVBackupFileUnit.h"
 #include "KVBaseFormUnit.h"
@@ -207,6 +207,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
     KVThread = Add<TKVThread>(this, "KVThread");
     KVPackTable = Add<TKVPackTable>(this, "KVPackTable");
     KVTrayIcon1 = Add<KVTrayIcon>(this, "KVTrayIcon");
+    ColorDialog1 = Add<TColorDialog>(this, "ColorDialog1");
     BuildMenu();
     SetMenu(MainMenu);
     CoolBar1 = Add<TPanel>(this, "CoolBar1", this);              CoolBar1->SetAlign(alTop); CoolBar1->SetHeight(53);
@@ -749,16 +750,10 @@ void TMainForm::N5Click(TObject*) {
 }
 
 void TMainForm::N44Click(TObject*) {
-    TColor chosen = Panel1->Color();
-    const bool picked = ChooseColor ? ChooseColor(chosen) : [&] {
-        const QColor colour = QColorDialog::getColor(ColorToQColor(chosen), this);
-        if (!colour.isValid())
-            return false;
-        chosen = QColorToColor(colour);
-        return true;
-    }();
-    if (!picked)
+    ColorDialog1->SetColor(Panel1->Color());
+    if (!ColorDialog1->Execute())
         return;
+    const TColor chosen = ColorDialog1->Color();
     ShowWarning(QStringLiteral("如果有主窗口图像，只有在\"改变主窗口图像\"菜单里清除窗口背景图像，才能看到主窗口颜色"));
     Panel1->SetColor(chosen);
     WriteSettingString(QStringLiteral("KVCheageColor"), QString::number(chosen));

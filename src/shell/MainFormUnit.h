@@ -19,6 +19,7 @@
 #include "MenusUnit.h"
 #include "MessagesUnit.h"
 
+class TColorDialog;
 class TKVButton;
 class TKVMain;
 class TKVBackupFile;
@@ -73,6 +74,7 @@ public:
     TKVThread* KVThread;
     TKVPackTable* KVPackTable;
     KVTrayIcon* KVTrayIcon1;
+    TColorDialog* ColorDialog1;
 
     // The queue of incoming caller numbers, oldest first (any thread may append).
     QStringList IncomingNumbers() const;
@@ -80,8 +82,6 @@ public:
     QPointer<TForm> IncomingCallForm;
     // The open instance of every window key opened through the gate.
     std::map<QString, QPointer<TForm>> OpenWindows;
-    // Picks the main-window colour; False when cancelled. Empty: the colour dialog.
-    std::function<bool(TColor& Color)> ChooseColor;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);

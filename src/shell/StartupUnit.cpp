@@ -55,7 +55,7 @@ TMainForm* StartProgram(const TProgramStart& Start) {
     }
     FreeAboutForm();
     AboutForm = CreateForm<TAboutForm>(nullptr);
-    while (splash->tmMainTimer->Enabled())
+    while (splash->tmMainTimer->Enabled() && splash->tmMainTimer->Interval() > 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     splash->Free();
     if (main->KVMain->Terminated() || !LogonOrEnrol()) {

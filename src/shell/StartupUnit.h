@@ -6,7 +6,7 @@
 class TMainForm;
 
 struct TProgramStart {
-    // How long the splash window stays at least (its timer's interval).
+    // How long the splash window stays at least (its timer's interval); 0: no wait.
     int SplashInterval = 3000;
 };
 

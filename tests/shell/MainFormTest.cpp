@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "DialogsUnit.h"
 #include "KVButtonUnit.h"
 #include "KVMainUnit.h"
 #include "MainCommandsTableUnit.h"
@@ -43,6 +44,8 @@ protected:
         delete Main;
         QNV_CloseDevice(255, 0);
         ubox_close();
+        WriteSettingString("KVStartPhoneCOM", "0");
+        WriteSettingString("KVPhoneCOM", "");
         ShellDatabaseTest::TearDown();
     }
     TMainForm* Create() {
@@ -198,6 +201,50 @@ TEST_F(MainFormTest, AMissingUsbBoxIsReported) {
     SimulatedPhoneLine().SetAttached(2, true);
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("没有找到USB录音盒，请插上录音盒连接线")});
     EXPECT_FALSE(Main->CallerIdOpen());
+}
+
+// Answers the colour dialog with a chosen colour and the open dialog with a picture path.
+struct TChoosingDialogs : ICommonDialogPresenter {
+    TChoosingDialogs() { Previous = SetCommonDialogPresenter(this); }
+    ~TChoosingDialogs() override { SetCommonDialogPresenter(Previous); }
+    bool Present(TCommonDialog& Dialog) override {
+        if (auto* colour = dynamic_cast<TColorDialog*>(&Dialog))
+            colour->SetColor(0x00336699);
+        if (auto* open = dynamic_cast<TOpenDialog*>(&Dialog))
+            open->SetFileName(Picture);
+        return true;
+    }
+    ICommonDialogPresenter* Previous;
+    QString Picture;
+};
+
+TEST_F(MainFormTest, TheHiddenColourAndPictureCommandsStoreWhatTheMainWindowReadsAtCreation) {
+    TChoosingDialogs dialogs;
+    dialogs.Picture = DataFolder + QStringLiteral("/missing.jpg");
+    Create();
+    Main->MenuItem("N44")->Click();
+    EXPECT_EQ(Main->Panel1->Color(), 0x00336699);
+    QString stored;
+    ReadSettingString("KVCheageColor", stored);
+    EXPECT_EQ(stored, QString::number(0x00336699));
+    EXPECT_TRUE(Boxes.LastText().startsWith(QStringLiteral("如果有主窗口图像，只有在\"改变主窗口图像\"")));
+    QString picture = "x";
+    Main->KVMain->ChooseBackgroundImage(picture);
+    EXPECT_EQ(Boxes.LastText(), QStringLiteral("图像文件不存在"));
+    EXPECT_EQ(picture, QString());
+    QImage(4, 4, QImage::Format_RGB32).save(DataFolder + QStringLiteral("/b.jpg"));
+    dialogs.Picture = DataFolder + QStringLiteral("/b.jpg");
+    Main->KVMain->ChooseBackgroundImage(picture);
+    EXPECT_EQ(picture, dialogs.Picture);
+    delete Main;
+    Main = nullptr;
+    Create();
+    EXPECT_EQ(Main->Panel1->Color(), 0x00336699);
+    EXPECT_FALSE(Main->Image1->Picture().isNull());
+    Main->KVMain->ClearBackgroundImage();
+    Main->KVMain->GetBackgroundImage(picture);
+    EXPECT_EQ(picture, QString());
+    WriteSettingString("KVCheageColor", "");
 }
 
 class KVMainTest : public ShellDatabaseTest {

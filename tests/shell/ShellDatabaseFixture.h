@@ -2,6 +2,8 @@
 // A fresh main database with every subsystem's tables, statements run on it, and the message boxes
 // recorded.
 
+#include <QFile>
+
 #include "KVFunUnit.h"
 #include "MainDatabaseFixture.h"
 #include "ProgramUnit.h"
@@ -13,6 +15,11 @@ protected:
     void SetUp() override {
         MainDatabaseFixture::SetUp();
         RegisterAllSchemas();
+    }
+    // Tests of this binary that start the program expect no alias configuration.
+    void TearDown() override {
+        MainDatabaseFixture::TearDown();
+        QFile::remove(Session().ConfigFileName());
     }
     void Exec(const QString& sql) { DM->MainDatabase->Execute(sql); }
     // The first field of the first row as text ('' without a row).

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ClassesUnit.h"
+#include "DialogsUnit.h"
 #include "SysUtilsUnit.h"
 
 class TDataSet;
@@ -24,7 +25,6 @@ class TQRBand;
 enum class TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbSummary, rbPageFooter };
 enum class TQRSysDataType { qrsPageNumber, qrsPageCount, qrsDate, qrsTime, qrsDateTime, qrsDetailNo, qrsReportTitle };
 enum class TQRShapeType { qrsRectangle, qrsHorLine, qrsVertLine };
-enum class TPrinterOrientation { poPortrait, poLandscape };
 
 // One thing drawn on a page: a text in its box, a line or a rectangle outline.
 struct TQRPageItem {
