@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "KVChildUnit.h"
+#include "KVFindSimpleFormUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
+#include "ModalDriver.h"
 #include "PasswordDigestUnit.h"
 #include "RegistrySettingsUnit.h"
 #include "PrevFormUnit.h"
@@ -305,6 +307,35 @@ TEST_F(UsersTest, TickingEditCreatesTheRowAndGrantsBrowse) {
     // A different group clears the editor until a program is clicked again.
     emit Form->KVDBComboBoxCompose->activated(1);
     EXPECT_FALSE(Form->Panel6->Enabled());
+}
+
+TEST_F(UsersTest, FindReopensTheListOnTheConditionOrOnAllUsers) {
+    Open();
+    const auto chooseIn = [](TComboBox* combo, const QString& text) {
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    OnNextModal<TKVFindSimpleForm>([&](TKVFindSimpleForm* f) {
+        chooseIn(f->ComboBox1, "用户姓名");
+        chooseIn(f->ComboBox2, "等于");
+        f->TextEdit->SetText("O'Brien");
+        f->SureButton->Click();
+    });
+    Click(Form->button_find);
+    ASSERT_EQ(Form->Query->RecordCount(), 1);
+    EXPECT_EQ(Form->Query->FieldByName("USE_ID")->AsString(), "U02");
+
+    OnNextModal<TKVFindSimpleForm>([](TKVFindSimpleForm* f) { f->AllDataButton->Click(); });
+    Click(Form->button_find);
+    EXPECT_EQ(Form->Query->RecordCount(), 3);
+    Form->Query->First();
+    EXPECT_EQ(Form->Query->FieldByName("USE_ID")->AsString(), "A01") << "ordered by the user id";
+
+    OnNextModal<TKVFindSimpleForm>([](TKVFindSimpleForm* f) { f->CloseButton->Click(); });
+    Click(Form->button_find);
+    EXPECT_EQ(Form->Query->RecordCount(), 3) << "a cancelled find keeps the list";
 }
 
 TEST_F(UsersTest, UserListPrintsToPdfWithTheFooterTexts) {
