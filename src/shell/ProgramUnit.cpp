@@ -98,7 +98,6 @@ void InstallExceptionHandler() {
 }
 
 int RunProgram() {
-    QApplication::setApplicationDisplayName(ApplicationTitle);
     Application->SetTitle(ApplicationTitle);
     InstallExceptionHandler();
     return RunStartedProgram();
