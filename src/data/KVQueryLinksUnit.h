@@ -63,6 +63,38 @@ public:
     virtual void SetActiveColor(bool Follow) = 0;
 };
 
+// A component's reference to an object of its window through one of these interfaces. When the
+// object is also a component, the holder asks to be told of its destruction and passes the notice
+// on (Removed): the reference then clears itself instead of dangling.
+template <class T>
+class TKVWindowRef {
+public:
+    explicit TKVWindowRef(TComponent* Holder) : FHolder(Holder) {}
+    TKVWindowRef(const TKVWindowRef&) = delete;
+    TKVWindowRef& operator=(const TKVWindowRef&) = delete;
+
+    TKVWindowRef& operator=(T* Target) {
+        FTarget = Target;
+        FComponent = dynamic_cast<TComponent*>(Target);
+        if (FComponent) FHolder->FreeNotification(FComponent);
+        return *this;
+    }
+    operator T*() const { return FTarget; }
+    T* operator->() const { return FTarget; }
+    // For the holder's Notification: AComponent is being destroyed.
+    void Removed(TComponent* AComponent) {
+        if (AComponent && AComponent == FComponent) {
+            FTarget = nullptr;
+            FComponent = nullptr;
+        }
+    }
+
+private:
+    TComponent* FHolder;
+    T* FTarget = nullptr;
+    TComponent* FComponent = nullptr;
+};
+
 // An edit, data-aware edit, combo box, data-aware combo box, data-aware lookup combo box or list box,
 // list box, or combo edit: takes the query's focus colour when its record is opened for editing.
 class IKVFocusColorControl {

@@ -91,6 +91,14 @@ TKVQuery::~TKVQuery() {
     FInnerUpdate.reset();
 }
 
+void TKVQuery::Notification(TComponent* AComponent, TOperation Operation) {
+    TQuery::Notification(AComponent, Operation);
+    if (Operation != opRemove) return;
+    DBGride.Removed(AComponent);
+    DBNGride.Removed(AComponent);
+    KVDS.Removed(AComponent);
+}
+
 void TKVQuery::SetTableName(const QString& name) {
     if (name == FTableName) return;
     FTableName = name;

@@ -35,9 +35,10 @@ public:
     bool ActiveStatus = false;  // the status lock: records are checked by their STATUS column
     TKVQuery* QyMaster = nullptr;
     TKVQuery* QyDetail = nullptr;
-    IKVRecordGrid* DBGride = nullptr;
-    IKVDataGrid* DBNGride = nullptr;
-    IKVStateFollower* KVDS = nullptr;
+    // The window's grids and data source; each clears itself when its object is destroyed.
+    TKVWindowRef<IKVRecordGrid> DBGride{this};
+    TKVWindowRef<IKVDataGrid> DBNGride{this};
+    TKVWindowRef<IKVStateFollower> KVDS{this};
     bool NotEdit = false;  // the next EditRecord writes no edit stamps
 
     // ---- flags windows set before an operation
@@ -110,6 +111,9 @@ public:
     QString KeyCondition();
     // The fields named in that condition, in its order.
     QStringList KeyFieldNames() const;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     struct TWindowHandlers {

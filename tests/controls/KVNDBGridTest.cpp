@@ -7,6 +7,9 @@
 #include <QLayout>
 
 #include "GridFooterValueUnit.h"
+#include "KVDBGridMemo.h"
+#include "KVDBGridUnit.h"
+#include "KVDataSourceUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "KVNDBGridUnit.h"
 #include "KVQueryTestFixture.h"
@@ -276,6 +279,31 @@ TEST_F(KVNDBGridTest, FootersAreExactAndFollowSavesDeletesAndCancels) {
     w.Query->DeleteRecord();
     EXPECT_EQ(Footer(w, "AMOUNT"), QStringLiteral("0.9"));
     w.Close();
+}
+
+// A window may free its grids and data source before the query: the query forgets them and goes on.
+TEST_F(KVNDBGridTest, GridsAndDataSourceFreedBeforeTheQueryAreForgotten) {
+    TListWindow w = Open();
+    auto* recordGrid = new TKVDBGrid(&Window);
+    auto* follower = new TKVDataSource(&Window);
+    w.Query->DBGride = recordGrid;
+    w.Query->KVDS = follower;
+    w.Tester.reset();
+    delete w.Grid;
+    delete recordGrid;
+    delete follower;
+    EXPECT_EQ(w.Query->DBNGride, nullptr);
+    EXPECT_EQ(w.Query->DBGride, nullptr);
+    EXPECT_EQ(w.Query->KVDS, nullptr);
+
+    w.Query->CloseQuery();
+    w.Query->OpenQuery();
+    w.Query->EditRecord();
+    w.Query->FieldByName("AMOUNT")->SetAsFloat(7.5);
+    w.Query->SaveRecord();
+    EXPECT_EQ(Value("SELECT AMOUNT FROM KV_BILL_TABLE WHERE BILL_ID = 'B1'"), QStringLiteral("7.5"));
+    delete w.Source;
+    delete w.Query;
 }
 
 TEST_F(KVNDBGridTest, TheGridIsDisabledWhileItsDatasetEdits) {

@@ -425,37 +425,55 @@ void TDBLookupControl::SetListField(const QString& name) {
     FillList();
 }
 
+bool TDBLookupControl::ListFields(TDataSet*& ds, TField*& key, TField*& list) const {
+    ds = FListLink.Active() ? FListLink.DataSet() : nullptr;
+    key = ds && !FKeyField.isEmpty() ? ds->FindField(FKeyField) : nullptr;
+    list = ds ? ds->FindField(FListField.isEmpty() ? FKeyField : FListField.section(QLatin1Char(';'), 0, 0))
+              : nullptr;
+    return key && list;
+}
+
 void TDBLookupControl::FillList() {
     if (FFilling)
         return;
     FFilling = true;
     FKeys.clear();
     FTexts.clear();
-    TDataSet* ds = FListLink.Active() ? FListLink.DataSet() : nullptr;
-    TField* key = ds && !FKeyField.isEmpty() ? ds->FindField(FKeyField) : nullptr;
-    TField* list = ds ? ds->FindField(FListField.isEmpty() ? FKeyField : FListField.section(QLatin1Char(';'), 0, 0))
-                      : nullptr;
-    if (key && list) {
-        const TBookmark mark = ds->GetBookmark();
-        ds->DisableControls();
+    TDataSet* ds = nullptr;
+    TField *key = nullptr, *list = nullptr;
+    if (ListFields(ds, key, list)) {
+        // The fields read the row made active; the cursor, the state and the edit stay as they are.
+        const int previous = ds->ActiveRecord();
         try {
-            for (ds->First(); !ds->Eof(); ds->Next()) {
+            const int rows = ds->RecordBufferCount();
+            for (int row = 0; row < rows; ++row) {
+                ds->SetActiveRecord(row);
                 FKeys.push_back(key->Value());
                 FTexts.push_back(list->DisplayText());
             }
         } catch (...) {
-            if (ds->BookmarkValid(mark))
-                ds->GotoBookmark(mark);
-            ds->EnableControls();
+            ds->SetActiveRecord(previous);
             FFilling = false;
             throw;
         }
-        if (ds->BookmarkValid(mark))
-            ds->GotoBookmark(mark);
-        ds->EnableControls();
+        ds->SetActiveRecord(previous);
     }
     FFilling = false;
     ListChanged();
+}
+
+void TDBLookupControl::CurrentRowChanged() {
+    if (FFilling)
+        return;
+    TDataSet* ds = nullptr;
+    TField *key = nullptr, *list = nullptr;
+    if (!ListFields(ds, key, list))
+        return;
+    const int row = ds->ActiveRecord();
+    if (ds->RecordBufferCount() == ListCount() && row >= 0 && row < ListCount() &&
+        FKeys[static_cast<size_t>(row)] == key->Value() && FTexts[static_cast<size_t>(row)] == list->DisplayText())
+        return;
+    FillList();
 }
 
 void TDBLookupControl::DataChange() {

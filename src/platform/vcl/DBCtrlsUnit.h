@@ -181,6 +181,9 @@ private:
 
 // The lists of the lookup controls: ListField of every row of ListSource's dataset, keyed by
 // KeyField. A control bound to DataField chooses that field's value; an unbound one its KeyValue.
+// The rows are read from the dataset's buffer without moving its cursor or changing its state, so
+// the list may show the very dataset being edited; it follows posts, cancels, deletions and
+// changes to the shown values of the current row.
 class TDBLookupControl : public TDBControlLink {
 public:
     virtual ~TDBLookupControl();
@@ -216,11 +219,16 @@ private:
     protected:
         void ActiveChanged() override { FOwner->FillList(); }
         void DataSetChanged() override { FOwner->FillList(); }
+        void DataSetScrolled(int /*distance*/) override {}  // a scroll leaves the rows as they are
+        void RecordChanged(TField* /*field*/) override { FOwner->CurrentRowChanged(); }
 
     private:
         TDBLookupControl* FOwner;
     };
+    // The list's dataset with its key and list fields, or False when the list has none.
+    bool ListFields(TDataSet*& ds, TField*& key, TField*& list) const;
     void FillList();
+    void CurrentRowChanged();
     void DataChange();
 
     TListLink FListLink{this};

@@ -202,6 +202,62 @@ TEST_F(DBCtrlsTest, LookupListsShowTheListFieldAndChooseTheKey) {
     EXPECT_EQ(bound->Text(), QStringLiteral("桶装水"));
 }
 
+// The users' list shows the dataset its edits change: filling it moves no cursor, ends no edit
+// and keeps what is typed; posted, cancelled and added rows show at once.
+TEST_F(DBCtrlsTest, LookupListsOverTheEditedDataSetLeaveTheEditAlone) {
+    auto* name = Bound<TDBEdit>("NAME", 0);
+    auto* users = new TDBLookupListBox(Form);
+    auto* combo = new TDBLookupComboBox(Form);
+    users->SetTop(40);
+    combo->SetTop(120);
+    for (TDBLookupControl* c : std::initializer_list<TDBLookupControl*>{users, combo}) {
+        c->SetKeyField("NAME");
+        c->SetListField("NAME");
+    }
+    auto texts = [](TDBLookupControl* c) {
+        QStringList t;
+        for (int i = 0; i < c->ListCount(); ++i)
+            t << c->ListText(i);
+        return t;
+    };
+    ASSERT_TRUE(ShowActive(Form));
+    Data->Next();
+    int scrolls = 0;
+    Data->BeforeScroll = [&](TDataSet*) { ++scrolls; };
+    Data->Edit();
+    name->SetFocus();
+    name->selectAll();
+    Type("王五");
+
+    users->SetListSource(Source);
+    combo->SetListSource(Source);
+    EXPECT_EQ(Data->State(), dsEdit);
+    EXPECT_EQ(Data->RecNo(), 2);
+    EXPECT_EQ(scrolls, 0);
+    EXPECT_EQ(name->Text(), QStringLiteral("王五"));
+    EXPECT_EQ(texts(users), (QStringList{"张三", "李四"}));
+    users->setCurrentRow(0);
+    EXPECT_EQ(users->KeyValue().AsString(), QStringLiteral("张三"));
+    EXPECT_EQ(Data->State(), dsEdit);
+
+    Other->SetFocus();  // the edit writes its text: both lists follow the edited row
+    EXPECT_EQ(texts(users), (QStringList{"张三", "王五"}));
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("王五"));
+    EXPECT_EQ(users->currentRow(), 0);
+    Data->Cancel();
+    EXPECT_EQ(texts(combo), (QStringList{"张三", "李四"}));
+    EXPECT_EQ(scrolls, 0);
+
+    Data->Append();
+    Data->FieldByName("NAME")->SetAsString("赵六");
+    users->SetKeyField("NAME");  // a refill while inserting keeps the new record
+    EXPECT_EQ(Data->State(), dsInsert);
+    EXPECT_EQ(texts(users), (QStringList{"张三", "李四", "赵六"}));
+    Data->Post();
+    EXPECT_EQ(Data->RecordCount(), 3);
+    EXPECT_EQ(texts(combo), (QStringList{"张三", "李四", "赵六"}));
+}
+
 TEST_F(DBCtrlsTest, EditTakesItsFieldsEditMask) {
     Data->FieldByName("DAY")->SetEditMask("!9999-99-99;1;_");
     auto* day = Bound<TDBEdit>("DAY", 0);
