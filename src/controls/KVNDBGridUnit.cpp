@@ -23,6 +23,18 @@ bool IsNumeric(const TFieldsData& entry) { return entry.DataType.trimmed().toUpp
 // A number read from a layout list as a plain number text for a statement.
 QString NumberText(const QString& text) { return QString::number(std::lround(ParseMoneyValue(text))); }
 
+// Gives the column its entry's caption; hides it when the entry's width is -1 (the width set to 0)
+// or -2, and says so.
+bool LabelAndHide(TColumnEh* column, const TFieldsData& entry) {
+    column->Field()->SetDisplayLabel(entry.Caption);
+    if (entry.DisplayWidth == -1)
+        column->SetWidth(0);
+    else if (entry.DisplayWidth != -2)
+        return false;
+    column->SetVisible(false);
+    return true;
+}
+
 }  // namespace
 
 TKVNDBGrid::TKVNDBGrid(TComponent* AOwner) : TDBGridEh(AOwner), FLists(std::make_unique<TKVGridLayoutLists>()) {}
@@ -132,15 +144,7 @@ void TKVNDBGrid::ApplyFieldPass() {
     for (const TFieldsData& entry : *FFieldsData) {
         TColumnEh* column = ColumnOfField(entry.FieldName);
         if (!column) continue;
-        column->Field()->SetDisplayLabel(entry.Caption);
-        if (entry.DisplayWidth == -1) {
-            column->SetWidth(0);
-            column->SetVisible(false);
-        } else if (entry.DisplayWidth == -2) {
-            column->SetVisible(false);
-        } else {
-            column->SetVisible(entry.Visible);
-        }
+        if (!LabelAndHide(column, entry)) column->SetVisible(entry.Visible);
         TColumnFooterEh& footer = column->Footer();
         if (entry.Footer == QLatin1String("@Sum")) {
             footer.ValueType = fvtSum;
@@ -195,13 +199,7 @@ void TKVNDBGrid::ApplyHiddenEntries() {
     for (const TFieldsData& entry : *FFieldsData) {
         TColumnEh* column = ColumnOfField(entry.FieldName);
         if (!column) continue;
-        column->Field()->SetDisplayLabel(entry.Caption);
-        if (entry.DisplayWidth == -1) {
-            column->SetWidth(0);
-            column->SetVisible(false);
-        } else if (entry.DisplayWidth == -2) {
-            column->SetVisible(false);
-        }
+        LabelAndHide(column, entry);
     }
 }
 
