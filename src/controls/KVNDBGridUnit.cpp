@@ -23,6 +23,25 @@ bool IsNumeric(const TFieldsData& entry) { return entry.DataType.trimmed().toUpp
 // A number read from a layout list as a plain number text for a statement.
 QString NumberText(const QString& text) { return QString::number(std::lround(ParseMoneyValue(text))); }
 
+// Gives the column its entry's caption; hides it when the entry's width is -1 (the width set to 0)
+// or -2, and says so.
+bool LabelAndHide(TColumnEh* column, const TFieldsData& entry) {
+    column->Field()->SetDisplayLabel(entry.Caption);
+    if (entry.DisplayWidth == -1)
+        column->SetWidth(0);
+    else if (entry.DisplayWidth != -2)
+        return false;
+    column->SetVisible(false);
+    return true;
+}
+
+// Footer sums of the values as their texts read, exactly.
+struct TCellSum {
+    TExactSum Sum;
+    void Add(const TField& /*Field*/, const TCellView& Cell) { Sum.AddCell(Cell); }
+    double Value() const { return Sum.Value(); }
+};
+
 }  // namespace
 
 TKVNDBGrid::TKVNDBGrid(TComponent* AOwner) : TDBGridEh(AOwner), FLists(std::make_unique<TKVGridLayoutLists>()) {}
@@ -132,15 +151,7 @@ void TKVNDBGrid::ApplyFieldPass() {
     for (const TFieldsData& entry : *FFieldsData) {
         TColumnEh* column = ColumnOfField(entry.FieldName);
         if (!column) continue;
-        column->Field()->SetDisplayLabel(entry.Caption);
-        if (entry.DisplayWidth == -1) {
-            column->SetWidth(0);
-            column->SetVisible(false);
-        } else if (entry.DisplayWidth == -2) {
-            column->SetVisible(false);
-        } else {
-            column->SetVisible(entry.Visible);
-        }
+        if (!LabelAndHide(column, entry)) column->SetVisible(entry.Visible);
         TColumnFooterEh& footer = column->Footer();
         if (entry.Footer == QLatin1String("@Sum")) {
             footer.ValueType = fvtSum;
@@ -195,13 +206,7 @@ void TKVNDBGrid::ApplyHiddenEntries() {
     for (const TFieldsData& entry : *FFieldsData) {
         TColumnEh* column = ColumnOfField(entry.FieldName);
         if (!column) continue;
-        column->Field()->SetDisplayLabel(entry.Caption);
-        if (entry.DisplayWidth == -1) {
-            column->SetWidth(0);
-            column->SetVisible(false);
-        } else if (entry.DisplayWidth == -2) {
-            column->SetVisible(false);
-        }
+        LabelAndHide(column, entry);
     }
 }
 
@@ -397,52 +402,4 @@ void TKVNDBGrid::DrawMoneyBoxes(TCanvas& Canvas, const QRect& Rect, const QStrin
 
 // ---- footer sums ------------------------------------------------------------------------------
 
-void TKVNDBGrid::RecalcFooterValues() {
-    TDataSet* ds = DataSet();
-    struct TItem {
-        TColumnFooterEh* Footer;
-        TField* Field;
-        TExactSum Sum;
-        int Count = 0;
-    };
-    std::vector<TItem> items;
-    for (int i = 0; i < ColumnCount(); ++i) {
-        TColumnEh* column = Columns(i);
-        TColumnFooterEh& footer = column->Footer();
-        if (footer.ValueType != fvtSum && footer.ValueType != fvtAvg && footer.ValueType != fvtCount) continue;
-        TField* field = !footer.FieldName.isEmpty()      ? ds->FindField(footer.FieldName)
-                        : footer.ValueType == fvtCount ? nullptr
-                                                       : column->Field();
-        items.push_back({&footer, field, {}});
-    }
-    if (items.empty()) return;
-    const int records = ds->RecordBufferCount();
-    const int previous = ds->ActiveRecord();
-    for (int row = 0; row < records; ++row) {
-        ds->SetActiveRecord(row);
-        for (TItem& item : items) {
-            if (!item.Field) {
-                if (item.Footer->ValueType == fvtCount) ++item.Count;
-                continue;
-            }
-            const TCellView cell = item.Field->Cell();
-            if (cell.IsNull()) continue;
-            ++item.Count;
-            if (item.Footer->ValueType != fvtCount) item.Sum.AddCell(cell);
-        }
-    }
-    ds->SetActiveRecord(previous);
-    for (TItem& item : items) {
-        item.Footer->HasValue = true;
-        switch (item.Footer->ValueType) {
-        case fvtSum:
-            item.Footer->SumValue = item.Sum.Value();
-            break;
-        case fvtAvg:
-            item.Footer->SumValue = item.Count ? item.Sum.Value() / item.Count : 0;
-            break;
-        default:
-            item.Footer->SumValue = item.Count;
-        }
-    }
-}
+void TKVNDBGrid::RecalcFooterValues() { SumFooters<TCellSum>(); }

@@ -6,10 +6,7 @@
 TKVAnalyzeForm::TKVAnalyzeForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     SetConstraints({760, 500, 760, 500});
     SetClientSize(752, 473);
-    const TKVToolBarParts bar = AddWindowToolBar(this);
-    CoolBar1 = bar.CoolBar1;
-    ToolBar1 = bar.ToolBar1;
-    ImageList1 = bar.ImageList1;
+    AddWindowToolBar(this, CoolBar1, ToolBar1, ImageList1);
 
     Button_New = AddToolButton(this, ToolBar1, QStringLiteral("Button_New"), QStringLiteral("新"));
     button_analyze = AddToolButton(this, ToolBar1, QStringLiteral("button_analyze"), QStringLiteral("统计F5"));
@@ -61,10 +58,9 @@ void TKVAnalyzeForm::FormClose(TObject* Sender, TCloseAction& Action) {
 }
 
 void TKVAnalyzeForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
-    const std::pair<WORD, TToolButton*> keys[] = {
-        {VK::F5, button_analyze}, {VK::F12, button_close}, {VK::F10, button_find}, {VK::F11, button_print}};
-    for (const auto& [key, button] : keys)
-        if (Key == key) ClickIfReady(button, this, false);
+    PressFunctionKey(
+        Key, {{VK::F5, button_analyze}, {VK::F12, button_close}, {VK::F10, button_find}, {VK::F11, button_print}}, this,
+        false);
 }
 
 void TKVAnalyzeForm::button_closeClick(TObject* /*Sender*/) { Close(); }

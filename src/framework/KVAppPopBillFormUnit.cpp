@@ -1,7 +1,6 @@
 #include "KVAppPopBillFormUnit.h"
 
 #include "ChoiceFunUnit.h"
-#include "ImeNameUnit.h"
 #include "KVAppPopFormUnit.h"
 #include "KVBaseFormUnit.h"
 #include "KVDFormUnit.h"
@@ -65,12 +64,9 @@ TKVAppPopBillForm::TKVAppPopBillForm(TComponent* AOwner) : TForm(AOwner) {
     for (TBitBtn* b : {button1_first, button1_prior, button1_next, button1_last}) b->setFixedHeight(25);
     button_save->SetEnabled(false);
     button_cancel->SetEnabled(false);
-    DSDetail->Button_Add = button_add;
-    DSDetail->Button_Edit = button_edit;
-    DSDetail->Button_Delete = button_delete;
-    DSDetail->Button_Save = button_save;
-    DSDetail->Button_Cancel = button_cancel;
-    DSDetail->Button_Print = Button_Print;
+    TRecordButtons lines = RecordButtons();
+    lines.Close = nullptr;  // closing stays open while a line is edited
+    LinkRecordButtons(DSDetail, lines);
 
     OnCreate = Bind(&TKVAppPopBillForm::FormCreate);
     OnShow = Bind(&TKVAppPopBillForm::FormShow);
@@ -92,11 +88,8 @@ TKVAppPopBillForm::TKVAppPopBillForm(TComponent* AOwner) : TForm(AOwner) {
 
 void TKVAppPopBillForm::FormCreate(TObject* /*Sender*/) {
     Rights.Add = true;
-    SetProcessDateFormat();
-    AttachWindowChild(KVChild);
+    StartPopupWindow(this, KVChild);
     KVChild->ChildHandle = -1;
-    ApplyImeName(this, CurrentImeName);
-    if (CurrentSqlType != urSql_Server) RefreshCurrentDate();
 }
 
 void TKVAppPopBillForm::FormShow(TObject* /*Sender*/) {
@@ -112,26 +105,23 @@ void TKVAppPopBillForm::FormShow(TObject* /*Sender*/) {
 void TKVAppPopBillForm::PrepareQuery(TKVQuery* Query) { PrepareWindowQuery(Query, true, true); }
 
 void TKVAppPopBillForm::ApplyRights(TKVDataSource* DS) {
-    ApplyWindowRights(DS, Rights, [this] {
-        button_add->SetEnabled(Rights.Add);
-        button_edit->SetEnabled(Rights.Add);
-        button_delete->SetEnabled(Rights.Add);
-    });
+    ApplyWindowRights(DS, Rights, [this] { EnableRecordButtons(RecordButtons(), Rights); });
+}
+
+TRecordButtons TKVAppPopBillForm::RecordButtons() const {
+    // 新单 takes F3.
+    return {.Add = button_add,
+            .Edit = button_edit,
+            .Delete = button_delete,
+            .Save = button_save,
+            .Cancel = button_cancel,
+            .Print = Button_Print,
+            .Ok = Button_New,
+            .Close = button_close};
 }
 
 void TKVAppPopBillForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
-    PressFunctionKey(Key,
-                     {
-                         {VK::F5, button_add},
-                         {VK::F7, button_delete},
-                         {VK::F9, button_cancel},
-                         {VK::F8, button_save},
-                         {VK::F12, button_close},
-                         {VK::F6, button_edit},
-                         {VK::F11, Button_Print},
-                         {VK::F3, Button_New},
-                     },
-                     this);
+    PressRecordKey(Key, RecordButtons(), this);
 }
 
 void TKVAppPopBillForm::CheckBothOpen() const {

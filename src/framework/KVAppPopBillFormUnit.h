@@ -11,6 +11,7 @@
 #include "ExtCtrlsUnit.h"
 #include "FieldsDataUnit.h"
 #include "FormsUnit.h"
+#include "KVAppPopFormUnit.h"
 #include "KVChildUnit.h"
 #include "KVDataSourceUnit.h"
 #include "KVQueryUnit.h"
@@ -80,6 +81,7 @@ public:
 
     void PrepareQuery(TKVQuery* Query);
     void ApplyRights(TKVDataSource* DS);
+    TRecordButtons RecordButtons() const;
 
 private:
     void ForgetBookmarks();

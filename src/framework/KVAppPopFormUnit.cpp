@@ -49,6 +49,61 @@ void AddPopupPanels(TComponent* Owner, QWidget* Parent, TPanel*& Panel2, TPanel*
     Panel1->SetAlign(alClient);
 }
 
+void AddPopupQuery(TComponent* Owner, TUpdateSQL*& UpdateSQL1, TKVQuery*& Query, TKVDataSource*& DS) {
+    UpdateSQL1 = Add<TUpdateSQL>(Owner, "UpdateSQL1");
+    Query = Add<TKVQuery>(Owner, "Query");
+    Query->SetCachedUpdates(true);
+    Query->SetUpdateObject(UpdateSQL1);
+    DS = Add<TKVDataSource>(Owner, "DS");
+    DS->SetDataSet(Query);
+    DS->SetActiveColor(true);
+    Query->KVDS = DS;
+}
+
+void LinkRecordButtons(TKVDataSource* DS, const TRecordButtons& Buttons) {
+    DS->Button_Add = Buttons.Add;
+    DS->Button_Edit = Buttons.Edit;
+    DS->Button_Delete = Buttons.Delete;
+    DS->Button_Find = Buttons.Find;
+    DS->Button_Print = Buttons.Print;
+    DS->Button_Save = Buttons.Save;
+    DS->Button_Cancel = Buttons.Cancel;
+    DS->Button_Close = Buttons.Close;
+}
+
+void PressRecordKey(WORD Key, const TRecordButtons& Buttons, TObject* Sender) {
+    PressFunctionKey(Key,
+                     {
+                         {VK::F5, Buttons.Add},
+                         {VK::F7, Buttons.Delete},
+                         {VK::F9, Buttons.Cancel},
+                         {VK::F8, Buttons.Save},
+                         {VK::F12, Buttons.Close},
+                         {VK::F6, Buttons.Edit},
+                         {VK::F10, Buttons.Find},
+                         {VK::F11, Buttons.Print},
+                         {VK::F3, Buttons.Ok},
+                     },
+                     Sender);
+}
+
+void EnableRecordButtons(const TRecordButtons& Buttons, const TProgramRights& Rights) {
+    for (TBitBtn* button : {Buttons.Add, Buttons.Edit, Buttons.Delete})
+        if (button) button->SetEnabled(Rights.Add);
+}
+
+void ReadNamedRights(TKVChild* Child, const QString& GroupName, const QString& ProgramName, TProgramRights& Rights) {
+    if (!GroupName.isEmpty() && !ProgramName.isEmpty())
+        Child->GetProgramRights(GroupName, ProgramName, CurrentUserID, Rights);
+}
+
+void StartPopupWindow(TForm* Form, TKVChild* Child) {
+    SetProcessDateFormat();
+    AttachWindowChild(Child);
+    ApplyImeName(Form, CurrentImeName);
+    if (CurrentSqlType != urSql_Server) RefreshCurrentDate();
+}
+
 void SetPopupWindowSize(TForm* Form) {
     Form->SetConstraints({553, 360, 598, 360});
     Form->SetBounds(Form->Left(), Form->Top(), 598, 360);
@@ -75,14 +130,7 @@ TKVAppPopForm::TKVAppPopForm(TComponent* AOwner) : TForm(AOwner) {
     Panel1000 = Add<TPanel>(this, "Panel1000", Panel1);
     Panel1000->SetAlign(alClient);
 
-    UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
-    Query = Add<TKVQuery>(this, "Query");
-    Query->SetCachedUpdates(true);
-    Query->SetUpdateObject(UpdateSQL1);
-    DS = Add<TKVDataSource>(this, "DS");
-    DS->SetDataSet(Query);
-    DS->SetActiveColor(true);
-    Query->KVDS = DS;
+    AddPopupQuery(this, UpdateSQL1, Query, DS);
     DBGrid = CreatePopupGrid(this, "DBGrid", Panel1000, DS);
     Query->DBNGride = dynamic_cast<IKVDataGrid*>(DBGrid);
     KVChild = Add<TKVChild>(this, "KVChild");
@@ -98,14 +146,7 @@ TKVAppPopForm::TKVAppPopForm(TComponent* AOwner) : TForm(AOwner) {
     button_close = AddPopupButton(this, Panel2, "button_close", "关闭[F12]", 473, 37);
     button_save->SetEnabled(false);
     button_cancel->SetEnabled(false);
-    DS->Button_Add = button_add;
-    DS->Button_Edit = button_edit;
-    DS->Button_Delete = button_delete;
-    DS->Button_Find = button_find;
-    DS->Button_Print = Button_Print;
-    DS->Button_Save = button_save;
-    DS->Button_Cancel = button_cancel;
-    DS->Button_Close = button_close;
+    LinkRecordButtons(DS, RecordButtons());
 
     OnCreate = Bind(&TKVAppPopForm::FormCreate);
     OnShow = Bind(&TKVAppPopForm::FormShow);
@@ -124,18 +165,12 @@ TKVAppPopForm::TKVAppPopForm(TComponent* AOwner) : TForm(AOwner) {
 
 void TKVAppPopForm::FormCreate(TObject* /*Sender*/) {
     Rights.Add = true;
-    SetProcessDateFormat();
-    AttachWindowChild(KVChild);
-    ApplyImeName(this, CurrentImeName);
-    if (CurrentSqlType != urSql_Server) RefreshCurrentDate();
+    StartPopupWindow(this, KVChild);
 }
 
 void TKVAppPopForm::FormShow(TObject* /*Sender*/) {
-    if (!GroupName.isEmpty() && !ProgramName.isEmpty())
-        KVChild->GetProgramRights(GroupName, ProgramName, CurrentUserID, Rights);
-    button_add->SetEnabled(Rights.Add);
-    button_edit->SetEnabled(Rights.Add);
-    button_delete->SetEnabled(Rights.Add);
+    ReadNamedRights(KVChild, GroupName, ProgramName, Rights);
+    EnableRecordButtons(RecordButtons(), Rights);
     Button_Print->SetEnabled(Rights.Print);
     PrepareQuery(Query);
     ApplyRights(DS);
@@ -144,19 +179,7 @@ void TKVAppPopForm::FormShow(TObject* /*Sender*/) {
 }
 
 void TKVAppPopForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
-    PressFunctionKey(Key,
-                     {
-                         {VK::F5, button_add},
-                         {VK::F7, button_delete},
-                         {VK::F9, button_cancel},
-                         {VK::F8, button_save},
-                         {VK::F12, button_close},
-                         {VK::F6, button_edit},
-                         {VK::F10, button_find},
-                         {VK::F11, Button_Print},
-                         {VK::F3, button_Ok},
-                     },
-                     this);
+    PressRecordKey(Key, RecordButtons(), this);
 }
 
 void TKVAppPopForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
@@ -205,9 +228,17 @@ void TKVAppPopForm::DBGridDblClick(TObject* /*Sender*/) {}
 void TKVAppPopForm::PrepareQuery(TKVQuery* AQuery) { PrepareWindowQuery(AQuery, false, false); }
 
 void TKVAppPopForm::ApplyRights(TKVDataSource* DS) {
-    ApplyWindowRights(DS, Rights, [this] {
-        button_add->SetEnabled(Rights.Add);
-        button_edit->SetEnabled(Rights.Add);
-        button_delete->SetEnabled(Rights.Add);
-    });
+    ApplyWindowRights(DS, Rights, [this] { EnableRecordButtons(RecordButtons(), Rights); });
+}
+
+TRecordButtons TKVAppPopForm::RecordButtons() const {
+    return {.Add = button_add,
+            .Edit = button_edit,
+            .Delete = button_delete,
+            .Find = button_find,
+            .Save = button_save,
+            .Cancel = button_cancel,
+            .Print = Button_Print,
+            .Ok = button_Ok,
+            .Close = button_close};
 }

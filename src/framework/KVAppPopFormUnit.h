@@ -28,6 +28,33 @@ TBitBtn* AddPopupButton(TComponent* Owner, QWidget* Parent, const QString& Name,
                         int Top, int Width = 76);
 // The bottom button panel Panel2 (70 high) and the client panel Panel1 of a popup.
 void AddPopupPanels(TComponent* Owner, QWidget* Parent, TPanel*& Panel2, TPanel*& Panel1);
+// A popup's query with its update object and data source: Query caches its updates through
+// UpdateSQL1, DS shows it with the focus colours.
+void AddPopupQuery(TComponent* Owner, TUpdateSQL*& UpdateSQL1, TKVQuery*& Query, TKVDataSource*& DS);
+// The record buttons of a popup; those it lacks stay null. Ok is the F3 button.
+struct TRecordButtons {
+    TBitBtn* Add = nullptr;
+    TBitBtn* Edit = nullptr;
+    TBitBtn* Delete = nullptr;
+    TBitBtn* Find = nullptr;
+    TBitBtn* Save = nullptr;
+    TBitBtn* Cancel = nullptr;
+    TBitBtn* Print = nullptr;
+    TBitBtn* Ok = nullptr;
+    TBitBtn* Close = nullptr;
+};
+// Makes them DS's record buttons (all but Ok).
+void LinkRecordButtons(TKVDataSource* DS, const TRecordButtons& Buttons);
+// F5 add, F6 edit, F7 delete, F8 save, F9 cancel, F10 find, F11 print, F12 close and F3 Ok, each
+// clicking its button as ClickIfReady does.
+void PressRecordKey(WORD Key, const TRecordButtons& Buttons, TObject* Sender);
+// Add, edit and delete enabled as Rights.Add.
+void EnableRecordButtons(const TRecordButtons& Buttons, const TProgramRights& Rights);
+// The current user's rights on the program GroupName/ProgramName, when both are named.
+void ReadNamedRights(TKVChild* Child, const QString& GroupName, const QString& ProgramName, TProgramRights& Rights);
+// The create step of the popups: date format, controller, input method and, off the server, the
+// working date.
+void StartPopupWindow(TForm* Form, TKVChild* Child);
 // 598 x 360, the height fixed, the width 553 to 598; font "宋体" 12 pixels high.
 void SetPopupWindowSize(TForm* Form);
 
@@ -81,6 +108,7 @@ public:
 
     void PrepareQuery(TKVQuery* Query);
     void ApplyRights(TKVDataSource* DS);
+    TRecordButtons RecordButtons() const;
 };
 
 // Focuses button_Ok when it is enabled and visible, then the grid (which ends up focused).

@@ -1,16 +1,14 @@
 #include "KVAppUnit.h"
 
-TKVToolBarParts AddWindowToolBar(TForm* Form) {
-    TKVToolBarParts parts;
-    parts.CoolBar1 = Add<TPanel>(Form, "CoolBar1", Form);
-    parts.CoolBar1->SetAlign(alTop);
-    parts.CoolBar1->SetHeight(53);
-    parts.ToolBar1 = Add<TToolBar>(Form, "ToolBar1", parts.CoolBar1);
-    parts.ToolBar1->SetAlign(alClient);
-    parts.ToolBar1->SetShowCaptions(true);
-    parts.ImageList1 = Add<TImageList>(Form, "ImageList1");
-    parts.ToolBar1->SetImages(parts.ImageList1);
-    return parts;
+void AddWindowToolBar(TForm* Form, TPanel*& CoolBar1, TToolBar*& ToolBar1, TImageList*& ImageList1) {
+    CoolBar1 = Add<TPanel>(Form, "CoolBar1", Form);
+    CoolBar1->SetAlign(alTop);
+    CoolBar1->SetHeight(53);
+    ToolBar1 = Add<TToolBar>(Form, "ToolBar1", CoolBar1);
+    ToolBar1->SetAlign(alClient);
+    ToolBar1->SetShowCaptions(true);
+    ImageList1 = Add<TImageList>(Form, "ImageList1");
+    ToolBar1->SetImages(ImageList1);
 }
 
 TToolButton* AddToolButton(TComponent* Owner, TToolBar* ToolBar, const QString& Name, const QString& Caption) {
@@ -23,10 +21,7 @@ TToolButton* AddToolButton(TComponent* Owner, TToolBar* ToolBar, const QString& 
 
 TKVAppForm::TKVAppForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     SetClientSize(948, 480);
-    const TKVToolBarParts bar = AddWindowToolBar(this);
-    CoolBar1 = bar.CoolBar1;
-    ToolBar1 = bar.ToolBar1;
-    ImageList1 = bar.ImageList1;
+    AddWindowToolBar(this, CoolBar1, ToolBar1, ImageList1);
 
     button_add = AddToolButton(this, ToolBar1, QStringLiteral("button_add"), QStringLiteral("增加F5"));
     button_edit = AddToolButton(this, ToolBar1, QStringLiteral("button_edit"), QStringLiteral("编辑F6"));

@@ -10,12 +10,7 @@
 
 // The tool bar of the toolbar windows: CoolBar1 (53 high) holding ToolBar1 with ImageList1,
 // aligned to the top of Form; descendants align their controls below it.
-struct TKVToolBarParts {
-    TPanel* CoolBar1;
-    TToolBar* ToolBar1;
-    TImageList* ImageList1;
-};
-TKVToolBarParts AddWindowToolBar(TForm* Form);
+void AddWindowToolBar(TForm* Form, TPanel*& CoolBar1, TToolBar*& ToolBar1, TImageList*& ImageList1);
 // A 49 x 51 tool button with the hand-point cursor, placed on ToolBar.
 TToolButton* AddToolButton(TComponent* Owner, TToolBar* ToolBar, const QString& Name, const QString& Caption);
 

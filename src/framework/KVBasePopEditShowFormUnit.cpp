@@ -4,7 +4,6 @@
 #include "KVBasePopFormUnit.h"
 #include "KVDFormUnit.h"
 #include "KVFunUnit.h"
-#include "SharedState.h"
 
 namespace {
 bool IsEditing(TDataSet* ds) { return ds && (ds->State() == dsEdit || ds->State() == dsInsert); }
@@ -31,13 +30,7 @@ TKVBasePopEditShowForm::TKVBasePopEditShowForm(TComponent* AOwner) : TKVBaseForm
     button_close = AddPopupButton(this, Panel2, "button_close", "关闭[F12]", 629, 37);
     button_save->SetEnabled(false);
     button_cancel->SetEnabled(false);
-    DS->Button_Add = Button_add;
-    DS->Button_Edit = button_edit;
-    DS->Button_Delete = button_delete;
-    DS->Button_Print = Button_Print;
-    DS->Button_Save = button_save;
-    DS->Button_Cancel = button_cancel;
-    DS->Button_Close = button_close;
+    LinkRecordButtons(DS, RecordButtons());
     DS->Button_First = button1_first;
     DS->Button_Prior = button1_prior;
     DS->Button_Next = button1_next;
@@ -61,11 +54,8 @@ TKVBasePopEditShowForm::TKVBasePopEditShowForm(TComponent* AOwner) : TKVBaseForm
 
 void TKVBasePopEditShowForm::FormShow(TObject* Sender) {
     TKVBaseForm::FormShow(Sender);
-    if (!GroupName.isEmpty() && !ProgramName.isEmpty())
-        KVChild->GetProgramRights(GroupName, ProgramName, CurrentUserID, Rights);
-    Button_add->SetEnabled(Rights.Add);
-    button_edit->SetEnabled(Rights.Add);
-    button_delete->SetEnabled(Rights.Add);
+    ReadNamedRights(KVChild, GroupName, ProgramName, Rights);
+    EnableRecordButtons(RecordButtons(), Rights);
     Button_Print->SetEnabled(Rights.Print);
     DS->SetDataSet(EditDataSet);
     ApplyRights(DS);
@@ -78,18 +68,7 @@ void TKVBasePopEditShowForm::FormClose(TObject* Sender, TCloseAction& Action) {
 }
 
 void TKVBasePopEditShowForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
-    PressFunctionKey(Key,
-                     {
-                         {VK::F5, Button_add},
-                         {VK::F7, button_delete},
-                         {VK::F9, button_cancel},
-                         {VK::F8, button_save},
-                         {VK::F12, button_close},
-                         {VK::F6, button_edit},
-                         {VK::F11, Button_Print},
-                         {VK::F3, button_Ok},
-                     },
-                     this);
+    PressRecordKey(Key, RecordButtons(), this);
 }
 
 void TKVBasePopEditShowForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
@@ -116,3 +95,14 @@ void TKVBasePopEditShowForm::button1_firstClick(TObject* /*Sender*/) { MoveFirst
 void TKVBasePopEditShowForm::button1_priorClick(TObject* /*Sender*/) { MovePrior(EditDataSet, true); }
 void TKVBasePopEditShowForm::button1_nextClick(TObject* /*Sender*/) { MoveNext(EditDataSet, true); }
 void TKVBasePopEditShowForm::button1_lastClick(TObject* /*Sender*/) { MoveLast(EditDataSet, true); }
+
+TRecordButtons TKVBasePopEditShowForm::RecordButtons() const {
+    return {.Add = Button_add,
+            .Edit = button_edit,
+            .Delete = button_delete,
+            .Save = button_save,
+            .Cancel = button_cancel,
+            .Print = Button_Print,
+            .Ok = button_Ok,
+            .Close = button_close};
+}

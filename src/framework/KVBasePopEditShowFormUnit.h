@@ -5,6 +5,7 @@
 
 #include "ButtonsUnit.h"
 #include "ExtCtrlsUnit.h"
+#include "KVAppPopFormUnit.h"
 #include "KVBaseFormUnit.h"
 #include "KVDataSourceUnit.h"
 #include "KVQueryUnit.h"
@@ -48,4 +49,5 @@ public:
     virtual void button1_priorClick(TObject* Sender);
     virtual void button1_nextClick(TObject* Sender);
     virtual void button1_lastClick(TObject* Sender);
+    TRecordButtons RecordButtons() const;
 };

@@ -50,14 +50,7 @@ TKVBasePopForm::TKVBasePopForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     SetClientSize(610, 365);
     AddPopupPanels(this, this, Panel2, Panel1);
     Panel1->SetBevelOuter(TPanelBevel::bvLowered);
-    UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
-    Query = Add<TKVQuery>(this, "Query");
-    Query->SetCachedUpdates(true);
-    Query->SetUpdateObject(UpdateSQL1);
-    DS = Add<TKVDataSource>(this, "DS");
-    DS->SetDataSet(Query);
-    DS->SetActiveColor(true);
-    Query->KVDS = DS;
+    AddPopupQuery(this, UpdateSQL1, Query, DS);
 
     Button_add = AddPopupButton(this, Panel2, "Button_add", "增加[F5]", 6, 6, 75);
     button_edit = AddPopupButton(this, Panel2, "button_edit", "编辑[F6]", 83, 6);
@@ -71,14 +64,7 @@ TKVBasePopForm::TKVBasePopForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     button_close->SetDefault(true);
     button_save->SetEnabled(false);
     button_cancel->SetEnabled(false);
-    DS->Button_Add = Button_add;
-    DS->Button_Edit = button_edit;
-    DS->Button_Delete = button_delete;
-    DS->Button_Find = button_find;
-    DS->Button_Print = Button_Print;
-    DS->Button_Save = button_save;
-    DS->Button_Cancel = button_cancel;
-    DS->Button_Close = button_close;
+    LinkRecordButtons(DS, RecordButtons());
     DS->Button_Last = button_Ok;
 
     OnKeyDown = Bind(&TKVBasePopForm::FormKeyDown);
@@ -98,11 +84,8 @@ void TKVBasePopForm::FormCreate(TObject* Sender) {
 
 void TKVBasePopForm::FormShow(TObject* Sender) {
     TKVBaseForm::FormShow(Sender);
-    if (!GroupName.isEmpty() && !ProgramName.isEmpty())
-        KVChild->GetProgramRights(GroupName, ProgramName, CurrentUserID, Rights);
-    Button_add->SetEnabled(Rights.Add);
-    button_edit->SetEnabled(Rights.Add);
-    button_delete->SetEnabled(Rights.Add);
+    ReadNamedRights(KVChild, GroupName, ProgramName, Rights);
+    EnableRecordButtons(RecordButtons(), Rights);
     Button_Print->SetEnabled(Rights.Print);
     PrepareQuery(Query);
     ApplyRights(DS);
@@ -115,19 +98,7 @@ void TKVBasePopForm::FormClose(TObject* Sender, TCloseAction& Action) {
 }
 
 void TKVBasePopForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
-    PressFunctionKey(Key,
-                     {
-                         {VK::F5, Button_add},
-                         {VK::F7, button_delete},
-                         {VK::F9, button_cancel},
-                         {VK::F8, button_save},
-                         {VK::F12, button_close},
-                         {VK::F6, button_edit},
-                         {VK::F10, button_find},
-                         {VK::F11, Button_Print},
-                         {VK::F3, button_Ok},
-                     },
-                     this);
+    PressRecordKey(Key, RecordButtons(), this);
 }
 
 void TKVBasePopForm::Button_addClick(TObject* /*Sender*/) { PopRecord::Add(Query, Added); }
@@ -139,3 +110,15 @@ void TKVBasePopForm::button_OkClick(TObject* /*Sender*/) {
     if (PopRecord::MayTakeRecord(Query)) SetModalResult(mrOk);
 }
 void TKVBasePopForm::button_closeClick(TObject* /*Sender*/) { Close(); }
+
+TRecordButtons TKVBasePopForm::RecordButtons() const {
+    return {.Add = Button_add,
+            .Edit = button_edit,
+            .Delete = button_delete,
+            .Find = button_find,
+            .Save = button_save,
+            .Cancel = button_cancel,
+            .Print = Button_Print,
+            .Ok = button_Ok,
+            .Close = button_close};
+}

@@ -5,6 +5,7 @@
 
 #include "ButtonsUnit.h"
 #include "ExtCtrlsUnit.h"
+#include "KVAppPopFormUnit.h"
 #include "KVBaseFormUnit.h"
 #include "KVDataSourceUnit.h"
 #include "KVQueryUnit.h"
@@ -42,6 +43,7 @@ public:
     virtual void button_cancelClick(TObject* Sender);
     virtual void button_OkClick(TObject* Sender);
     virtual void button_closeClick(TObject* Sender);
+    TRecordButtons RecordButtons() const;
 };
 
 // The record handlers the two record popups share, on Query (the popup's own or the caller's).

@@ -23,20 +23,18 @@ void TOpenDirDialog::GetDirectory(QString& Folder) const {
         Folder += QLatin1Char('/');
 }
 
-namespace {
-bool ChooseFolder(QString& Folder) {
+bool ChooseFolderWithDialog(QString& Folder) {
     TOpenDirDialog dialog;
     if (!dialog.Execute())
         return false;
     dialog.GetDirectory(Folder);
     return true;
 }
-}  // namespace
 
 void GetBackupFolder(const QString& ValueName, bool Confirm, QString& Folder) {
-    GetBackupFolderWith(ValueName, Confirm, Folder, ChooseFolder);
+    GetBackupFolderWith(ValueName, Confirm, Folder, ChooseFolderWithDialog);
 }
 
 void CheckBackupFolder(const QString& ValueName, const QString& FilePath, bool AllowChoose, QString& Folder) {
-    CheckBackupFolderWith(ValueName, FilePath, AllowChoose, Folder, ChooseFolder);
+    CheckBackupFolderWith(ValueName, FilePath, AllowChoose, Folder, ChooseFolderWithDialog);
 }

@@ -29,6 +29,8 @@ private:
     TDirOpenForm* FForm;
 };
 
+// Shows the folder dialog; on OK, Folder is the chosen folder (see GetDirectory) and the result True.
+bool ChooseFolderWithDialog(QString& Folder);
 // The backup folder under the registry value ValueName (see GetBackupFolderWith), choosing a new one
 // with the folder dialog.
 void GetBackupFolder(const QString& ValueName, bool Confirm, QString& Folder);

@@ -41,14 +41,6 @@ QString RebuildOneTable(TBDEUtil& util, const QString& table, const QString& pat
     return QString();
 }
 
-bool ChooseWithDialog(QString& Folder) {
-    TOpenDirDialog dialog;
-    if (!dialog.Execute())
-        return false;
-    dialog.GetDirectory(Folder);
-    return true;
-}
-
 }  // namespace
 
 QString PreRepairCopyName(const QString& Folder, const QDateTime& When) {
@@ -159,7 +151,7 @@ void TDataRebuildForm::Button_CloseClick(TObject*) {
 }
 
 bool TDataRebuildForm::CopyDataFolder() {
-    return CopyDataFolderWith(*DM->MainDatabase, DataDirectory, ChooseWithDialog, QDateTime::currentDateTime());
+    return CopyDataFolderWith(*DM->MainDatabase, DataDirectory, ChooseFolderWithDialog, QDateTime::currentDateTime());
 }
 
 void TDataRebuildForm::RebuildTables() {

@@ -48,6 +48,11 @@ bool OpenSettingsKey(TRegistry& registry) {
     return false;
 }
 
+// The settings key, for a background-image value that is named.
+bool OpenImageKey(TRegistry& registry, const QString& imageFile) {
+    return !imageFile.isEmpty() && OpenSettingsKey(registry);
+}
+
 }  // namespace
 
 TForm* FindTopLevelForm(const QString& ClassName) {
@@ -294,10 +299,8 @@ void TKVMain::HideToolBars() {
 
 void TKVMain::GetBackgroundImage(QString& FileName) {
     FileName.clear();
-    if (ImageFile.isEmpty())
-        return;
     TRegistry registry;
-    if (!OpenSettingsKey(registry))
+    if (!OpenImageKey(registry, ImageFile))
         return;
     const QString stored = registry.ReadString(ImageFile);
     if (!stored.isEmpty() && QFileInfo(stored).isFile())
@@ -306,10 +309,8 @@ void TKVMain::GetBackgroundImage(QString& FileName) {
 
 void TKVMain::ChooseBackgroundImage(QString& FileName) {
     FileName.clear();
-    if (ImageFile.isEmpty())
-        return;
     TRegistry registry;
-    if (!OpenSettingsKey(registry))
+    if (!OpenImageKey(registry, ImageFile))
         return;
     TOpenDialog dialog(nullptr);
     dialog.SetFilter(QStringLiteral("BMP,JPG,JPEG|*.Bmp;*.jpg;*.Jpeg"));
@@ -325,10 +326,8 @@ void TKVMain::ChooseBackgroundImage(QString& FileName) {
 }
 
 void TKVMain::ClearBackgroundImage() {
-    if (ImageFile.isEmpty())
-        return;
     TRegistry registry;
-    if (OpenSettingsKey(registry))
+    if (OpenImageKey(registry, ImageFile))
         registry.WriteString(ImageFile, QString());
 }
 

@@ -107,12 +107,10 @@ TForm* RunWindowCommand(const TProgramCommand& Command, TCommandGateHost& Host, 
             ShowWindow(open);
         return open;
     }
-    if (Command.Right == TGateRight::Program &&
-        !main.HasProgramRight(Command.Group, Command.Program, CurrentUserID)) {
-        ShowWarningOwned(nullptr, RightsRefusalText(Command.Program));
-        return nullptr;
-    }
-    if (Command.Right == TGateRight::Administrator && !CurrentUserIsAdmin) {
+    const bool refused =
+        (Command.Right == TGateRight::Program && !main.HasProgramRight(Command.Group, Command.Program, CurrentUserID)) ||
+        (Command.Right == TGateRight::Administrator && !CurrentUserIsAdmin);
+    if (refused) {
         ShowWarningOwned(nullptr, RightsRefusalText(Command.Program));
         return nullptr;
     }

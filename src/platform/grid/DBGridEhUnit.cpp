@@ -490,41 +490,15 @@ void TCustomDBGrid::EnsureFooterValues() {
     if (FSumsDirty) SumListRecalcAll();
 }
 
-void TCustomDBGrid::RecalcFooterValues() {
-    TDataSet* ds = DataSet();
-    struct TItem {
-        TColumnFooterEh* Footer;
-        TField* Field;
-        double Total = 0;
-        int Count = 0;
-    };
-    std::vector<TItem> items;
-    for (const auto& column : FColumns) {
-        TColumnFooterEh& footer = column->FFooter;
-        if (footer.ValueType != fvtSum && footer.ValueType != fvtAvg && footer.ValueType != fvtCount) continue;
-        TField* field = footer.FieldName.isEmpty() ? (footer.ValueType == fvtCount ? nullptr : column->FField)
-                                                   : ds->FindField(footer.FieldName);
-        items.push_back({&footer, field});
-    }
-    if (items.empty()) return;
-    const int records = ds->RecordBufferCount();
-    const int previous = ds->ActiveRecord();
-    for (int row = 0; row < records; ++row) {
-        ds->SetActiveRecord(row);
-        for (TItem& item : items) {
-            if (item.Field && item.Field->IsNull()) continue;
-            ++item.Count;
-            if (item.Field && item.Footer->ValueType != fvtCount) item.Total += item.Field->AsFloat();
-        }
-    }
-    ds->SetActiveRecord(previous);
-    for (TItem& item : items) {
-        item.Footer->HasValue = true;
-        if (item.Footer->ValueType == fvtSum) item.Footer->SumValue = item.Total;
-        if (item.Footer->ValueType == fvtAvg) item.Footer->SumValue = item.Count ? item.Total / item.Count : 0;
-        if (item.Footer->ValueType == fvtCount) item.Footer->SumValue = item.Count;
-    }
-}
+namespace {
+struct TFloatSum {
+    double Total = 0;
+    void Add(const TField& Field, const TCellView& /*Cell*/) { Total += Field.AsFloat(); }
+    double Value() const { return Total; }
+};
+}  // namespace
+
+void TCustomDBGrid::RecalcFooterValues() { SumFooters<TFloatSum>(); }
 
 QString TCustomDBGrid::FooterText(const TColumnEh* column) {
     if (!column) return {};

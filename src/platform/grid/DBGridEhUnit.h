@@ -139,6 +139,12 @@ protected:
     virtual QString FooterDisplayText(TColumnEh* Column) { return FooterText(Column); }
     // Computes the footer values (called by SumListRecalcAll): the default adds the fields' values.
     virtual void RecalcFooterValues();
+    // Gives the sum, average and count footers their values over the loaded records. Each reads the
+    // field its FieldName names, else its column's (a count without a field counts every record) and
+    // skips the records where it is null; a TSum adds one value with Add(Field, Cell) and gives the
+    // total with Value().
+    template <class TSum>
+    void SumFooters();
     // Rows shown for that many records.
     virtual int RowsForRecords(int records) const { return records; }
     // A click on a data cell, after the cursor moved to its row.
@@ -185,6 +191,51 @@ private:
     int FUpdating = 0;
     bool FMovingCursor = false;
 };
+
+template <class TSum>
+void TCustomDBGrid::SumFooters() {
+    TDataSet* ds = DataSet();
+    struct TItem {
+        TColumnFooterEh* Footer;
+        TField* Field;
+        TSum Sum{};
+        int Count = 0;
+    };
+    std::vector<TItem> items;
+    for (int i = 0; i < ColumnCount(); ++i) {
+        TColumnEh* column = Columns(i);
+        TColumnFooterEh& footer = column->Footer();
+        if (footer.ValueType != fvtSum && footer.ValueType != fvtAvg && footer.ValueType != fvtCount) continue;
+        TField* field = !footer.FieldName.isEmpty()      ? ds->FindField(footer.FieldName)
+                        : footer.ValueType == fvtCount ? nullptr
+                                                       : column->Field();
+        items.push_back({&footer, field});
+    }
+    if (items.empty()) return;
+    const int records = ds->RecordBufferCount();
+    const int previous = ds->ActiveRecord();
+    for (int row = 0; row < records; ++row) {
+        ds->SetActiveRecord(row);
+        for (TItem& item : items) {
+            if (!item.Field) {
+                ++item.Count;
+                continue;
+            }
+            const TCellView cell = item.Field->Cell();
+            if (cell.IsNull()) continue;
+            ++item.Count;
+            if (item.Footer->ValueType != fvtCount) item.Sum.Add(*item.Field, cell);
+        }
+    }
+    ds->SetActiveRecord(previous);
+    for (TItem& item : items) {
+        const double total = item.Sum.Value();
+        item.Footer->HasValue = true;
+        if (item.Footer->ValueType == fvtSum) item.Footer->SumValue = total;
+        if (item.Footer->ValueType == fvtAvg) item.Footer->SumValue = item.Count ? total / item.Count : 0;
+        if (item.Footer->ValueType == fvtCount) item.Footer->SumValue = item.Count;
+    }
+}
 
 template <class F>
 void TCustomDBGrid::WithRecord(int row, F&& f) const {
