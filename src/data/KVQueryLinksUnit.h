@@ -63,8 +63,8 @@ public:
     virtual void SetActiveColor(bool Follow) = 0;
 };
 
-// A component's reference to an object of its window through one of these interfaces. When the
-// object is also a component, the holder asks to be told of its destruction and passes the notice
+// A component's reference to another object of its window, such as one of these interfaces. When
+// the object is also a component, the holder asks to be told of its destruction and passes the notice
 // on (Removed): the reference then clears itself instead of dangling.
 template <class T>
 class TKVWindowRef {

@@ -94,6 +94,8 @@ TKVQuery::~TKVQuery() {
 void TKVQuery::Notification(TComponent* AComponent, TOperation Operation) {
     TQuery::Notification(AComponent, Operation);
     if (Operation != opRemove) return;
+    QyMaster.Removed(AComponent);
+    QyDetail.Removed(AComponent);
     DBGride.Removed(AComponent);
     DBNGride.Removed(AComponent);
     KVDS.Removed(AComponent);

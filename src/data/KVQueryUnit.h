@@ -33,9 +33,10 @@ public:
     TSqlType SqlType = urStandard;
     int ColorOnFocus = 0;
     bool ActiveStatus = false;  // the status lock: records are checked by their STATUS column
-    TKVQuery* QyMaster = nullptr;
-    TKVQuery* QyDetail = nullptr;
-    // The window's grids and data source; each clears itself when its object is destroyed.
+    // The master and detail queries, the window's grids and data source; each reference clears
+    // itself when its object is destroyed.
+    TKVWindowRef<TKVQuery> QyMaster{this};
+    TKVWindowRef<TKVQuery> QyDetail{this};
     TKVWindowRef<IKVRecordGrid> DBGride{this};
     TKVWindowRef<IKVDataGrid> DBNGride{this};
     TKVWindowRef<IKVStateFollower> KVDS{this};

@@ -143,6 +143,7 @@ TUserForm::TUserForm(TComponent* AOwner) : TKVDForm(AOwner) {
     KVDBListBoxUser->SetTag(2);  // usable while browsing
     KVDBComboBoxCompose->SetTag(2);
     KVDBListBoxProgram->SetTag(2);
+    KVDBListBoxUser->SetListSource(DS);
     KVDBListBoxUser->SetKeyField(QStringLiteral("USE_NAME"));
     KVDBListBoxUser->SetListField(QStringLiteral("USE_NAME"));
     KVDBComboBoxCompose->SetListSource(SYS_COMPOSE_TABLEDS);
@@ -318,9 +319,6 @@ void TUserForm::FormClose(TObject* Sender, TCloseAction& Action) {
 
 void TUserForm::PageControl1Change(TObject*) {
     const bool users = PageControl1->ActivePage() == SheetUser;
-    // The user list walks the rows when it fills, which would end an edit: it is bound only while
-    // its page shows, where the rows are browsed.
-    KVDBListBoxUser->SetListSource(PageControl1->ActivePage() == SheetUserRight ? DS : nullptr);
     button_add->SetEnabled(users && Rights.Add);
     button_edit->SetEnabled(users && Rights.Add);
     button_delete->SetEnabled(users && Rights.Add);

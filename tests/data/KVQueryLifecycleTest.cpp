@@ -547,3 +547,33 @@ TEST_F(KVQueryLifecycleTest, NewRecordIsReadBackByTheKeyItsBeforePostLeftIt) {
     EXPECT_TRUE(Boxes.Texts().empty());
     EXPECT_EQ(Value("SELECT BILL_ID FROM KV_BILL_TABLE"), "B7");
 }
+
+// A window may free its master or detail query first: the other forgets it and goes on.
+TEST_F(KVQueryLifecycleTest, MasterOrDetailFreedFirstIsForgotten) {
+    AddBill("B1", "甲", Audited);
+    Exec("INSERT INTO KV_LINE_TABLE VALUES ('L1', 'B1', '桶装水', '')");
+    TKVQuery* master = MakeBillQuery();
+    TKVQuery* detail = MakeLineQuery();
+    master->ActiveStatus = true;
+    detail->ActiveStatus = true;
+    master->QyDetail = detail;
+    detail->QyMaster = master;
+    master->OpenQuery();
+    detail->OpenQuery();
+
+    delete master;
+    EXPECT_EQ(detail->QyMaster, nullptr);
+    detail->EditRecord();  // no master whose status locks it
+    detail->FieldByName("PRODUCT")->SetAsString("纯净水");
+    detail->SaveRecord();
+    EXPECT_EQ(Value("SELECT PRODUCT FROM KV_LINE_TABLE WHERE LINE_ID = 'L1'"), "纯净水");
+
+    TKVQuery* other = MakeBillQuery();
+    other->QyDetail = detail;
+    delete detail;
+    EXPECT_EQ(other->QyDetail, nullptr);
+    other->OpenQuery();  // closes its detail query first, when it has one
+    other->CloseQuery();
+    other->OpenQuery();
+    EXPECT_TRUE(other->GetActive());
+}

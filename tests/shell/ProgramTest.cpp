@@ -1,80 +1,30 @@
+#include <grp.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QUuid>
+#include <functional>
 
 #include "AppPathsUnit.h"
+#include "ApplicationUnit.h"
+#include "DBErrorsUnit.h"
 #include "DataModuleUnit.h"
 #include "DatabaseUnit.h"
+#include "KVFunUnit.h"
 #include "ProgramUnit.h"
 #include "RecordingPresenter.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
-
-// One program start per test process: the first start creates alias, folder and database.
-TEST(Program, FirstStartCreatesAliasDatabaseAndMainWindow) {
-    RecordingPresenter boxes;
-    auto window = StartMainWindow();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(boxes.Shown.empty());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("青岚zezodered"));
-    EXPECT_TRUE(Session().IsAlias("ZADevizLink"));
-    EXPECT_EQ(QDir(Session().GetAliasPath("ZADevizLink")), QDir(AppPaths::DefaultDataDirectory()));
-    EXPECT_TRUE(DM->MainDatabase->TableExists("SYS_ID_TABLE"));
-    DM->MainDatabase->SetConnected(false);
-    const QStringList files = QDir(AppPaths::DefaultDataDirectory()).entryList(QDir::Files);
-    EXPECT_EQ(files.size(), 1) << files.join(",").toStdString();
-    window.reset();
-    delete DM;
-}
-
-TEST(Program, MissingAliasShowsTheTextAndNoMainWindow) {
-    RecordingPresenter boxes;
-    { auto first = StartMainWindow(); }  // the installation exists
-    delete DM;
-    Session().DeleteAlias("ZADevizLink");
-    auto window = StartMainWindow();
-    EXPECT_EQ(window, nullptr);
-    EXPECT_TRUE(DatabaseMissing);
-    ASSERT_EQ(boxes.Shown.size(), 1u);
-    EXPECT_EQ(boxes.Shown[0].Text, MissingAliasText);
-    EXPECT_TRUE(MissingAliasText.contains(QStringLiteral("恢复数据")));
-    EXPECT_EQ(MissingAliasText.count(QStringLiteral("\n\r")), 1);
-    QString path = "x";
-    GetAliasPath("ZADevizLink", path);
-    EXPECT_EQ(path, QString());
-}
-
-#include <QPushButton>
-#include <QTest>
-
-#include "ApplicationUnit.h"
-
-// An exception thrown in a handler reaches the system's handler once; the silent abort reaches nothing.
-TEST(Program, HandlerExceptionsReachTheGlobalHandler) {
-    InstallExceptionHandler();
-    RecordingPresenter boxes;
-    EXPECT_FALSE(Guarded(nullptr, [] { throw EConvertError("'2009/13/01' is not a valid date"); }));
-    EXPECT_FALSE(Guarded(nullptr, [] { Abort(); }));
-    EXPECT_EQ(boxes.Texts(), std::vector<QString>{QStringLiteral("请按格式YYYY-MM-DD 输入日期")});
-    Application->OnException = nullptr;
-}
-
-// ---- start-up over damaged, foreign, locked and read-only files ---------------------------------
-
-#include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <grp.h>
-
-#include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QProcess>
-#include <QUuid>
-#include <functional>
-
-#include "DBErrorsUnit.h"
-#include "KVFunUnit.h"
 
 namespace {
 
@@ -112,6 +62,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 class InstallationTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetSharedState();
         FOldHome = qgetenv("ZEZODERED_HOME");
         Home = QString::fromUtf8(FOldHome) + "/start-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
         QDir().mkpath(Home);
@@ -153,6 +104,59 @@ private:
     QByteArray FOldHome;
     QStringList FReadOnly;
 };
+
+// The program's start-up, each case in an installation of its own.
+class Program : public InstallationTest {};
+
+}  // namespace
+
+// The first start creates alias, folder and database.
+TEST_F(Program, FirstStartCreatesAliasDatabaseAndMainWindow) {
+    RecordingPresenter boxes;
+    auto window = StartMainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(boxes.Shown.empty());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("青岚zezodered"));
+    EXPECT_TRUE(Session().IsAlias("ZADevizLink"));
+    EXPECT_EQ(QDir(Session().GetAliasPath("ZADevizLink")), QDir(AppPaths::DefaultDataDirectory()));
+    EXPECT_TRUE(DM->MainDatabase->TableExists("SYS_ID_TABLE"));
+    DM->MainDatabase->SetConnected(false);
+    const QStringList files = QDir(AppPaths::DefaultDataDirectory()).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 1) << files.join(",").toStdString();
+    window.reset();
+    delete DM;
+}
+
+TEST_F(Program, MissingAliasShowsTheTextAndNoMainWindow) {
+    RecordingPresenter boxes;
+    { auto first = StartMainWindow(); }  // the installation exists
+    delete DM;
+    Session().DeleteAlias("ZADevizLink");
+    auto window = StartMainWindow();
+    EXPECT_EQ(window, nullptr);
+    EXPECT_TRUE(DatabaseMissing);
+    ASSERT_EQ(boxes.Shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown[0].Text, MissingAliasText);
+    EXPECT_TRUE(MissingAliasText.contains(QStringLiteral("恢复数据")));
+    EXPECT_EQ(MissingAliasText.count(QStringLiteral("\n\r")), 1);
+    QString path = "x";
+    GetAliasPath("ZADevizLink", path);
+    EXPECT_EQ(path, QString());
+}
+
+// An exception thrown in a handler reaches the system's handler once; the silent abort reaches nothing.
+TEST_F(Program, HandlerExceptionsReachTheGlobalHandler) {
+    InstallExceptionHandler();
+    RecordingPresenter boxes;
+    EXPECT_FALSE(Guarded(nullptr, [] { throw EConvertError("'2009/13/01' is not a valid date"); }));
+    EXPECT_FALSE(Guarded(nullptr, [] { Abort(); }));
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>{QStringLiteral("请按格式YYYY-MM-DD 输入日期")});
+    Application->OnException = nullptr;
+}
+
+// ---- start-up over damaged, foreign, locked and read-only files ---------------------------------
+
+namespace {
 
 struct DamagedCase {
     const char* Name;

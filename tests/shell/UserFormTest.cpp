@@ -192,6 +192,8 @@ TEST_F(UsersTest, NewUserGetsTheInitialPasswordDigestAndTheNoticeHidesIt) {
     EXPECT_TRUE(Boxes.Shown.empty());
     EXPECT_EQ(Value("SELECT NOTE || EDIT_NAME || (EDIT_DATE = CREATE_DATE) FROM SYS_USER_TABLE WHERE USE_ID = 'U09'"),
               "备注管理员1");
+    // The rights page's user list lists the new user.
+    Choose("李四");
 }
 
 TEST_F(UsersTest, DuplicateIdOrNameIsRefused) {

@@ -50,12 +50,24 @@ void TQuery::QueryChanged() {
 void TQuery::SetUpdateObject(TUpdateSQL* updateObject) {
     if (updateObject == FUpdateObject)
         return;
-    if (FUpdateObject)
+    if (FUpdateObject) {
         FUpdateObject->RemoveUser(this);
+        RemoveFreeNotification(FUpdateObject);
+    }
     FUpdateObject = updateObject;
+    FUpdateComponent = updateObject;
     if (updateObject) {
+        FreeNotification(updateObject);
         updateObject->AddUser(this);
         updateObject->SetDataSet(this);
+    }
+}
+
+void TQuery::Notification(TComponent* AComponent, TOperation Operation) {
+    TDataSet::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent && AComponent == FUpdateComponent) {
+        FUpdateObject = nullptr;
+        FUpdateComponent = nullptr;
     }
 }
 

@@ -39,6 +39,7 @@ public:
 
     bool RequestLive() const { return FRequestLive; }
     void SetRequestLive(bool value) { FRequestLive = value; }
+    // The update object clears itself here when it is destroyed before the query.
     TUpdateSQL* UpdateObject() const { return FUpdateObject; }
     void SetUpdateObject(TUpdateSQL* updateObject);
     // Editable with cached updates, or live with a source table.
@@ -57,6 +58,7 @@ protected:
     void InternalClose() override;
     const TRowData* WriteRecord(TUpdateKind kind, TRecordEntry& entry, const TRowData* newRow) override;
     void ApplyRecord(TUpdateKind kind, TRecordEntry& entry) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     void StartApply() override;
     void EndApply(bool success) override;
 
@@ -86,6 +88,7 @@ private:
     bool FParamCheck = true;
     bool FRequestLive = false;
     TUpdateSQL* FUpdateObject = nullptr;
+    TComponent* FUpdateComponent = nullptr;  // the same object, compared while it is destroyed
     int FRowsAffected = 0;
     TLiveTable FLive;
 };

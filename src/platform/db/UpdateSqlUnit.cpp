@@ -11,12 +11,6 @@
 
 TUpdateSQL::TUpdateSQL(TComponent* AOwner) : TComponent(AOwner) {}
 
-TUpdateSQL::~TUpdateSQL() {
-    const std::vector<TQuery*> users = FUsers;
-    for (TQuery* q : users)
-        q->SetUpdateObject(nullptr);
-}
-
 void TUpdateSQL::AddUser(TQuery* query) {
     FUsers.push_back(query);
 }

@@ -14,7 +14,6 @@ class TQuery;
 class TUpdateSQL : public TComponent {
 public:
     explicit TUpdateSQL(TComponent* AOwner = nullptr);
-    ~TUpdateSQL() override;
 
     TStrings& ModifySQL() { return FSQL[ukModify]; }
     TStrings& InsertSQL() { return FSQL[ukInsert]; }

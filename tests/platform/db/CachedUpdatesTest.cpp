@@ -91,6 +91,37 @@ TEST_F(CachedTest, AnUpdateObjectWritesOnlyTheColumnsItNames) {
               QString::fromUtf8("Ann:已审核:boss:2024-05-06"));
 }
 
+// Either may be freed first: the query then writes by its key, the update object has no dataset.
+TEST_F(CachedTest, UpdateObjectOrQueryFreedFirstIsForgotten) {
+    auto update = std::make_unique<TUpdateSQL>();
+    update->ModifySQL().SetText("UPDATE CLIENT SET NAME = :NAME WHERE ID = :OLD_ID");
+    Q->SetUpdateObject(update.get());
+    update.reset();
+    EXPECT_EQ(Q->UpdateObject(), nullptr);
+    Q->Edit();
+    Q->FieldByName("NAME")->SetAsString("Anna");
+    Q->Post();
+    Q->ApplyUpdates();
+    EXPECT_EQ(Rows(), QString::fromUtf8("C1:Anna:未审核 C2:Bob:未审核"));
+
+    // Shared by two queries: the survivor takes the object over, and without one Apply refuses.
+    std::unique_ptr<TQuery> second = Query("SELECT * FROM CLIENT ORDER BY ID");
+    second->SetCachedUpdates(true);
+    second->SetRequestLive(true);
+    second->Open();
+    second->SetUpdateObject(&Full);
+    Q->SetUpdateObject(&Full);
+    Q.reset();
+    EXPECT_EQ(Full.DataSet(), second.get());
+    second->Edit();
+    second->FieldByName("NAME")->SetAsString("Bea");
+    Full.Apply(ukModify);
+    EXPECT_EQ(Rows(), QString::fromUtf8("C1:Bea:未审核 C2:Bob:未审核"));
+    second.reset();
+    EXPECT_EQ(Full.DataSet(), nullptr);
+    EXPECT_THROW(Full.Apply(ukModify), EDatabaseError);
+}
+
 TEST_F(CachedTest, AFailedApplyLeavesTablesAndLogUnchanged) {
     Q->Edit();
     Q->FieldByName("NAME")->SetAsString("Anna");
