@@ -211,22 +211,21 @@ void TKVAppPopBillForm::button_saveClick(TObject* /*Sender*/) {
     CheckBothOpen();
     if (IsEditing(MasterDataSet) && !MasterDataSet->ValidateRecord()) Abort();
     if (IsEditing(DetailQuery) && !DetailQuery->ValidateRecord()) Abort();
-    bool saved = false;
+    // The buttons of a level still editing follow its state, whether the writes succeeded or not.
+    auto refreshEditing = [this] {
+        for (TKVDataSource* ds : {DSMaster, DSDetail})
+            if (IsEditing(ds->DataSet())) ds->DoStateChange();
+    };
     try {
         if (IsEditing(MasterDataSet)) MasterDataSet->SaveRecord();
         if (IsEditing(DetailQuery) && !IsEditing(MasterDataSet)) DetailQuery->SaveRecord();
-        saved = true;
     } catch (...) {
-        for (TKVDataSource* ds : {DSMaster, DSDetail})
-            if (IsEditing(ds->DataSet())) ds->DoStateChange();
+        refreshEditing();
         throw;
     }
-    for (TKVDataSource* ds : {DSMaster, DSDetail})
-        if (IsEditing(ds->DataSet())) ds->DoStateChange();
-    if (saved) {
-        ForgetBookmarks();
-        NewBillPending = false;
-    }
+    refreshEditing();
+    ForgetBookmarks();
+    NewBillPending = false;
 }
 
 void TKVAppPopBillForm::button_cancelClick(TObject* /*Sender*/) {
