@@ -1,7 +1,6 @@
 #include "KVBasePopEditShowFormUnit.h"
 
 #include "KVAppPopFormUnit.h"
-#include "KVBasePopFormUnit.h"
 #include "KVDFormUnit.h"
 #include "KVFunUnit.h"
 
@@ -82,13 +81,13 @@ void TKVBasePopEditShowForm::FormActivate(TObject* /*Sender*/) {
     if (IsEditing(EditDataSet) && !button_save->Enabled()) EditDataSet->CancelRecord();
 }
 
-void TKVBasePopEditShowForm::Button_addClick(TObject* /*Sender*/) { PopRecord::Add(EditDataSet, Added); }
-void TKVBasePopEditShowForm::button_editClick(TObject* /*Sender*/) { PopRecord::Edit(EditDataSet); }
-void TKVBasePopEditShowForm::button_deleteClick(TObject* /*Sender*/) { PopRecord::Delete(EditDataSet); }
-void TKVBasePopEditShowForm::button_saveClick(TObject* /*Sender*/) { PopRecord::Save(EditDataSet, Panel2); }
-void TKVBasePopEditShowForm::button_cancelClick(TObject* /*Sender*/) { PopRecord::Cancel(EditDataSet); }
+void TKVBasePopEditShowForm::Button_addClick(TObject* /*Sender*/) { RecordAction::Add(EditDataSet, Added); }
+void TKVBasePopEditShowForm::button_editClick(TObject* /*Sender*/) { RecordAction::Edit(EditDataSet); }
+void TKVBasePopEditShowForm::button_deleteClick(TObject* /*Sender*/) { RecordAction::Delete(EditDataSet); }
+void TKVBasePopEditShowForm::button_saveClick(TObject* /*Sender*/) { RecordAction::Save(EditDataSet, Panel2); }
+void TKVBasePopEditShowForm::button_cancelClick(TObject* /*Sender*/) { RecordAction::Cancel(EditDataSet); }
 void TKVBasePopEditShowForm::button_OkClick(TObject* /*Sender*/) {
-    if (PopRecord::MayTakeRecord(EditDataSet)) SetModalResult(mrOk);
+    if (RecordAction::MayTakeRecord(EditDataSet)) SetModalResult(mrOk);
 }
 void TKVBasePopEditShowForm::button_closeClick(TObject* /*Sender*/) { Close(); }
 void TKVBasePopEditShowForm::button1_firstClick(TObject* /*Sender*/) { MoveFirst(EditDataSet, true); }

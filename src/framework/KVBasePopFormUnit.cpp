@@ -1,50 +1,7 @@
 #include "KVBasePopFormUnit.h"
 
 #include "KVAppPopFormUnit.h"
-#include "KVFunUnit.h"
-#include "SharedState.h"
-#include "SysOptionsUnit.h"
-
-namespace PopRecord {
-namespace {
-void OpenOrAbort(TKVQuery* q) {
-    if (!q || !q->GetActive()) Abort();
-}
-}  // namespace
-
-void Add(TKVQuery* Query, bool& Added) {
-    OpenOrAbort(Query);
-    RefreshCurrentDate();
-    Query->AppendRecord();
-    Added = true;
-}
-void Edit(TKVQuery* Query) {
-    OpenOrAbort(Query);
-    if (Query->IsEmpty()) return;
-    RefreshCurrentDate();
-    Query->EditRecord();
-}
-void Delete(TKVQuery* Query) {
-    OpenOrAbort(Query);
-    if (!Query->IsEmpty()) Query->DeleteRecord();
-}
-void Save(TKVQuery* Query, TControl* ButtonPanel) {
-    ButtonPanel->SetFocus();
-    OpenOrAbort(Query);
-    if (Query->State() == dsEdit || Query->State() == dsInsert) Query->SaveRecord();
-}
-void Cancel(TKVQuery* Query) {
-    OpenOrAbort(Query);
-    Query->CancelRecord();
-}
-bool MayTakeRecord(TKVQuery* Query) {
-    if (!Query || !Query->GetActive() || Query->IsEmpty()) {
-        ShowWarning(QStringLiteral("必须选择一个记录"));
-        return false;
-    }
-    return true;
-}
-}  // namespace PopRecord
+#include "KVDFormUnit.h"
 
 TKVBasePopForm::TKVBasePopForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     SetClientSize(610, 365);
@@ -101,13 +58,13 @@ void TKVBasePopForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*S
     PressRecordKey(Key, RecordButtons(), this);
 }
 
-void TKVBasePopForm::Button_addClick(TObject* /*Sender*/) { PopRecord::Add(Query, Added); }
-void TKVBasePopForm::button_editClick(TObject* /*Sender*/) { PopRecord::Edit(Query); }
-void TKVBasePopForm::button_deleteClick(TObject* /*Sender*/) { PopRecord::Delete(Query); }
-void TKVBasePopForm::button_saveClick(TObject* /*Sender*/) { PopRecord::Save(Query, Panel2); }
-void TKVBasePopForm::button_cancelClick(TObject* /*Sender*/) { PopRecord::Cancel(Query); }
+void TKVBasePopForm::Button_addClick(TObject* /*Sender*/) { RecordAction::Add(Query, Added); }
+void TKVBasePopForm::button_editClick(TObject* /*Sender*/) { RecordAction::Edit(Query); }
+void TKVBasePopForm::button_deleteClick(TObject* /*Sender*/) { RecordAction::Delete(Query); }
+void TKVBasePopForm::button_saveClick(TObject* /*Sender*/) { RecordAction::Save(Query, Panel2); }
+void TKVBasePopForm::button_cancelClick(TObject* /*Sender*/) { RecordAction::Cancel(Query); }
 void TKVBasePopForm::button_OkClick(TObject* /*Sender*/) {
-    if (PopRecord::MayTakeRecord(Query)) SetModalResult(mrOk);
+    if (RecordAction::MayTakeRecord(Query)) SetModalResult(mrOk);
 }
 void TKVBasePopForm::button_closeClick(TObject* /*Sender*/) { Close(); }
 

@@ -46,13 +46,3 @@ public:
     TRecordButtons RecordButtons() const;
 };
 
-// The record handlers the two record popups share, on Query (the popup's own or the caller's).
-namespace PopRecord {
-void Add(TKVQuery* Query, bool& Added);
-void Edit(TKVQuery* Query);
-void Delete(TKVQuery* Query);
-void Save(TKVQuery* Query, TControl* ButtonPanel);
-void Cancel(TKVQuery* Query);
-// "必须选择一个记录" without records; else True (close with mrOk).
-bool MayTakeRecord(TKVQuery* Query);
-}  // namespace PopRecord

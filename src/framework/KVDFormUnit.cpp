@@ -10,11 +10,46 @@ bool EmptyOrClosed(TDataSet* ds, bool emptySilent) {
     if (!emptySilent) ShowWarning(QStringLiteral("没有数据记录"));
     return true;
 }
-bool IsEditing(TDataSet* ds) { return ds->State() == dsEdit || ds->State() == dsInsert; }
 void OpenOrAbort(TKVQuery* q) {
     if (!q || !q->GetActive()) Abort();
 }
 }  // namespace
+
+namespace RecordAction {
+void Add(TKVQuery* Query, bool& Added) {
+    OpenOrAbort(Query);
+    RefreshCurrentDate();
+    Query->AppendRecord();
+    Added = true;
+}
+bool Edit(TKVQuery* Query) {
+    OpenOrAbort(Query);
+    if (Query->IsEmpty()) return false;
+    RefreshCurrentDate();
+    Query->EditRecord();
+    return true;
+}
+void Delete(TKVQuery* Query) {
+    OpenOrAbort(Query);
+    if (!Query->IsEmpty()) Query->DeleteRecord();
+}
+void Save(TKVQuery* Query, TControl* ButtonPanel) {
+    ButtonPanel->SetFocus();
+    OpenOrAbort(Query);
+    if (Query->State() == dsEdit || Query->State() == dsInsert) Query->SaveRecord();
+}
+void Cancel(TKVQuery* Query) {
+    OpenOrAbort(Query);
+    Query->CancelRecord();
+}
+bool MayTakeRecord(TKVQuery* Query) {
+    if (!Query || !Query->GetActive() || Query->IsEmpty()) {
+        ShowWarning(QStringLiteral("必须选择一个记录"));
+        return false;
+    }
+    return true;
+}
+}  // namespace RecordAction
 
 void MoveFirst(TDataSet* DataSet, bool EmptySilent) {
     if (!EmptyOrClosed(DataSet, EmptySilent)) DataSet->First();
@@ -112,37 +147,22 @@ void TKVDForm::FormClose(TObject* Sender, TCloseAction& Action) {
 }
 
 void TKVDForm::button_addClick(TObject* /*Sender*/) {
-    OpenOrAbort(EditQuery);
-    RefreshCurrentDate();
-    EditQuery->AppendRecord();
-    Adding = true;
+    RecordAction::Add(EditQuery, Adding);
     Editing = false;
 }
 
 void TKVDForm::button_editClick(TObject* /*Sender*/) {
-    OpenOrAbort(EditQuery);
-    if (EditQuery->IsEmpty()) return;
-    RefreshCurrentDate();
-    EditQuery->EditRecord();
+    if (!RecordAction::Edit(EditQuery)) return;
     Adding = false;
     Editing = true;
 }
 
-void TKVDForm::button_deleteClick(TObject* /*Sender*/) {
-    OpenOrAbort(EditQuery);
-    if (!EditQuery->IsEmpty()) EditQuery->DeleteRecord();
-}
+void TKVDForm::button_deleteClick(TObject* /*Sender*/) { RecordAction::Delete(EditQuery); }
 
-void TKVDForm::button_saveClick(TObject* Sender) {
-    TKVAppForm::button_saveClick(Sender);
-    OpenOrAbort(EditQuery);
-    if (IsEditing(EditQuery)) EditQuery->SaveRecord();
-}
+// The base handler's step (the focus to the tool bar) comes first, as in the popups.
+void TKVDForm::button_saveClick(TObject* /*Sender*/) { RecordAction::Save(EditQuery, ToolBar1); }
 
-void TKVDForm::button_cancelClick(TObject* /*Sender*/) {
-    OpenOrAbort(EditQuery);
-    EditQuery->CancelRecord();
-}
+void TKVDForm::button_cancelClick(TObject* /*Sender*/) { RecordAction::Cancel(EditQuery); }
 
 void TKVDForm::button_checkClick(TObject* Sender) {
     TKVAppForm::button_checkClick(Sender);

@@ -48,3 +48,18 @@ void MoveFirst(TDataSet* DataSet, bool EmptySilent);
 void MoveLast(TDataSet* DataSet, bool EmptySilent);
 void MovePrior(TDataSet* DataSet, bool EmptySilent);
 void MoveNext(TDataSet* DataSet, bool EmptySilent);
+
+// The record handlers of the list window and the record popups, on Query (the window's own or the
+// caller's); each aborts silently while Query is missing or closed.
+namespace RecordAction {
+// Appends a record at the refreshed working date and sets Added.
+void Add(TKVQuery* Query, bool& Added);
+// Puts the current record in edit at the refreshed working date; False on an empty query.
+bool Edit(TKVQuery* Query);
+void Delete(TKVQuery* Query);
+// Moves the focus to ButtonPanel, then saves an added or edited record.
+void Save(TKVQuery* Query, TControl* ButtonPanel);
+void Cancel(TKVQuery* Query);
+// "必须选择一个记录" without records; else True (close with mrOk).
+bool MayTakeRecord(TKVQuery* Query);
+}  // namespace RecordAction
