@@ -183,10 +183,7 @@ void TKVAppPopForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Sh
 }
 
 void TKVAppPopForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
-    if (IsEditing(Query)) {
-        ShowWarning(QStringLiteral("必须先保存或取消新增的数据或修改后的数据"));
-        CanClose = false;
-    }
+    if (!KVChild->CheckDataSetPosted(Query)) CanClose = false;
 }
 
 void TKVAppPopForm::FormClose(TObject* /*Sender*/, TCloseAction& Action) { Action = TCloseAction::caHide; }
