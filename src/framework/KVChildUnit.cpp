@@ -42,17 +42,13 @@ std::vector<TKVDestroyRule>& DestroyRules() {
 
 bool Simplified(const TKVChild& c) { return c.Language == QLatin1String("GB"); }
 
-void SetFace(TControl* control, const TKVChild& c, int size) {
-    QFont font = control->Font();
-    font.setFamily(Simplified(c) ? SimplifiedFontName : TraditionalFontName);
-    if (size > 0) font.setPointSize(size);
-    control->SetFont(font);
-}
+// The controller's face on font, with the point size unless size is 0.
 QFont FaceOf(QFont font, const TKVChild& c, int size) {
     font.setFamily(Simplified(c) ? SimplifiedFontName : TraditionalFontName);
-    font.setPointSize(size);
+    if (size > 0) font.setPointSize(size);
     return font;
 }
+void SetFace(TControl* control, const TKVChild& c, int size) { control->SetFont(FaceOf(control->Font(), c, size)); }
 
 // The focus colour, the colour restored on leaving and the colour itself.
 void SetColours(TKVFocusLook* look, TControl* control, TColor onFocus, TColor colour) {
@@ -109,10 +105,7 @@ void LookOfEdits(TComponent* comp, const TKVChild& c) {
     if (auto* e = dynamic_cast<TKVLComboEdit*>(comp)) {
         BrowseOrTag100(e, c, true);
         SetFace(e, c, SizeUnlessTag10(e));
-        QFont button = e->ButtonFont();
-        button.setFamily(Simplified(c) ? SimplifiedFontName : TraditionalFontName);
-        if (e->Tag() != 10) button.setPointSize(10);
-        e->SetButtonFont(button);
+        e->SetButtonFont(FaceOf(e->ButtonFont(), c, SizeUnlessTag10(e)));
     }
     if (auto* e = dynamic_cast<TKVDBEdit*>(comp)) {
         BrowseOrLabel(e, c);
