@@ -45,4 +45,3 @@ public:
     virtual void button_closeClick(TObject* Sender);
     TRecordButtons RecordButtons() const;
 };
-
