@@ -73,18 +73,12 @@ TFieldLayoutForm::TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& K
 
 void TFieldLayoutForm::CreatePreviewEditors() {
     for (const TPoolField& field : FKind.Pool) {
-        const TPreviewKind kinds[] = {field.PreviewT, field.PreviewDT, field.PreviewD};
-        bool plain = false, button = false, date = false;
-        for (TPreviewKind kind : kinds) {
-            plain = plain || kind == pkPlain;
-            button = button || kind == pkButton;
-            date = date || kind == pkDate;
-        }
-        if (plain) {
+        if (field.HasPreview(pkPlain)) {
             auto* edit = Add<TKVDBEdit>(this, PlainName(field.FieldName), Panel1);
             edit->SetBounds(EditorLeft[0], HiddenTop, SlotEditorWidth, 20);
         }
-        if (button || date) {
+        const bool date = field.HasPreview(pkDate);
+        if (field.HasPreview(pkButton) || date) {
             auto* edit = Add<TKVDBComboEdit>(this, ButtonName(field.FieldName), Panel1);
             edit->SetBounds(EditorLeft[0], HiddenTop, SlotEditorWidth, 20);
             if (date)
