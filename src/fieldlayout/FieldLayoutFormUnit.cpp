@@ -5,7 +5,6 @@
 
 #include "DataSetUnit.h"
 #include "FieldLayoutTableUnit.h"
-#include "KVFunUnit.h"
 #include "MoneyFunUnit.h"
 #include "SelectFieldFormUnit.h"
 

@@ -3,7 +3,6 @@
 #include "DialogControlsUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "KVFunUnit.h"
-#include "SharedState.h"
 
 TSelectFieldForm::TSelectFieldForm(TComponent* AOwner, const TFieldLayoutKind& Kind, const QString& Name)
     : TForm(AOwner), FKind(Kind) {
@@ -100,13 +99,4 @@ void TSelectFieldForm::Button_okClick(TObject*) {
 
 void TSelectFieldForm::Button_CloseClick(TObject*) {
     Close();
-}
-
-QString TSelectFieldForm::PoolFieldName(const QString& Label) const {
-    return ::PoolFieldName(FKind, Label);
-}
-
-bool TSelectFieldForm::PoolFieldDefaults(const QString& FieldName, QString& FieldType, int& Width, int& DisplayWidth,
-                                         QString& FindType) const {
-    return ::PoolFieldDefaults(FKind, FieldName, FieldType, Width, DisplayWidth, FindType);
 }
