@@ -5,6 +5,7 @@
 
 #include "DataSetUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "KVChildUnit.h"
 #include "MoneyFunUnit.h"
 #include "SelectFieldFormUnit.h"
 
@@ -36,7 +37,7 @@ TFieldLayoutForm::TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& K
     SetCaption(Look.Caption);
     SetBorderStyle(TFormBorderStyle::bsSingle);
     SetPosition(TPosition::poScreenCenter);
-    QFont font(QStringLiteral("宋体"));
+    QFont font(SimplifiedFontName);
     font.setPixelSize(13);
     SetFont(font);
     SetClientSize(809, Look.ClientHeight);

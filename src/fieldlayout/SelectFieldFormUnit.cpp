@@ -2,6 +2,7 @@
 
 #include "DialogControlsUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "KVChildUnit.h"
 #include "KVFunUnit.h"
 
 TSelectFieldForm::TSelectFieldForm(TComponent* AOwner, const TFieldLayoutKind& Kind, const QString& Name)
@@ -10,7 +11,7 @@ TSelectFieldForm::TSelectFieldForm(TComponent* AOwner, const TFieldLayoutKind& K
     SetCaption(QStringLiteral("字段选择窗口"));
     SetBorderStyle(TFormBorderStyle::bsSingle);
     SetPosition(TPosition::poScreenCenter);
-    QFont font(QStringLiteral("宋体"));
+    QFont font(SimplifiedFontName);
     font.setPixelSize(13);
     SetFont(font);
     SetClientSize(369, 149);
