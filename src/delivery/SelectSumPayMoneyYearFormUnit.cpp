@@ -33,7 +33,6 @@ void TSelectSumPayMoneyYearForm::Button_okClick(TObject*) {
         ShowWarning(QStringLiteral("必须选择一个日结年份节点"));
         return;
     }
-    SelectedIndex = node->Index();
     SelectedYear = node->Text();
     SetModalResult(mrOk);
 }

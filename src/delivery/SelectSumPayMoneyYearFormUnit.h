@@ -11,9 +11,8 @@ public:
 
     TKVTreeView* KVTreeView;
     TButton* Button_ok;  // "确定", also Esc
-    // Valid after the OK result: the chosen year and its position in the list (0 = newest).
+    // Valid after the OK result: the chosen year.
     QString SelectedYear;
-    int SelectedIndex = -1;
 
     void FormCreate(TObject* Sender);
     void Button_okClick(TObject* Sender);

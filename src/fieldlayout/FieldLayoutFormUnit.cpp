@@ -5,7 +5,7 @@
 
 #include "DataSetUnit.h"
 #include "FieldLayoutTableUnit.h"
-#include "KVFunUnit.h"
+#include "KVChildUnit.h"
 #include "MoneyFunUnit.h"
 #include "SelectFieldFormUnit.h"
 
@@ -37,7 +37,7 @@ TFieldLayoutForm::TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& K
     SetCaption(Look.Caption);
     SetBorderStyle(TFormBorderStyle::bsSingle);
     SetPosition(TPosition::poScreenCenter);
-    QFont font(QStringLiteral("宋体"));
+    QFont font(SimplifiedFontName);
     font.setPixelSize(13);
     SetFont(font);
     SetClientSize(809, Look.ClientHeight);
@@ -73,18 +73,12 @@ TFieldLayoutForm::TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& K
 
 void TFieldLayoutForm::CreatePreviewEditors() {
     for (const TPoolField& field : FKind.Pool) {
-        const TPreviewKind kinds[] = {field.PreviewT, field.PreviewDT, field.PreviewD};
-        bool plain = false, button = false, date = false;
-        for (TPreviewKind kind : kinds) {
-            plain = plain || kind == pkPlain;
-            button = button || kind == pkButton;
-            date = date || kind == pkDate;
-        }
-        if (plain) {
+        if (field.HasPreview(pkPlain)) {
             auto* edit = Add<TKVDBEdit>(this, PlainName(field.FieldName), Panel1);
             edit->SetBounds(EditorLeft[0], HiddenTop, SlotEditorWidth, 20);
         }
-        if (button || date) {
+        const bool date = field.HasPreview(pkDate);
+        if (field.HasPreview(pkButton) || date) {
             auto* edit = Add<TKVDBComboEdit>(this, ButtonName(field.FieldName), Panel1);
             edit->SetBounds(EditorLeft[0], HiddenTop, SlotEditorWidth, 20);
             if (date)

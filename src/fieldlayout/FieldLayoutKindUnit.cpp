@@ -11,13 +11,7 @@ TPreviewKind TPoolField::PreviewFor(const QString& findType) const {
 }
 
 bool TPoolField::HasBothEditors() const {
-    const TPreviewKind kinds[] = {PreviewT, PreviewDT, PreviewD};
-    bool plain = false, button = false;
-    for (TPreviewKind kind : kinds) {
-        plain = plain || kind == pkPlain;
-        button = button || kind == pkButton;
-    }
-    return plain && button;
+    return HasPreview(pkPlain) && HasPreview(pkButton);
 }
 
 bool TPoolRule::Matches(const QString& text) const {

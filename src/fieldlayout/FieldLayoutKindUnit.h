@@ -42,6 +42,8 @@ struct TPoolField {
     TPreviewKind PreviewD = pkNone;
     // The preview editor for a find type (pkNone for another).
     TPreviewKind PreviewFor(const QString& findType) const;
+    // Whether one of the find types gets that preview editor.
+    bool HasPreview(TPreviewKind kind) const { return PreviewT == kind || PreviewDT == kind || PreviewD == kind; }
     // A field with a plain edit and an edit with a button: placing one hides the other.
     bool HasBothEditors() const;
 };

@@ -2,8 +2,8 @@
 
 #include "DialogControlsUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "KVChildUnit.h"
 #include "KVFunUnit.h"
-#include "SharedState.h"
 
 TSelectFieldForm::TSelectFieldForm(TComponent* AOwner, const TFieldLayoutKind& Kind, const QString& Name)
     : TForm(AOwner), FKind(Kind) {
@@ -11,7 +11,7 @@ TSelectFieldForm::TSelectFieldForm(TComponent* AOwner, const TFieldLayoutKind& K
     SetCaption(QStringLiteral("字段选择窗口"));
     SetBorderStyle(TFormBorderStyle::bsSingle);
     SetPosition(TPosition::poScreenCenter);
-    QFont font(QStringLiteral("宋体"));
+    QFont font(SimplifiedFontName);
     font.setPixelSize(13);
     SetFont(font);
     SetClientSize(369, 149);
@@ -100,13 +100,4 @@ void TSelectFieldForm::Button_okClick(TObject*) {
 
 void TSelectFieldForm::Button_CloseClick(TObject*) {
     Close();
-}
-
-QString TSelectFieldForm::PoolFieldName(const QString& Label) const {
-    return ::PoolFieldName(FKind, Label);
-}
-
-bool TSelectFieldForm::PoolFieldDefaults(const QString& FieldName, QString& FieldType, int& Width, int& DisplayWidth,
-                                         QString& FindType) const {
-    return ::PoolFieldDefaults(FKind, FieldName, FieldType, Width, DisplayWidth, FindType);
 }

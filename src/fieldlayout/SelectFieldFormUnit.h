@@ -40,10 +40,6 @@ public:
     void Button_okClick(TObject* Sender);
     void Button_CloseClick(TObject* Sender);
 
-    QString PoolFieldName(const QString& Label) const;
-    bool PoolFieldDefaults(const QString& FieldName, QString& FieldType, int& Width, int& DisplayWidth,
-                           QString& FindType) const;
-
 private:
     const TFieldLayoutKind& FKind;
 };
