@@ -465,8 +465,7 @@ void TMainForm::StartCallerId() {
     const long kind = std::lround(MoneyTextToFloat(PhoneDeviceKind));
     if (kind == 0 || kind == 1) {
         QNV_CloseDevice(255, 0);
-        const bool opened = kind == 0 ? OpenQnvDeviceKind0(WindowHandle(this)) : OpenQnvDeviceKind1();
-        if (opened) {
+        if (OpenQnvDevice(static_cast<int>(kind))) {
             ShowWarningOwned(nullptr, QStringLiteral("已启动来电显示,处于等待来电状态"));
             KVStatusBar->Panels(2)->SetText(CallerIdOpenText);
             SetTrayImage(TrayOpenImage);
@@ -491,17 +490,9 @@ void TMainForm::StartCallerId() {
     }
 }
 
-bool TMainForm::OpenQnvDeviceKind0(HWND) {
+bool TMainForm::OpenQnvDevice(int Kind) {
     QPointer<TMainForm> self = this;
-    return QNV_OpenDevice(0, [self](const TQnvEvent& Event) {
-        if (self)
-            Guarded(self, [&] { self->QnvEvent(Event); });
-    });
-}
-
-bool TMainForm::OpenQnvDeviceKind1() {
-    QPointer<TMainForm> self = this;
-    return QNV_OpenDevice(1, [self](const TQnvEvent& Event) {
+    return QNV_OpenDevice(Kind, [self](const TQnvEvent& Event) {
         if (self)
             Guarded(self, [&] { self->QnvEvent(Event); });
     });

@@ -114,8 +114,8 @@ public:
     // The function panel in front (1 to 4).
     int FunctionPanel() const { return FFunctionPanel; }
     bool CallerIdOpen() const;
-    bool OpenQnvDeviceKind0(HWND WindowHandle);
-    bool OpenQnvDeviceKind1();
+    // Opens the caller-ID device of that kind (0 or 1), its events handed to this window.
+    bool OpenQnvDevice(int Kind);
     // The caller-ID event paths: a reported caller number, trimmed into LastCallerNumber and queued
     // when not empty.
     void CallerNumberReported(const QString& Number);
