@@ -567,9 +567,7 @@ void TMainForm::FormShow(TObject*) {
     SetCaption(CurrentCompanyName + QStringLiteral("zezodered"));
     LayoutPanels();
     if (!GetSysIDOption(SysIDKey::NoAutoBackup) && !JustEnrolled && AskYesNo(QStringLiteral("是否备份数据"))) {
-        TBackupCommandContext context;
-        context.BackupFile = KVBackupFile;
-        context.Thread = KVThread;
+        TBackupCommandContext context = BackupContext();
         AutomaticBackup(context);
     }
     Timer->SetEnabled(true);
@@ -637,6 +635,13 @@ void TMainForm::HandOverIncomingNumbers() {
 
 bool TMainForm::ChildWindowRegistered() const { return !KVMain->OpenWindows().empty(); }
 
+TBackupCommandContext TMainForm::BackupContext() {
+    TBackupCommandContext context;
+    context.BackupFile = KVBackupFile;
+    context.Thread = KVThread;
+    return context;
+}
+
 TCommandGateHost TMainForm::GateHost() {
     TCommandGateHost host;
     host.Main = KVMain;
@@ -664,9 +669,7 @@ void TMainForm::N3Click(TObject*) {
         ShowWarningOwned(nullptr, RightsRefusalText(QStringLiteral("数据备份")));
         return;
     }
-    TBackupCommandContext context;
-    context.BackupFile = KVBackupFile;
-    context.Thread = KVThread;
+    TBackupCommandContext context = BackupContext();
     context.ChildWindowsOpen = ChildWindowRegistered();
     BackupDatabase(context);
 }
@@ -676,9 +679,7 @@ void TMainForm::N54Click(TObject*) {
         ShowWarning(QStringLiteral("只有系统管理员才能有恢复数据库的权限"));
         return;
     }
-    TBackupCommandContext context;
-    context.BackupFile = KVBackupFile;
-    context.Thread = KVThread;
+    TBackupCommandContext context = BackupContext();
     context.ChildWindowsOpen = ChildWindowRegistered();
     RestoreDatabase(context);
 }

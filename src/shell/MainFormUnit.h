@@ -27,6 +27,7 @@ class TKVThread;
 class TKVPackTable;
 class KVTrayIcon;
 struct TQnvEvent;
+struct TBackupCommandContext;
 
 // The text before the last path separator ("D:\Dudud\Data" gives "D:\Dudud"; no separator: the
 // whole text).
@@ -133,6 +134,8 @@ private:
     QStringList TakeIncomingNumbers();
     void SetTrayImage(int Index);
     TCommandGateHost GateHost();
+    // The backup commands' context with this window's backup component and progress window.
+    TBackupCommandContext BackupContext();
 
     mutable QMutex FQueueLock;
     QStringList FIncomingNumbers;
