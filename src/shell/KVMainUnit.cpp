@@ -48,6 +48,13 @@ bool OpenSettingsKey(TRegistry& registry) {
     return false;
 }
 
+// Restores a minimised window, raises and activates it.
+void BringForward(TForm* form) {
+    if (form->isMinimized())
+        form->showNormal();
+    ForceWindowFocus(form);
+}
+
 // The settings key, for a background-image value that is named.
 bool OpenImageKey(TRegistry& registry, const QString& imageFile) {
     return !imageFile.isEmpty() && OpenSettingsKey(registry);
@@ -100,12 +107,8 @@ void TKVMain::CheckSingleInstance(const QString& Title) {
     auto instance = std::make_unique<TSingleInstance>();
     QPointer<TForm> form = OwnerForm();
     const bool first = instance->Acquire(Title, [form] {
-        if (!form)
-            return;
-        if (form->isMinimized())
-            form->showNormal();
-        form->raise();
-        form->activateWindow();
+        if (form)
+            BringForward(form);
     });
     if (first) {
         FInstance = std::move(instance);
@@ -172,10 +175,7 @@ bool TKVMain::ActivateOpenWindow(const QString& Name) {
         if (FOpenWindows[i]->Name != Name)
             continue;
         if (TForm* form = FindTopLevelForm(QStringLiteral("T") + Name)) {
-            if (form->isMinimized())
-                form->showNormal();
-            form->raise();
-            form->activateWindow();
+            BringForward(form);
             if (auto* base = dynamic_cast<TKVBaseForm*>(form)) {
                 TMessage restore;
                 restore.Msg = WM_SYSCOMMAND;

@@ -465,8 +465,7 @@ void TMainForm::StartCallerId() {
     const long kind = std::lround(MoneyTextToFloat(PhoneDeviceKind));
     if (kind == 0 || kind == 1) {
         QNV_CloseDevice(255, 0);
-        const bool opened = kind == 0 ? OpenQnvDeviceKind0(WindowHandle(this)) : OpenQnvDeviceKind1();
-        if (opened) {
+        if (OpenQnvDevice(static_cast<int>(kind))) {
             ShowWarningOwned(nullptr, QStringLiteral("已启动来电显示,处于等待来电状态"));
             KVStatusBar->Panels(2)->SetText(CallerIdOpenText);
             SetTrayImage(TrayOpenImage);
@@ -491,17 +490,9 @@ void TMainForm::StartCallerId() {
     }
 }
 
-bool TMainForm::OpenQnvDeviceKind0(HWND) {
+bool TMainForm::OpenQnvDevice(int Kind) {
     QPointer<TMainForm> self = this;
-    return QNV_OpenDevice(0, [self](const TQnvEvent& Event) {
-        if (self)
-            Guarded(self, [&] { self->QnvEvent(Event); });
-    });
-}
-
-bool TMainForm::OpenQnvDeviceKind1() {
-    QPointer<TMainForm> self = this;
-    return QNV_OpenDevice(1, [self](const TQnvEvent& Event) {
+    return QNV_OpenDevice(Kind, [self](const TQnvEvent& Event) {
         if (self)
             Guarded(self, [&] { self->QnvEvent(Event); });
     });
@@ -576,9 +567,7 @@ void TMainForm::FormShow(TObject*) {
     SetCaption(CurrentCompanyName + QStringLiteral("zezodered"));
     LayoutPanels();
     if (!GetSysIDOption(SysIDKey::NoAutoBackup) && !JustEnrolled && AskYesNo(QStringLiteral("是否备份数据"))) {
-        TBackupCommandContext context;
-        context.BackupFile = KVBackupFile;
-        context.Thread = KVThread;
+        TBackupCommandContext context = BackupContext();
         AutomaticBackup(context);
     }
     Timer->SetEnabled(true);
@@ -646,6 +635,13 @@ void TMainForm::HandOverIncomingNumbers() {
 
 bool TMainForm::ChildWindowRegistered() const { return !KVMain->OpenWindows().empty(); }
 
+TBackupCommandContext TMainForm::BackupContext() {
+    TBackupCommandContext context;
+    context.BackupFile = KVBackupFile;
+    context.Thread = KVThread;
+    return context;
+}
+
 TCommandGateHost TMainForm::GateHost() {
     TCommandGateHost host;
     host.Main = KVMain;
@@ -673,9 +669,7 @@ void TMainForm::N3Click(TObject*) {
         ShowWarningOwned(nullptr, RightsRefusalText(QStringLiteral("数据备份")));
         return;
     }
-    TBackupCommandContext context;
-    context.BackupFile = KVBackupFile;
-    context.Thread = KVThread;
+    TBackupCommandContext context = BackupContext();
     context.ChildWindowsOpen = ChildWindowRegistered();
     BackupDatabase(context);
 }
@@ -685,9 +679,7 @@ void TMainForm::N54Click(TObject*) {
         ShowWarning(QStringLiteral("只有系统管理员才能有恢复数据库的权限"));
         return;
     }
-    TBackupCommandContext context;
-    context.BackupFile = KVBackupFile;
-    context.Thread = KVThread;
+    TBackupCommandContext context = BackupContext();
     context.ChildWindowsOpen = ChildWindowRegistered();
     RestoreDatabase(context);
 }

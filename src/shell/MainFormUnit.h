@@ -27,6 +27,7 @@ class TKVThread;
 class TKVPackTable;
 class KVTrayIcon;
 struct TQnvEvent;
+struct TBackupCommandContext;
 
 // The text before the last path separator ("D:\Dudud\Data" gives "D:\Dudud"; no separator: the
 // whole text).
@@ -114,8 +115,8 @@ public:
     // The function panel in front (1 to 4).
     int FunctionPanel() const { return FFunctionPanel; }
     bool CallerIdOpen() const;
-    bool OpenQnvDeviceKind0(HWND WindowHandle);
-    bool OpenQnvDeviceKind1();
+    // Opens the caller-ID device of that kind (0 or 1), its events handed to this window.
+    bool OpenQnvDevice(int Kind);
     // The caller-ID event paths: a reported caller number, trimmed into LastCallerNumber and queued
     // when not empty.
     void CallerNumberReported(const QString& Number);
@@ -133,6 +134,8 @@ private:
     QStringList TakeIncomingNumbers();
     void SetTrayImage(int Index);
     TCommandGateHost GateHost();
+    // The backup commands' context with this window's backup component and progress window.
+    TBackupCommandContext BackupContext();
 
     mutable QMutex FQueueLock;
     QStringList FIncomingNumbers;
