@@ -288,10 +288,7 @@ bool BuildFindCondition(const TFieldsData& Entry, const TFindValue& Value, TFind
     } else if (IsOneOf(kind, {"LT", "LDT"})) {
         Result.Sql = ValueRule(Entry, column, Value.Operator, Value.Text) + QLatin1Char(')');
     } else if (kind == QLatin1String("DS")) {
-        const QString key = IsLike(Value.Operator)
-                                ? LikePattern(Entry.SubKeyField, QStringLiteral("%"), Value.Text, QStringLiteral("%"))
-                                : Compare(Entry.SubKeyField, Value.Operator,
-                                          ComparesAsText(Entry) ? QuotedStr(Value.Text) : NumberText(Value.Text));
+        const QString key = ValueRule(Entry, Entry.SubKeyField, Value.Operator, Value.Text);
         Result.Sql = ParamColumn(Entry) + QStringLiteral(" IN (SELECT ") + Entry.SubField + QStringLiteral(" FROM ") +
                      Entry.SubTable + QStringLiteral(" WHERE ") + key + QStringLiteral(") ");
     } else if (kind == QLatin1String("BF")) {

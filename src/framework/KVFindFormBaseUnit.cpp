@@ -27,16 +27,16 @@ TKVFindFormBase::TKVFindFormBase(TComponent* AOwner, const char* Name, int Clien
     setFont(QFont(QStringLiteral("宋体"), 9));
     DateFont = font();
 
-    FieldLabel = PlaceLabel("FieldLabel", QStringLiteral("查找字段"), 10, 14);
+    FieldLabel = AddDialogLabel(this, "FieldLabel", QStringLiteral("查找字段"), 10, 14);
     ComboBox1 = Add<TKVComboBox>(this, "ComboBox1", this);
     ComboBox1->SetBounds(68, 10, 135, 20);
     ComboBox1->SetStyle(TComboBoxStyle::csDropDownList);
-    ConnectLabel = PlaceLabel("ConnectLabel", QStringLiteral("查找关系"), 216, 14);
+    ConnectLabel = AddDialogLabel(this, "ConnectLabel", QStringLiteral("查找关系"), 216, 14);
     ComboBox2 = Add<TKVComboBox>(this, "ComboBox2", this);
     ComboBox2->SetBounds(274, 10, 143, 20);
     ComboBox2->SetStyle(TComboBoxStyle::csDropDownList);
 
-    ValueLabel = PlaceLabel("ValueLabel", QStringLiteral("查找值"), 10, 42);
+    ValueLabel = AddDialogLabel(this, "ValueLabel", QStringLiteral("查找值"), 10, 42);
     TextEdit = Add<TKVEdit>(this, "TextEdit", this);
     TextEdit->SetBounds(68, 38, 135, 21);
     ComboBox3 = Add<TKVComboBox>(this, "ComboBox3", this);
@@ -44,20 +44,20 @@ TKVFindFormBase::TKVFindFormBase(TComponent* AOwner, const char* Name, int Clien
     DateEdit = Add<TKVComboEdit>(this, "DateEdit", this);
     DateEdit->SetBounds(68, 38, 135, 21);
     DateEdit->SetGlyphKind(gkEllipsis);
-    YearLabel = PlaceLabel("YearLabel", QStringLiteral("查找年份"), 10, 42);
+    YearLabel = AddDialogLabel(this, "YearLabel", QStringLiteral("查找年份"), 10, 42);
     YearEdit = Add<TKVEdit>(this, "YearEdit", this);
     YearEdit->SetBounds(68, 38, 50, 21);
     YearEdit->SetEditType(etInteger);
     YearEdit->SetMaxLength(4);
-    MonthLabel = PlaceLabel("MonthLabel", QStringLiteral("查找月份"), 124, 42);
+    MonthLabel = AddDialogLabel(this, "MonthLabel", QStringLiteral("查找月份"), 124, 42);
     MonthEdit = Add<TKVEdit>(this, "MonthEdit", this);
     MonthEdit->SetBounds(182, 38, 30, 21);
     MonthEdit->SetEditType(etInteger);
     MonthEdit->SetMaxLength(2);
 
-    SureButton = PlaceButton("SureButton", QStringLiteral("确认[F3]"), 0, 0);
-    AllDataButton = PlaceButton("AllDataButton", QStringLiteral("全部数据"), 0, 0);
-    CloseButton = PlaceButton("CloseButton", QStringLiteral("关闭[F12]"), 0, 0);
+    SureButton = AddDialogButton(this, "SureButton", QStringLiteral("确认[F3]"), 0, 0);
+    AllDataButton = AddDialogButton(this, "AllDataButton", QStringLiteral("全部数据"), 0, 0);
+    CloseButton = AddDialogButton(this, "CloseButton", QStringLiteral("关闭[F12]"), 0, 0);
     CloseButton->SetModalResult(mrCancel);
 
     OnShow = Bind(&TKVFindFormBase::FormShow);
@@ -66,21 +66,6 @@ TKVFindFormBase::TKVFindFormBase(TComponent* AOwner, const char* Name, int Clien
     DateEdit->OnButtonClick = Bind(&TKVFindFormBase::DateEditButtonClick);
     CloseButton->OnClick = Bind(&TKVFindFormBase::CloseButtonClick);
     ShowEditor(TFindEditor::feText);
-}
-
-TLabel* TKVFindFormBase::PlaceLabel(const char* Name, const QString& Caption, int Left, int Top) {
-    auto* label = Add<TLabel>(this, QString::fromLatin1(Name), this);
-    label->SetCaption(Caption);
-    label->SetLeft(Left);
-    label->SetTop(Top);
-    return label;
-}
-
-TButton* TKVFindFormBase::PlaceButton(const char* Name, const QString& Caption, int Left, int Top) {
-    auto* button = Add<TButton>(this, QString::fromLatin1(Name), this);
-    button->SetBounds(Left, Top, 75, 25);
-    button->SetCaption(Caption);
-    return button;
 }
 
 void TKVFindFormBase::FormShow(TObject*) {

@@ -96,9 +96,6 @@ protected:
     // ArrowsMove.
     bool FArrowsMove = false;
 
-    TLabel* PlaceLabel(const char* Name, const QString& Caption, int Left, int Top);
-    TButton* PlaceButton(const char* Name, const QString& Caption, int Left, int Top);
-
 private:
     void ApplySetup(const TFieldsData& Entry);
     void ShowEditor(TFindEditor Editor);

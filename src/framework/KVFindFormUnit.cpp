@@ -25,8 +25,8 @@ TKVFindForm::TKVFindForm(TComponent* AOwner) : TKVFindFormBase(AOwner, "KVFindFo
     OrButton->SetBounds(110, 18, 70, 18);
     OrButton->SetCaption(QStringLiteral("或者"));
 
-    DownButton = PlaceButton("DownButton", QStringLiteral("增加"), 10, 80);
-    ClearButton = PlaceButton("ClearButton", QStringLiteral("清除"), 93, 80);
+    DownButton = AddDialogButton(this, "DownButton", QStringLiteral("增加"), 10, 80);
+    ClearButton = AddDialogButton(this, "ClearButton", QStringLiteral("清除"), 93, 80);
     ClearButton->SetEnabled(false);
     SureButton->SetBounds(176, 80, 75, 25);
     SureButton->SetEnabled(false);

@@ -8,13 +8,7 @@ const TNodeTable DeptTable{QStringLiteral("SYS_COMPANY_TABLE"), QStringLiteral("
 }
 
 void SetDeptLevelSql(TKVTreeView* Tree, TTreeNode* Node, const QString& RootID) {
-    Tree->SetLevelSQL(0, QString(), QString(), QString(), QString(), 0);
-    Tree->SetLevelSQL(1, QString(), QString(), QString(), QString(), 0);
-    if (Node->Level() == 0)
-        Tree->SetLevelSQL(0, NodeChildrenHead(DeptTable) + QuotedStr(RootID), NodeOrderTail, QString(), QString(), 0);
-    else
-        Tree->SetLevelSQL(0, NodeChildrenHead(DeptTable), NodeOrderTail, QStringLiteral("C"), QString(), 0);
-    Tree->SetLevelSQL(1, NodeCountHead(DeptTable), QString(), QStringLiteral("C"), QString(), 0);
+    SetNodeLevelSql(Tree, DeptTable, Node->Level(), RootID, true);
 }
 
 TSelectDeptForm::TSelectDeptForm(TComponent* AOwner)

@@ -15,6 +15,21 @@ QString NodeCountHead(const TNodeTable& T) {
     return QStringLiteral("SELECT Count(%1) FROM %2 WHERE PRIOR_ID = ").arg(T.IdColumn, T.Table);
 }
 
+void ClearNodeLevelSql(TKVTreeView* Tree) {
+    Tree->SetLevelSQL(0, QString(), QString(), QString(), QString(), 0);
+    Tree->SetLevelSQL(1, QString(), QString(), QString(), QString(), 0);
+}
+
+void SetNodeLevelSql(TKVTreeView* Tree, const TNodeTable& T, int Level, const QString& RootID, bool Counts) {
+    ClearNodeLevelSql(Tree);
+    if (Level == 0)
+        Tree->SetLevelSQL(0, NodeChildrenHead(T) + QuotedStr(RootID), NodeOrderTail, QString(), QString(), 0);
+    else
+        Tree->SetLevelSQL(0, NodeChildrenHead(T), NodeOrderTail, QStringLiteral("C"), QString(), 0);
+    if (Counts)
+        Tree->SetLevelSQL(1, NodeCountHead(T), QString(), QStringLiteral("C"), QString(), 0);
+}
+
 TSelectNodeForm::TSelectNodeForm(TComponent* AOwner, const char* Name, const QString& Caption, const TNodeTable& Table)
     : TForm(AOwner), FTable(Table) {
     InitDialog(this, Name, Caption, 300, 380);
@@ -40,11 +55,6 @@ void TSelectNodeForm::FormCreate(TObject*) {
 }
 
 void TSelectNodeForm::FormShow(TObject*) {}
-
-void TSelectNodeForm::ClearLevelSql() {
-    KVTreeView->SetLevelSQL(0, QString(), QString(), QString(), QString(), 0);
-    KVTreeView->SetLevelSQL(1, QString(), QString(), QString(), QString(), 0);
-}
 
 void TSelectNodeForm::BuildRoot() {
     KVTreeView->CreateRootNode();
@@ -95,18 +105,11 @@ void TSelectCodeTreeForm::LoadTree() {
 }
 
 void TSelectCodeTreeForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
-    ClearLevelSql();
     const int level = Node->Level();
-    if (level > MaxLevel) return;
-    QString id;
-    KVTreeView->GetNodeID(Node, id);
-    if (level == 0)
-        KVTreeView->SetLevelSQL(0, NodeChildrenHead(Table()) + QuotedStr(RootCode), NodeOrderTail, QString(), QString(),
-                                0);
+    if (level > MaxLevel)
+        ClearNodeLevelSql(KVTreeView);
     else
-        KVTreeView->SetLevelSQL(0, NodeChildrenHead(Table()), NodeOrderTail, QStringLiteral("C"), QString(), 0);
-    if (level < MaxLevel)
-        KVTreeView->SetLevelSQL(1, NodeCountHead(Table()), QString(), QStringLiteral("C"), QString(), 0);
+        SetNodeLevelSql(KVTreeView, Table(), level, RootCode, level < MaxLevel);
 }
 
 void TSelectCodeTreeForm::Button_okClick(TObject*) {

@@ -20,6 +20,11 @@ QString NodeChildrenHead(const TNodeTable& Table);
 // "SELECT Count(id) FROM T WHERE PRIOR_ID = " (the head of a count statement).
 QString NodeCountHead(const TNodeTable& Table);
 inline const QString NodeOrderTail = QStringLiteral(" ORDER BY ORDER_ID");
+// Empties both level statements of Tree.
+void ClearNodeLevelSql(TKVTreeView* Tree);
+// The statements of expanding a node of Level in a tree over Table: the root's children under
+// RootID, a deeper node's children by its code, and with Counts the count of each child's children.
+void SetNodeLevelSql(TKVTreeView* Tree, const TNodeTable& Table, int Level, const QString& RootID, bool Counts);
 
 class TSelectNodeForm : public TForm {
 public:
@@ -42,8 +47,6 @@ public:
     virtual void Button_CloseClick(TObject* Sender);
 
 protected:
-    // Clears both level statements of the tree.
-    void ClearLevelSql();
     // Builds the root node and selects it.
     void BuildRoot();
 
