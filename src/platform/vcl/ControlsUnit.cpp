@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "MenusUnit.h"
@@ -321,28 +322,16 @@ void TControl::SetParent(QWidget* parent) {
     if (parent == FWidget->parentWidget())
         return;
     const bool visible = Visible();
-    if (FAlign != alNone)
-        AlignParentOfAfterMove(parent, visible);
-    else
-        MoveTo(parent, visible);
-}
-
-void TControl::MoveTo(QWidget* parent, bool visible) {
+    // An aligned control gives its room back to the old parent's controls, then takes its place on the new one.
+    const TAlign align = std::exchange(FAlign, alNone);
+    if (align != alNone)
+        AlignParentOf(FWidget);
     FWidget->setParent(parent, FWidget->windowFlags() & ~Qt::WindowType_Mask);
     FVisible = visible;
     if (parent && visible)
         FWidget->show();
-}
-
-void TControl::AlignParentOfAfterMove(QWidget* parent, bool visible) {
-    QPointer<QWidget> old = FWidget->parentWidget();
-    const TAlign align = FAlign;
-    FAlign = alNone;
-    if (old)
-        AlignParentOf(FWidget);
-    MoveTo(parent, visible);
     FAlign = align;
-    if (parent) {
+    if (align != alNone && parent) {
         TAlignHost::Attach(parent);
         AlignParentOf(FWidget);
     }

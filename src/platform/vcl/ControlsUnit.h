@@ -216,12 +216,6 @@ protected:
     // Gives the widget its new geometry (a form of fixed size lets it change and fixes it again).
     virtual void ApplyGeometry(const QRect& r) { FWidget->setGeometry(r); }
 
-private:
-    void MoveTo(QWidget* parent, bool visible);
-    void AlignParentOfAfterMove(QWidget* parent, bool visible);
-
-protected:
-
     friend class TWidgetEvents;
 
 private:
