@@ -249,11 +249,16 @@ void TControl::SetAlign(TAlign align) {
 
 void TControl::SetConstraints(const TSizeConstraints& c) {
     FConstraints = c;
-    FWidget->setMinimumSize(c.MinWidth, c.MinHeight);
-    FWidget->setMaximumSize(c.MaxWidth > 0 ? c.MaxWidth : QWIDGETSIZE_MAX, c.MaxHeight > 0 ? c.MaxHeight : QWIDGETSIZE_MAX);
+    ApplySizeLimits();
     if (FAlign != alNone)
         AlignParentOf(FWidget);
     SizeChanged();
+}
+
+void TControl::ApplySizeLimits() {
+    const TSizeConstraints& c = FConstraints;
+    FWidget->setMinimumSize(c.MinWidth, c.MinHeight);
+    FWidget->setMaximumSize(c.MaxWidth > 0 ? c.MaxWidth : QWIDGETSIZE_MAX, c.MaxHeight > 0 ? c.MaxHeight : QWIDGETSIZE_MAX);
 }
 
 void TControl::Realign() {

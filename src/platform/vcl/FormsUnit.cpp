@@ -261,9 +261,7 @@ void TForm::UpdateSizeLimits() {
         setFixedSize(size());
         return;
     }
-    const TSizeConstraints& c = Constraints();
-    setMinimumSize(c.MinWidth, c.MinHeight);
-    setMaximumSize(c.MaxWidth > 0 ? c.MaxWidth : QWIDGETSIZE_MAX, c.MaxHeight > 0 ? c.MaxHeight : QWIDGETSIZE_MAX);
+    ApplySizeLimits();
 }
 
 void TForm::ApplyGeometry(const QRect& r) {
