@@ -2,17 +2,11 @@
 // TKVQuery (the component every window reads through) and walked from the first row to the last, beside the same statement stepped by the bare
 // SQLite API into nothing. The dataset's counters give its time as a multiple of the bare step and
 // the bytes its record buffer holds per cell.
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include <chrono>
-
-#include "DatabaseUnit.h"
+#include "BenchDatabase.h"
 #include "KVQueryUnit.h"
 #include "QueryUnit.h"
-#include "SessionUnit.h"
 
 namespace {
 constexpr int Rows = 100000;
@@ -48,7 +42,7 @@ void BM_BareSqliteStep(benchmark::State& state) {
     const QByteArray sql = Select.toUtf8();
     double total = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = BenchClock::now();
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db->Handle(), sql.constData(), -1, &stmt, nullptr);
         int rows = 0;
@@ -56,7 +50,7 @@ void BM_BareSqliteStep(benchmark::State& state) {
             ++rows;
         sqlite3_finalize(stmt);
         benchmark::DoNotOptimize(rows);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += Since(start);
     }
     StepSeconds = total / static_cast<double>(state.iterations());
 }
@@ -65,7 +59,7 @@ void BM_DataSetOpenAndWalk(benchmark::State& state) {
     double total = 0;
     double bytesPerCell = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = BenchClock::now();
         TKVQuery q;
         q.SetDatabaseName("BenchDB");
         q.SQL().SetText(Select);
@@ -73,7 +67,7 @@ void BM_DataSetOpenAndWalk(benchmark::State& state) {
         int rows = 0;
         for (q.First(); !q.Eof(); q.Next())
             ++rows;
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += Since(start);
         bytesPerCell = static_cast<double>(q.RecordMemoryUsed()) / (double(Rows) * Columns);
         benchmark::DoNotOptimize(rows);
         if (rows != Rows || q.FieldCount() != Columns)
@@ -104,18 +98,4 @@ BENCHMARK(BM_DataSetOpenAndWalk)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DataSetReadEveryCell)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    Session().AddAlias("BenchLink", home.path());
-    TDatabase db;
-    db.SetDatabaseName("BenchDB");
-    db.SetAliasName("BenchLink");
-    db.Open();
-    CreateTable(db);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOnBenchDatabase(argc, argv, CreateTable); }

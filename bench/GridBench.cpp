@@ -1,19 +1,13 @@
 // A list window's grid over 100,000 rows of 20 columns with two sum footers: the first screen
 // shown beside the query's own open, a scroll to the last row (only the rows in view are drawn),
 // and the footer sums beside a bare SQL SUM of the same two columns.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QLayout>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <chrono>
 
-#include "DatabaseUnit.h"
+#include "BenchDatabase.h"
 #include "KVFunUnit.h"
 #include "KVNDBGridUnit.h"
 #include "KVQueryUnit.h"
-#include "SessionUnit.h"
 
 namespace {
 constexpr int Rows = 100000;
@@ -21,9 +15,6 @@ constexpr int TextColumns = 18;
 const QString Select = QStringLiteral("SELECT * FROM GRID_BENCH_TABLE");
 double OpenSeconds = 0;
 double SqlSumSeconds = 0;
-
-using Clock = std::chrono::steady_clock;
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 void CreateTable(TDatabase& db) {
     QStringList columns{"ROW_ID INTEGER PRIMARY KEY"}, values{"I"};
@@ -108,7 +99,7 @@ struct TListWindow {
 void BM_QueryOpen(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         TKVQuery q;
         q.SetDatabaseName("BenchDB");
         q.SQL().SetText(Select);
@@ -123,7 +114,7 @@ void BM_GridFirstScreen(benchmark::State& state) {
     double total = 0;
     long drawn = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         TListWindow w;
         w.Show();
         total += Since(start);
@@ -151,7 +142,7 @@ void BM_GridScrollToEnd(benchmark::State& state) {
 void BM_SqlSum(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         Variant value;
         GetSqlRow("BenchDB", "SELECT SUM(PRICE), SUM(AMOUNT) FROM GRID_BENCH_TABLE", value);
         benchmark::DoNotOptimize(value);
@@ -165,7 +156,7 @@ void BM_FooterSums(benchmark::State& state) {
     w.Show();
     double total = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const auto start = BenchClock::now();
         w.Grid.SumListRecalcAll();
         total += Since(start);
     }
@@ -179,19 +170,4 @@ BENCHMARK(BM_SqlSum)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FooterSums)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }  // namespace
 
-int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Session().AddAlias("BenchLink", home.path());
-    TDatabase db;
-    db.SetDatabaseName("BenchDB");
-    db.SetAliasName("BenchLink");
-    db.Open();
-    CreateTable(db);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOnBenchDatabase(argc, argv, CreateTable); }

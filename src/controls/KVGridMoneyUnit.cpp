@@ -96,8 +96,8 @@ void TExactSum::AddScaled(__int128 mantissa, int scale) {
     FMantissa += mantissa;
 }
 
-// A plain decimal text, optionally with an exponent; anything else adds nothing.
-void TExactSum::AddDecimal(const char* text, size_t length) {
+// A plain decimal text, optionally with an exponent; False for anything else, which adds nothing.
+bool TExactSum::AddDecimal(const char* text, size_t length) {
     size_t i = 0;
     bool negative = false;
     if (i < length && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
@@ -125,21 +125,29 @@ void TExactSum::AddDecimal(const char* text, size_t length) {
         const char* from = text + i + 1;
         if (*from == '+') ++from;
         const auto [end, ec] = std::from_chars(from, text + length, exponent);
-        if (ec != std::errc()) return;
+        if (ec != std::errc()) return false;
         i = static_cast<size_t>(end - text);
     }
-    if (i != length) return;
+    if (i != length) return false;
     int scale = decimals - exponent;
     if (negative) mantissa = -mantissa;
     if (scale < 0) {
         if (scale < -8 || digits - scale > 30) {
             FOverflow += std::stod(std::string(text, length));
-            return;
+            return true;
         }
         mantissa *= Pow10(-scale);
         scale = 0;
     }
     AddScaled(mantissa, scale);
+    return true;
+}
+
+// The value's text: 15 significant digits, as the run time writes a number.
+void TExactSum::AddFloat(double value) {
+    char buffer[40];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    if (ec == std::errc() && std::isfinite(value)) AddDecimal(buffer, static_cast<size_t>(end - buffer));
 }
 
 void TExactSum::AddCell(const TCellView& cell) {
@@ -149,13 +157,9 @@ void TExactSum::AddCell(const TCellView& cell) {
     case TCellType::Int:
         AddScaled(cell.Int, 0);
         return;
-    case TCellType::Float: {
-        // The field's text: 15 significant digits, as the run time writes a number.
-        char buffer[40];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, cell.Float, std::chars_format::general, 15);
-        if (ec == std::errc() && std::isfinite(cell.Float)) AddDecimal(buffer, static_cast<size_t>(end - buffer));
+    case TCellType::Float:
+        AddFloat(cell.Float);
         return;
-    }
     case TCellType::Text:
     case TCellType::Blob:
         AddText(cell.Text());
@@ -167,19 +171,9 @@ void TExactSum::AddText(const QString& text) {
     QString plain = text.trimmed();
     plain.remove(QStringLiteral("￥")).remove(QLatin1Char(',')).remove(QLatin1Char(' '));
     const QByteArray bytes = plain.toLatin1();
-    const size_t before = static_cast<size_t>(FScale);
-    const __int128 mantissa = FMantissa;
-    const double overflow = FOverflow;
-    AddDecimal(bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (FMantissa == mantissa && FScale == static_cast<int>(before) && FOverflow == overflow && !plain.isEmpty()) {
-        // Not a plain decimal: the value the money reader gives (0 for no number).
-        const double value = MoneyTextToFloat(text);
-        if (value != 0) {
-            char buffer[40];
-            const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-            if (ec == std::errc()) AddDecimal(buffer, static_cast<size_t>(end - buffer));
-        }
-    }
+    if (plain.isEmpty() || AddDecimal(bytes.constData(), static_cast<size_t>(bytes.size()))) return;
+    // Not a plain decimal: the value the money reader gives (0 for no number).
+    if (const double value = MoneyTextToFloat(text); value != 0) AddFloat(value);
 }
 
 double TExactSum::Value() const {

@@ -37,7 +37,8 @@ public:
     int Decimals() const { return FScale; }
 
 private:
-    void AddDecimal(const char* text, size_t length);
+    bool AddDecimal(const char* text, size_t length);
+    void AddFloat(double value);
     void AddScaled(__int128 mantissa, int scale);
 
     __int128 FMantissa = 0;

@@ -187,7 +187,6 @@ private:
     bool FSumListActive = false;
     bool FSumsDirty = true;
     int FSummedRecords = -1;
-    int FShownRows = 0;
     int FUpdating = 0;
     bool FMovingCursor = false;
 };

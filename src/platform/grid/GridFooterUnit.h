@@ -13,7 +13,6 @@ class TGridFooterBar : public QWidget {
 public:
     TGridFooterBar(TCustomDBGrid& grid, QWidget* parent);
 
-    TCustomDBGrid& Grid() const { return FGrid; }
     // The shown columns, left to right, and where their footer cells lie in this widget.
     int CellCount() const;
     TColumnEh* CellColumn(int index) const;

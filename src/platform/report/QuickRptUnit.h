@@ -18,7 +18,6 @@
 
 class TDataSet;
 class QPainter;
-class QPaintDevice;
 class TQuickRep;
 class TQRBand;
 

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "MenusUnit.h"
@@ -248,11 +249,16 @@ void TControl::SetAlign(TAlign align) {
 
 void TControl::SetConstraints(const TSizeConstraints& c) {
     FConstraints = c;
-    FWidget->setMinimumSize(c.MinWidth, c.MinHeight);
-    FWidget->setMaximumSize(c.MaxWidth > 0 ? c.MaxWidth : QWIDGETSIZE_MAX, c.MaxHeight > 0 ? c.MaxHeight : QWIDGETSIZE_MAX);
+    ApplySizeLimits();
     if (FAlign != alNone)
         AlignParentOf(FWidget);
     SizeChanged();
+}
+
+void TControl::ApplySizeLimits() {
+    const TSizeConstraints& c = FConstraints;
+    FWidget->setMinimumSize(c.MinWidth, c.MinHeight);
+    FWidget->setMaximumSize(c.MaxWidth > 0 ? c.MaxWidth : QWIDGETSIZE_MAX, c.MaxHeight > 0 ? c.MaxHeight : QWIDGETSIZE_MAX);
 }
 
 void TControl::Realign() {
@@ -321,28 +327,16 @@ void TControl::SetParent(QWidget* parent) {
     if (parent == FWidget->parentWidget())
         return;
     const bool visible = Visible();
-    if (FAlign != alNone)
-        AlignParentOfAfterMove(parent, visible);
-    else
-        MoveTo(parent, visible);
-}
-
-void TControl::MoveTo(QWidget* parent, bool visible) {
+    // An aligned control gives its room back to the old parent's controls, then takes its place on the new one.
+    const TAlign align = std::exchange(FAlign, alNone);
+    if (align != alNone)
+        AlignParentOf(FWidget);
     FWidget->setParent(parent, FWidget->windowFlags() & ~Qt::WindowType_Mask);
     FVisible = visible;
     if (parent && visible)
         FWidget->show();
-}
-
-void TControl::AlignParentOfAfterMove(QWidget* parent, bool visible) {
-    QPointer<QWidget> old = FWidget->parentWidget();
-    const TAlign align = FAlign;
-    FAlign = alNone;
-    if (old)
-        AlignParentOf(FWidget);
-    MoveTo(parent, visible);
     FAlign = align;
-    if (parent) {
+    if (align != alNone && parent) {
         TAlignHost::Attach(parent);
         AlignParentOf(FWidget);
     }

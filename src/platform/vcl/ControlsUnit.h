@@ -215,12 +215,8 @@ protected:
     virtual void PlaceFixedChildren() {}
     // Gives the widget its new geometry (a form of fixed size lets it change and fixes it again).
     virtual void ApplyGeometry(const QRect& r) { FWidget->setGeometry(r); }
-
-private:
-    void MoveTo(QWidget* parent, bool visible);
-    void AlignParentOfAfterMove(QWidget* parent, bool visible);
-
-protected:
+    // Gives the widget the constraints' minimum and maximum size.
+    void ApplySizeLimits();
 
     friend class TWidgetEvents;
 

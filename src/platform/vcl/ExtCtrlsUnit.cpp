@@ -236,9 +236,8 @@ void TSplitter::MoveBy(int delta) {
     const int growth = Align() == alLeft || Align() == alTop ? delta : -delta;
     // The room beyond the splitter: up to the far edge of the parent's client area less what is
     // docked on the far side.
-    const QRect area = Parent() ? (dynamic_cast<TControl*>(Parent()) ? dynamic_cast<TControl*>(Parent())->ClientRect()
-                                                                      : Parent()->contentsRect())
-                                : QRect();
+    const auto* parentControl = dynamic_cast<TControl*>(Parent());
+    const QRect area = parentControl ? parentControl->ClientRect() : Parent()->contentsRect();
     int farDocked = 0;
     const TAlign farSide = Align() == alLeft ? alRight : Align() == alRight ? alLeft : Align() == alTop ? alBottom : alTop;
     for (QObject* o : Parent()->children())

@@ -90,6 +90,11 @@ bool Contains(const std::vector<QWidget*>& v, QWidget* w) {
     return std::find(v.begin(), v.end(), w) != v.end();
 }
 
+// Offscreen windows get no activation from the platform: the forms give it themselves.
+bool Offscreen() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
 // Shown forms, the active one last.
 std::vector<TForm*>& ActivationOrder() {
     static std::vector<TForm*> order;
@@ -123,8 +128,7 @@ void TForm::Deactivated() {
     auto& order = ActivationOrder();
     const bool wasActive = !order.empty() && order.back() == this;
     std::erase(order, this);
-    if (wasActive && !order.empty() && order.back()->isVisible() &&
-        QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (wasActive && !order.empty() && order.back()->isVisible() && Offscreen())
         QApplication::setActiveWindow(order.back());
 }
 
@@ -219,7 +223,7 @@ void TForm::Release() {
 bool TForm::event(QEvent* e) {
     switch (e->type()) {
         case QEvent::WindowActivate:
-            if (!FDestroying && isVisible() && !Active() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+            if (!FDestroying && isVisible() && !Active() && !Offscreen())
                 Activated();
             if (OnActivate && !FDestroying)
                 Guarded(this, [this] { OnActivate(this); });
@@ -261,9 +265,7 @@ void TForm::UpdateSizeLimits() {
         setFixedSize(size());
         return;
     }
-    const TSizeConstraints& c = Constraints();
-    setMinimumSize(c.MinWidth, c.MinHeight);
-    setMaximumSize(c.MaxWidth > 0 ? c.MaxWidth : QWIDGETSIZE_MAX, c.MaxHeight > 0 ? c.MaxHeight : QWIDGETSIZE_MAX);
+    ApplySizeLimits();
 }
 
 void TForm::ApplyGeometry(const QRect& r) {
@@ -371,7 +373,7 @@ void TForm::DoHide() {
 void TForm::Show() {
     SetVisible(true);
     Activated();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    if (!Offscreen()) {
         raise();
         activateWindow();
     } else {
