@@ -8,6 +8,7 @@
 
 #include "DatabaseUnit.h"
 #include "SessionUnit.h"
+#include "SqliteUnit.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ QString QuotedText(const QString& text) {
     QString q = text;
     q.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
-
-QString QuotedName(const QString& name) {
-    QString q = name;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
 // One call's work: the session, the connection and the table of a path.
@@ -99,7 +94,7 @@ public:
     int EngineFailed() { return Fail(TUERR_ENGINE, QString::fromUtf8(sqlite3_errmsg(FDb))); }
 
     const QString& Table() const { return FTable; }
-    QString Name() const { return QuotedName(FTable); }
+    QString Name() const { return Sqlite::QuoteName(FTable); }
 
 private:
     TUSession* FSession;
@@ -136,7 +131,7 @@ int ReadFields(TUCall& call, std::vector<TUFieldDesc>& fields) {
 int CopyIntoFreshTable(TUCall& call, const CRTblDesc& desc) {
     QStringList columns;
     for (const TUFieldDesc& f : desc.pfldDesc)
-        columns << QuotedName(f.Name);
+        columns << Sqlite::QuoteName(f.Name);
     const QString list = columns.join(QStringLiteral(", "));
     const QString keep = QStringLiteral("temp.tu_rebuild_rows");
     int rc = call.Exec(QStringLiteral("DROP TABLE IF EXISTS %1; CREATE TABLE %1 AS SELECT %2 FROM main.%3 NOT INDEXED")
