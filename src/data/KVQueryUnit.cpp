@@ -76,6 +76,13 @@ QString KeyValueLiteral(TFieldType type, const QString& value) {
     }
 }
 
+// The update object's modify statement on one line: the key condition is read from it.
+QString ModifyText(const TUpdateSQL& update) {
+    QString text;
+    for (const QString& line : update.SQL(ukModify).List()) text += QLatin1Char(' ') + line;
+    return text;
+}
+
 }  // namespace
 
 TKVQuery::TKVQuery(TComponent* AOwner)
@@ -546,18 +553,14 @@ QString TKVQuery::KeyCondition() {
     FInnerUpdate->InsertSQL().Assign(update->InsertSQL());
     FInnerUpdate->ModifySQL().Assign(update->ModifySQL());
     FInnerUpdate->DeleteSQL().Assign(update->DeleteSQL());
-    QString text;
-    for (const QString& line : update->ModifySQL().List()) text += QLatin1Char(' ') + line;
-    return BuildKeyCondition(text, [this](const QString& name) { return KeyLiteral(name); });
+    return BuildKeyCondition(ModifyText(*update), [this](const QString& name) { return KeyLiteral(name); });
 }
 
 QStringList TKVQuery::KeyFieldNames() const {
     QStringList names;
     TUpdateSQL* update = UpdateObject();
     if (!update) return names;
-    QString text;
-    for (const QString& line : update->ModifySQL().List()) text += QLatin1Char(' ') + line;
-    BuildKeyCondition(text, [&names](const QString& name) {
+    BuildKeyCondition(ModifyText(*update), [&names](const QString& name) {
         names << name;
         return QString();
     });
