@@ -127,6 +127,13 @@ int ReadFields(TUCall& call, std::vector<TUFieldDesc>& fields) {
                      });
 }
 
+// The columns, indexes and triggers of the table.
+int ReadTable(TUCall& call, std::vector<TUFieldDesc>& fields, std::vector<TUIndexDesc>& indexes,
+              std::vector<TUIndexDesc>& triggers) {
+    const int rc = ReadFields(call, fields);
+    return rc == TUERR_NONE ? ReadDependents(call, indexes, triggers) : rc;
+}
+
 // The copy and re-creation of a rebuild, inside the caller's savepoint.
 int CopyIntoFreshTable(TUCall& call, const CRTblDesc& desc) {
     QStringList columns;
@@ -192,10 +199,7 @@ int TUGetCRTblDescCount(hTUses Session, const QString& TablePath, int* FldCount,
         return rc;
     std::vector<TUFieldDesc> fields;
     std::vector<TUIndexDesc> indexes, triggers;
-    int rc = ReadFields(call, fields);
-    if (rc == TUERR_NONE)
-        rc = ReadDependents(call, indexes, triggers);
-    if (rc != TUERR_NONE)
+    if (const int rc = ReadTable(call, fields, indexes, triggers))
         return rc;
     *FldCount = static_cast<int>(fields.size());
     *IdxCount = static_cast<int>(indexes.size());
@@ -211,9 +215,7 @@ int TUFillCRTblDesc(hTUses Session, CRTblDesc* Desc, const QString& TablePath, c
     std::vector<TUFieldDesc> fields;
     std::vector<TUIndexDesc> indexes, triggers;
     QString tableSql;
-    int rc = ReadFields(call, fields);
-    if (rc == TUERR_NONE)
-        rc = ReadDependents(call, indexes, triggers);
+    int rc = ReadTable(call, fields, indexes, triggers);
     if (rc == TUERR_NONE)
         rc = call.Each(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type='table' AND name=%1")
                            .arg(QuotedText(call.Table())),
