@@ -149,6 +149,16 @@ bool ExecSql(const QString& DatabaseName, const QString& Sql) {
     }
 }
 
+bool ExecSqlChangingRows(const QString& DatabaseName, const QString& Sql) {
+    try {
+        auto q = NewQuery(DatabaseName, Sql);
+        q->ExecSQL();
+        return q->RowsAffected() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool ExecSqlFmt(const QString& DatabaseName, const QString& Fmt, const std::vector<Variant>& Args) {
     return ExecSql(DatabaseName, Format(Fmt, Args));
 }

@@ -53,6 +53,8 @@ QWidget* ForceWindowFocus(QWidget* Wnd);
 // for a text holding a NUL character, which is refused with its own message before anything is
 // written.
 bool ExecSql(const QString& DatabaseName, const QString& Sql);
+// Runs the statement; True when it ran and changed at least one row. No message.
+bool ExecSqlChangingRows(const QString& DatabaseName, const QString& Sql);
 bool ExecSqlFmt(const QString& DatabaseName, const QString& Fmt, const std::vector<Variant>& Args);
 
 // Opens a result (parameter checking off); the caller owns it. Errors of the open propagate.

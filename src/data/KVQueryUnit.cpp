@@ -76,6 +76,13 @@ QString KeyValueLiteral(TFieldType type, const QString& value) {
     }
 }
 
+// The update object's modify statement on one line: the key condition is read from it.
+QString ModifyText(const TUpdateSQL& update) {
+    QString text;
+    for (const QString& line : update.SQL(ukModify).List()) text += QLatin1Char(' ') + line;
+    return text;
+}
+
 }  // namespace
 
 TKVQuery::TKVQuery(TComponent* AOwner)
@@ -343,11 +350,7 @@ bool TKVQuery::WriteThrough(const QString& Condition, bool IsEdit) {
         // it); an edited one by its stored key.
         const QString condition = IsEdit ? Condition : KeyCondition();
         if (condition.isEmpty()) return false;
-        const QString select =
-            QStringLiteral("SELECT * FROM ") + TableName() + QStringLiteral("  WHERE ") + condition;
-        FInner->Close();
-        FInner->SetDatabaseName(DatabaseName());
-        FInner->SQL().SetText(select);
+        AimInner(QStringLiteral("SELECT *"), condition);
         FInner->Open();
         if (!FInner->IsEmpty() && !IsEdit) {
             // A new record whose key is stored already: refuse rather than overwrite that row.
@@ -442,9 +445,7 @@ void TKVQuery::DeleteFromTable(const QString& Condition) {
     TKVTransaction transaction(DatabaseName());
     int deleted = 0;
     try {
-        FInner->Close();
-        FInner->SetDatabaseName(DatabaseName());
-        FInner->SQL().SetText(QStringLiteral("DELETE FROM ") + TableName() + QStringLiteral("  WHERE ") + Condition);
+        AimInner(QStringLiteral("DELETE"), Condition);
         FInner->ExecSQL();
         deleted = FInner->RowsAffected();
     } catch (const std::exception&) {
@@ -458,6 +459,13 @@ void TKVQuery::DeleteFromTable(const QString& Condition) {
     Delete();  // a refusal of the window's handlers rolls the table back
     SettleEntry(entry);
     transaction.Commit();
+}
+
+// Sets the inner query, closed, to "Verb FROM table  WHERE Condition" on this query's database.
+void TKVQuery::AimInner(const QString& Verb, const QString& Condition) {
+    FInner->Close();
+    FInner->SetDatabaseName(DatabaseName());
+    FInner->SQL().SetText(Verb + QStringLiteral(" FROM ") + TableName() + QStringLiteral("  WHERE ") + Condition);
 }
 
 // Takes a record's cached change as stored: it is no longer pending and its stored values are
@@ -475,9 +483,7 @@ bool TKVQuery::RefreshRecord() {
     FOldValues.clear();  // the key as the record holds it now
     const QString condition = KeyCondition();
     if (condition.isEmpty()) return false;
-    FInner->Close();
-    FInner->SetDatabaseName(DatabaseName());
-    FInner->SQL().SetText(QStringLiteral("SELECT * FROM ") + TableName() + QStringLiteral("  WHERE ") + condition);
+    AimInner(QStringLiteral("SELECT *"), condition);
     FInner->Open();
     if (FInner->IsEmpty()) {
         FInner->Close();
@@ -547,18 +553,14 @@ QString TKVQuery::KeyCondition() {
     FInnerUpdate->InsertSQL().Assign(update->InsertSQL());
     FInnerUpdate->ModifySQL().Assign(update->ModifySQL());
     FInnerUpdate->DeleteSQL().Assign(update->DeleteSQL());
-    QString text;
-    for (const QString& line : update->ModifySQL().List()) text += QLatin1Char(' ') + line;
-    return BuildKeyCondition(text, [this](const QString& name) { return KeyLiteral(name); });
+    return BuildKeyCondition(ModifyText(*update), [this](const QString& name) { return KeyLiteral(name); });
 }
 
 QStringList TKVQuery::KeyFieldNames() const {
     QStringList names;
     TUpdateSQL* update = UpdateObject();
     if (!update) return names;
-    QString text;
-    for (const QString& line : update->ModifySQL().List()) text += QLatin1Char(' ') + line;
-    BuildKeyCondition(text, [&names](const QString& name) {
+    BuildKeyCondition(ModifyText(*update), [&names](const QString& name) {
         names << name;
         return QString();
     });

@@ -144,6 +144,7 @@ private:
     void CheckKeyFilled();
     bool WriteThrough(const QString& Condition, bool IsEdit);
     void DeleteFromTable(const QString& Condition);
+    void AimInner(const QString& Verb, const QString& Condition);
     void SettleEntry(TRecordEntry* Entry);
     void RecalcFooterSums();
     void SetUpGrids();

@@ -5,7 +5,6 @@
 
 #include "KVFunUnit.h"
 #include "MoneyFunUnit.h"
-#include "QueryUnit.h"
 #include "SysOptionsUnit.h"
 #include "SysUtilsUnit.h"
 
@@ -158,19 +157,6 @@ bool ShiftLaterMonths(const TLedgerTable& Ledger, const QString& OwnRows, const 
     return ExecSql(MainDatabaseName, QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND %4")
                                          .arg(Ledger.Table, assignments.join(QLatin1Char(',')), OwnRows,
                                               MonthCondition(Ledger, QStringLiteral(">"), MonthText)));
-}
-
-bool ExecSqlChangingRows(const QString& Sql) {
-    try {
-        TQuery query;
-        query.SetDatabaseName(MainDatabaseName);
-        query.SetParamCheck(false);
-        query.SQL().SetText(Sql);
-        query.ExecSQL();
-        return query.RowsAffected() > 0;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 QString LedgerDateLiteral(const QString& DateText) {

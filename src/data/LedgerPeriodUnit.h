@@ -61,9 +61,6 @@ bool LedgerNextValue(const TLedgerTable& Ledger, const QString& OwnRows, const Q
 bool ShiftLaterMonths(const TLedgerTable& Ledger, const QString& OwnRows, const QString& MonthText,
                       const QStringList& Columns, const QString& Sign, const QString& Delta);
 
-// Runs one statement on the main database; True when it ran and changed at least one row.
-bool ExecSqlChangingRows(const QString& Sql);
-
 // A working date as a statement literal; NULL when it is empty.
 QString LedgerDateLiteral(const QString& DateText);
 

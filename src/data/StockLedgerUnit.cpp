@@ -107,7 +107,8 @@ bool CreateMonth(const TStockPosting& p) {
 }
 
 bool MoveMonthRows(const TStockPosting& p) {
-    return ExecSqlChangingRows(QStringLiteral("UPDATE KV_ENDPRODUCT_MONTH_TABLE SET "
+    return ExecSqlChangingRows(MainDatabaseName,
+                               QStringLiteral("UPDATE KV_ENDPRODUCT_MONTH_TABLE SET "
                                               "STOCK_INTO_NUMBER = COALESCE(STOCK_INTO_NUMBER, 0) %1 (%2),"
                                               "SELL_OUT_NUMBER = COALESCE(SELL_OUT_NUMBER, 0) %1 (%3),"
                                               "TODAY_NUMBER = COALESCE(TODAY_NUMBER, 0) %1 (%4) "
@@ -126,6 +127,7 @@ bool WriteLedger(const TStockPosting& p, bool rowFound) {
 // The product must have a row to move: a stock update that changes none has failed.
 bool WriteStock(const TStockPosting& p) {
     return ExecSqlChangingRows(
+        MainDatabaseName,
         QStringLiteral("UPDATE BOM_ENDPRODUCT_TABLE SET ENDPRODUCT_NUMBER = COALESCE(ENDPRODUCT_NUMBER, 0) "
                        "%1 (%2) WHERE %3")
             .arg(p.Sign(), p.Delta, p.OwnRows()));

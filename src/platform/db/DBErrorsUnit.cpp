@@ -65,11 +65,14 @@ TDBError FileError(int engineCode, const QString& fileName, const QString& detai
 EDatabaseFileError::EDatabaseFileError(int engineCode, const QString& fileName, const QString& detail)
     : EDBEngineError(FileError(engineCode, fileName, detail)), FFileName(fileName), FDetail(detail) {}
 
-void CheckNoNul(const QString& text) {
-    if (!text.contains(QChar(0)))
-        return;
+void RaiseNulInText() {
     TDBError e;
     e.ErrorCode = EngineCode::NulInText;
     e.Message = QStringLiteral("Text holds a NUL character");
     throw EDBEngineError(e);
+}
+
+void CheckNoNul(const QString& text) {
+    if (text.contains(QChar(0)))
+        RaiseNulInText();
 }

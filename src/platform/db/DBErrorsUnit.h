@@ -74,6 +74,8 @@ private:
     QString FFileName, FDetail;
 };
 
+// Raises EDBEngineError NulInText.
+[[noreturn]] void RaiseNulInText();
 // Raises EDBEngineError NulInText when the text holds a NUL character.
 void CheckNoNul(const QString& text);
 

@@ -13,7 +13,7 @@ namespace {
 // statement there, or store a value no statement built with literals can name again.
 void CheckNoNulBytes(const char* data, qsizetype size) {
     if (data && size > 0 && std::memchr(data, 0, static_cast<size_t>(size)))
-        CheckNoNul(QString(QChar(0)));
+        RaiseNulInText();
 }
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QPointer>
 #include <array>
 #include <memory>
 

@@ -8,6 +8,7 @@
 
 #include "DatabaseUnit.h"
 #include "SessionUnit.h"
+#include "SqliteUnit.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ QString QuotedText(const QString& text) {
     QString q = text;
     q.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
-
-QString QuotedName(const QString& name) {
-    QString q = name;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
 // One call's work: the session, the connection and the table of a path.
@@ -99,7 +94,7 @@ public:
     int EngineFailed() { return Fail(TUERR_ENGINE, QString::fromUtf8(sqlite3_errmsg(FDb))); }
 
     const QString& Table() const { return FTable; }
-    QString Name() const { return QuotedName(FTable); }
+    QString Name() const { return Sqlite::QuoteName(FTable); }
 
 private:
     TUSession* FSession;
@@ -132,11 +127,18 @@ int ReadFields(TUCall& call, std::vector<TUFieldDesc>& fields) {
                      });
 }
 
+// The columns, indexes and triggers of the table.
+int ReadTable(TUCall& call, std::vector<TUFieldDesc>& fields, std::vector<TUIndexDesc>& indexes,
+              std::vector<TUIndexDesc>& triggers) {
+    const int rc = ReadFields(call, fields);
+    return rc == TUERR_NONE ? ReadDependents(call, indexes, triggers) : rc;
+}
+
 // The copy and re-creation of a rebuild, inside the caller's savepoint.
 int CopyIntoFreshTable(TUCall& call, const CRTblDesc& desc) {
     QStringList columns;
     for (const TUFieldDesc& f : desc.pfldDesc)
-        columns << QuotedName(f.Name);
+        columns << Sqlite::QuoteName(f.Name);
     const QString list = columns.join(QStringLiteral(", "));
     const QString keep = QStringLiteral("temp.tu_rebuild_rows");
     int rc = call.Exec(QStringLiteral("DROP TABLE IF EXISTS %1; CREATE TABLE %1 AS SELECT %2 FROM main.%3 NOT INDEXED")
@@ -197,10 +199,7 @@ int TUGetCRTblDescCount(hTUses Session, const QString& TablePath, int* FldCount,
         return rc;
     std::vector<TUFieldDesc> fields;
     std::vector<TUIndexDesc> indexes, triggers;
-    int rc = ReadFields(call, fields);
-    if (rc == TUERR_NONE)
-        rc = ReadDependents(call, indexes, triggers);
-    if (rc != TUERR_NONE)
+    if (const int rc = ReadTable(call, fields, indexes, triggers))
         return rc;
     *FldCount = static_cast<int>(fields.size());
     *IdxCount = static_cast<int>(indexes.size());
@@ -216,9 +215,7 @@ int TUFillCRTblDesc(hTUses Session, CRTblDesc* Desc, const QString& TablePath, c
     std::vector<TUFieldDesc> fields;
     std::vector<TUIndexDesc> indexes, triggers;
     QString tableSql;
-    int rc = ReadFields(call, fields);
-    if (rc == TUERR_NONE)
-        rc = ReadDependents(call, indexes, triggers);
+    int rc = ReadTable(call, fields, indexes, triggers);
     if (rc == TUERR_NONE)
         rc = call.Each(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type='table' AND name=%1")
                            .arg(QuotedText(call.Table())),
