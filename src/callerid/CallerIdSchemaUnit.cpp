@@ -2,13 +2,34 @@
 
 #include "SchemaUnit.h"
 
+namespace {
+
+// CLIENT_PHONE_NEW is the phone search column: " " + CLIENT_PHONE + " " + PHONE_NUMBER + " ".
+const char* const CallSql =
+    "CREATE TABLE KV_CLIENT_PHONE_TABLE ("
+    " PHONE_ID VARCHAR(16) NOT NULL PRIMARY KEY,"
+    " PHONE_NUMBER VARCHAR(50),"
+    " PHONE_DATE DATE,"
+    " PHONE_TIME VARCHAR(20),"
+    " CLIENT_REGION_ID VARCHAR(16),"
+    " CLIENT_NAME VARCHAR(50),"
+    " CLIENT_RELATION_NAME VARCHAR(20),"
+    " CLIENT_PHONE VARCHAR(60),"
+    " CLIENT_PHONE_NEW VARCHAR(80),"
+    " CLIENT_ADD VARCHAR(220),"
+    " PHONE_DATE_FIELD1 DATE, PHONE_DATE_FIELD2 DATE, PHONE_DATE_FIELD3 DATE,"
+    " PHONE_TEXT_FIELD1 VARCHAR(50), PHONE_TEXT_FIELD2 VARCHAR(50), PHONE_TEXT_FIELD3 VARCHAR(50),"
+    " PHONE_TEXT_FIELD4 VARCHAR(50), PHONE_TEXT_FIELD5 VARCHAR(50), PHONE_TEXT_FIELD6 VARCHAR(220),"
+    " PHONE_TEXT_NOTE VARCHAR(220),"
+    " PHONE_NUMBER_FIELD1 REAL, PHONE_NUMBER_FIELD2 REAL, PHONE_NUMBER_FIELD3 REAL,"
+    " STATUS VARCHAR(10),"
+    " VERIFY_NAME VARCHAR(20), VERIFY_DATE DATE,"
+    " EDIT_NAME VARCHAR(20), EDIT_DATE DATE,"
+    " CREATE_NAME VARCHAR(20), CREATE_DATE DATE)";
+
+}  // namespace
+
 void RegisterCallerIdSchema() {
-    static const char* const tables[][2] = {
-        {"KV_CLIENT_PHONE_TABLE",
-         "CREATE TABLE KV_CLIENT_PHONE_TABLE ("
-         " PHONE_ID VARCHAR(16) NOT NULL PRIMARY KEY,"
-         " PHONE_DATE DATE)"},
-    };
-    for (const auto& [table, sql] : tables)
-        SchemaCatalogue().Register({QString::fromLatin1(table), QString::fromLatin1(sql), QString(), false});
+    SchemaCatalogue().Register(
+        {.Name = QStringLiteral("KV_CLIENT_PHONE_TABLE"), .CreateSql = QString::fromLatin1(CallSql)});
 }

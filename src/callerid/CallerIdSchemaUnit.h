@@ -1,5 +1,5 @@
 #pragma once
-// The tables of the call log: the columns that other subsystems read or delete by.
+// The table of the call log: one row per telephone call.
 
-// Registers them in the schema catalogue (again: replaces the same tables).
+// Registers it in the schema catalogue (again: replaces the same table).
 void RegisterCallerIdSchema();

@@ -1,5 +1,6 @@
 #pragma once
-// The tables of clients and their documents and pictures: the columns that other subsystems read or delete by.
+// The tables of the clients: the client master, the column map of the client import, and the
+// documents and pictures of clients.
 
 // Registers them in the schema catalogue (again: replaces the same tables).
 void RegisterClientsSchema();

@@ -1,5 +1,6 @@
 #pragma once
-// The tables of stocktaking records and the documents and pictures of products: the columns that other subsystems read or delete by.
+// The tables of the products kept here: stocktaking records, the product notes, and the documents
+// and pictures of products.
 
 // Registers them in the schema catalogue (again: replaces the same tables).
 void RegisterProductsSchema();

@@ -1,5 +1,6 @@
 #pragma once
-// The tables of purchase bills with their lines, payments, supplier change records, and the documents and pictures of bills, payments and suppliers: the columns that other subsystems read or delete by.
+// The tables of purchasing: purchase bills with their lines, payments to providers, provider change
+// records, and the documents of bills and payments and the documents and pictures of providers.
 
 // Registers them in the schema catalogue (again: replaces the same tables).
 void RegisterPurchasingSchema();

@@ -10,6 +10,7 @@
 #include "DataSchemaUnit.h"
 #include "DatabaseUnit.h"
 #include "DeliverySchemaUnit.h"
+#include "EmployeeFieldLayoutUnit.h"
 #include "ExceptionTextsUnit.h"
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
@@ -31,6 +32,7 @@ const QString ApplicationTitle = QStringLiteral("青岚zezodered");
 void RegisterAllSchemas() {
     RegisterDataSchema();
     RegisterSellFieldLayoutSchema();
+    RegisterEmployeeFieldLayoutSchema();
     RegisterClientsSchema();
     RegisterProductsSchema();
     RegisterDeliverySchema();

@@ -22,17 +22,6 @@ const char* const PrintNameSql =
     " PRINT_NAME VARCHAR(30),"
     " PRINT_TYPE VARCHAR(2))";
 
-const char* const EmployeeFieldSql =
-    "CREATE TABLE SYS_EMPLOYEE_FIELD_TABLE ("
-    " FIELD_NAME VARCHAR(30) NOT NULL PRIMARY KEY,"
-    " FIELD_DISPLAY_NAME VARCHAR(20),"
-    " FIELD_TYPE VARCHAR(10),"
-    " FIELD_WIDTH INTEGER,"
-    " FIELD_DISPLAY_WIDTH INTEGER,"
-    " FIELD_FIND_TYPE VARCHAR(4),"
-    " FIELD_ORDER_TYPE VARCHAR(2),"
-    " FIELD_ORDER INTEGER)";
-
 void Add(const char* name, const char* sql) {
     TTableSchema schema;
     schema.Name = QString::fromLatin1(name);
@@ -45,5 +34,4 @@ void Add(const char* name, const char* sql) {
 void RegisterShellSchema() {
     Add("SYS_USER_TABLE", UserSql);
     Add("SYS_PRINT_NAME_TABLE", PrintNameSql);
-    Add("SYS_EMPLOYEE_FIELD_TABLE", EmployeeFieldSql);
 }

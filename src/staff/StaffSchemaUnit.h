@@ -1,5 +1,5 @@
 #pragma once
-// The tables of employees and their documents and pictures: the columns that other subsystems read or delete by.
+// The tables of the employees and of their documents and pictures.
 
 // Registers them in the schema catalogue (again: replaces the same tables).
 void RegisterStaffSchema();

@@ -25,17 +25,21 @@ struct TYearRows {
 };
 const TYearRows YearRows[] = {
     {TPurgeOption::PurchasesUpToYear, "KV_STOCK_MASTER_TABLE",
-     "INSERT INTO KV_STOCK_MASTER_TABLE VALUES ('B22', '2022-12-31'), ('B23', '2023-01-01'), ('B24', '2024-06-01')"},
+     "INSERT INTO KV_STOCK_MASTER_TABLE (BILL_RECORD_ID, BILL_DATE) VALUES ('B22', '2022-12-31'),"
+     " ('B23', '2023-01-01'), ('B24', '2024-06-01')"},
     {TPurgeOption::StockLedgerUpToYear, "KV_ENDPRODUCT_MONTH_TABLE",
      "INSERT INTO KV_ENDPRODUCT_MONTH_TABLE (ENDPRODUCT_MONTH_ID, ENDPRODUCT_MONTH, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID) "
      "VALUES ('M1', '2022年12月', 'G001', 'P1'), ('M2', '2023年01月', 'G001', 'P1'), ('M3', '2024年06月', 'G001', 'P1')"},
     {TPurgeOption::ProviderChangesUpToYear, "KV_PROVIDER_CHANGE_TABLE",
-     "INSERT INTO KV_PROVIDER_CHANGE_TABLE VALUES ('P', 'C22', '2022-12-31'), ('P', 'C23', '2023-01-01'), "
+     "INSERT INTO KV_PROVIDER_CHANGE_TABLE (PROVIDER_RECORD_ID, PROVIDER_CHANGE_ID, PROVIDER_CHANGE_DATE) VALUES"
+     " ('P', 'C22', '2022-12-31'), ('P', 'C23', '2023-01-01'), "
      "('P', 'C24', '2024-06-01')"},
     {TPurgeOption::CallsUpToYear, "KV_CLIENT_PHONE_TABLE",
-     "INSERT INTO KV_CLIENT_PHONE_TABLE VALUES ('H22', '2022-12-31'), ('H23', '2023-01-01'), ('H24', '2024-06-01')"},
+     "INSERT INTO KV_CLIENT_PHONE_TABLE (PHONE_ID, PHONE_DATE) VALUES ('H22', '2022-12-31'), ('H23', '2023-01-01'),"
+     " ('H24', '2024-06-01')"},
     {TPurgeOption::StocktakingUpToYear, "KV_ENDPRODUCT_CHECK_TABLE",
-     "INSERT INTO KV_ENDPRODUCT_CHECK_TABLE VALUES ('K22', '2022-12-31'), ('K23', '2023-01-01'), "
+     "INSERT INTO KV_ENDPRODUCT_CHECK_TABLE (ENDPRODUCT_CHECK_ID, CHECK_DATE) VALUES ('K22', '2022-12-31'),"
+     " ('K23', '2023-01-01'), "
      "('K24', '2024-06-01')"},
 };
 
@@ -46,8 +50,10 @@ protected:
         for (const TYearRows& r : YearRows)
             Exec(r.Rows);
         // Lines of a kept header, of a deleted one, and of none.
-        Exec("INSERT INTO KV_STOCK_DETAIL_TABLE VALUES ('B23', 1), ('B24', 1), ('B24', 2), ('B00', 1)");
-        Exec("INSERT INTO KV_STOCK_PAY_MONEY_TABLE VALUES ('P', 'S23', '2023-12-31'), ('P', 'S24', '2024-01-01')");
+        Exec("INSERT INTO KV_STOCK_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID)"
+             " VALUES ('B23', 1), ('B24', 1), ('B24', 2), ('B00', 1)");
+        Exec("INSERT INTO KV_STOCK_PAY_MONEY_TABLE (PROVIDER_RECORD_ID, STOCK_PAY_RECORD_ID, STOCK_PAY_DATE)"
+             " VALUES ('P', 'S23', '2023-12-31'), ('P', 'S24', '2024-01-01')");
     }
     void AddYearTables(const QString& year) {
         for (const QString& t : YearTableNames(year))
@@ -64,7 +70,8 @@ TEST_F(PurgeTest, UpToAYearDeletesThatYearAndEarlierInItsOwnTablesOnly) {
         for (const TYearRows& other : YearRows)
             EXPECT_EQ(Count(other.Table), &other == &option ? 1 : 3) << other.Table;
         const bool purchases = option.Option == TPurgeOption::PurchasesUpToYear;
-        EXPECT_EQ(Value("SELECT group_concat(BILL_RECORD_ID || DETAIL_RECORD_ID) FROM KV_STOCK_DETAIL_TABLE"),
+        EXPECT_EQ(Value("SELECT group_concat(BILL_RECORD_ID || DETAIL_RECORD_ID)"
+                        " FROM (SELECT * FROM KV_STOCK_DETAIL_TABLE ORDER BY rowid)"),
                   purchases ? "B241.0,B242.0" : "B231.0,B241.0,B242.0,B001.0");
         EXPECT_EQ(Count("KV_STOCK_PAY_MONEY_TABLE"), purchases ? 1 : 2);
         for (const TYearRows& r : YearRows)
@@ -74,8 +81,10 @@ TEST_F(PurgeTest, UpToAYearDeletesThatYearAndEarlierInItsOwnTablesOnly) {
 }
 
 TEST_F(PurgeTest, SettlementOfADateTakesItsRowsAndLinesWithoutHeader) {
-    Exec("INSERT INTO KV_SELL_SUM_MASTER_TABLE VALUES ('S1', '2024-03-01'), ('S2', '2024-03-02');"
-         "INSERT INTO KV_SELL_SUM_DETAIL_TABLE VALUES ('S1', 'a'), ('S2', 'b'), ('S9', 'c')");
+    Exec("INSERT INTO KV_SELL_SUM_MASTER_TABLE (SUM_RECORD_ID, SUM_DATE)"
+         " VALUES ('S1', '2024-03-01'), ('S2', '2024-03-02');"
+         "INSERT INTO KV_SELL_SUM_DETAIL_TABLE (SUM_RECORD_ID, DETAIL_RECORD_ID)"
+         " VALUES ('S1', 'a'), ('S2', 'b'), ('S9', 'c')");
     DeleteSettlementOfDate(MainDatabaseName, "2024-03-05");  // no settlement that day: only the orphan goes
     EXPECT_EQ(Count("KV_SELL_SUM_MASTER_TABLE"), 2);
     EXPECT_EQ(Count("KV_SELL_SUM_DETAIL_TABLE"), 2);
@@ -108,8 +117,9 @@ TEST_F(PurgeTest, AllDataEmptiesTheBusinessTablesYearTablesAndAttachmentFolder) 
     FillYearRows();
     for (const QString& table : AllDataTables())
         Exec("INSERT OR IGNORE INTO " + table + " DEFAULT VALUES");  // most keys refuse NULL: ignored
-    Exec("INSERT INTO KV_EMPLOYEE_TABLE (EMPLOYEE_RECORD_ID) VALUES ('E1'); INSERT INTO KV_EMPLOYEE_MASTER_PICTURE_TABLE VALUES ('E1', 'G1');"
-         "INSERT INTO KV_ENDPRODUCT_MASTER_PICTURE_TABLE VALUES ('P1', 'G2');"
+    Exec("INSERT INTO KV_EMPLOYEE_TABLE (EMPLOYEE_RECORD_ID) VALUES ('E1');"
+         "INSERT INTO KV_EMPLOYEE_MASTER_PICTURE_TABLE (EMPLOYEE_RECORD_ID, PICTURE_RECORD_ID) VALUES ('E1', 'G1');"
+         "INSERT INTO KV_ENDPRODUCT_MASTER_PICTURE_TABLE (ENDPRODUCT_RECORD_ID, PICTURE_RECORD_ID) VALUES ('P1', 'G2');"
          "INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID) VALUES ('P1');"
          "INSERT INTO KV_PROVIDER_REGION_TABLE (PROVIDER_REGION_ID) VALUES ('G001');"
          "INSERT INTO SYS_ID_TABLE VALUES ('自动编号方式', '0')");

@@ -20,6 +20,8 @@ struct TTableSchema {
     // A template: not created at open; its Name, wherever it occurs in the SQL, becomes the
     // name of the table made from it.
     bool IsTemplate = false;
+    // The database version that first has this table: an older file gains it at its next open.
+    int SinceVersion = 1;
 };
 
 class TSchemaCatalogue {
