@@ -31,5 +31,5 @@ const char* const CallSql =
 
 void RegisterCallerIdSchema() {
     SchemaCatalogue().Register(
-        {.Name = QStringLiteral("KV_CLIENT_PHONE_TABLE"), .CreateSql = QString::fromLatin1(CallSql)});
+        {.Name = QStringLiteral("KV_CLIENT_PHONE_TABLE"), .CreateSql = QString::fromLatin1(CallSql), .SeedSql = {}});
 }

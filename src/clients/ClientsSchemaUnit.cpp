@@ -43,9 +43,11 @@ const char* const ImportMapSql =
 
 void RegisterClientsSchema() {
     TSchemaCatalogue& catalogue = SchemaCatalogue();
-    catalogue.Register({.Name = QStringLiteral("KV_CLIENT_TABLE"), .CreateSql = QString::fromLatin1(ClientSql)});
+    catalogue.Register(
+        {.Name = QStringLiteral("KV_CLIENT_TABLE"), .CreateSql = QString::fromLatin1(ClientSql), .SeedSql = {}});
     catalogue.Register({.Name = QStringLiteral("KV_INTO_CLIENT_FIELD_TABLE"),
                         .CreateSql = QString::fromLatin1(ImportMapSql),
+                        .SeedSql = {},
                         .SinceVersion = 2});
     RegisterAttachmentTables(QStringLiteral("CLIENT"), QStringLiteral("CLIENT_RECORD_ID"));
 }

@@ -19,8 +19,9 @@ QString AttachmentTableSql(const QString& Table, const QString& OwnerColumn, con
 }
 
 void RegisterAttachmentTables(const QString& Entity, const QString& OwnerColumn) {
-    for (const QString kind : {QStringLiteral("FILE"), QStringLiteral("PICTURE")}) {
+    for (const QString& kind : {QStringLiteral("FILE"), QStringLiteral("PICTURE")}) {
         const QString table = QStringLiteral("KV_%1_MASTER_%2_TABLE").arg(Entity, kind);
-        SchemaCatalogue().Register({.Name = table, .CreateSql = AttachmentTableSql(table, OwnerColumn, kind)});
+        SchemaCatalogue().Register(
+            {.Name = table, .CreateSql = AttachmentTableSql(table, OwnerColumn, kind), .SeedSql = {}});
     }
 }

@@ -109,7 +109,7 @@ const char* const YearListSql = "CREATE TABLE KV_SUM_YEAR_TABLE (SUM_YEAR VARCHA
 
 void Add(const QString& name, const QString& sql, bool isTemplate = false, int sinceVersion = 1) {
     SchemaCatalogue().Register(
-        {.Name = name, .CreateSql = sql, .IsTemplate = isTemplate, .SinceVersion = sinceVersion});
+        {.Name = name, .CreateSql = sql, .SeedSql = {}, .IsTemplate = isTemplate, .SinceVersion = sinceVersion});
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void RegisterDeliverySchema() {
     Add(QStringLiteral("KV_SUM_YEAR_TABLE"), QString::fromLatin1(YearListSql));
     // The year tables KV_<year>_SELL_MASTER_TABLE and KV_<year>_SELL_DETAIL_TABLE are made from
     // the templates; the pair named for "YEAR" always exists and stays empty.
-    for (const QString year : {QStringLiteral("TYEAR"), QStringLiteral("YEAR")}) {
+    for (const QString& year : {QStringLiteral("TYEAR"), QStringLiteral("YEAR")}) {
         const bool isTemplate = year == QLatin1String("TYEAR");
         const QString header = QStringLiteral("KV_%1_SELL_MASTER_TABLE").arg(year);
         const QString lines = QStringLiteral("KV_%1_SELL_DETAIL_TABLE").arg(year);

@@ -5,5 +5,5 @@
 
 void RegisterEmployeeFieldLayoutSchema() {
     const QString table = QStringLiteral("SYS_EMPLOYEE_FIELD_TABLE");
-    SchemaCatalogue().Register({.Name = table, .CreateSql = LayoutTableCreateSql(table)});
+    SchemaCatalogue().Register({.Name = table, .CreateSql = LayoutTableCreateSql(table), .SeedSql = {}});
 }

@@ -33,10 +33,12 @@ const char* const NoteSql =
 
 void RegisterProductsSchema() {
     TSchemaCatalogue& catalogue = SchemaCatalogue();
-    catalogue.Register(
-        {.Name = QStringLiteral("KV_ENDPRODUCT_CHECK_TABLE"), .CreateSql = QString::fromLatin1(CheckSql)});
+    catalogue.Register({.Name = QStringLiteral("KV_ENDPRODUCT_CHECK_TABLE"),
+                        .CreateSql = QString::fromLatin1(CheckSql),
+                        .SeedSql = {}});
     catalogue.Register({.Name = QStringLiteral("KV_ENDPRODUCT_NOTE_TABLE"),
                         .CreateSql = QString::fromLatin1(NoteSql),
+                        .SeedSql = {},
                         .SinceVersion = 2});
     RegisterAttachmentTables(QStringLiteral("ENDPRODUCT"), QStringLiteral("ENDPRODUCT_RECORD_ID"));
 }

@@ -84,7 +84,9 @@ const char* const ProviderChangeSql =
     " EDIT_NAME VARCHAR(20), EDIT_DATE DATE,"
     " PRIMARY KEY (PROVIDER_RECORD_ID, PROVIDER_CHANGE_ID))";
 
-void Add(const QString& name, const QString& sql) { SchemaCatalogue().Register({.Name = name, .CreateSql = sql}); }
+void Add(const QString& name, const QString& sql) {
+    SchemaCatalogue().Register({.Name = name, .CreateSql = sql, .SeedSql = {}});
+}
 
 }  // namespace
 

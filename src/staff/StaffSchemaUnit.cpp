@@ -28,6 +28,6 @@ const char* const EmployeeSql =
 
 void RegisterStaffSchema() {
     SchemaCatalogue().Register(
-        {.Name = QStringLiteral("KV_EMPLOYEE_TABLE"), .CreateSql = QString::fromLatin1(EmployeeSql)});
+        {.Name = QStringLiteral("KV_EMPLOYEE_TABLE"), .CreateSql = QString::fromLatin1(EmployeeSql), .SeedSql = {}});
     RegisterAttachmentTables(QStringLiteral("EMPLOYEE"), QStringLiteral("EMPLOYEE_RECORD_ID"));
 }
