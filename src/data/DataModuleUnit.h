@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "ClassesUnit.h"
+#include "SchemaUnit.h"
 
 class TDatabase;
 
@@ -12,7 +13,7 @@ extern const QString MissingAliasText;
 
 // The mark of this system's database files (application_id and user_version).
 constexpr int MainDatabaseApplicationId = 0x5A5A4442;
-constexpr int MainDatabaseUserVersion = 1;
+constexpr int MainDatabaseUserVersion = kCurrentDatabaseVersion;
 
 class TDM : public TComponent {
 public:

@@ -160,6 +160,14 @@ void TDatabase::VerifyFile(sqlite3* db, const QString& path) const {
     const QStringList unknown = SchemaCatalogue().UnknownObjects(db);
     if (!unknown.isEmpty())
         throw EDatabaseFileError(EngineCode::UnknownObjects, path, unknown.join(QStringLiteral(", ")));
+    // A table the file's version already had cannot have gone missing in use: only tables new to
+    // it are created at open.
+    if (FApplicationId != 0) {
+        const QStringList missing = SchemaCatalogue().MissingTables(db, static_cast<int>(PragmaNumber(db, "user_version")));
+        if (!missing.isEmpty())
+            throw EDatabaseFileError(EngineCode::FileDamaged, path,
+                                     QStringLiteral("Missing tables: ") + missing.join(QStringLiteral(", ")));
+    }
 }
 
 void TDatabase::CheckDatabaseFile(const QString& fileName) const {
@@ -201,14 +209,6 @@ void TDatabase::Open() {
             QFile::remove(path);
         throw;
     }
-    try {
-        SchemaCatalogue().EnsureTables(*this);
-    } catch (...) {
-        sqlite3_close_v2(FHandle);
-        FHandle = nullptr;
-        FTransactionLevel = 0;
-        throw;
-    }
 }
 
 void TDatabase::OpenFile(const QString& path, bool create) {
@@ -223,13 +223,18 @@ void TDatabase::OpenFile(const QString& path, bool create) {
         Sqlite::ExecScript(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
     else
         Sqlite::ExecScript(db, QStringLiteral("BEGIN"));
-    if (create) {
-        if (FApplicationId != 0)
-            Sqlite::ExecScript(db, QStringLiteral("PRAGMA application_id=%1; PRAGMA user_version=%2")
-                                       .arg(FApplicationId)
-                                       .arg(FUserVersion));
-    } else {
+    // A file without a page is new, also when a first start that made it was ended before its
+    // first commit (SQLite has rolled the file back to nothing by now).
+    const bool fresh = create || (FCreateMissing && PragmaNumber(db, "page_count") == 0);
+    if (!fresh)
         VerifyFile(db, path);
+    // The tables, the columns they gained and the mark or version are committed together.
+    SchemaCatalogue().EnsureTables(db);
+    if (FApplicationId != 0) {
+        if (fresh)
+            Sqlite::ExecScript(db, QStringLiteral("PRAGMA application_id=%1").arg(FApplicationId));
+        if (fresh || PragmaNumber(db, "user_version") < FUserVersion)
+            Sqlite::ExecScript(db, QStringLiteral("PRAGMA user_version=%1").arg(FUserVersion));
     }
     Sqlite::ExecScript(db, QStringLiteral("COMMIT; PRAGMA journal_mode=DELETE"));
     FHandle = guard.Release();

@@ -2,8 +2,10 @@
 // A database component: DatabaseName (what datasets name) bound to an alias, one SQLite file in
 // the alias's data folder, journal mode DELETE, exclusive use when asked; transactions nest through
 // savepoints. Opening refuses, unchanged, a file that is missing (unless it may be created), not a
-// database, without the mark, damaged, holding unknown triggers or views, read-only or in use
-// (EDatabaseFileError), then creates the tables of the schema catalogue that are missing.
+// database, without the mark, damaged (also when it lacks a catalogue table its version had),
+// holding unknown triggers or views, read-only or in use (EDatabaseFileError); then, in the same
+// transaction as the checks, it creates the catalogue tables new to the file, adds the columns its
+// tables lack and writes the mark or raises the file's version.
 
 #include <QString>
 #include <QStringList>
@@ -36,11 +38,13 @@ public:
     void SetFileName(const QString& name);
     // Full path of the database file ('' when the alias does not exist).
     QString FilePath() const;
-    // Create the file when it is missing (default true); otherwise a missing file is refused.
+    // Create the file when it is missing or has no page yet (default true); otherwise such a file
+    // is refused.
     bool CreateMissing() const { return FCreateMissing; }
     void SetCreateMissing(bool value) { FCreateMissing = value; }
     // The mark written into a new file and required of an existing one (application_id and a
-    // user_version from 1 to UserVersion); ApplicationId 0 neither writes nor checks a mark.
+    // user_version from 1 to UserVersion; an older version is raised to UserVersion at open);
+    // ApplicationId 0 neither writes nor checks a mark nor versions the catalogue's tables.
     void SetMark(int applicationId, int userVersion);
     int ApplicationId() const { return FApplicationId; }
     int UserVersion() const { return FUserVersion; }

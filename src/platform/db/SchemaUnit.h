@@ -1,7 +1,8 @@
 #pragma once
 // The schema catalogue: each subsystem registers the DDL of its tables and the rows that ship with
-// them; opening a database creates every registered table that is missing and fills it with its
-// rows. Templates (per-year tables) are created only on request, under a name of their own.
+// them; opening a database creates every registered table that is new to the file, fills it with
+// its rows and adds to the stored tables the declared columns they lack. Templates (per-year
+// tables) are created only on request, under a name of their own.
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,10 @@
 
 class TDatabase;
 struct sqlite3;
+
+// The database version of this build: the user_version its files are made with and raised to at
+// open. A build that adds tables raises it and declares them with the new version.
+constexpr int kCurrentDatabaseVersion = 2;
 
 struct TTableSchema {
     QString Name;
@@ -20,22 +25,33 @@ struct TTableSchema {
     // A template: not created at open; its Name, wherever it occurs in the SQL, becomes the
     // name of the table made from it.
     bool IsTemplate = false;
-    // The database version that first has this table: an older file gains it at its next open.
+    // The database version that brought the table (1 to kCurrentDatabaseVersion): a stored file of
+    // this version or later that lacks the table is damaged; an older file gets it at open.
     int SinceVersion = 1;
 };
 
 class TSchemaCatalogue {
 public:
     // Adds a table, or replaces the one of the same name (case-insensitive) in its place. Open
-    // databases get it at once.
+    // databases get it at once. A SinceVersion outside 1 to kCurrentDatabaseVersion raises
+    // EDatabaseError.
     void Register(const TTableSchema& schema);
     void Unregister(const QString& name);
     const TTableSchema* Find(const QString& name) const;
     int Count() const { return static_cast<int>(FTables.size()); }
     const TTableSchema& Items(int index) const { return FTables.at(static_cast<size_t>(index)); }
 
-    // Creates the missing tables in registration order, in one transaction; returns their names.
+    // All or nothing on db, inside the caller's transaction when one is open: creates the missing
+    // tables in registration order with their rows, then adds to each stored table every declared
+    // column it lacks (ALTER TABLE ... ADD COLUMN); stored columns are never dropped or retyped. A
+    // column that cannot be added raises EDatabaseError naming table and column. Returns the names
+    // of the tables created.
+    QStringList EnsureTables(sqlite3* db) const;
+    // The same on an open database, in a transaction of its own (nested in the caller's).
     QStringList EnsureTables(TDatabase& database) const;
+    // The registered tables (not templates) that a file of the given user_version must hold and
+    // db lacks.
+    QStringList MissingTables(sqlite3* db, int fileVersion) const;
     // Creates NewName from the template; false when that table exists already. NewName must be a
     // plain name (letters, digits, '_').
     bool CreateFromTemplate(TDatabase& database, const QString& templateName, const QString& newName) const;
@@ -45,11 +61,23 @@ public:
     QStringList UnknownObjects(sqlite3* db) const;
 
 private:
-    // Type and name (lower case) to the stored text of the catalogue's triggers and views.
-    const std::map<QString, QString>& KnownObjects() const;
+    // One column as the catalogue declares it: its name and its definition in the CREATE TABLE.
+    struct TColumnDecl {
+        QString Name, Definition;
+    };
+    // What the catalogue's DDL makes, read from a scratch in-memory database built on demand.
+    struct TDeclared {
+        // Type and name (lower case) to the stored text of the triggers and views.
+        std::map<QString, QString> Objects;
+        // Table name (lower case) to its columns in order.
+        std::map<QString, std::vector<TColumnDecl>> Columns;
+    };
+    const TDeclared& Declared() const;
+    void AddMissingColumns(sqlite3* db, const TTableSchema& table) const;
+
     std::vector<TTableSchema> FTables;
-    mutable std::map<QString, QString> FKnown;
-    mutable bool FKnownValid = false;
+    mutable TDeclared FDeclared;
+    mutable bool FDeclaredValid = false;
 };
 
 TSchemaCatalogue& SchemaCatalogue();

@@ -1,3 +1,12 @@
+#include <sqlite3.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "DBErrorsUnit.h"
 #include "DbFixture.h"
 #include "SchemaUnit.h"
 
@@ -60,4 +69,214 @@ TEST_F(DbTest, PerYearTablesFromTheirTemplate) {
     QStringList names;
     Db->GetTableNames(names);
     EXPECT_TRUE(names.contains("KV_2025_SELL_TABLE"));
+}
+
+// ---- stored files of earlier versions: tables that grow, tables new to the file ------------------
+
+namespace {
+
+constexpr int Mark = 0x5A5A4442;
+
+QByteArray Digest(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : "none";
+}
+
+// Runs statements on a file through a connection of its own, made when missing.
+void Raw(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK) << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// The system's database, closed, over a file the test writes as an earlier build left it.
+class StoredFileTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Db->Close();
+        QFile::remove(Db->FilePath());
+        Db->SetMark(Mark, kCurrentDatabaseVersion);
+    }
+    void Store(int version, const QString& sql) {
+        Raw(Db->FilePath(), sql + QStringLiteral("; PRAGMA application_id=%1; PRAGMA user_version=%2").arg(Mark).arg(version));
+    }
+    QStringList Columns(const QString& table) {
+        QStringList names;
+        for (auto q = Open(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)); !q->Eof(); q->Next())
+            names << q->Fields(0)->AsString();
+        return names;
+    }
+    QString Path() const { return Db->FilePath(); }
+};
+
+QString FailureOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(StoredFileTest, DeclaredColumnsAreAddedOnceKeepingRowsAndStoredColumns) {
+    TRegistered grow({"ZZ_GROW",
+                      "CREATE TABLE ZZ_GROW (ID VARCHAR(4) PRIMARY KEY, NAME VARCHAR(20), -- a comment, with a comma\n"
+                      " QTY REAL DEFAULT 0, \"A,B\" VARCHAR(8) DEFAULT 'x,y', TAG VARCHAR(4) COLLATE NOCASE,"
+                      " KIND VARCHAR(2) NOT NULL DEFAULT 'M' CHECK (KIND IN ('M', 'MD')), NOTE TEXT)",
+                      ""});
+    Store(kCurrentDatabaseVersion,
+          "CREATE TABLE ZZ_GROW (ID VARCHAR(4) PRIMARY KEY, NAME INTEGER, OLD_NOTE TEXT);"
+          "INSERT INTO ZZ_GROW VALUES ('G1', 7, 'kept')");
+    Db->Open();
+    EXPECT_EQ(Columns("ZZ_GROW"), (QStringList{"ID", "NAME", "OLD_NOTE", "QTY", "A,B", "TAG", "KIND", "NOTE"}));
+    EXPECT_EQ(Value("SELECT ID || '|' || NAME || '|' || OLD_NOTE || '|' || QTY || '|' || \"A,B\" || '|' || KIND || '|' || "
+                    "ifnull(NOTE, 'null') FROM ZZ_GROW"),
+              "G1|7|kept|0.0|x,y|M|null");
+    EXPECT_EQ(Value("SELECT type FROM pragma_table_info('ZZ_GROW') WHERE name = 'NAME'"), "INTEGER");  // not retyped
+    Exec("UPDATE ZZ_GROW SET TAG = 'AB'");
+    EXPECT_EQ(Value("SELECT count(*) FROM ZZ_GROW WHERE TAG = 'ab'"), "1");  // the declared collation came along
+    EXPECT_THROW(Exec("UPDATE ZZ_GROW SET KIND = 'X'"), EDBEngineError);  // and the check
+
+    Db->Close();
+    const QByteArray grown = Digest(Path());
+    Db->Open();
+    Db->Close();
+    EXPECT_EQ(Digest(Path()), grown);
+}
+
+TEST_F(StoredFileTest, AColumnThatCannotBeAddedFailsTheOpenAndLeavesTheFileAsItWas) {
+    struct Case {
+        const char* Name;
+        const char* Column;
+        const char* Reason;  // in the message
+    };
+    const Case cases[] = {
+        {"unique", "CODE VARCHAR(4) UNIQUE", "UNIQUE"},
+        {"not null without default", "CODE VARCHAR(4) NOT NULL", "NOT NULL"},
+        {"primary key", "CODE VARCHAR(4) PRIMARY KEY", "PRIMARY KEY"},
+        {"check the stored rows fail", "CODE VARCHAR(4) DEFAULT 'x' CHECK (CODE <> 'x')", "CHECK"},
+    };
+    // Registered before the failing table: the open would create one table and grow another.
+    TRegistered fresh({"ZZ_NEW", "CREATE TABLE ZZ_NEW (A INTEGER)", "INSERT INTO ZZ_NEW VALUES (1)", false, 2});
+    TRegistered grows({"ZZ_OK", "CREATE TABLE ZZ_OK (A TEXT, B TEXT)", ""});
+    for (const Case& c : cases) {
+        QFile::remove(Path());
+        Store(1, "CREATE TABLE ZZ_OK (A TEXT); CREATE TABLE ZZ_BAD (A TEXT); INSERT INTO ZZ_BAD VALUES ('row')");
+        TRegistered bad({"ZZ_BAD", QStringLiteral("CREATE TABLE ZZ_BAD (A TEXT, %1)").arg(c.Column), ""});
+        const QByteArray before = Digest(Path());
+        const QString failure = FailureOf([&] { Db->Open(); });
+        EXPECT_TRUE(failure.contains("ZZ_BAD") && failure.contains("CODE") && failure.contains(c.Reason))
+            << c.Name << ": " << failure.toStdString();
+        EXPECT_FALSE(Db->Connected()) << c.Name;
+        EXPECT_EQ(Digest(Path()), before) << c.Name;
+    }
+}
+
+// A table a file's version already had and now lacks was lost; a table newer than the file is
+// created, and the file's version raised with it.
+TEST_F(StoredFileTest, MissingTablesByTheVersionThatBroughtThem) {
+    struct Case {
+        const char* Name;
+        int FileVersion;
+        int SinceVersion;
+        bool Refused;
+    };
+    const Case cases[] = {
+        {"had it", 1, 1, true},
+        {"newer than the file", 1, 2, false},
+        {"new in the file's own version", 2, 2, true},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(Path());
+        Store(c.FileVersion, "CREATE TABLE ZZ_KEPT (A INTEGER); INSERT INTO ZZ_KEPT VALUES (3)");
+        TRegistered kept({"ZZ_KEPT", "CREATE TABLE ZZ_KEPT (A INTEGER)", ""});
+        TRegistered gone({"ZZ_LATER", "CREATE TABLE ZZ_LATER (A INTEGER)", "INSERT INTO ZZ_LATER VALUES (4)", false,
+                          c.SinceVersion});
+        const QByteArray before = Digest(Path());
+        if (c.Refused) {
+            for (const auto& open : std::vector<std::function<void()>>{[&] { Db->Open(); },
+                                                                       [&] { Db->CheckDatabaseFile(Path()); }}) {
+                try {
+                    open();
+                    ADD_FAILURE() << c.Name << ": not refused";
+                } catch (const EDatabaseFileError& e) {
+                    EXPECT_EQ(e.Reason(), EngineCode::FileDamaged) << c.Name;
+                    EXPECT_TRUE(e.Detail().contains("ZZ_LATER")) << c.Name;
+                }
+            }
+            EXPECT_FALSE(Db->Connected()) << c.Name;
+            EXPECT_EQ(Digest(Path()), before) << c.Name;
+        } else {
+            Db->CheckDatabaseFile(Path());
+            Db->Open();
+            EXPECT_EQ(Value("SELECT A FROM ZZ_LATER"), "4") << c.Name;
+            EXPECT_EQ(Value("SELECT A FROM ZZ_KEPT"), "3") << c.Name;
+            EXPECT_EQ(Value("PRAGMA user_version"), QString::number(kCurrentDatabaseVersion)) << c.Name;
+            Db->Close();
+        }
+    }
+    for (int version : {0, kCurrentDatabaseVersion + 1})
+        EXPECT_THROW(SchemaCatalogue().Register({"ZZ_ODD", "CREATE TABLE ZZ_ODD (A)", "", false, version}), EDatabaseError)
+            << version;
+    EXPECT_EQ(SchemaCatalogue().Find("ZZ_ODD"), nullptr);
+}
+
+// A first open ended before its commit leaves a file without a page, or one with pages and the
+// journal that undoes them: where the file may be created it is made anew, elsewhere refused.
+TEST_F(StoredFileTest, AFileTheFirstOpenDidNotFinishIsMadeAnewWhereItMayBeCreated) {
+    TRegistered table({"ZZ_FIRST", "CREATE TABLE ZZ_FIRST (A INTEGER)", "INSERT INTO ZZ_FIRST VALUES (1)"});
+    const QString half = Folder() + "/half";
+    QDir().mkpath(half);
+    QDir().mkpath(Folder() + "/copy");
+    {
+        // The bytes on disk in the middle of a first transaction: pages written, the journal beside them.
+        sqlite3* db = nullptr;
+        sqlite3_open_v2((half + "/zezodered.sqlite").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "PRAGMA cache_size=1; BEGIN; CREATE TABLE BIG (X TEXT);"
+                               "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 500) "
+                               "INSERT INTO BIG SELECT printf('%0400d', I) FROM N",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_GT(QFileInfo(half + "/zezodered.sqlite").size(), 0);
+        ASSERT_TRUE(QFile::exists(half + "/zezodered.sqlite-journal"));
+        for (const char* name : {"/zezodered.sqlite", "/zezodered.sqlite-journal"})
+            ASSERT_TRUE(QFile::copy(half + name, Folder() + "/copy" + name));
+        sqlite3_close(db);
+    }
+    const auto putInPlace = [&](bool withPages) {
+        QFile::remove(Path());
+        QFile::remove(Path() + "-journal");
+        if (withPages) {
+            ASSERT_TRUE(QFile::copy(Folder() + "/copy/zezodered.sqlite", Path()));
+            ASSERT_TRUE(QFile::copy(Folder() + "/copy/zezodered.sqlite-journal", Path() + "-journal"));
+        } else {
+            QFile f(Path());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+    };
+    for (bool withPages : {false, true}) {
+        putInPlace(withPages);
+        Db->SetCreateMissing(false);
+        try {
+            Db->Open();
+            ADD_FAILURE() << withPages;
+        } catch (const EDatabaseFileError& e) {
+            EXPECT_EQ(e.Reason(), EngineCode::NotOurFile) << withPages;
+        }
+        putInPlace(withPages);
+        Db->SetCreateMissing(true);
+        Db->Open();
+        EXPECT_EQ(Value("SELECT A FROM ZZ_FIRST"), "1") << withPages;
+        EXPECT_EQ(Value("PRAGMA application_id"), QString::number(Mark)) << withPages;
+        EXPECT_FALSE(Db->TableExists("BIG")) << withPages;
+        Db->Close();
+    }
 }
