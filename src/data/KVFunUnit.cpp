@@ -218,6 +218,53 @@ void GetSqlRowFmt(const QString& DatabaseName, const QString& Fmt, const std::ve
     GetSqlRow(DatabaseName, Format(Fmt, Args), Value);
 }
 
+namespace {
+void BindParam(TParam& Param, const Variant& Value) {
+    switch (Value.type()) {
+    case Variant::Type::Int:
+        Param.SetAsInteger(Value.AsInteger());
+        break;
+    case Variant::Type::Float:
+        Param.SetAsFloat(Value.AsFloat());
+        break;
+    case Variant::Type::Empty:
+    case Variant::Type::Null:
+        Param.Clear();
+        break;
+    default:
+        Param.SetAsString(Value.AsString());
+    }
+}
+
+std::unique_ptr<TQuery> ParamQuery(const QString& Sql, const TSqlParams& Params) {
+    auto q = std::make_unique<TQuery>(nullptr);
+    q->SetDatabaseName(MainDatabaseName);
+    q->SQL().SetText(Sql);
+    for (const auto& [name, value] : Params)
+        BindParam(*q->ParamByName(name), value);
+    return q;
+}
+}  // namespace
+
+int ExecParamSql(const QString& Sql, const TSqlParams& Params) {
+    auto q = ParamQuery(Sql, Params);
+    q->ExecSQL();
+    return q->RowsAffected();
+}
+
+std::unique_ptr<TQuery> OpenParamQuery(const QString& Sql, const TSqlParams& Params) {
+    auto q = ParamQuery(Sql, Params);
+    q->Open();
+    return q;
+}
+
+void GetSqlValueParam(const QString& Sql, const TSqlParams& Params, Variant& Value) {
+    Value = QString();
+    auto q = OpenParamQuery(Sql, Params);
+    if (!q->IsEmpty())
+        Value = q->Fields(0)->AsString();
+}
+
 QString SqlValueText(const QString& Sql) {
     Variant v;
     GetSqlValue(MainDatabaseName, Sql, v);
