@@ -77,10 +77,11 @@ TEST_F(FindValuePicker, APhoneFilterMatchesTheNumberAsAWholeWord) {
     });
     EXPECT_FALSE(PickProviderPhoneFilter(value, id, "B"));
     EXPECT_EQ(value, "13800");
-    EXPECT_EQ(id, "(B.PROVIDER_PHONE_NEW LIKE '% 13800 %' OR PROVIDER_PHONE_NEW LIKE '% 13800')");
+    EXPECT_EQ(id, "(B.PROVIDER_PHONE_NEW LIKE '% 13800 %' ESCAPE '\\' OR B.PROVIDER_PHONE_NEW LIKE '% 13800' ESCAPE '\\')")
+        << "the alias on both references";
     EXPECT_EQ(Value("SELECT group_concat(N) FROM T_PHONES B WHERE " + id), "1,2");
     EXPECT_EQ(PhoneFilterCondition("CLIENT_PHONE_NEW", "1'3", QString()),
-              "(CLIENT_PHONE_NEW LIKE '% 1''3 %' OR CLIENT_PHONE_NEW LIKE '% 1''3')");
+              "(CLIENT_PHONE_NEW LIKE '% 1''3 %' ESCAPE '\\' OR CLIENT_PHONE_NEW LIKE '% 1''3' ESCAPE '\\')");
 
     OnNextModal<TSelectPhoneForm>([](TSelectPhoneForm* f) { f->Button_Close->Click(); });
     EXPECT_TRUE(PickClientPhoneFilter(value, id, QString()));
