@@ -10,6 +10,7 @@
 #include "KVThreadUnit.h"
 #include "ModalDriver.h"
 #include "PurgeDataUnit.h"
+#include "YearTablesUnit.h"
 #include "SelectSumPayMoneyYearFormUnit.h"
 #include "ShellDatabaseFixture.h"
 #include "TableUnit.h"
