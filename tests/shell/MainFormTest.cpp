@@ -9,6 +9,7 @@
 #include "MainFormUnit.h"
 #include "PasswordChangeFormUnit.h"
 #include "PhoneBoxUnit.h"
+#include "ProgramUnit.h"
 #include "RegistrySettingsUnit.h"
 #include "ShellDatabaseFixture.h"
 #include "SingleInstanceUnit.h"
@@ -35,6 +36,7 @@ class MainFormTest : public ShellDatabaseTest {
 protected:
     void SetUp() override {
         ShellDatabaseTest::SetUp();
+        RegisterAllWindows();
         CurrentUserID = "U1";
         CurrentUserName = "王丽";
         CurrentUserIsAdmin = false;
