@@ -180,11 +180,16 @@ std::unique_ptr<TQuery> OpenSqlQueryFocus(const QString& DatabaseName, const QSt
     return q;
 }
 
+namespace {
+// The first field of the first row as text; '' without a row.
+QString FirstValueText(const TQuery& q) {
+    return q.IsEmpty() ? QString() : q.Fields(0)->AsString();
+}
+}  // namespace
+
 void GetSqlValue(const QString& DatabaseName, const QString& Sql, Variant& Value) {
     Value = QString();
-    auto q = OpenSqlQuery(DatabaseName, Sql);
-    if (!q->IsEmpty())
-        Value = q->Fields(0)->AsString();
+    Value = FirstValueText(*OpenSqlQuery(DatabaseName, Sql));
 }
 
 void GetSqlValueFmt(const QString& DatabaseName, const QString& Fmt, const std::vector<Variant>& Args, Variant& Value) {
@@ -260,9 +265,7 @@ std::unique_ptr<TQuery> OpenParamQuery(const QString& Sql, const TSqlParams& Par
 
 void GetSqlValueParam(const QString& Sql, const TSqlParams& Params, Variant& Value) {
     Value = QString();
-    auto q = OpenParamQuery(Sql, Params);
-    if (!q->IsEmpty())
-        Value = q->Fields(0)->AsString();
+    Value = FirstValueText(*OpenParamQuery(Sql, Params));
 }
 
 QString SqlValueText(const QString& Sql) {
