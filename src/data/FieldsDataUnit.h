@@ -1,8 +1,11 @@
 #pragma once
 // The records through which a window describes its rows to its query, grid, find dialog and Excel
 // writer. Arrays are shared by reference: a window keeps the array alive and may change an entry
-// later (a prefix, a value); every holder sees the change.
+// later (a prefix, a value); every holder sees the change. An array may outlive the editors its
+// entries name (a list window shares its checks with an editor it frees), so an entry's control is
+// a guarded reference.
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -33,7 +36,7 @@ struct TFieldsData {
     QString SubField;
     QString SubKeyField;
     bool Required = false;
-    QWidget* Control = nullptr;
+    QPointer<QWidget> Control;  // the editor of the field; cleared when it is destroyed
     bool Visible = true;
 };
 using TFieldsDataArray = std::vector<TFieldsData>;
@@ -53,7 +56,7 @@ struct TCheckData {
     QString TriggerField;
     QString ExtraWhere;
     bool CheckInPreSave = false;
-    QWidget* Control = nullptr;
+    QPointer<QWidget> Control;  // the editor focused on a failure; cleared when it is destroyed
     QString SqlPrefix;
     bool IsDuplicateCheck = false;
     bool SkipIfEmpty = false;

@@ -6,6 +6,7 @@
 #include "GeneralFunUnit.h"
 #include "KVFunUnit.h"
 #include "MoneyFunUnit.h"
+#include "SqlLikeUnit.h"
 
 namespace {
 const QString MsgNoValue = QStringLiteral("必须有一个查找的值");
@@ -40,21 +41,8 @@ QString ParamColumn(const TFieldsData& e) {
     return e.TableAlias.isEmpty() ? e.FindParam : e.TableAlias + QLatin1Char('.') + e.FindParam;
 }
 
-// The text inside a LIKE pattern: the pattern characters and the escape character escaped.
-QString LikeText(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            out += QLatin1Char('\\');
-        out += ch;
-    }
-    return out;
-}
-
 QString LikePattern(const QString& column, const QString& prefix, const QString& text, const QString& suffix) {
-    return column + QStringLiteral(" LIKE ") + QuotedStr(prefix + LikeText(text) + suffix) +
-           QStringLiteral(" ESCAPE '\\'");
+    return LikeCondition(column, prefix, text, suffix);
 }
 
 QString NumberText(const QString& text) {

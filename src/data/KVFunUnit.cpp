@@ -180,11 +180,16 @@ std::unique_ptr<TQuery> OpenSqlQueryFocus(const QString& DatabaseName, const QSt
     return q;
 }
 
+namespace {
+// The first field of the first row as text; '' without a row.
+QString FirstValueText(const TQuery& q) {
+    return q.IsEmpty() ? QString() : q.Fields(0)->AsString();
+}
+}  // namespace
+
 void GetSqlValue(const QString& DatabaseName, const QString& Sql, Variant& Value) {
     Value = QString();
-    auto q = OpenSqlQuery(DatabaseName, Sql);
-    if (!q->IsEmpty())
-        Value = q->Fields(0)->AsString();
+    Value = FirstValueText(*OpenSqlQuery(DatabaseName, Sql));
 }
 
 void GetSqlValueFmt(const QString& DatabaseName, const QString& Fmt, const std::vector<Variant>& Args, Variant& Value) {
@@ -216,6 +221,51 @@ void GetSqlRow(const QString& DatabaseName, const QString& Sql, Variant& Value) 
 
 void GetSqlRowFmt(const QString& DatabaseName, const QString& Fmt, const std::vector<Variant>& Args, Variant& Value) {
     GetSqlRow(DatabaseName, Format(Fmt, Args), Value);
+}
+
+namespace {
+void BindParam(TParam& Param, const Variant& Value) {
+    switch (Value.type()) {
+    case Variant::Type::Int:
+        Param.SetAsInteger(Value.AsInteger());
+        break;
+    case Variant::Type::Float:
+        Param.SetAsFloat(Value.AsFloat());
+        break;
+    case Variant::Type::Empty:
+    case Variant::Type::Null:
+        Param.Clear();
+        break;
+    default:
+        Param.SetAsString(Value.AsString());
+    }
+}
+
+std::unique_ptr<TQuery> ParamQuery(const QString& Sql, const TSqlParams& Params) {
+    auto q = std::make_unique<TQuery>(nullptr);
+    q->SetDatabaseName(MainDatabaseName);
+    q->SQL().SetText(Sql);
+    for (const auto& [name, value] : Params)
+        BindParam(*q->ParamByName(name), value);
+    return q;
+}
+}  // namespace
+
+int ExecParamSql(const QString& Sql, const TSqlParams& Params) {
+    auto q = ParamQuery(Sql, Params);
+    q->ExecSQL();
+    return q->RowsAffected();
+}
+
+std::unique_ptr<TQuery> OpenParamQuery(const QString& Sql, const TSqlParams& Params) {
+    auto q = ParamQuery(Sql, Params);
+    q->Open();
+    return q;
+}
+
+void GetSqlValueParam(const QString& Sql, const TSqlParams& Params, Variant& Value) {
+    Value = QString();
+    Value = FirstValueText(*OpenParamQuery(Sql, Params));
 }
 
 QString SqlValueText(const QString& Sql) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "VariantUnit.h"
@@ -69,6 +70,19 @@ void GetSqlNumber(const QString& DatabaseName, const QString& Sql, Variant& Valu
 // One field: its value; several: an array of the first row's fields; empty result: Null.
 void GetSqlRow(const QString& DatabaseName, const QString& Sql, Variant& Value);
 void GetSqlRowFmt(const QString& DatabaseName, const QString& Fmt, const std::vector<Variant>& Args, Variant& Value);
+
+// ---- statements with bound parameters, on the main database ---------------------------------
+
+// Statement parameters by name (":NAME" in the text); a value is a text or a number.
+using TSqlParams = std::vector<std::pair<QString, Variant>>;
+
+// Runs the statements with the parameters; the number of rows the last one changed. Errors
+// propagate.
+int ExecParamSql(const QString& Sql, const TSqlParams& Params);
+// Opens the result with the parameters; the caller owns it. Errors propagate.
+std::unique_ptr<TQuery> OpenParamQuery(const QString& Sql, const TSqlParams& Params);
+// First field of the first row as text ('' when empty); errors propagate.
+void GetSqlValueParam(const QString& Sql, const TSqlParams& Params, Variant& Value);
 
 // Convenience forms of the fetches.
 QString SqlValueText(const QString& Sql);

@@ -1,6 +1,7 @@
 #include "KVQueryInsertUnit.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include "ConvertUnit.h"
 #include "KVFunUnit.h"
@@ -80,6 +81,42 @@ bool ApplyCounter(TKVQuery& query, const TInsertData& item, TCounterKind kind, b
     return true;
 }
 
+// The values from First to the prefix's last stamp that the stored rows of the table or the other
+// rows of the query hold in Field.
+QSet<QString> TakenStamps(TKVQuery& query, const QString& field, const QString& first, const QString& prefix) {
+    QSet<QString> taken;
+    if (!query.TableName().trimmed().isEmpty()) {
+        auto stored = OpenSqlQuery(query.DatabaseName(), QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= %3 AND %1 <= %4")
+                                                             .arg(field, query.TableName(), QuotedStr(first),
+                                                                  QuotedStr(prefix + QStringLiteral("999999999999"))));
+        for (; !stored->Eof(); stored->Next())
+            taken.insert(stored->Fields(0)->AsString());
+    }
+    TField* shown = query.FieldByName(field);
+    const int current = query.ActiveRecord();
+    for (int i = 0; i < query.RecordBufferCount(); ++i) {
+        if (i == current) continue;
+        query.SetActiveRecord(i);
+        taken.insert(shown->AsString());
+    }
+    query.SetActiveRecord(current);
+    return taken;
+}
+
+// Prefix + the stamp of the first second from now that no row holds.
+void ApplyStamp(TKVQuery& query, const TInsertData& item) {
+    QDateTime moment = QDateTime::currentDateTime();
+    const auto stamp = [&] { return item.Prefix + FormatDateTime(QStringLiteral("yymmddhhnnss"), moment); };
+    QString value = stamp();
+    const QSet<QString> taken = TakenStamps(query, item.FieldName, value, item.Prefix);
+    while (taken.contains(value)) {
+        moment = moment.addSecs(1);
+        value = stamp();
+    }
+    query.FieldByName(item.FieldName)->SetAsString(value);
+    query.NoteGeneratedValue(item.FieldName, value);
+}
+
 }  // namespace
 
 bool ApplyInsertItem(TKVQuery& Query, int Index, bool Regenerate) {
@@ -94,10 +131,7 @@ bool ApplyInsertItem(TKVQuery& Query, int Index, bool Regenerate) {
         return true;
     }
     if (kind == QLatin1String("T")) {
-        const QString value =
-            item.Prefix + FormatDateTime(QStringLiteral("yymmddhhnnss"), QDateTime::currentDateTime());
-        Query.FieldByName(item.FieldName)->SetAsString(value);
-        Query.NoteGeneratedValue(item.FieldName, value);
+        ApplyStamp(Query, item);
         return true;
     }
     TCounterKind counterKind;

@@ -1,6 +1,6 @@
 #pragma once
 // Generated insert values of TKVQuery: fixed values, switches, values copied from another dataset,
-// the time as a record id, and counters one above the largest number stored in the table, per
+// the time as a record id (the first second from now whose id no row holds yet), and counters one above the largest number stored in the table, per
 // prefix and optionally per year, month or day.
 
 #include <QString>

@@ -102,3 +102,21 @@ void GetFieldTypeCode(const QString& TypeName, QString& Code) {
 }
 
 void LoadWarnStockShortage() { WarnStockShortage = GetSysIDOption(SysIDKey::StockShortageReminder); }
+
+int BillNumberPeriodOf(const QString& Text) {
+    bool ok = false;
+    const int period = Text.trimmed().toInt(&ok);
+    return ok && period >= 0 && period <= 2 ? period : 0;
+}
+
+void LoadSysOptions() {
+    FinancialFormat = !GetSysIDOption(SysIDKey::NonFinancialFormat);
+    DateSortDescending = !GetSysIDOption(SysIDKey::DateSortAscending);
+    CheckPaidAmount = GetSysIDOption(SysIDKey::CheckPaidAmount);
+    PrintBillOnCheckout = GetSysIDOption(SysIDKey::PrintBillOnCheckout);
+    FilterBillProducts = GetSysIDOption(SysIDKey::FilterBillProducts);
+    QString period;
+    GetSysIDText(SysIDKey::BillNumberPeriod, period);
+    BillNumberPeriod = BillNumberPeriodOf(period);
+    LoadWarnStockShortage();
+}

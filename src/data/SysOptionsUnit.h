@@ -67,3 +67,9 @@ void GetFieldTypeCode(const QString& TypeName, QString& Code);
 
 // WarnStockShortage := the option "启动出库大于库存提醒" (called once at start-up).
 void LoadWarnStockShortage();
+// The shared option flags from SYS_ID_TABLE, once at start-up: FinancialFormat, DateSortDescending,
+// CheckPaidAmount, PrintBillOnCheckout, FilterBillProducts, BillNumberPeriod (0 to 2, anything else
+// 0) and WarnStockShortage.
+void LoadSysOptions();
+// The numbering period a stored text names: 0, 1 or 2; anything else 0.
+int BillNumberPeriodOf(const QString& Text);

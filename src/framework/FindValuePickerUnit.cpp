@@ -7,6 +7,7 @@
 #include "CodeTreeFunUnit.h"
 #include "KVFunUnit.h"
 #include "SelectClientRegionFormUnit.h"
+#include "SelectEmployeeFormUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectFindNumberFormUnit.h"
 #include "SelectFormUnit.h"
@@ -15,6 +16,7 @@
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
 #include "ShowPictureFormUnit.h"
+#include "SqlLikeUnit.h"
 
 namespace {
 // Frees a window when the pick ends, however it ends.
@@ -75,22 +77,26 @@ bool PickTreeFilter(TPicker* Picker, QString& Value, QString& ID, const QString&
 }  // namespace
 
 QString ValueListPickSql(const QString& Column, const QString& Table, const QString& Value) {
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %1 LIKE %3 ORDER BY %1")
-        .arg(Column, Table, QuotedStr(QLatin1Char('%') + Value + QLatin1Char('%')));
+    return QStringLiteral("SELECT ") + Column + QStringLiteral(" FROM ") + Table + QStringLiteral(" WHERE ") +
+           LikeCondition(Column, QStringLiteral("%"), Value, QStringLiteral("%")) + QStringLiteral(" ORDER BY ") + Column;
 }
 
 QString ProviderNamePickSql(const QString& Value) {
-    return QStringLiteral(
-               "SELECT PROVIDER_ID,PROVIDER_NAME FROM KV_PROVIDER_TABLE WHERE PROVIDER_NAME LIKE %1"
-               " ORDER BY PROVIDER_NAME")
-        .arg(QuotedStr(QLatin1Char('%') + Value + QLatin1Char('%')));
+    return QStringLiteral("SELECT PROVIDER_ID,PROVIDER_NAME FROM KV_PROVIDER_TABLE WHERE ") +
+           LikeCondition(QStringLiteral("PROVIDER_NAME"), QStringLiteral("%"), Value, QStringLiteral("%")) +
+           QStringLiteral(" ORDER BY PROVIDER_NAME");
 }
 
 QString PhoneFilterCondition(const QString& Column, const QString& Number, const QString& Alias) {
-    const QString first = Alias.isEmpty() ? Column : Alias + QLatin1Char('.') + Column;
-    return QStringLiteral("(%1 LIKE %2 OR %3 LIKE %4)")
-        .arg(first, QuotedStr(QStringLiteral("% ") + Number + QStringLiteral(" %")), Column,
-             QuotedStr(QStringLiteral("% ") + Number));
+    const QString column = Alias.isEmpty() ? Column : Alias + QLatin1Char('.') + Column;
+    const QString blank = QStringLiteral(" ");
+    return QLatin1Char('(') + LikeCondition(column, QStringLiteral("%") + blank, Number, blank + QStringLiteral("%")) +
+           QStringLiteral(" OR ") + LikeCondition(column, QStringLiteral("%") + blank, Number, QString()) +
+           QLatin1Char(')');
+}
+
+QString EmployeeFilterCondition(const QString& Name, const QString& ID) {
+    return QStringLiteral("EMPLOYEE_NAME = ") + QuotedStr(Name) + QStringLiteral(" AND EMPLOYEE_ID = ") + QuotedStr(ID);
 }
 
 void PickTextFieldValue(const QString& Column, const QString& Table, QString& Value, QString& ID,
@@ -161,4 +167,21 @@ void ShowPictureFile(const QString& Caption, const QString& FileName, const QStr
         ShowInFront(viewer.get());
     else
         ShowWarning(QStringLiteral("图片文件打开错误"));
+}
+
+void PickEmployeeName(TSelectEmployeeForm* Picker, QString& Value, QString& ID) {
+    if (!Picker || !ShowInFront(Picker)) return;
+    const QString name = Picker->Query_Select->FieldByName(QStringLiteral("EMPLOYEE_NAME"))->AsString();
+    Value = name;
+    ID = QString(name).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+bool PickEmployeeFilter(TSelectEmployeeForm* Picker, QString& DisplayText, QString& SqlText) {
+    SqlText.clear();
+    if (!Picker || !ShowInFront(Picker)) return true;
+    TKVQuery* row = Picker->Query_Select;
+    const QString name = row->FieldByName(QStringLiteral("EMPLOYEE_NAME"))->AsString();
+    DisplayText = name;
+    SqlText = EmployeeFilterCondition(name, row->FieldByName(QStringLiteral("EMPLOYEE_ID"))->AsString());
+    return true;
 }

@@ -7,17 +7,22 @@
 #include <QString>
 
 class TSelectClientRegionForm;
+class TSelectEmployeeForm;
 class TSelectProviderRegionForm;
 class TSelectEndproductTypeForm;
 
 // ---- the statements and conditions, without windows
-// "SELECT C FROM T WHERE C LIKE '%Value%' ORDER BY C", Value's quotes doubled.
+// Every text enters as a literal with its quotes doubled; LIKE patterns match the text literally
+// ("%", "_" and "\" escaped).
+// "SELECT C FROM T WHERE C LIKE '%Value%' ESCAPE '\' ORDER BY C".
 QString ValueListPickSql(const QString& Column, const QString& Table, const QString& Value);
 // The suppliers' PROVIDER_ID and PROVIDER_NAME whose name contains Value, by name.
 QString ProviderNamePickSql(const QString& Value);
-// "(col LIKE '% n %' OR col LIKE '% n')": n as a whole number inside the blank-padded phone list
-// Column or at its end; with Alias the first reference is Alias.col.
+// "(col LIKE '% n %' ESCAPE '\' OR col LIKE '% n' ESCAPE '\')": n as a whole number inside the
+// blank-padded phone list Column or at its end; with Alias both references are Alias.col.
 QString PhoneFilterCondition(const QString& Column, const QString& Number, const QString& Alias);
+// "EMPLOYEE_NAME = 'name' AND EMPLOYEE_ID = 'id'".
+QString EmployeeFilterCondition(const QString& Name, const QString& ID);
 
 // ---- the text-field value lists: ID := "0", Value := the picked value
 void PickTextFieldValue(const QString& Column, const QString& Table, QString& Value, QString& ID,
@@ -103,6 +108,14 @@ bool PickEndproductTypeFilter(TSelectEndproductTypeForm* Picker, QString& Value,
 // ---- the stock number condition of the minimum and maximum stock fields: compare with the
 // current stock (ID "ENDPRODUCT_NUMBER", Value StockCaption) or with a typed number.
 void PickStockNumberCondition(QString& Value, QString& ID, const QString& FieldCaption, const QString& StockCaption);
+
+// ---- the employee pickers, on the caller's kept picker (shown in front, modally; left alive)
+// PickEmployeeName: Value := the chosen EMPLOYEE_NAME, ID := that name with its quotes doubled and
+// one quote appended (the code the find dialog takes the name with). Cancelled: both unchanged.
+void PickEmployeeName(TSelectEmployeeForm* Picker, QString& Value, QString& ID);
+// PickEmployeeFilter: SqlText := '' first; on OK DisplayText := the chosen EMPLOYEE_NAME and
+// SqlText := EmployeeFilterCondition of its name and number. Always True.
+bool PickEmployeeFilter(TSelectEmployeeForm* Picker, QString& DisplayText, QString& SqlText);
 
 // ---- the picture viewer of an attached picture (BMP or JPEG by TitleName's extension).
 void ShowPictureFile(const QString& Caption, const QString& FileName, const QString& TitleName);

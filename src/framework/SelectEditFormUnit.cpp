@@ -5,11 +5,13 @@
 #include "KVBaseFormUnit.h"
 #include "KVFunUnit.h"
 #include "SharedState.h"
+#include "SqlLikeUnit.h"
 
 TValueListSql ValueListStatements(const QString& F, const QString& T) {
     TValueListSql sql;
     sql.List = QStringLiteral("SELECT *  FROM ") + T + QStringLiteral(" ORDER BY ") + F;
-    sql.Search = QStringLiteral("SELECT *  FROM %1 WHERE %2 LIKE :FIND_TEXT ORDER BY %2").arg(T.trimmed(), F);
+    sql.Search = QStringLiteral("SELECT *  FROM ") + T.trimmed() + QStringLiteral(" WHERE ") +
+                 LikeParamCondition(F, QStringLiteral("FIND_TEXT")) + QStringLiteral(" ORDER BY ") + F;
     sql.Modify = QStringLiteral(
                      "update %1 set %2 = :%2, EDIT_NAME = :EDIT_NAME, EDIT_DATE = :EDIT_DATE,"
                      " CREATE_NAME = :CREATE_NAME, CREATE_DATE = :CREATE_DATE where %2 = :OLD_%2")
@@ -202,7 +204,8 @@ void TSelectEditForm::Reopen(const QString& Sql, const QString& Pattern) {
 void TSelectEditForm::KVEdit1KeyDown(TObject*, WORD& Key, TShiftState) {
     if (Key != VK::Return) return;
     const QString text = KVEdit1->Text().trimmed();
-    Reopen(ValueListStatements(FFieldName, FTableName).Search, QLatin1Char('%') + text + QLatin1Char('%'));
+    Reopen(ValueListStatements(FFieldName, FTableName).Search,
+           LikeBindPattern(QStringLiteral("%"), text, QStringLiteral("%")));
     KVEdit1->SetText(text);
     KVEdit1->SetFocus();
     Key = 0;

@@ -3,9 +3,15 @@
 // keys (the class name without the leading "T", "ClientForm"), and whoever opens a window of another
 // subsystem creates it through the registry, never by including that subsystem's windows.
 //
-//     static const bool registered = RegisterWindowFactory("ClientForm", [](TComponent* Owner) {
-//         return CreateForm<TClientForm>(Owner);
-//     });
+// Each business folder registers its windows in its own Register<Folder>Windows(), which the program
+// calls before the main window exists (RegisterAllWindows). A static initialiser does not do: the
+// linker leaves out an object file of a static library that nothing references, and its
+// registration with it.
+//
+//     void RegisterClientsWindows() {
+//         RegisterWindowFactory(QStringLiteral("ClientForm"),
+//                               [](TComponent* Owner) -> TForm* { return CreateForm<TClientForm>(Owner); });
+//     }
 
 #include <QString>
 #include <functional>
@@ -15,7 +21,7 @@ class TForm;
 
 using TWindowFactory = std::function<TForm*(TComponent* Owner)>;
 
-// Registers (or replaces) the factory of a window key; returns True for static registration.
+// Registers (or replaces) the factory of a window key; always True.
 bool RegisterWindowFactory(const QString& WindowKey, TWindowFactory Factory);
 void UnregisterWindowFactory(const QString& WindowKey);
 bool HasWindowFactory(const QString& WindowKey);

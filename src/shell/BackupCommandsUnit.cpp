@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "DataFileUnit.h"
 #include "DataModuleUnit.h"
 #include "DatabaseUnit.h"
 #include "GeneralFunUnit.h"
@@ -144,14 +145,10 @@ bool PackAfterBackup(const TBackupCommandContext& context, const QString& archiv
     }
 }
 
-QString DocumentsFolder() {
-    return WithSlash(ProgramDirectory) + QStringLiteral("DataFile");
-}
-
 // Offers the copy of the attachment folder and shows where the archive went. With the progress
 // window open (the backup at start) it stays open during the question.
 void FinishWithDocuments(const QString& archive, const QString& copy, TKVThread& thread, bool keepOpenForQuestion) {
-    if (!IsDirectory(DocumentsFolder())) {
+    if (!IsDirectory(DataFileFolder(false))) {
         thread.Finish();
         ShowWarning(SavedTo + archive);
         return;
@@ -165,7 +162,7 @@ void FinishWithDocuments(const QString& archive, const QString& copy, TKVThread&
         return;
     }
     thread.Start();
-    const bool copied = ShellCopy(DocumentsFolder(), copy);
+    const bool copied = ShellCopy(DataFileFolder(false), copy);
     thread.Finish();
     if (copied)
         ShowWarning(SavedTo + archive);

@@ -1,7 +1,6 @@
 #include "DeleteDataFormUnit.h"
 
-#include <QDir>
-
+#include "DataFileUnit.h"
 #include "DataModuleUnit.h"
 #include "DatabaseUnit.h"
 #include "DateFormUnit.h"
@@ -105,8 +104,7 @@ std::function<void()> TDeleteDataForm::PrepareOption(int Option) {
     case TPurgeOption::AllData: {
         if (!AskYesNo(QStringLiteral("是否删除全部数据库资料")))
             return {};
-        const QString folder =
-            ProgramDirectory.isEmpty() ? QString() : QDir(ProgramDirectory).filePath(QStringLiteral("DataFile"));
+        const QString folder = DataFileFolder(false);
         return [folder] { DeleteAllData(MainDatabaseName, folder); };
     }
     default: {

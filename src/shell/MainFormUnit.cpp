@@ -192,7 +192,6 @@ void RegisterShellWindows() {
 }
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
-    RegisterShellWindows();
     SetName(QStringLiteral("MainForm"));
     SetCaption(QStringLiteral("青岚zezodered"));
     SetKeyPreview(true);
@@ -423,7 +422,6 @@ void TMainForm::FormCreate(TObject*) {
         CompanyFax = found ? company->Fields(1)->AsString() : QString();
         CompanyAddress = found ? company->Fields(2)->AsString() : QString();
     }
-    FinancialFormat = !GetSysIDOption(SysIDKey::NonFinancialFormat);
     EmployeeIDCaption = SqlValueText(
         QStringLiteral("SELECT FIELD_DISPLAY_NAME FROM SYS_EMPLOYEE_FIELD_TABLE WHERE FIELD_NAME = 'EMPLOYEE_ID'"));
     if (EmployeeIDCaption.isEmpty())
@@ -434,7 +432,6 @@ void TMainForm::FormCreate(TObject*) {
         EmployeeNameCaption = QStringLiteral("员工姓名");
     ClearUnitDecimalsCache();
     TakeIncomingNumbers();
-    DateSortDescending = !GetSysIDOption(SysIDKey::DateSortAscending);
     const int width = screen.width();
     KVStatusBar->Panels(0)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 3)));
     KVStatusBar->Panels(1)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 2)));

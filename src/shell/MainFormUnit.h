@@ -37,7 +37,7 @@ extern const QString CallerIdOpenText;    // "来电显示打开"
 extern const QString CallerIdClosedText;  // "来电显示关闭"
 // The window key under which the incoming-call window is registered.
 extern const QString IncomingCallWindowKey;
-// Registers the shell's own windows that pass the command gate (the password change).
+// Registers the shell's own windows that pass the command gate (users, the password change).
 void RegisterShellWindows();
 
 class TMainForm : public TForm {

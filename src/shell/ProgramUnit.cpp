@@ -4,25 +4,31 @@
 
 #include "ApplicationUnit.h"
 #include "CallerIdSchemaUnit.h"
+#include "CallerIdWindowsUnit.h"
 #include "ClientsSchemaUnit.h"
+#include "ClientsWindowsUnit.h"
 #include "DBErrorsUnit.h"
 #include "DataModuleUnit.h"
 #include "DataSchemaUnit.h"
 #include "DatabaseUnit.h"
 #include "DeliverySchemaUnit.h"
+#include "DeliveryWindowsUnit.h"
 #include "EmployeeFieldLayoutUnit.h"
 #include "ExceptionTextsUnit.h"
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "MainFormUnit.h"
 #include "ProductsSchemaUnit.h"
+#include "ProductsWindowsUnit.h"
 #include "PurchasingSchemaUnit.h"
+#include "PurchasingWindowsUnit.h"
 #include "RightsSchemaUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
 #include "ShellSchemaUnit.h"
 #include "StaffSchemaUnit.h"
+#include "StaffWindowsUnit.h"
 #include "StartupUnit.h"
 #include "SysOptionsUnit.h"
 #include "ValueListSchemaUnit.h"
@@ -43,6 +49,16 @@ void RegisterAllSchemas() {
     RegisterRightsSchema();
     RegisterValueListSchema();
     RegisterShellSchema();
+}
+
+void RegisterAllWindows() {
+    RegisterClientsWindows();
+    RegisterProductsWindows();
+    RegisterDeliveryWindows();
+    RegisterCallerIdWindows();
+    RegisterPurchasingWindows();
+    RegisterStaffWindows();
+    RegisterShellWindows();
 }
 
 namespace {
@@ -85,13 +101,14 @@ std::unique_ptr<TForm> StartMainWindow() {
     }
     try {
         ClearUnitDecimalsCache();
-        LoadWarnStockShortage();
+        LoadSysOptions();
     } catch (const std::exception& e) {
         ShowError(DatabaseStartErrorText(e, DM->MainDatabase->FilePath()));
         FreeDataModule();
         return nullptr;
     }
 
+    RegisterAllWindows();
     return std::unique_ptr<TForm>(CreateForm<TMainForm>(nullptr));
 }
 

@@ -9,6 +9,8 @@ extern const QString ApplicationTitle;
 
 // Registers the tables of every subsystem in the schema catalogue.
 void RegisterAllSchemas();
+// Registers the windows and pick services of every business folder and of the shell.
+void RegisterAllWindows();
 
 // Creates the data module (a fresh installation first gets its alias) and, when the alias exists,
 // connects the database and creates the main window (TMainForm). Returns nullptr when the start

@@ -8,6 +8,7 @@
 #include "QueryUnit.h"
 #include "SqliteUnit.h"
 #include "SysUtilsUnit.h"
+#include "YearTablesUnit.h"
 
 namespace {
 
@@ -53,10 +54,6 @@ QString YearAtMost(const char* table, const char* column) {
 }
 
 }  // namespace
-
-QStringList YearTableNames(const QString& Year) {
-    return {QStringLiteral("KV_%1_SELL_MASTER_TABLE").arg(Year), QStringLiteral("KV_%1_SELL_DETAIL_TABLE").arg(Year)};
-}
 
 const QStringList& AllDataTables() {
     static const QStringList tables = {
@@ -128,7 +125,8 @@ void DeleteAllData(const QString& DatabaseName, const QString& DataFileFolder) {
         years.SQL().SetText(QStringLiteral("SELECT SUM_YEAR FROM KV_SUM_YEAR_TABLE"));
         years.Open();
         for (; !years.Eof(); years.Next())
-            statements << DropYearTables(years.Fields(0)->AsString());
+            if (const QString year = years.Fields(0)->AsString(); IsSettlementYear(year))
+                statements << DropYearTables(year);
     }
     for (const QString& table : AllDataTables())
         statements << QStringLiteral("DELETE FROM ") + table;

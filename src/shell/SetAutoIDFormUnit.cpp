@@ -88,9 +88,7 @@ void TSetAutoIDForm::FormShow(TObject*) {
     // The stored period, not a cache that only some windows load.
     QString period;
     GetSysIDText(SysIDKey::BillNumberPeriod, period);
-    bool ok = false;
-    const int index = period.trimmed().toInt(&ok);
-    RadioGroup1->SetItemIndex(ok && index >= 0 && index <= 2 ? index : 0);
+    RadioGroup1->SetItemIndex(BillNumberPeriodOf(period));
     BillNumberPeriod = RadioGroup1->ItemIndex();
 }
 

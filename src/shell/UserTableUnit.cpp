@@ -14,21 +14,6 @@ namespace {
 const QString Yes = QStringLiteral("是");
 const QString Active = QStringLiteral("有效");
 
-std::unique_ptr<TQuery> ParamQuery(const QString& Sql, const TSqlParams& Params) {
-    auto q = std::make_unique<TQuery>(nullptr);
-    q->SetDatabaseName(MainDatabaseName);
-    q->SQL().SetText(Sql);
-    for (const auto& [name, value] : Params)
-        q->ParamByName(name)->SetAsString(value);
-    return q;
-}
-
-std::unique_ptr<TQuery> OpenParamQuery(const QString& Sql, const TSqlParams& Params) {
-    auto q = ParamQuery(Sql, Params);
-    q->Open();
-    return q;
-}
-
 // The stored password of a user row; nothing when no row has the id.
 bool StoredPassword(const QString& UserID, QString& Stored) {
     auto q = OpenParamQuery(QStringLiteral("SELECT USE_PASSWORD FROM SYS_USER_TABLE WHERE USE_ID = :USE_ID"),
@@ -40,8 +25,6 @@ bool StoredPassword(const QString& UserID, QString& Stored) {
 }
 
 }  // namespace
-
-void ExecParamSql(const QString& Sql, const TSqlParams& Params) { ParamQuery(Sql, Params)->ExecSQL(); }
 
 int CountAdministrators() {
     return static_cast<int>(SqlNumber(QStringLiteral("SELECT  Count(USE_ID) from SYS_USER_TABLE WHERE  SYS_USER ='是'")));
@@ -83,11 +66,9 @@ bool CheckUserPassword(const QString& UserID, const QString& Password) {
 
 bool SetUserPassword(const QString& UserID, const QString& Password) {
     try {
-        auto q = ParamQuery(QStringLiteral("UPDATE SYS_USER_TABLE SET USE_PASSWORD = :USE_PASSWORD WHERE USE_ID = :USE_ID"),
+        return ExecParamSql(QStringLiteral("UPDATE SYS_USER_TABLE SET USE_PASSWORD = :USE_PASSWORD WHERE USE_ID = :USE_ID"),
                             {{QStringLiteral("USE_PASSWORD"), PasswordDigest(Password)},
-                             {QStringLiteral("USE_ID"), UserID}});
-        q->ExecSQL();
-        return q->RowsAffected() == 1;
+                             {QStringLiteral("USE_ID"), UserID}}) == 1;
     } catch (const std::exception&) {
         return false;
     }

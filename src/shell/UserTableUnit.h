@@ -5,14 +5,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <utility>
-#include <vector>
 
-// Statement parameters by name.
-using TSqlParams = std::vector<std::pair<QString, QString>>;
-
-// Runs the statements on the main database with the parameters; errors propagate.
-void ExecParamSql(const QString& Sql, const TSqlParams& Params);
+#include "KVFunUnit.h"
 
 // The user a logon found.
 struct TLogonUser {

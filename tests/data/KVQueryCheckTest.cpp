@@ -147,6 +147,29 @@ TEST_F(KVQueryCheckTest, OnlyANumberTheComponentGeneratedIsGeneratedAnew) {
     EXPECT_EQ(Rows("ORDER_ID = 1"), "1");
 }
 
+// A list window's check array outlives the editor that named its controls.
+TEST_F(KVQueryCheckTest, ARefusalWhoseEditorWasFreedShowsItsMessage) {
+    AddBill("B1", "甲");
+    auto* editor = new TTestEdit(&Window, "Edit_id");
+    AddUniqueCheck("BILL_ID", "C", "单据编号重复").Control = editor;
+    auto fields = std::make_shared<TFieldsDataArray>(1, Field("CLIENT_NAME", "客户名称"));
+    (*fields)[0].Required = true;
+    (*fields)[0].Control = editor;
+    Query->SetFieldsData(fields);
+    delete editor;
+    EXPECT_FALSE(Checks->front().Control);
+    EXPECT_FALSE(fields->front().Control);
+    Query->OpenQuery();
+
+    Append("B2");
+    EXPECT_THROW(Query->SaveRecord(), EAbort);
+    Query->FieldByName("CLIENT_NAME")->SetAsString("乙");
+    Query->FieldByName("BILL_ID")->SetAsString("B1");
+    EXPECT_THROW(Query->SaveRecord(), EAbort);
+    EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{"客户名称必须有一个值", "单据编号重复"}));
+    EXPECT_EQ(Query->State(), dsInsert);
+}
+
 TEST_F(KVQueryCheckTest, UniquenessRunsOnNewRecordsAndChangedFieldsOnly) {
     AddBill("B1", "甲", "", 1);
     AddBill("B2", "乙", "", 1);  // an old duplicate

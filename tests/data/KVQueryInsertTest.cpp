@@ -2,6 +2,7 @@
 // copies from another dataset, time stamps, and their failures.
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "KVQueryTestFixture.h"
 
@@ -155,6 +156,31 @@ TEST_F(KVQueryInsertTest, FixedValuesSwitchesCopiesAndTimeStamps) {
     EXPECT_TRUE(query->RegenerateInsertValue("BILL_ID"));
     EXPECT_FALSE(query->RegenerateInsertValue("NO_SUCH_FIELD"));
     EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+// Ids stamped within one second no longer clash: each append takes the first second whose id no
+// stored row and no other row of the query holds.
+TEST_F(KVQueryInsertTest, TimeStampsSkipTheIdsRowsAlreadyHold) {
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList stored;
+    for (int s = -1; s <= 4; ++s) stored << "R" + now.addSecs(s).toString("yyMMddHHmmss");
+    for (const QString& id : stored) Exec("INSERT INTO KV_BILL_TABLE (BILL_ID) VALUES ('" + id + "')");
+    TKVQuery* query = QueryWith(Item("T", "BILL_ID", 0, "R"));
+    query->OpenQuery();
+
+    QStringList ids;
+    for (const bool write : {true, false, false}) {
+        query->AppendRecord();
+        ids << query->FieldByName("BILL_ID")->AsString();
+        query->LocalOnly = !write;  // the later ones stay in the query's cached rows
+        query->SaveRecord();
+    }
+    EXPECT_TRUE(Boxes.Shown.empty());
+    for (const QString& id : ids) {
+        EXPECT_FALSE(stored.contains(id)) << id.toStdString();
+        EXPECT_GT(id, stored.last()) << "the stored next seconds are skipped";
+    }
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 3) << ids.join(',').toStdString();
 }
 
 }  // namespace

@@ -82,6 +82,36 @@ TEST_F(SysOptionsTest, StockShortageFlagLoadsFromItsOption) {
     EXPECT_TRUE(WarnStockShortage);
 }
 
+TEST_F(SysOptionsTest, StoredOptionsReachTheSharedFlags) {
+    for (const bool stored : {false, true}) {
+        const QString yes = stored ? "是" : "否";
+        for (const QString& key : {SysIDKey::NonFinancialFormat, SysIDKey::DateSortAscending,
+                                   SysIDKey::CheckPaidAmount, SysIDKey::PrintBillOnCheckout,
+                                   SysIDKey::FilterBillProducts, SysIDKey::StockShortageReminder})
+            SaveSysIDValue(key, yes);
+        SaveSysIDValue(SysIDKey::BillNumberPeriod, stored ? "2" : "1");
+        LoadSysOptions();
+        EXPECT_EQ(FinancialFormat, !stored);
+        EXPECT_EQ(DateSortDescending, !stored);
+        EXPECT_EQ(CheckPaidAmount, stored);
+        EXPECT_EQ(PrintBillOnCheckout, stored);
+        EXPECT_EQ(FilterBillProducts, stored);
+        EXPECT_EQ(WarnStockShortage, stored);
+        EXPECT_EQ(BillNumberPeriod, stored ? 2 : 1);
+    }
+}
+
+TEST_F(SysOptionsTest, ABillNumberPeriodOutsideZeroToTwoCountsAsDaily) {
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {" 1 ", 1}, {"2", 2}, {"3", 0}, {"-1", 0},
+                                                 {"", 0},  {"1a", 0}, {"１", 0}};
+    for (const auto& [text, period] : cases) {
+        SaveSysIDValue(SysIDKey::BillNumberPeriod, QString::fromUtf8(text));
+        BillNumberPeriod = 7;
+        LoadSysOptions();
+        EXPECT_EQ(BillNumberPeriod, period) << text;
+    }
+}
+
 TEST_F(SysOptionsTest, DecimalsAndTaxPerArea) {
     int decimals = -1;
     QString rule, tax = QStringLiteral("old");

@@ -3,6 +3,8 @@
 #include <QImage>
 
 #include "FindValuePickerUnit.h"
+#include "KVFindConditionUnit.h"
+#include "SelectEmployeeFormUnit.h"
 #include "PickersFixture.h"
 #include "SelectFindNumberFormUnit.h"
 #include "SelectFormUnit.h"
@@ -77,10 +79,11 @@ TEST_F(FindValuePicker, APhoneFilterMatchesTheNumberAsAWholeWord) {
     });
     EXPECT_FALSE(PickProviderPhoneFilter(value, id, "B"));
     EXPECT_EQ(value, "13800");
-    EXPECT_EQ(id, "(B.PROVIDER_PHONE_NEW LIKE '% 13800 %' OR PROVIDER_PHONE_NEW LIKE '% 13800')");
+    EXPECT_EQ(id, "(B.PROVIDER_PHONE_NEW LIKE '% 13800 %' ESCAPE '\\' OR B.PROVIDER_PHONE_NEW LIKE '% 13800' ESCAPE '\\')")
+        << "the alias on both references";
     EXPECT_EQ(Value("SELECT group_concat(N) FROM T_PHONES B WHERE " + id), "1,2");
     EXPECT_EQ(PhoneFilterCondition("CLIENT_PHONE_NEW", "1'3", QString()),
-              "(CLIENT_PHONE_NEW LIKE '% 1''3 %' OR CLIENT_PHONE_NEW LIKE '% 1''3')");
+              "(CLIENT_PHONE_NEW LIKE '% 1''3 %' ESCAPE '\\' OR CLIENT_PHONE_NEW LIKE '% 1''3' ESCAPE '\\')");
 
     OnNextModal<TSelectPhoneForm>([](TSelectPhoneForm* f) { f->Button_Close->Click(); });
     EXPECT_TRUE(PickClientPhoneFilter(value, id, QString()));
@@ -160,4 +163,76 @@ TEST_F(FindValuePicker, ThePictureViewerShowsAPictureOrSaysItCannotOpenIt) {
     ShowPictureFile("客户图片", bmp, "门头.jpg");
     ASSERT_GE(Boxes.Shown.size(), 2u);
     EXPECT_EQ(Boxes.LastText(), "图片文件打开错误");
+}
+
+class EmployeePickers : public PickersTest {
+protected:
+    void SetUp() override {
+        PickersTest::SetUp();
+        Exec("INSERT INTO KV_EMPLOYEE_TABLE (COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME) VALUES "
+             "('G001', 'R1', 'E1', 'O''Neil'), ('G001', 'R2', 'E2', '王芳'), ('G001', 'R3', 'E3', '王芳'), "
+             "('G001', 'R4', 'E4', 'O''Neil2')");
+        Picker = CreateForm<TSelectEmployeeForm>(nullptr);
+    }
+    void TearDown() override {
+        Picker->Free();
+        PickersTest::TearDown();
+    }
+    // The next showing of the picker confirms the employee of that number, or is closed.
+    void Answer(const QString& EmployeeID) {
+        OnNextModal<TSelectEmployeeForm>([EmployeeID](TSelectEmployeeForm* f) {
+            if (EmployeeID.isEmpty()) {
+                f->Button_Cancel->Click();
+                return;
+            }
+            ASSERT_TRUE(f->Query_Select->Locate("EMPLOYEE_ID", Variant(EmployeeID)));
+            f->Button_OK->Click();
+        });
+    }
+    QString Selected(const QString& Condition) {
+        return Value("SELECT group_concat(EMPLOYEE_ID) FROM KV_EMPLOYEE_TABLE WHERE " + Condition);
+    }
+    TSelectEmployeeForm* Picker = nullptr;
+};
+
+TEST_F(EmployeePickers, TheNamePickerGivesTheNameForAnExactFind) {
+    QString value = "typed", id;
+    Answer("E1");
+    PickEmployeeName(Picker, value, id);
+    EXPECT_EQ(value, "O'Neil");
+    EXPECT_EQ(id, "O''Neil'");
+    // The find dialog takes the name into its value and compares the column with it.
+    TFieldsData entry;
+    entry.FieldName = "EMPLOYEE_NAME";
+    entry.Caption = "员工姓名";
+    entry.DataType = "C";
+    entry.FindType = "DT";
+    TFindCondition condition;
+    ASSERT_TRUE(BuildFindCondition(entry, {"=", value, {}, {}, value, id}, condition));
+    EXPECT_EQ(Selected(condition.Sql), "E1");
+
+    value = "typed";
+    id.clear();
+    Answer({});
+    PickEmployeeName(Picker, value, id);
+    EXPECT_EQ(value, "typed");
+    EXPECT_TRUE(id.isEmpty());
+}
+
+TEST_F(EmployeePickers, TheFilterPickerTellsEmployeesOfOneNameApart) {
+    QString text = "typed", sql = "old";
+    Answer("E3");
+    EXPECT_TRUE(PickEmployeeFilter(Picker, text, sql));
+    EXPECT_EQ(text, "王芳");
+    EXPECT_EQ(Selected(sql), "E3");
+    Answer("E1");
+    EXPECT_TRUE(PickEmployeeFilter(Picker, text, sql));
+    EXPECT_EQ(sql, "EMPLOYEE_NAME = 'O''Neil' AND EMPLOYEE_ID = 'E1'");
+    EXPECT_EQ(Selected(sql), "E1");
+
+    text = "typed";
+    Answer({});
+    EXPECT_TRUE(PickEmployeeFilter(Picker, text, sql));
+    EXPECT_EQ(text, "typed");
+    EXPECT_TRUE(sql.isEmpty());
 }

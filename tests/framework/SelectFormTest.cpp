@@ -129,5 +129,11 @@ TEST_F(SelectEditFormTest, SearchFindsQuotesAndAllDataListsEverything) {
     EXPECT_EQ(Rows(), 3);
     form->button_All->Click();
     EXPECT_EQ(form->Query->RecordCount(), 3);
+    Exec("INSERT INTO KV_CLIENT_TEXT_FIELD1_TABLE (CLIENT_TEXT_FIELD1) VALUES ('5%')");
+    form->KVEdit1->SetText("%");
+    enter = VK::Return;
+    form->KVEdit1->OnKeyDown(form->KVEdit1, enter, 0);
+    ASSERT_EQ(form->Query->RecordCount(), 1) << "a typed % matches itself";
+    EXPECT_EQ(form->Query->FieldByName("CLIENT_TEXT_FIELD1")->AsString(), "5%");
     form->Free();
 }

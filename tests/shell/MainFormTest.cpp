@@ -9,10 +9,12 @@
 #include "MainFormUnit.h"
 #include "PasswordChangeFormUnit.h"
 #include "PhoneBoxUnit.h"
+#include "ProgramUnit.h"
 #include "RegistrySettingsUnit.h"
 #include "ShellDatabaseFixture.h"
 #include "SingleInstanceUnit.h"
 #include "SysOptionsUnit.h"
+#include "WindowFactoryUnit.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ class MainFormTest : public ShellDatabaseTest {
 protected:
     void SetUp() override {
         ShellDatabaseTest::SetUp();
+        RegisterAllWindows();
         CurrentUserID = "U1";
         CurrentUserName = "王丽";
         CurrentUserIsAdmin = false;
@@ -110,6 +113,50 @@ TEST_F(MainFormTest, TheGateRefusesWithoutTheBrowseRightAndReportsWindowsNotBuil
     Main->KVMain->MaintenanceWindowOpen = true;
     Main->MenuItem("N30")->Click();
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{WindowOpeningBlockedText});
+}
+
+// A stand-in for the client list, registered by a function of its folder as RegisterClientsWindows
+// registers the real one.
+class TClientForm : public TForm {
+public:
+    explicit TClientForm(TComponent* AOwner) : TForm(AOwner) {
+        ++Made;
+        SetName("ClientForm");
+        SetCaption("客户资料录入编辑窗口");
+    }
+    static inline int Made = 0;
+};
+void RegisterFixtureClientsWindows() {
+    RegisterWindowFactory("ClientForm", [](TComponent* Owner) -> TForm* { return CreateForm<TClientForm>(Owner); });
+}
+
+TEST_F(MainFormTest, AWindowAFolderRegisteredPassesTheGateAndComesForwardTheSecondTime) {
+    struct TUnregister {
+        ~TUnregister() { UnregisterWindowFactory("ClientForm"); }
+    } unregister;
+    TClientForm::Made = 0;
+    RegisterFixtureClientsWindows();
+    Create();
+    Main->MenuItem("N30")->Click();
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{RightsRefusalText("客户资料录入编辑")});
+    EXPECT_EQ(TClientForm::Made, 0);
+
+    Grant(1, 1, "是");  // 客户资料录入编辑
+    Grant(1, 2, "是");  // 送水单据录入编辑
+    Boxes.Clear();
+    Main->MenuItem("N30")->Click();
+    QPointer<TForm> first = Main->OpenWindows["ClientForm"];
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->Owner(), Main);
+    ASSERT_EQ(WindowMenu()->Count(), 1);
+    EXPECT_EQ(WindowMenu()->Items(0)->Caption(), QStringLiteral("客户资料录入编辑"));
+    Main->MenuItem("N30")->Click();
+    EXPECT_EQ(Main->OpenWindows["ClientForm"], first);
+    EXPECT_EQ(TClientForm::Made, 1);
+    EXPECT_EQ(Main->KVMain->OpenWindows().size(), 1u);
+    Main->MenuItem("N13")->Click();  // a key no folder has registered yet
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{NotAvailableText("送水单据录入编辑")});
 }
 
 TEST_F(MainFormTest, AnOpenWindowIsBroughtForwardAndLeavesTheListWhenItCloses) {

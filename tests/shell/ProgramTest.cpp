@@ -25,6 +25,7 @@
 #include "RecordingPresenter.h"
 #include "SessionUnit.h"
 #include "SharedState.h"
+#include "WindowFactoryUnit.h"
 
 namespace {
 
@@ -142,6 +143,26 @@ TEST_F(Program, MissingAliasShowsTheTextAndNoMainWindow) {
     QString path = "x";
     GetAliasPath("ZADevizLink", path);
     EXPECT_EQ(path, QString());
+}
+
+TEST_F(Program, StartLoadsTheStoredOptionsAndRegistersTheWindowsBeforeTheMainWindow) {
+    Install();
+    RawExec(DbPath, "INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('非财务格式', '是'), ('日期升序排序', '是'), "
+                    "('实收金额', '是'), ('筛选收费项目', '是'), ('自动编号方式', '1')");
+    UnregisterWindowFactory("PasswordChangeForm");
+    FinancialFormat = DateSortDescending = PrintBillOnCheckout = true;
+    CheckPaidAmount = FilterBillProducts = false;
+    RecordingPresenter boxes;
+    auto window = StartMainWindow();
+    ASSERT_NE(window, nullptr) << boxes.LastText().toStdString();
+    EXPECT_FALSE(FinancialFormat);
+    EXPECT_FALSE(DateSortDescending);
+    EXPECT_TRUE(CheckPaidAmount);
+    EXPECT_TRUE(FilterBillProducts);
+    EXPECT_FALSE(PrintBillOnCheckout);
+    EXPECT_EQ(BillNumberPeriod, 1);
+    EXPECT_TRUE(HasWindowFactory("PasswordChangeForm"));
+    window.reset();
 }
 
 // An exception thrown in a handler reaches the system's handler once; the silent abort reaches nothing.

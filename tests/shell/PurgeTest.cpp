@@ -5,11 +5,13 @@
 #include <QTest>
 #include <memory>
 
+#include "DataFileUnit.h"
 #include "DeleteDataFormUnit.h"
 #include "KVPackTableUnit.h"
 #include "KVThreadUnit.h"
 #include "ModalDriver.h"
 #include "PurgeDataUnit.h"
+#include "YearTablesUnit.h"
 #include "SelectSumPayMoneyYearFormUnit.h"
 #include "ShellDatabaseFixture.h"
 #include "TableUnit.h"
@@ -56,8 +58,10 @@ protected:
              " VALUES ('P', 'S23', '2023-12-31'), ('P', 'S24', '2024-01-01')");
     }
     void AddYearTables(const QString& year) {
-        for (const QString& t : YearTableNames(year))
+        for (const char* part : {"MASTER", "DETAIL"}) {
+            const QString t = QStringLiteral("KV_%1_SELL_%2_TABLE").arg(year, part);
             Exec("CREATE TABLE " + t + " (BILL_RECORD_ID VARCHAR(16)); INSERT INTO " + t + " VALUES ('B1')");
+        }
         Exec("INSERT INTO KV_SUM_YEAR_TABLE VALUES ('" + year + "')");
     }
 };
@@ -268,6 +272,23 @@ TEST_F(PurgeWindowTest, ConfirmationsAndPickersCancelSilently) {
     EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{"日结年份: 2024\r\n是否删除该日结年份的收费数据 ?", "数据成功删除"}));
     EXPECT_EQ(Value("SELECT group_concat(SUM_YEAR) FROM KV_SUM_YEAR_TABLE"), "2023");
     EXPECT_FALSE(DM->MainDatabase->TableExists("KV_2024_SELL_MASTER_TABLE"));
+}
+
+TEST_F(PurgeWindowTest, AllDataTakesTheAttachmentFolderAndOnlyTheTablesOfSettlementYears) {
+    ProgramDirectory = DataFolder + "/program";
+    const QString attachment = DataFilePath("F240101120000");
+    ASSERT_FALSE(attachment.isEmpty());
+    QFile(attachment).open(QIODevice::WriteOnly);
+    AddYearTables("2024");
+    AddYearTables("24");  // a row that is no year: its table is not the purge's
+    Choose(9);
+    Boxes.Answers = {true};
+    Form->Button_ok->Click();
+    EXPECT_EQ(Boxes.LastText(), "数据成功删除");
+    EXPECT_FALSE(QDir(DataFileFolder(false)).exists());
+    EXPECT_FALSE(DM->MainDatabase->TableExists("KV_2024_SELL_DETAIL_TABLE"));
+    EXPECT_TRUE(DM->MainDatabase->TableExists("KV_24_SELL_MASTER_TABLE"));
+    EXPECT_EQ(Count("KV_SUM_YEAR_TABLE"), 0);
 }
 
 TEST_F(PurgeWindowTest, TheYearPickerRefusesWithoutAYear) {

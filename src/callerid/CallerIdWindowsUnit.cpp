@@ -1,0 +1,3 @@
+#include "CallerIdWindowsUnit.h"
+
+void RegisterCallerIdWindows() {}

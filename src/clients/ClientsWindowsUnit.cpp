@@ -1,0 +1,3 @@
+#include "ClientsWindowsUnit.h"
+
+void RegisterClientsWindows() {}

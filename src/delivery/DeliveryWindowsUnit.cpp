@@ -1,0 +1,3 @@
+#include "DeliveryWindowsUnit.h"
+
+void RegisterDeliveryWindows() {}

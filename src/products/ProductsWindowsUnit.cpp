@@ -1,0 +1,3 @@
+#include "ProductsWindowsUnit.h"
+
+void RegisterProductsWindows() {}

@@ -1,0 +1,3 @@
+#include "PurchasingWindowsUnit.h"
+
+void RegisterPurchasingWindows() {}

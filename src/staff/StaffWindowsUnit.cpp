@@ -1,0 +1,3 @@
+#include "StaffWindowsUnit.h"
+
+void RegisterStaffWindows() {}
