@@ -86,7 +86,7 @@ bool SetUserPassword(const QString& UserID, const QString& Password) {
         auto q = ParamQuery(QStringLiteral("UPDATE SYS_USER_TABLE SET USE_PASSWORD = :USE_PASSWORD WHERE USE_ID = :USE_ID"),
                             {{QStringLiteral("USE_PASSWORD"), PasswordDigest(Password)},
                              {QStringLiteral("USE_ID"), UserID}});
-        q->ExecSQL();
+        WriteLeavingNoJournal(MainDatabaseName, [&] { q->ExecSQL(); });
         return q->RowsAffected() == 1;
     } catch (const std::exception&) {
         return false;
