@@ -434,6 +434,24 @@ TEST_F(KVQueryLifecycleTest, WriteThroughsSettleTheCacheAndARolledBackRecordIsRe
 // as on the record never saved.
 TEST_F(KVQueryLifecycleTest, ASaveRolledBackByItsCallerIsPutBackAsBefore) {
     enum TStart { EditStored, EditStoredKey, Insert, EditPending };
+    // The record as the save finds it: a stored one edited (its key too), a new one, or a new one
+    // kept locally as a pending insert and edited again.
+    const auto begin = [](TKVQuery* query, TStart start) {
+        if (start == EditStored || start == EditStoredKey) {
+            query->EditRecord();
+            if (start == EditStoredKey) query->FieldByName("BILL_ID")->SetAsString("B7");
+            return;
+        }
+        query->AppendRecord();
+        query->FieldByName("BILL_ID")->SetAsString("B9");
+        if (start == EditPending) {
+            query->LocalOnly = true;
+            query->PendingInsert = true;
+            query->SaveRecord();
+            query->NotEdit = true;
+            query->EditRecord();
+        }
+    };
     for (TStart start : {EditStored, EditStoredKey, Insert, EditPending}) {
         Exec("DELETE FROM KV_BILL_TABLE");
         AddBill("B1", "甲");
@@ -441,20 +459,7 @@ TEST_F(KVQueryLifecycleTest, ASaveRolledBackByItsCallerIsPutBackAsBefore) {
         TKVQuery* query = MakeBillQuery();
         query->OpenQuery();
         ASSERT_TRUE(Locate(query, "BILL_ID", "B1"));
-        if (start == Insert || start == EditPending) {
-            query->AppendRecord();
-            query->FieldByName("BILL_ID")->SetAsString("B9");
-            if (start == EditPending) {
-                query->LocalOnly = true;
-                query->PendingInsert = true;
-                query->SaveRecord();
-                query->NotEdit = true;
-                query->EditRecord();
-            }
-        } else {
-            query->EditRecord();
-            if (start == EditStoredKey) query->FieldByName("BILL_ID")->SetAsString("B7");
-        }
+        begin(query, start);
         query->FieldByName("CLIENT_NAME")->SetAsString("丙");
         const TKVKeptRecord kept = query->KeepRecord();
         {
@@ -485,19 +490,7 @@ TEST_F(KVQueryLifecycleTest, ASaveRolledBackByItsCallerIsPutBackAsBefore) {
         AddBill("B1", "甲");
         TKVQuery* query = MakeBillQuery();
         query->OpenQuery();
-        if (start == EditStored) {
-            query->EditRecord();
-        } else {
-            query->AppendRecord();
-            query->FieldByName("BILL_ID")->SetAsString("B9");
-            if (start == EditPending) {
-                query->LocalOnly = true;
-                query->PendingInsert = true;
-                query->SaveRecord();
-                query->NotEdit = true;
-                query->EditRecord();
-            }
-        }
+        begin(query, start);
         query->FieldByName("CLIENT_NAME")->SetAsString("丙");
         const TKVKeptRecord kept = query->KeepRecord();
         {

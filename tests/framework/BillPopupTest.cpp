@@ -130,6 +130,13 @@ protected:
     }
     QString Header(const char* field) { return List->Query->FieldByName(field)->AsString(); }
     QString Line() { return Bill->Lines->FieldByName("PRODUCT")->AsString(); }
+    // A new bill started with 新单, or the stored bill A1 with one line put into edit.
+    void StartBill(bool newBill) {
+        if (newBill)
+            Key(VK::F3);
+        else
+            EditStoredBill();
+    }
     // A stored bill A1 with one line, shown and put into edit as 编辑 does.
     void EditStoredBill() {
         Exec("INSERT INTO KV_LINE VALUES ('A1', '矿泉水', NULL)");
@@ -270,10 +277,7 @@ TEST_F(BillPopup, ARefusedSaveWritesNothingAndKeepsTheBillAsTyped) {
             Exec("DELETE FROM KV_BILL WHERE BILL_ID <> 'A1'");
             List->Query->CloseQuery();
             List->Query->OpenQuery();
-            if (bill == NewBill)
-                Key(VK::F3);
-            else
-                EditStoredBill();
+            StartBill(bill == NewBill);
             const QString before = Stored();
             const int lines = Bill->Lines->RecordCount();
             const bool pending = Bill->NewBillPending;
@@ -333,10 +337,7 @@ TEST_F(BillPopup, CancelAfterARefusedSaveShowsTheStoredBill) {
 TEST_F(BillPopup, ALineRefusedAtAddLineStaysInEditAndNothingIsCounted) {
     for (bool newBill : {true, false}) {
         SCOPED_TRACE(newBill ? "new bill" : "stored bill");
-        if (newBill)
-            Key(VK::F3);
-        else
-            EditStoredBill();
+        StartBill(newBill);
         const QString before = Stored();
         const int lines = Bill->Lines->RecordCount();
         if (!newBill) {
@@ -416,10 +417,7 @@ TEST_F(BillPopup, DroppingANewBillLeavesAStoredBillOfTheSameKey) {
 TEST_F(BillPopup, NewBillIsRefusedWhileABillOrALineIsBeingTyped) {
     for (bool newBill : {true, false}) {
         SCOPED_TRACE(newBill ? "new bill" : "stored bill");
-        if (newBill)
-            Key(VK::F3);
-        else
-            EditStoredBill();
+        StartBill(newBill);
         const int bills = List->Query->RecordCount();
         List->Query->FieldByName("CLIENT")->SetAsString("小李");
         Boxes.Clear();
