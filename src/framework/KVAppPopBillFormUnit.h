@@ -8,6 +8,8 @@
 // removes its header again, from the list only. Bill popups are never in the open-window list and
 // post no window messages.
 
+#include <functional>
+
 #include "ButtonsUnit.h"
 #include "DataSetUnit.h"
 #include "ExtCtrlsUnit.h"
@@ -17,8 +19,6 @@
 #include "KVChildUnit.h"
 #include "KVDataSourceUnit.h"
 #include "KVQueryUnit.h"
-
-#include <functional>
 
 class TKVAppPopBillForm : public TForm {
 public:
