@@ -39,8 +39,14 @@ public:
             box.setIcon(QMessageBox::Critical);
             box.setStandardButtons(QMessageBox::Ok);
             break;
+        case TMessageKind::Confirm:
+            box.setIcon(QMessageBox::Information);
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
         }
-        return box.exec() == QMessageBox::Yes;
+        const int answer = box.exec();
+        return answer == QMessageBox::Yes || (r.Kind == TMessageKind::Confirm && answer == QMessageBox::Ok);
     }
 };
 
@@ -86,6 +92,10 @@ IMessagePresenter* SetMessagePresenter(IMessagePresenter* presenter) {
 
 bool AskYesNo(const QString& Text) {
     return Show(TMessageKind::Question, ActiveOwner(), Text);
+}
+
+bool AskOkCancel(const QString& Text) {
+    return Show(TMessageKind::Confirm, ActiveOwner(), Text);
 }
 
 void ShowWarning(const QString& Text) {

@@ -17,7 +17,8 @@ inline const QString MainDatabaseName = QStringLiteral("ZADevizDataBase");
 
 // ---- message boxes ----------------------------------------------------------------------------
 
-enum class TMessageKind { Question, Warning, Error };
+// Confirm: an OK and Cancel box, for a text that asks to press 《确定》.
+enum class TMessageKind { Question, Warning, Error, Confirm };
 
 struct TMessageRequest {
     TMessageKind Kind = TMessageKind::Warning;
@@ -30,7 +31,8 @@ struct TMessageRequest {
 class IMessagePresenter {
 public:
     virtual ~IMessagePresenter() = default;
-    // Shows the box and returns True when a question was answered Yes (ignored for the others).
+    // Shows the box and returns True when a question was answered Yes or a confirmation OK (ignored
+    // for the others).
     virtual bool Present(const TMessageRequest& request) = 0;
 };
 
@@ -38,6 +40,8 @@ public:
 IMessagePresenter* SetMessagePresenter(IMessagePresenter* presenter);
 
 bool AskYesNo(const QString& Text);
+// True when the box was closed with OK.
+bool AskOkCancel(const QString& Text);
 void ShowWarning(const QString& Text);
 void ShowError(const QString& Text);
 bool AskYesNoOwned(QWidget* Owner, const QString& Text);

@@ -508,6 +508,73 @@ bool TKVQuery::RefreshRecord() {
     return true;
 }
 
+TKVKeptRecord TKVQuery::KeepRecord() const {
+    TKVKeptRecord kept;
+    const TRecordEntry* entry = Active() ? ActiveEntry() : nullptr;
+    if (!entry) return kept;
+    const int columns = FieldDefs().Count();
+    kept.Id = entry->Id;
+    kept.State = State();
+    for (int c = 0; c < columns; ++c) kept.Row.push_back(TCellValue::Of(CellOf(entry->Data, c)));
+    kept.HasOld = entry->Old != nullptr;
+    if (kept.HasOld)
+        for (int c = 0; c < columns; ++c) kept.Old.push_back(TCellValue::Of(CellOf(entry->Old, c)));
+    if (Editing())
+        for (int c = 0; c < columns; ++c) kept.Cells.push_back(TCellValue::Of(NewCell(entry, c)));
+    kept.Status = entry->Status;
+    kept.Logged = entry->Logged;
+    kept.PendingInsert = PendingInsert;
+    kept.OldValues = FOldValues;
+    kept.Generated = FGenerated;
+    kept.GeneratedFor = FGeneratedFor;
+    if (const TCheckDataArray* checks = CheckData())
+        for (const TCheckData& check : *checks)
+            for (const TCheckFieldsData& pair : check.Pairs) kept.CheckOldValues.push_back(pair.OldValue);
+    return kept;
+}
+
+void TKVQuery::RestoreRecord(const TKVKeptRecord& Kept) {
+    if (!Active() || Kept.Id == 0) return;
+    const int index = Store().IndexOf(Kept.Id);
+    if (index >= 0) {
+        TRecordEntry* entry = Store().At(index);
+        auto rowOf = [this](const std::vector<TCellValue>& cells) {
+            std::vector<TCellView> views;
+            views.reserve(cells.size());
+            for (const TCellValue& cell : cells) views.push_back(cell.View());
+            return Store().BuildRow(views.data(), static_cast<int>(views.size()));
+        };
+        // A new record the saves posted is new again; any other gets back its row and cached state.
+        const bool inserting = Kept.State == dsInsert;
+        if (!inserting) entry->Data = rowOf(Kept.Row);
+        entry->Old = !inserting && Kept.HasOld ? rowOf(Kept.Old) : nullptr;
+        entry->Status = inserting ? usUnmodified : Kept.Status;
+        const bool logged = !inserting && Kept.Logged;
+        if (logged && !entry->Logged) Store().Log(entry);
+        if (!logged && entry->Logged) Store().Unlog(entry);
+        entry->CalcValid = false;
+    }
+    ResumeEditing(Kept.Id, Kept.State, Kept.Cells);
+    FOldValues = Kept.OldValues;
+    FGenerated = Kept.Generated;
+    FGeneratedFor = Kept.GeneratedFor;
+    PendingInsert = Kept.PendingInsert;
+    if (TCheckDataArray* checks = CheckData()) {
+        size_t i = 0;
+        for (TCheckData& check : *checks)
+            for (TCheckFieldsData& pair : check.Pairs)
+                if (i < Kept.CheckOldValues.size()) pair.OldValue = Kept.CheckOldValues[i++];
+    }
+    ClearOperationFlags();
+    NotEdit = false;
+    Succeeded = false;
+    FBeforePostDone = false;
+    FAcceptedClash.clear();
+    UpdateGridsEnabled();
+    // The footers are summed over the rows shown, the one being typed included.
+    if (DBNGride && DBNGride->FooterSumsActive()) DBNGride->RecalcFooterSums();
+}
+
 void TKVQuery::VerifyRecord(const QString& Status) {
     if (!Active() || IsEmpty()) return;
     // The data source follows the state again afterwards, as it did before.

@@ -16,6 +16,24 @@
 #include "QueryUnit.h"
 #include "UpdateSqlUnit.h"
 
+// The current record of a TKVQuery and the query's save state, kept before the writes of a
+// transaction that may be rolled back.
+struct TKVKeptRecord {
+    quint32 Id = 0;  // 0: the query was empty or closed
+    TDataSetState State = dsInactive;
+    std::vector<TCellValue> Row;    // the row the record held
+    std::vector<TCellValue> Old;    // its row before its first cached change, when HasOld
+    std::vector<TCellValue> Cells;  // the edit buffer, while editing
+    bool HasOld = false;
+    TUpdateStatus Status = usUnmodified;
+    bool Logged = false;
+    bool PendingInsert = false;
+    std::vector<std::pair<QString, QString>> OldValues;
+    std::vector<std::pair<QString, QString>> Generated;
+    quint32 GeneratedFor = 0;
+    std::vector<QString> CheckOldValues;  // of every pair of every check, in order
+};
+
 class TKVQuery : public TQuery {
 public:
     explicit TKVQuery(TComponent* AOwner = nullptr);
@@ -70,6 +88,12 @@ public:
     // Reads the current record again from its table by its key, for windows whose own transaction
     // enclosing a save was rolled back. Browse state only; False when the table has no such row.
     bool RefreshRecord();
+    // Before the saves of a transaction that may be rolled back: the current record as it stands.
+    TKVKeptRecord KeepRecord() const;
+    // After that transaction was rolled back: the record returns to the kept state (its row, its
+    // edit with the values typed, its key and check values, a pending insert pending again) without
+    // events; nothing of what the saves stored locally stays.
+    void RestoreRecord(const TKVKeptRecord& Kept);
 
     // ---- description arrays, shared with the window
     void SetFieldsData(TFieldsDataArrayRef data) { FFieldsData = std::move(data); }

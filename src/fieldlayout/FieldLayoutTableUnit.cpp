@@ -148,12 +148,11 @@ QString LayoutRowsInsertSql(const QString& TableName, const std::vector<TLayoutR
         statements << QStringLiteral("INSERT INTO %1 (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_TYPE, FIELD_WIDTH,"
                                      " FIELD_DISPLAY_WIDTH, FIELD_FIND_TYPE, FIELD_ORDER_TYPE, FIELD_ORDER)"
                                      " VALUES (%2, %3, %4, %5, %6, %7, %8, %9);")
-                          .arg(TableName, QuotedStr(r.FieldName), QuotedStr(r.Caption), QuotedStr(r.FieldType))
-                          .arg(r.Width)
-                          .arg(r.DisplayWidth)
-                          .arg(QuotedStr(r.FindType),
-                               r.OrderType.isEmpty() ? QStringLiteral("NULL") : QuotedStr(r.OrderType))
-                          .arg(r.Order);
+                          // One pass: a value holding "%1" is never taken for a placeholder.
+                          .arg(TableName, QuotedStr(r.FieldName), QuotedStr(r.Caption), QuotedStr(r.FieldType),
+                               QString::number(r.Width), QString::number(r.DisplayWidth), QuotedStr(r.FindType),
+                               r.OrderType.isEmpty() ? QStringLiteral("NULL") : QuotedStr(r.OrderType),
+                               QString::number(r.Order));
     return statements.join(QLatin1Char('\n'));
 }
 

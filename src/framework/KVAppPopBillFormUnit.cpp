@@ -1,6 +1,7 @@
 #include "KVAppPopBillFormUnit.h"
 
 #include "ChoiceFunUnit.h"
+#include "DatabaseUnit.h"
 #include "KVAppPopFormUnit.h"
 #include "KVBaseFormUnit.h"
 #include "KVDFormUnit.h"
@@ -135,9 +136,63 @@ void TKVAppPopBillForm::ForgetBookmarks() {
     DetailBookmark = {};
 }
 
+bool TKVAppPopBillForm::WriteBill(const std::function<bool()>& Writes) {
+    const TKVKeptRecord header = MasterDataSet->KeepRecord();
+    const TKVKeptRecord line = DetailQuery->KeepRecord();
+    TKVTransaction transaction(MasterDataSet->DatabaseName());
+    auto putBack = [&] {
+        try {
+            transaction.Rollback();
+        } catch (...) {
+        }
+        DetailQuery->RestoreRecord(line);
+        MasterDataSet->RestoreRecord(header);
+    };
+    try {
+        if (!Writes()) {
+            putBack();
+            return false;
+        }
+        transaction.Commit();
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    return true;
+}
+
+void TKVAppPopBillForm::DeleteHeader() {
+    MasterDataSet->NoDeleteConfirm = true;
+    // Nothing of a pending header is stored: a row of the table with its key is another bill's.
+    MasterDataSet->LocalOnly = MasterDataSet->PendingInsert;
+    try {
+        MasterDataSet->DeleteRecord();
+    } catch (...) {
+        MasterDataSet->NoDeleteConfirm = false;
+        MasterDataSet->LocalOnly = false;
+        throw;
+    }
+    MasterDataSet->PendingInsert = false;
+}
+
+void TKVAppPopBillForm::DropFailedNewBill(TObject* Sender) {
+    // A header already posted locally goes again with the bill's cancel.
+    NewBillPending = MasterDataSet->PendingInsert;
+    Guarded(this, [&] { button_cancelClick(Sender); });
+    if (MasterDataSet->State() == dsInsert) Guarded(this, [&] { MasterDataSet->CancelRecord(); });
+    MasterDataSet->HeaderPreSave = false;
+    MasterDataSet->InternalChange = false;
+    MasterDataSet->LocalOnly = false;
+    MasterDataSet->PendingInsert = false;
+    MasterDataSet->NotEdit = false;
+    NewBillPending = false;
+}
+
 void TKVAppPopBillForm::Button_NewClick(TObject* Sender) {
     CheckBothOpen();
-    MasterBookmark = {};
+    // A bill or line being typed is saved or cancelled first, as at closing.
+    if (!KVChild->CheckDataSetPosted(MasterDataSet) || !KVChild->CheckDataSetPosted(DetailQuery)) Abort();
+    MasterDataSet->FreeBookmark(MasterBookmark);
     if (!MasterDataSet->IsEmpty()) MasterBookmark = MasterDataSet->GetBookmark();
     try {
         MasterDataSet->HeaderPreSave = true;
@@ -151,7 +206,7 @@ void TKVAppPopBillForm::Button_NewClick(TObject* Sender) {
         DetailQuery->AppendRecord();
         NewBillPending = true;
     } catch (...) {
-        Guarded(this, [&] { button_cancelClick(Sender); });
+        DropFailedNewBill(Sender);
     }
 }
 
@@ -166,7 +221,22 @@ void TKVAppPopBillForm::button_addClick(TObject* /*Sender*/) {
         if (!DetailQuery->IsEmpty()) DetailBookmark = DetailQuery->GetBookmark();
         DetailQuery->AppendRecord();
     } else if (LineHasValues(DetailQuery)) {
-        DetailQuery->SaveRecord();
+        // A pending header is written with its first line: no line is stored without its header.
+        const bool withHeader = IsEditing(MasterDataSet) && MasterDataSet->PendingInsert;
+        const bool written = WriteBill([&] {
+            if (withHeader) {
+                MasterDataSet->SaveRecord();
+                if (!MasterDataSet->Succeeded) return false;
+            }
+            DetailQuery->SaveRecord();
+            return DetailQuery->Succeeded;
+        });
+        if (!written) return;
+        if (withHeader) {
+            // The header stays open for the rest of the bill, as it was before its write.
+            MasterDataSet->NotEdit = true;
+            MasterDataSet->EditRecord();
+        }
         DetailQuery->AppendRecord();
     }
 }
@@ -186,8 +256,7 @@ void TKVAppPopBillForm::button_deleteClick(TObject* /*Sender*/) {
     if (!MasterDataSet || MasterDataSet->IsEmpty()) Abort();
     if (!DetailQuery || DetailQuery->IsEmpty()) {
         if (!AskYesNo(QStringLiteral("是否删除该") + BillCaption)) Abort();
-        MasterDataSet->NoDeleteConfirm = true;
-        MasterDataSet->DeleteRecord();
+        DeleteHeader();
     } else {
         switch (ChooseOneOfTwo(QStringLiteral("删除单个") + LineCaption, QStringLiteral("删除该") + BillCaption,
                                QStringLiteral("删除选择窗口"))) {
@@ -196,8 +265,7 @@ void TKVAppPopBillForm::button_deleteClick(TObject* /*Sender*/) {
                 DetailQuery->DeleteRecord();
                 break;
             case 2:
-                MasterDataSet->NoDeleteConfirm = true;
-                MasterDataSet->DeleteRecord();
+                DeleteHeader();
                 break;
             default:
                 break;
@@ -216,14 +284,26 @@ void TKVAppPopBillForm::button_saveClick(TObject* /*Sender*/) {
         for (TKVDataSource* ds : {DSMaster, DSDetail})
             if (IsEditing(ds->DataSet())) ds->DoStateChange();
     };
+    bool written = false;
     try {
-        if (IsEditing(MasterDataSet)) MasterDataSet->SaveRecord();
-        if (IsEditing(DetailQuery) && !IsEditing(MasterDataSet)) DetailQuery->SaveRecord();
+        written = WriteBill([this] {
+            if (IsEditing(MasterDataSet)) {
+                MasterDataSet->SaveRecord();
+                if (!MasterDataSet->Succeeded) return false;
+            }
+            if (IsEditing(DetailQuery)) {
+                DetailQuery->SaveRecord();
+                if (!DetailQuery->Succeeded) return false;
+            }
+            SaveBillSteps();
+            return true;
+        });
     } catch (...) {
         refreshEditing();
         throw;
     }
     refreshEditing();
+    if (!written) return;
     ForgetBookmarks();
     NewBillPending = false;
 }
@@ -232,9 +312,7 @@ void TKVAppPopBillForm::button_cancelClick(TObject* /*Sender*/) {
     if (IsEditing(DetailQuery)) DetailQuery->CancelRecord();
     DSDetail->EnableButtonsByRights();
     if (NewBillPending && DetailQuery && DetailQuery->IsEmpty()) {
-        MasterDataSet->NoDeleteConfirm = true;
-        MasterDataSet->DeleteRecord();
-        MasterDataSet->PendingInsert = false;
+        DeleteHeader();
         if (!MasterBookmark.IsNull()) {
             if (MasterDataSet->BookmarkValid(MasterBookmark)) MasterDataSet->GotoBookmark(MasterBookmark);
             MasterDataSet->FreeBookmark(MasterBookmark);

@@ -2,9 +2,13 @@
 // TKVAppPopBillForm: the master/detail bill popup. The calling list window hands in its bill-header
 // query (MasterDataSet); the descendant adds the lines query (DetailQuery). 新单 posts a new header
 // into the header query's local rows only (a pending insert) and starts a first line; 增行 saves a
-// filled line and starts the next; 保存 checks both levels before it writes either; 取消 of a new
-// bill that never got a saved line removes its header again. Bill popups are never in the
-// open-window list and post no window messages.
+// filled line (the pending header with the first one) and starts the next; 保存 checks both levels
+// before it writes either. Each save is one transaction: a refusal anywhere leaves nothing of it
+// stored and both queries as they were before it. 取消 of a new bill that never got a saved line
+// removes its header again, from the list only. Bill popups are never in the open-window list and
+// post no window messages.
+
+#include <functional>
 
 #include "ButtonsUnit.h"
 #include "DataSetUnit.h"
@@ -79,6 +83,11 @@ public:
     virtual void button1_lastClick(TObject* Sender);
     virtual void DBGridDblClick(TObject* Sender);
 
+    // The descendant's own writes of a save (保存), run inside its transaction after the header and
+    // the line were written; a refusal (an exception, or the silent abort after its message) rolls
+    // the whole save back.
+    virtual void SaveBillSteps() {}
+
     void PrepareQuery(TKVQuery* Query);
     void ApplyRights(TKVDataSource* DS);
     TRecordButtons RecordButtons() const;
@@ -86,6 +95,13 @@ public:
 private:
     void ForgetBookmarks();
     void CheckBothOpen() const;
+    // Runs Writes in one transaction; when they fail (False or an exception) it is rolled back and
+    // both queries are put back as they were. True when everything was written.
+    bool WriteBill(const std::function<bool()>& Writes);
+    // Deletes the current header without asking; a header never written goes from the list only.
+    void DeleteHeader();
+    // After a failed 新单: nothing of it stays, neither a local header nor the header query's flags.
+    void DropFailedNewBill(TObject* Sender);
 };
 
 // A line has a value worth saving: a field other than CREATE_NAME and CREATE_DATE whose text is

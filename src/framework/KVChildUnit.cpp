@@ -7,10 +7,12 @@
 
 #include "ComCtrlsUnit.h"
 #include "DBCtrlsUnit.h"
+#include "DatabaseUnit.h"
 #include "KVDataSourceUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
 #include "KVLEditUnit.h"
+#include "KVNDBGridUnit.h"
 #include "KVQueryLinksUnit.h"
 #include "KVQueryUnit.h"
 #include "StdCtrlsUnit.h"
@@ -169,6 +171,28 @@ bool IsDecimalId(const QString& id) {
 
 QString IdText(const Variant& v) { return QString::number(std::llround(v.AsFloat())); }
 
+// The layout database of the first grid that has a layout to write ('' when none has).
+QString LayoutDatabaseOf(const std::vector<TKVNDBGrid*>& grids) {
+    for (TKVNDBGrid* grid : grids)
+        if (!grid->LayoutFormName.isEmpty() && !grid->LayoutReset() && grid->LayoutLists())
+            return grid->LayoutDatabaseName.isEmpty() ? MainDatabaseName : grid->LayoutDatabaseName;
+    return {};
+}
+
+// Writes the closing window's grid layouts for the logged-on user in one transaction: a failure
+// writes none of them, reaches the error handler and lets the window go. Without its database
+// (closed for a restore, or gone) nothing is written.
+void SaveGridLayouts(TForm* form, const std::vector<TKVNDBGrid*>& grids) {
+    const QString name = LayoutDatabaseOf(grids);
+    TDatabase* database = name.isEmpty() ? nullptr : TDatabase::Find(name);
+    if (!database || database->ClosedForMaintenance()) return;
+    Guarded(form, [&] {
+        TKVTransaction transaction(*database);
+        for (TKVNDBGrid* grid : grids) grid->SaveLayout();
+        transaction.Commit();
+    });
+}
+
 }  // namespace
 
 void AddLookRule(TKVLookRule Rule) { LookRules().push_back(std::move(Rule)); }
@@ -305,12 +329,16 @@ void TKVChild::FormCloseQueryHook(TObject* Sender, bool& CanClose) {
 }
 
 void TKVChild::FormDestroyHook(TObject* Sender) {
-    if (TForm* form = OwnerForm())
+    if (TForm* form = OwnerForm()) {
+        std::vector<TKVNDBGrid*> grids;
         for (int i = 0; i < form->ComponentCount(); ++i) {
             TComponent* comp = form->Components(i);
             if (auto* ds = dynamic_cast<TDataSet*>(comp)) Guarded(ds, [ds] { ds->Close(); });
+            if (auto* grid = dynamic_cast<TKVNDBGrid*>(comp)) grids.push_back(grid);
             for (const TKVDestroyRule& rule : DestroyRules()) rule(comp);
         }
+        SaveGridLayouts(form, grids);
+    }
     if (FFormDestroy) FFormDestroy(Sender);
 }
 

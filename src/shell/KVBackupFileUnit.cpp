@@ -609,7 +609,7 @@ bool TKVBackupFile::AskForDisk(int Number) {
     if (OnNeedDisk)
         OnNeedDisk(this, static_cast<quint16>(Number), carryOn);
     else
-        carryOn = AskYesNo(QStringLiteral("请插入一个空白的磁盘%1并且按《确定》按钮继续。").arg(Number));
+        carryOn = AskOkCancel(QStringLiteral("请插入一个空白的磁盘%1并且按《确定》按钮继续。").arg(Number));
     return carryOn;
 }
 

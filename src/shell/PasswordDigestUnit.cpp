@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 
+#include "DatabaseUnit.h"
+#include "QueryUnit.h"
+
 namespace {
 
 const QString DigestPrefix = QStringLiteral("$argon2id$");
@@ -39,4 +42,34 @@ bool PasswordMatches(const QString& Stored, const QString& Password) {
     const QByteArray text = password.toUtf8();
     return crypto_pwhash_str_verify(digest.constData(), text.constData(),
                                     static_cast<unsigned long long>(text.size())) == 0;
+}
+
+void WriteLeavingNoJournal(const QString& DatabaseName, const std::function<void()>& Write) {
+    TDatabase* database = TDatabase::Find(DatabaseName);
+    if (!database) {
+        Write();
+        return;
+    }
+    // A journal over the limit is cut to it at each commit: 0 empties it.
+    QString limit;
+    {
+        TQuery q;
+        q.SetDatabaseName(DatabaseName);
+        q.SQL().SetText(QStringLiteral("PRAGMA journal_size_limit"));
+        q.Open();
+        limit = q.IsEmpty() ? QStringLiteral("-1") : q.Fields(0)->AsString();
+    }
+    database->Execute(QStringLiteral("PRAGMA journal_size_limit=0"));
+    struct TRestore {
+        TDatabase* Database;
+        QString Limit;
+        ~TRestore() {
+            try {
+                if (Database->Connected())
+                    Database->Execute(QStringLiteral("PRAGMA journal_size_limit=%1").arg(Limit.toLongLong()));
+            } catch (...) {
+            }
+        }
+    } restore{database, limit};
+    Write();
 }

@@ -4,6 +4,7 @@
 // enrolment, the users window and the password change all store and compare through this unit.
 
 #include <QString>
+#include <functional>
 
 // The digest of the trimmed password, at most PasswordDigestMaxLength characters. Raises
 // std::runtime_error when the digest cannot be made (out of memory).
@@ -15,3 +16,8 @@ bool IsPasswordDigest(const QString& Stored);
 bool PasswordMatches(const QString& Stored, const QString& Password);
 
 constexpr int PasswordDigestMaxLength = 127;
+
+// Runs Write, a write that replaces a stored password, so that the rollback journal keeps no copy
+// of the pages it changed: the exclusive lock keeps the journal file between transactions, and
+// its page images would still show the password replaced.
+void WriteLeavingNoJournal(const QString& DatabaseName, const std::function<void()>& Write);

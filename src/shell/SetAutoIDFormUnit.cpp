@@ -68,6 +68,7 @@ TSetAutoIDForm::TSetAutoIDForm(TComponent* AOwner) : TForm(AOwner) {
     Button_ok->SetCaption(QStringLiteral("确定"));
     Button_ok->SetCancel(true);
     OnShow = MakeHandler(this, &TSetAutoIDForm::FormShow);
+    OnClose = MakeHandler(this, &TSetAutoIDForm::FormClose);
     Button_ok->OnClick = MakeHandler(this, &TSetAutoIDForm::Button_okClick);
 }
 
@@ -80,6 +81,7 @@ TCheckBox* TSetAutoIDForm::OptionBox(const QString& Key) const {
 }
 
 void TSetAutoIDForm::FormShow(TObject*) {
+    FStored = false;
     if (KeepDefaults)
         return;
     const auto& options = AutoIDOptions();
@@ -92,7 +94,19 @@ void TSetAutoIDForm::FormShow(TObject*) {
     BillNumberPeriod = RadioGroup1->ItemIndex();
 }
 
+// Closed without the button (the window manager's close): the options shown are stored all the same.
+void TSetAutoIDForm::FormClose(TObject*, TCloseAction&) {
+    if (!FStored)
+        StoreOptions();
+}
+
 void TSetAutoIDForm::Button_okClick(TObject*) {
+    StoreOptions();
+    SetModalResult(mrOk);
+}
+
+void TSetAutoIDForm::StoreOptions() {
+    FStored = true;
     const auto& options = AutoIDOptions();
     for (const QString& key : AutoIDSaveOrder()) {
         if (key == SysIDKey::BillNumberPeriod) {
@@ -110,5 +124,4 @@ void TSetAutoIDForm::Button_okClick(TObject*) {
                 *options[i].Global = ticked != options[i].GlobalInverted;
         }
     }
-    SetModalResult(mrOk);
 }

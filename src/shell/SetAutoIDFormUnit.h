@@ -1,7 +1,8 @@
 #pragma once
 // TSetAutoIDForm: "编号方式设置窗口", the installation-wide options of SYS_ID_TABLE: which numbers the
 // program fills in itself, the numbering period of delivery bills, money display, date order,
-// checkout rules and the automatic backup offer. Its one button (also Esc) stores every option.
+// checkout rules and the automatic backup offer. Every way out (its one button, Esc, the window
+// manager's close) stores every option.
 
 #include <vector>
 
@@ -39,5 +40,10 @@ public:
     TCheckBox* OptionBox(const QString& Key) const;
 
     void FormShow(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
     void Button_okClick(TObject* Sender);
+
+private:
+    void StoreOptions();
+    bool FStored = false;  // since the window was shown
 };

@@ -158,6 +158,7 @@ TUserForm::TUserForm(TComponent* AOwner) : TKVDForm(AOwner) {
     button_find->OnClick = Bind(&TUserForm::button_findClick);
     button_print->OnClick = Bind(&TUserForm::button_printClick);
     Query->BeforePost = Bind(&TUserForm::QueryBeforePost);
+    Query->BeforeDelete = Bind(&TUserForm::QueryBeforeDelete);
     DS->OnStateChange = Bind(&TUserForm::DSStateChange);
     DBGrid1->OnApplyCellAttr = Bind(&TUserForm::DBGrid1ApplyCellAttr);
     KVDBComboBoxCompose->OnClick = Bind(&TUserForm::KVDBComboBoxComposeClick);
@@ -349,12 +350,30 @@ void TUserForm::QueryBeforePost(TDataSet*) {
     Query->FieldByName(QStringLiteral("USE_NAME"))->SetAsString(KVDBEdit2->Text().trimmed());
 }
 
+// The user row goes inside the query's delete transaction, after its table row: its rights rows go
+// with it or, when they cannot, the user stays.
+void TUserForm::QueryBeforeDelete(TDataSet*) {
+    if (!DeleteUserRights(FieldText(Query, "USE_ID"))) {
+        ShowWarning(QStringLiteral("数据删除过程发生错误"));
+        Abort();
+    }
+}
+
 void TUserForm::button_saveClick(TObject* Sender) {
     const QString refusal = UserSaveRefusal(FieldText(Query, "SYS_USER"), KVDBComboBox1->Text());
     if (!refusal.isEmpty()) {
         ShowWarning(refusal);
         Query->FieldByName(QStringLiteral("STOP_RIGHT"))->SetAsString(QStringLiteral("有效"));
         return;
+    }
+    // The required and uniqueness checks see the id and name as they will be stored.
+    if (Query->State() == dsEdit || Query->State() == dsInsert) {
+        Query->UpdateRecord();
+        for (const QString& name : {QStringLiteral("USE_ID"), QStringLiteral("USE_NAME")}) {
+            TField* field = Query->FieldByName(name);
+            if (field->AsString() != field->AsString().trimmed())
+                field->SetAsString(field->AsString().trimmed());
+        }
     }
     TKVDForm::button_saveClick(Sender);
     if (NewUser && Query->Succeeded)
@@ -377,10 +396,7 @@ void TUserForm::button_deleteClick(TObject* Sender) {
         ShowWarning(refusal);
         return;
     }
-    const QString userID = FieldText(Query, "USE_ID");
     TKVDForm::button_deleteClick(Sender);
-    if (Query->Succeeded)
-        DeleteUserRights(userID);
 }
 
 void TUserForm::button_findClick(TObject*) {

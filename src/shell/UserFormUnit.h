@@ -89,6 +89,7 @@ public:
     virtual void button_findClick(TObject* Sender);
     virtual void button_printClick(TObject* Sender);
     void QueryBeforePost(TDataSet* DataSet);
+    void QueryBeforeDelete(TDataSet* DataSet);
     void DSStateChange(TObject* Sender);
     void DBGrid1ApplyCellAttr(TObject* Sender, TField* Field, TCanvas* Canvas, TGridDrawState State);
     void KVDBComboBoxComposeClick(TObject* Sender);

@@ -66,9 +66,13 @@ bool CheckUserPassword(const QString& UserID, const QString& Password) {
 
 bool SetUserPassword(const QString& UserID, const QString& Password) {
     try {
-        return ExecParamSql(QStringLiteral("UPDATE SYS_USER_TABLE SET USE_PASSWORD = :USE_PASSWORD WHERE USE_ID = :USE_ID"),
-                            {{QStringLiteral("USE_PASSWORD"), PasswordDigest(Password)},
-                             {QStringLiteral("USE_ID"), UserID}}) == 1;
+        int changed = 0;
+        WriteLeavingNoJournal(MainDatabaseName, [&] {
+            changed = ExecParamSql(QStringLiteral("UPDATE SYS_USER_TABLE SET USE_PASSWORD = :USE_PASSWORD WHERE USE_ID = :USE_ID"),
+                                   {{QStringLiteral("USE_PASSWORD"), PasswordDigest(Password)},
+                                    {QStringLiteral("USE_ID"), UserID}});
+        });
+        return changed == 1;
     } catch (const std::exception&) {
         return false;
     }

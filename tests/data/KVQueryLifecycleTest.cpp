@@ -429,6 +429,86 @@ TEST_F(KVQueryLifecycleTest, WriteThroughsSettleTheCacheAndARolledBackRecordIsRe
     EXPECT_EQ(query->FieldByName("BILL_ID")->AsString(), "B2");
 }
 
+// A window encloses a save in its own transaction and rolls it back: the kept record comes back as
+// it was before the save, whether the save had stored it, and a second save or a cancel then acts
+// as on the record never saved.
+TEST_F(KVQueryLifecycleTest, ASaveRolledBackByItsCallerIsPutBackAsBefore) {
+    enum TStart { EditStored, EditStoredKey, Insert, EditPending };
+    // The record as the save finds it: a stored one edited (its key too), a new one, or a new one
+    // kept locally as a pending insert and edited again.
+    const auto begin = [](TKVQuery* query, TStart start) {
+        if (start == EditStored || start == EditStoredKey) {
+            query->EditRecord();
+            if (start == EditStoredKey) query->FieldByName("BILL_ID")->SetAsString("B7");
+            return;
+        }
+        query->AppendRecord();
+        query->FieldByName("BILL_ID")->SetAsString("B9");
+        if (start == EditPending) {
+            query->LocalOnly = true;
+            query->PendingInsert = true;
+            query->SaveRecord();
+            query->NotEdit = true;
+            query->EditRecord();
+        }
+    };
+    for (TStart start : {EditStored, EditStoredKey, Insert, EditPending}) {
+        Exec("DELETE FROM KV_BILL_TABLE");
+        AddBill("B1", "甲");
+        AddBill("B2", "乙");
+        TKVQuery* query = MakeBillQuery();
+        query->OpenQuery();
+        ASSERT_TRUE(Locate(query, "BILL_ID", "B1"));
+        begin(query, start);
+        query->FieldByName("CLIENT_NAME")->SetAsString("丙");
+        const TKVKeptRecord kept = query->KeepRecord();
+        {
+            TKVTransaction caller(MainDatabaseName);
+            query->SaveRecord();
+            ASSERT_TRUE(query->Succeeded) << start;
+            caller.Rollback();
+        }
+        query->RestoreRecord(kept);
+        EXPECT_EQ(query->State(), start == Insert ? dsInsert : dsEdit) << start;
+        EXPECT_EQ(query->FieldByName("CLIENT_NAME")->AsString(), "丙") << start;
+        EXPECT_EQ(query->PendingInsert, start == EditPending) << start;
+        EXPECT_EQ(Rows(), "2") << start;
+        EXPECT_EQ(Column("CLIENT_NAME", "B1"), "甲") << start;
+
+        query->SaveRecord();
+        ASSERT_TRUE(query->Succeeded) << start;
+        const QString id = start == EditStoredKey ? "B7" : (start == EditStored ? "B1" : "B9");
+        EXPECT_EQ(Column("CLIENT_NAME", id), "丙") << start;
+        EXPECT_EQ(Rows(), start == EditStored || start == EditStoredKey ? "2" : "3") << start;
+        EXPECT_FALSE(query->UpdatesPending()) << start;
+        delete query;
+    }
+
+    // A cancel after the put-back drops only the edit: the stored values show again, a new record goes.
+    for (TStart start : {EditStored, Insert, EditPending}) {
+        Exec("DELETE FROM KV_BILL_TABLE");
+        AddBill("B1", "甲");
+        TKVQuery* query = MakeBillQuery();
+        query->OpenQuery();
+        begin(query, start);
+        query->FieldByName("CLIENT_NAME")->SetAsString("丙");
+        const TKVKeptRecord kept = query->KeepRecord();
+        {
+            TKVTransaction caller(MainDatabaseName);
+            query->SaveRecord();
+            caller.Rollback();
+        }
+        query->RestoreRecord(kept);
+        query->CancelRecord();
+        EXPECT_EQ(query->RecordCount(), start == EditPending ? 2 : 1) << start;
+        if (start == EditStored) {
+            EXPECT_EQ(query->FieldByName("CLIENT_NAME")->AsString(), "甲");
+        }
+        EXPECT_EQ(query->UpdatesPending(), start == EditPending) << "only the pending insert stays cached";
+        delete query;
+    }
+}
+
 // A write that should change one row and changes none (here a trigger swallows it) has failed.
 TEST_F(KVQueryLifecycleTest, WritesThatChangeNoRowAreReportedAsFailed) {
     AddBill("B1", "甲");

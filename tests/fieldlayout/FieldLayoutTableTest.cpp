@@ -71,6 +71,18 @@ TEST_F(FieldLayoutTableTest, NewDatabaseHoldsTheDefaultRowsAndAnEmptiedTableIsFi
     EXPECT_EQ(MasterRows().size(), 11);
 }
 
+TEST_F(FieldLayoutTableTest, RowTextsHoldingPlaceholdersAreStoredAsTheyStand) {
+    Run("DELETE FROM SYS_SELL_MASTER_FIELD_TABLE");
+    const std::vector<TLayoutRow> rows = {
+        {"F%1", "提成%5", "String%2", 20, 10, "T%9", "", 1},
+        {"F2", "%1%2%3%4%5%6%7%8%9", "String", 20, 10, "T", "是", 2},
+        {"F3", "It's %%1", "Float", 0, 10, "DT", "", 3},
+    };
+    EXPECT_TRUE(FillEmptyLayoutTable(Master(), rows));
+    EXPECT_EQ(MasterRows(), (QStringList{"1 F%1 提成%5 String%2 20 10 T%9 -", "2 F2 %1%2%3%4%5%6%7%8%9 String 20 10 T 是",
+                                         "3 F3 It's %%1 Float 0 10 DT -"}));
+}
+
 TEST_F(FieldLayoutTableTest, PoolLabelsRulesAndValueLists) {
     EXPECT_EQ(PoolFieldName(Master(), "优惠金额字段"), "BILL_SELL_KICKBACK_MONEY");
     EXPECT_EQ(PoolFieldName(Detail(), "优惠金额字段"), "NDETAIL_SELL_KICKBACK_MONEY");

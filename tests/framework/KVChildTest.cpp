@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+#include <QPointer>
 #include <QTest>
 
 #include "ExtCtrlsUnit.h"
 #include "FrameworkFixture.h"
 #include "KVDataSourceUnit.h"
 #include "KVEditUnit.h"
+#include "KVNDBGridUnit.h"
 #include "KVQueryUnit.h"
 #include "SharedState.h"
 #include "StdCtrlsUnit.h"
@@ -322,4 +325,73 @@ TEST_F(KVChildWindows, ShowChildPlacesTheWindowUnderTheMainWindow) {
     EXPECT_EQ(onTop.FormStyle(), TFormStyle::fsStayOnTop);
     onTop.hide();
     Main->Take();
+}
+
+// A window whose grids keep per-user layouts, as the list windows set them up.
+class KVChildLayouts : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        Exec("CREATE TABLE T (ID VARCHAR(4) PRIMARY KEY, NAME VARCHAR(10), NOTE VARCHAR(10))");
+        Exec("INSERT INTO T VALUES ('1', 'a', 'b')");
+        for (const char* table : {"LAYOUT_A", "LAYOUT_B"})
+            Exec(QStringLiteral("CREATE TABLE %1 (USE_ID VARCHAR(20), FORM_NAME VARCHAR(60), DBGRID_NAME "
+                                "VARCHAR(30), FIELD_NAME VARCHAR(30), FIELD_WIDTH INTEGER, FIELD_ORDER INTEGER)")
+                     .arg(QString::fromLatin1(table)));
+    }
+    // A grid on its own query, its layout kept in Table; the user widens NAME to Width.
+    static TKVNDBGrid* AddGrid(TChildForm& form, const QString& name, const QString& table, int width) {
+        auto* query = Add<TKVQuery>(&form, "Query" + name);
+        query->SetDatabaseName(MainDatabaseName);
+        query->SQL().SetText("SELECT * FROM T");
+        auto* source = Add<TDataSource>(&form, "DS" + name);
+        source->SetDataSet(query);
+        auto* grid = Add<TKVNDBGrid>(&form, name, &form);
+        grid->resize(400, 200);
+        grid->LayoutFormName = "ChildForm";
+        grid->LayoutUserID = CurrentUserID;
+        grid->LayoutTableName = table;
+        grid->SetDataSource(source);
+        query->DBNGride = grid;
+        query->OpenQuery();
+        grid->CMEnter();
+        QHeaderView* header = grid->View()->horizontalHeader();
+        header->resizeSection(header->logicalIndex(grid->ColumnOfField("NAME")->Index()), width);
+        return grid;
+    }
+    QString Widths(const QString& table) {
+        return Value(QStringLiteral("SELECT GROUP_CONCAT(USE_ID || ' ' || DBGRID_NAME || ' ' || FIELD_NAME || ' ' || "
+                                    "FIELD_WIDTH, ';') FROM (SELECT * FROM %1 WHERE FIELD_NAME = 'NAME' ORDER BY "
+                                    "DBGRID_NAME)")
+                         .arg(table));
+    }
+};
+
+TEST_F(KVChildLayouts, ClosingAWindowSavesItsGridsLayoutsForTheUser) {
+    auto* form = new TChildForm;
+    bool ownDestroy = false;
+    form->OnDestroy = [&](TObject*) { ownDestroy = true; };
+    AddGrid(*form, "DBGrid1", "LAYOUT_A", 150);
+    AddGrid(*form, "DBGrid2", "LAYOUT_A", 170);
+    form->Attach();
+    delete form;
+    EXPECT_TRUE(ownDestroy);
+    EXPECT_EQ(Widths("LAYOUT_A"), "U01 DBGrid1 NAME 150;U01 DBGrid2 NAME 170");
+}
+
+TEST_F(KVChildLayouts, AFailedSaveWritesNoLayoutOfTheWindowAndTheWindowStillGoes) {
+    QPointer<TChildForm> form = new TChildForm;
+    bool ownDestroy = false;
+    form->OnDestroy = [&](TObject*) { ownDestroy = true; };
+    AddGrid(*form, "DBGrid1", "LAYOUT_A", 150);
+    AddGrid(*form, "DBGrid2", "LAYOUT_B", 170);
+    form->Attach();
+    Exec("DROP TABLE LAYOUT_B");
+    delete form.data();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(ownDestroy);
+    EXPECT_EQ(Widths("LAYOUT_A"), "");
+    EXPECT_EQ(Errors.messages.size(), 1) << "the failure reaches the error handler";
+    Errors.messages.clear();
+    EXPECT_FALSE(DM->MainDatabase->InTransaction());
 }

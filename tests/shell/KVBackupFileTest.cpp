@@ -286,10 +286,17 @@ TEST_F(BackupFileTest, VolumesAreAskedForUntilTheirFileExistsOrTheUserStops) {
     EXPECT_EQ(ReadAll(dest + QStringLiteral("v.txt")), "abcdef");
     EXPECT_EQ(QFileInfo(dest + QStringLiteral("v.txt")).lastModified(), DateTimeOfDos(StampDos));
 
+    // Without a handler the box offers OK and Cancel, as its text says; Cancel stops.
     Archive.OnNeedDisk = nullptr;
     Boxes.Answers = {true};
     ASSERT_TRUE(Archive.Restore(Path(QStringLiteral("set.bak")), dest));
-    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("请插入一个空白的磁盘2并且按《确定》按钮继续。 ?")});
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("请插入一个空白的磁盘2并且按《确定》按钮继续。")});
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Kind, TMessageKind::Confirm);
+    QFile::remove(Path(QStringLiteral("set.002")));
+    Boxes.Clear();
+    EXPECT_FALSE(Archive.Restore(Path(QStringLiteral("set.bak")), dest));
+    EXPECT_EQ(Boxes.Shown.size(), 1u) << "Cancel is not asked again";
 }
 
 TEST_F(BackupFileTest, MissingArchiveFailsSilently) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTest>
 
 #include "LogonFormUnit.h"
@@ -62,6 +63,25 @@ TEST_F(LogonTest, APlainTextPasswordIsReplacedByItsDigestAtTheFirstLogon) {
     ASSERT_TRUE(FindLogonUser("D04", " old", user));
     EXPECT_TRUE(IsPasswordDigest(Stored("D04")));
     EXPECT_TRUE(FindLogonUser("赵旧", "old", user));
+}
+
+// The exclusive lock keeps the rollback journal between transactions; the page images it holds of
+// the replaced row would still show the password.
+TEST_F(LogonTest, AReplacedPlainTextPasswordIsLeftReadableNowhere) {
+    const QByteArray password = "Zq7plainSecret";
+    AddUser("F06", "钱旧", QString::fromLatin1(password), "否", "有效");
+    Exec("UPDATE SYS_USER_TABLE SET NOTE = 'x' WHERE USE_ID = 'A01'");  // a journal of an earlier write
+    TLogonUser user;
+    ASSERT_TRUE(FindLogonUser("F06", QString::fromLatin1(password), user));
+    ASSERT_TRUE(IsPasswordDigest(Stored("F06")));
+    const QString file = DM->MainDatabase->FilePath();
+    for (const QString& path : {file + QStringLiteral("-journal"), file}) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        EXPECT_FALSE(f.readAll().contains(password)) << path.toStdString();
+    }
+    Exec("UPDATE SYS_USER_TABLE SET NOTE = 'y' WHERE USE_ID = 'A01'");
+    EXPECT_TRUE(FindLogonUser("钱旧", QString::fromLatin1(password), user)) << "later writes still work";
 }
 
 TEST_F(LogonTest, TheListOffersActiveUsersAndAdministratorsAreCounted) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
 
 #include "ModalDriver.h"
 #include "SelectReportFormUnit.h"
@@ -43,6 +44,31 @@ TEST_F(OptionsTest, ShowingLoadsTheStoredOptionsAndEscapeStoresThemUnchanged) {
     EXPECT_EQ(Stored(SysIDKey::BillNumberPeriod), QStringLiteral("2"));
     EXPECT_EQ(BillNumberPeriod, 2);
     EXPECT_FALSE(FinancialFormat);
+}
+
+TEST_F(OptionsTest, EveryWayOutStoresTheOptionsShown) {
+    const struct {
+        const char* Way;
+        std::function<void(TSetAutoIDForm*)> Leave;
+    } ways[] = {
+        {"Escape", [](TSetAutoIDForm* f) { QTest::keyClick(f, Qt::Key_Escape); }},
+        {"the button", [](TSetAutoIDForm* f) { f->Button_ok->Click(); }},
+        {"the window manager's close", [](TSetAutoIDForm* f) { f->close(); }},
+    };
+    bool tick = true;
+    for (const auto& way : ways) {
+        TSetAutoIDForm* form = CreateForm<TSetAutoIDForm>(nullptr);
+        OnNextModal<TSetAutoIDForm>([&](TSetAutoIDForm* f) {
+            f->OptionBox(SysIDKey::AutoEmployeeNumber)->SetChecked(tick);
+            f->RadioGroup1->SetItemIndex(tick ? 2 : 1);
+            way.Leave(f);
+        });
+        form->ShowModal();
+        form->Free();
+        EXPECT_EQ(Stored(SysIDKey::AutoEmployeeNumber), tick ? QStringLiteral("是") : QStringLiteral("否")) << way.Way;
+        EXPECT_EQ(Stored(SysIDKey::BillNumberPeriod), tick ? QStringLiteral("2") : QStringLiteral("1")) << way.Way;
+        tick = !tick;
+    }
 }
 
 TEST_F(OptionsTest, TickedBoxesStoreTheirKeysAndSetTheCachedGlobals) {

@@ -211,6 +211,49 @@ TEST_F(UsersTest, DuplicateIdOrNameIsRefused) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_USER_TABLE"), 3);
 }
 
+TEST_F(UsersTest, BlanksAroundTheIdAndNameAreTrimmedBeforeTheChecks) {
+    Open();
+    const struct {
+        const char* Id;
+        const char* Name;
+        const char* Message;
+    } cases[] = {
+        {" ", "王五", "用户编号必须有一个值"},
+        {"\t", "王五", "用户编号必须有一个值"},
+        {"\r\n", "王五", "用户编号必须有一个值"},
+        {"\u3000", "王五", "用户编号必须有一个值"},
+        {"U10", " ", "用户姓名必须有一个值"},
+        {"U10", " 张三", "用户名称重复"},
+        {"U10", "张三\u3000", "用户名称重复"},
+        {" U01", "新人", "用户编号重复"},
+    };
+    for (const auto& c : cases) {
+        Click(Form->button_add);
+        Form->Query->FieldByName("USE_ID")->SetAsString(QString::fromUtf8(c.Id));
+        Form->Query->FieldByName("USE_NAME")->SetAsString(QString::fromUtf8(c.Name));
+        Boxes.Clear();
+        Click(Form->button_save);
+        EXPECT_EQ(Form->Query->State(), dsInsert) << c.Id << c.Name;
+        EXPECT_EQ(Boxes.LastText(), QString::fromUtf8(c.Message)) << c.Id << c.Name;
+        Click(Form->button_cancel);
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_USER_TABLE"), 3);
+}
+
+TEST_F(UsersTest, AUserWhoseRightsCannotBeDeletedStaysWithThem) {
+    Exec("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, ADD_RIGHT) VALUES ('U01', 1, 1, '是')");
+    Exec("CREATE TRIGGER KEEP_RIGHTS BEFORE DELETE ON SYS_RIGHT_TABLE BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    Open();
+    ASSERT_TRUE(Form->Query->Locate("USE_ID", Variant(QStringLiteral("U01"))));
+    Boxes.Answers = {true};
+    Click(Form->button_delete);
+    EXPECT_EQ(Boxes.LastText(), "数据删除过程发生错误");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_USER_TABLE WHERE USE_ID = 'U01'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_RIGHT_TABLE WHERE USE_ID = 'U01'"), 1);
+    EXPECT_EQ(Form->Query->FieldByName("USE_ID")->AsString(), "U01") << "the row stays in the list";
+    EXPECT_EQ(Form->Query->RecordCount(), 3);
+}
+
 TEST_F(UsersTest, AdministratorIsNeitherStoppedNorDeleted) {
     Open();
     ASSERT_TRUE(Form->Query->Locate("USE_ID", Variant(QStringLiteral("A01"))));

@@ -1,6 +1,6 @@
 #pragma once
-// A message presenter for tests: records every box and answers questions from a queue
-// (No when the queue is empty). Installs itself for its lifetime.
+// A message presenter for tests: records every box and answers questions and confirmations from
+// a queue (No, or Cancel, when the queue is empty). Installs itself for its lifetime.
 
 #include <deque>
 #include <vector>
@@ -14,7 +14,8 @@ public:
 
     bool Present(const TMessageRequest& request) override {
         Shown.push_back(request);
-        if (request.Kind != TMessageKind::Question || Answers.empty())
+        const bool asks = request.Kind == TMessageKind::Question || request.Kind == TMessageKind::Confirm;
+        if (!asks || Answers.empty())
             return false;
         const bool answer = Answers.front();
         Answers.pop_front();

@@ -779,6 +779,45 @@ void TDataSet::Delete() {
     DoEvent(AfterScroll);
 }
 
+bool TDataSet::ResumeEditing(quint32 Id, TDataSetState State, std::vector<TCellValue> Cells) {
+    CheckActive();
+    const bool editing = State == dsEdit || State == dsInsert;
+    if (IsEditing(FState) && !(editing && FState == State && FEditEntry->Id == Id)) {
+        TRecordEntry* entry = FEditEntry;
+        const bool inserting = FState == dsInsert;
+        EndEditing();
+        if (inserting && entry->Id != Id) {
+            const int at = FStore.IndexOf(entry->Id, FCurrent);
+            if (at >= 0)
+                FStore.RemoveAt(at);
+        }
+        SetState(dsBrowse);
+    }
+    const int index = FStore.IndexOf(Id, FCurrent);
+    if (index < 0) {
+        Resync();
+        DataEvent(deDataSetChange);
+        return false;
+    }
+    SetCurrent(index);
+    FBof = FEof = false;
+    TRecordEntry* entry = FStore.At(index);
+    if (editing) {
+        const size_t columns = static_cast<size_t>(FFieldDefs.Count());
+        for (size_t i = Cells.size(); i < columns; ++i)
+            Cells.push_back(TCellValue::Of(CellOf(entry->Data, static_cast<int>(i))));
+        Cells.resize(columns);
+        FEditEntry = entry;
+        FEditCells = std::move(Cells);
+        SetState(State);
+        FModified = true;
+    }
+    entry->CalcValid = false;
+    Resync();
+    DataEvent(deDataSetChange);
+    return true;
+}
+
 const TRowData* TDataSet::WriteRecord(TUpdateKind, TRecordEntry&, const TRowData* newRow) {
     return newRow;
 }

@@ -156,6 +156,11 @@ protected:
     void Destroying() override;
     // Drops every record (in-memory datasets).
     void ClearRecords();
+    // For a subclass whose save an enclosing transaction rolled back: the record Id becomes current
+    // and is edited (dsEdit) or inserted (dsInsert) again with Cells as its edit buffer, or only
+    // shown (dsBrowse); an edit in progress of another record, or in another state, is dropped
+    // first. No events are raised; the data sources follow. False when no record has that Id.
+    bool ResumeEditing(quint32 Id, TDataSetState State, std::vector<TCellValue> Cells);
 
     TRecordStore& Store() { return FStore; }
     TRecordEntry* ActiveEntry() const { return FActiveEntry; }
