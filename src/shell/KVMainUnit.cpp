@@ -88,6 +88,8 @@ TKVMain::TKVMain(TComponent* AOwner) : TComponent(nullptr) {
 TKVMain::~TKVMain() {
     if (TForm* form = OwnerForm(); form && FHook)
         form->removeEventFilter(FHook.get());
+    if (FAdoptedInstance)
+        ProgramInstance().SetOnComeForward(nullptr);
 }
 
 TForm* TKVMain::OwnerForm() const { return dynamic_cast<TForm*>(Owner()); }
@@ -104,20 +106,25 @@ void TKVMain::Start() {
 }
 
 void TKVMain::CheckSingleInstance(const QString& Title) {
-    auto instance = std::make_unique<TSingleInstance>();
     QPointer<TForm> form = OwnerForm();
-    const bool first = instance->Acquire(Title, [form] {
+    auto comeForward = [form] {
         if (form)
             BringForward(form);
-    });
-    if (first) {
+    };
+    // The program's start took the lock before it opened the database: this window now answers.
+    if (ProgramInstance().HeldFor(Title)) {
+        ProgramInstance().SetOnComeForward(comeForward);
+        FAdoptedInstance = true;
+        return;
+    }
+    auto instance = std::make_unique<TSingleInstance>();
+    if (instance->Acquire(Title, comeForward)) {
         FInstance = std::move(instance);
         return;
     }
-    ShowWarningOwned(nullptr, QStringLiteral("程序已经运行"));
     if (form)
         form->SetCaption(QString());
-    TSingleInstance::AskRunningCopyForward(Title);
+    ShowInstanceRefusal(*instance, Title);
     FTerminated = true;
     Application->Terminate();
 }

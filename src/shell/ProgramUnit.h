@@ -10,9 +10,10 @@ extern const QString ApplicationTitle;
 // Registers the tables of every subsystem in the schema catalogue.
 void RegisterAllSchemas();
 
-// Creates the data module (a fresh installation first gets its alias) and, when the alias exists,
+// Takes the program's single-instance lock, creates the data module (a fresh installation first
+// gets its alias for this run, written once its database is made) and, when the alias exists,
 // connects the database and creates the main window (TMainForm). Returns nullptr when the start
-// must end.
+// must end (the lock is then let go).
 std::unique_ptr<TForm> StartMainWindow();
 
 // Makes the system's global exception handler the application's exception event.
