@@ -49,7 +49,7 @@ bool OpenSettingsKey(TRegistry& registry) {
 }
 
 // Restores a minimised window, raises and activates it.
-void BringForward(TForm* form) {
+void BringForward(QWidget* form) {
     if (form->isMinimized())
         form->showNormal();
     ForceWindowFocus(form);
@@ -107,8 +107,11 @@ void TKVMain::Start() {
 
 void TKVMain::CheckSingleInstance(const QString& Title) {
     QPointer<TForm> form = OwnerForm();
+    // A dialog the user must answer first (the logon) comes forward in the window's place.
     auto comeForward = [form] {
-        if (form)
+        if (QWidget* modal = QApplication::activeModalWidget())
+            BringForward(modal);
+        else if (form)
             BringForward(form);
     };
     // The program's start took the lock before it opened the database: this window now answers.
