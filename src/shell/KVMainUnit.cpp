@@ -49,7 +49,7 @@ bool OpenSettingsKey(TRegistry& registry) {
 }
 
 // Restores a minimised window, raises and activates it.
-void BringForward(TForm* form) {
+void BringForward(QWidget* form) {
     if (form->isMinimized())
         form->showNormal();
     ForceWindowFocus(form);
@@ -88,6 +88,8 @@ TKVMain::TKVMain(TComponent* AOwner) : TComponent(nullptr) {
 TKVMain::~TKVMain() {
     if (TForm* form = OwnerForm(); form && FHook)
         form->removeEventFilter(FHook.get());
+    if (FAdoptedInstance)
+        ProgramInstance().SetOnComeForward(nullptr);
 }
 
 TForm* TKVMain::OwnerForm() const { return dynamic_cast<TForm*>(Owner()); }
@@ -104,20 +106,28 @@ void TKVMain::Start() {
 }
 
 void TKVMain::CheckSingleInstance(const QString& Title) {
-    auto instance = std::make_unique<TSingleInstance>();
     QPointer<TForm> form = OwnerForm();
-    const bool first = instance->Acquire(Title, [form] {
-        if (form)
+    // A dialog the user must answer first (the logon) comes forward in the window's place.
+    auto comeForward = [form] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            BringForward(modal);
+        else if (form)
             BringForward(form);
-    });
-    if (first) {
+    };
+    // The program's start took the lock before it opened the database: this window now answers.
+    if (ProgramInstance().HeldFor(Title)) {
+        ProgramInstance().SetOnComeForward(comeForward);
+        FAdoptedInstance = true;
+        return;
+    }
+    auto instance = std::make_unique<TSingleInstance>();
+    if (instance->Acquire(Title, comeForward)) {
         FInstance = std::move(instance);
         return;
     }
-    ShowWarningOwned(nullptr, QStringLiteral("程序已经运行"));
     if (form)
         form->SetCaption(QString());
-    TSingleInstance::AskRunningCopyForward(Title);
+    ShowInstanceRefusal(*instance, Title);
     FTerminated = true;
     Application->Terminate();
 }

@@ -87,6 +87,7 @@ private:
     std::vector<std::unique_ptr<TChildForm>> FOpenWindows;
     std::unique_ptr<QObject> FHook;
     std::unique_ptr<TSingleInstance> FInstance;
+    bool FAdoptedInstance = false;
     UINT FHideMessage = 0, FShowMessage = 0, FCloseMessage = 0;
     bool FTerminated = false;
 };

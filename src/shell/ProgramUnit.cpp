@@ -27,6 +27,7 @@
 #include "SessionUnit.h"
 #include "SharedState.h"
 #include "ShellSchemaUnit.h"
+#include "SingleInstanceUnit.h"
 #include "StaffSchemaUnit.h"
 #include "StaffWindowsUnit.h"
 #include "StartupUnit.h"
@@ -62,12 +63,33 @@ void RegisterAllWindows() {
 }
 
 namespace {
-// The alias configuration, made on the first start; *Made tells whether it was made now. A
-// configuration that cannot be read or written shows its refusal and gives False.
-bool PrepareAliases(bool* Made) {
+// One running copy: the lock is taken before anything of the installation is read or made, so a
+// second copy is told that the program runs, not that its database is in use.
+bool TakeProgramInstance() {
+    TSingleInstance& instance = ProgramInstance();
+    if (instance.HeldFor(ApplicationTitle) || instance.Acquire(ApplicationTitle, {}))
+        return true;
+    ShowInstanceRefusal(instance, ApplicationTitle);
+    return false;
+}
+
+// The alias configuration; *FirstStart tells whether this start makes the installation (its
+// alias is written only once the database is made). A configuration that cannot be read shows
+// its refusal and gives False.
+bool PrepareAliases(bool* FirstStart) {
     try {
         Session().CheckConfigFile();
-        *Made = EnsureDefaultAlias();
+        *FirstStart = EnsureDefaultAlias();
+        return true;
+    } catch (const EDatabaseFileError& e) {
+        ShowError(DatabaseFileErrorText(e));
+        return false;
+    }
+}
+
+bool SaveFirstStartAlias() {
+    try {
+        SaveDefaultAlias();
         return true;
     } catch (const EDatabaseFileError& e) {
         ShowError(DatabaseFileErrorText(e));
@@ -79,33 +101,37 @@ void FreeDataModule() {
     delete DM;
     DM = nullptr;
 }
+
+std::unique_ptr<TForm> EndStart() {
+    FreeDataModule();
+    ProgramInstance().Release();
+    return nullptr;
+}
 }  // namespace
 
 std::unique_ptr<TForm> StartMainWindow() {
     FreeDataModule();
+    Application->SetTitle(ApplicationTitle);
+    if (!TakeProgramInstance())
+        return nullptr;
     bool firstStart = false;
     if (!PrepareAliases(&firstStart))
-        return nullptr;
+        return EndStart();
     DM = new TDM;
     DatabaseMissing = false;
     DM->DataModuleCreate();
-    if (DatabaseMissing) {
-        FreeDataModule();
-        return nullptr;
-    }
+    if (DatabaseMissing)
+        return EndStart();
     GetAliasPath(DM->MainDatabase->AliasName(), DataDirectory);
     RegisterAllSchemas();
-    if (!DM->ConnectMainDatabase(firstStart)) {
-        FreeDataModule();
-        return nullptr;
-    }
+    if (!DM->ConnectMainDatabase(firstStart) || (firstStart && !SaveFirstStartAlias()))
+        return EndStart();
     try {
         ClearUnitDecimalsCache();
         LoadSysOptions();
     } catch (const std::exception& e) {
         ShowError(DatabaseStartErrorText(e, DM->MainDatabase->FilePath()));
-        FreeDataModule();
-        return nullptr;
+        return EndStart();
     }
 
     RegisterAllWindows();

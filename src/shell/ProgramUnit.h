@@ -12,9 +12,10 @@ void RegisterAllSchemas();
 // Registers the windows and pick services of every business folder and of the shell.
 void RegisterAllWindows();
 
-// Creates the data module (a fresh installation first gets its alias) and, when the alias exists,
+// Takes the program's single-instance lock, creates the data module (a fresh installation first
+// gets its alias for this run, written once its database is made) and, when the alias exists,
 // connects the database and creates the main window (TMainForm). Returns nullptr when the start
-// must end.
+// must end (the lock is then let go).
 std::unique_ptr<TForm> StartMainWindow();
 
 // Makes the system's global exception handler the application's exception event.

@@ -12,6 +12,7 @@
 #include "MainFormUnit.h"
 #include "ProgramUnit.h"
 #include "ShowFormUnit.h"
+#include "SingleInstanceUnit.h"
 #include "SysOptionsUnit.h"
 #include "UserTableUnit.h"
 
@@ -75,6 +76,7 @@ void EndProgram(TMainForm*& MainForm) {
     ClearUnitDecimalsCache();
     delete DM;
     DM = nullptr;
+    ProgramInstance().Release();
 }
 
 int RunStartedProgram(const TProgramStart& Start) {

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QUuid>
 #include <functional>
+#include <set>
 
 #include "AppPathsUnit.h"
 #include "ApplicationUnit.h"
@@ -24,7 +26,9 @@
 #include "ProgramUnit.h"
 #include "RecordingPresenter.h"
 #include "SessionUnit.h"
+#include "SchemaUnit.h"
 #include "SharedState.h"
+#include "SingleInstanceUnit.h"
 #include "WindowFactoryUnit.h"
 
 namespace {
@@ -72,6 +76,7 @@ protected:
     void TearDown() override {
         delete DM;
         DM = nullptr;
+        ProgramInstance().Release();
         for (const QString& p : FReadOnly)
             chmod(p.toUtf8().constData(), 0700);
         qputenv("ZEZODERED_HOME", FOldHome);
@@ -82,6 +87,7 @@ protected:
         DbPath = DM->MainDatabase->FilePath();
         delete DM;
         DM = nullptr;
+        ProgramInstance().Release();
     }
     void MakeReadOnly(const QString& path, mode_t mode) {
         FReadOnly << path;
@@ -284,7 +290,7 @@ int RunUnprivileged(QString* output) {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-enum class TReadOnly { File, Folder, Home };
+enum class TReadOnly { File, Folder, Home, Config };
 
 class ReadOnlyTest : public InstallationTest, public ::testing::WithParamInterface<TReadOnly> {};
 
@@ -305,6 +311,16 @@ TEST_P(ReadOnlyTest, StartRefusesNamingTheFolder) {
         ExpectRefusal("只能读取");
         return;
     }
+    if (GetParam() == TReadOnly::Config) {
+        // The single-instance lock cannot be made: the box names the folder, not a running copy.
+        Install();
+        MakeReadOnly(AppPaths::ConfigDirectory(), 0555);
+        ExpectRefusal("软件设置文件夹");
+        RecordingPresenter boxes;
+        StartMainWindow();
+        EXPECT_TRUE(boxes.LastText().contains(QDir::toNativeSeparators(AppPaths::ConfigDirectory())));
+        return;
+    }
     Install();
     if (GetParam() == TReadOnly::File)
         MakeReadOnly(DbPath, 0444);
@@ -317,11 +333,12 @@ TEST_P(ReadOnlyTest, StartRefusesNamingTheFolder) {
 }
 
 std::string ReadOnlyName(const ::testing::TestParamInfo<TReadOnly>& info) {
-    static const char* const names[] = {"File", "Folder", "Home"};
+    static const char* const names[] = {"File", "Folder", "Home", "Config"};
     return names[static_cast<int>(info.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Start, ReadOnlyTest, ::testing::Values(TReadOnly::File, TReadOnly::Folder, TReadOnly::Home),
+INSTANTIATE_TEST_SUITE_P(Start, ReadOnlyTest,
+                         ::testing::Values(TReadOnly::File, TReadOnly::Folder, TReadOnly::Home, TReadOnly::Config),
                          ReadOnlyName);
 
 // The running program keeps its database to itself, idle or not.
@@ -348,4 +365,126 @@ TEST_F(InstallationTest, RunningDatabaseRefusesOtherConnections) {
         EXPECT_EQ(e.Reason(), EngineCode::FileInUse);
     }
     EXPECT_TRUE(boxes.Shown.empty());
+}
+
+// ---- a second process: the running copy, a first start killed ----------------------------------
+
+namespace {
+
+// The program in a process of its own on a home folder (tests/shell/worker/StartWorker.cpp).
+class TWorker {
+public:
+    TWorker(const QString& home, const QStringList& arguments) {
+        FProcess.setProgram(QStringLiteral(START_WORKER));
+        FProcess.setArguments(QStringList{home} + arguments);
+        FProcess.start();
+    }
+    ~TWorker() {
+        if (FProcess.state() != QProcess::NotRunning) {
+            FProcess.kill();
+            FProcess.waitForFinished();
+        }
+    }
+    // Waits for a line of output; false past the deadline or when the worker ended without it.
+    bool WaitForLine(const QByteArray& line, int ms = 60000) {
+        const QDeadlineTimer deadline(ms);
+        for (;;) {
+            Output += FProcess.readAllStandardOutput();
+            if (Output.split('\n').contains(line))
+                return true;
+            if (deadline.hasExpired() || (FProcess.state() == QProcess::NotRunning && !FProcess.bytesAvailable()))
+                return false;
+            FProcess.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+        }
+    }
+    // Closes its input and waits for its end: the exit code, -1 for a crash or past the deadline.
+    int Finish(int ms = 60000) {
+        FProcess.closeWriteChannel();
+        const bool ended = FProcess.waitForFinished(ms);
+        Output += FProcess.readAllStandardOutput();
+        return ended && FProcess.exitStatus() == QProcess::NormalExit ? FProcess.exitCode() : -1;
+    }
+    QByteArray Output;
+
+private:
+    QProcess FProcess;
+};
+
+// A start in this process on the home: it reached the main window without a box, on a database
+// with every table and an alias written. Everything is let go afterwards.
+void ExpectStart(const QString& home, const std::string& what) {
+    const QByteArray previous = qgetenv("ZEZODERED_HOME");
+    qputenv("ZEZODERED_HOME", home.toUtf8());
+    RecordingPresenter boxes;
+    std::unique_ptr<TForm> window = StartMainWindow();
+    EXPECT_NE(window, nullptr) << what << ": " << boxes.LastText().toStdString();
+    EXPECT_TRUE(boxes.Shown.empty()) << what << ": " << boxes.LastText().toStdString();
+    if (window) {
+        EXPECT_EQ(SchemaCatalogue().MissingTables(DM->MainDatabase->Handle(), kCurrentDatabaseVersion), QStringList())
+            << what;
+        EXPECT_TRUE(QFile::exists(Session().ConfigFileName())) << what;
+    }
+    window.reset();
+    delete DM;
+    DM = nullptr;
+    ProgramInstance().Release();
+    qputenv("ZEZODERED_HOME", previous);
+}
+
+}  // namespace
+
+// The second copy meets the single-instance lock before it reads anything of the database: it is
+// told the program runs, the running copy comes forward, and the database is not touched.
+TEST_F(InstallationTest, ASecondCopyIsStoppedBeforeTheDatabaseAndBringsTheFirstForward) {
+    TWorker running(Home, {"hold"});
+    ASSERT_TRUE(running.WaitForLine("ready")) << running.Output.toStdString();
+    const QString dbPath = AppPaths::DefaultDataDirectory() + "/zezodered.sqlite";
+    const QByteArray before = Fingerprint(dbPath);
+    {
+        RecordingPresenter boxes;
+        EXPECT_EQ(StartMainWindow(), nullptr);
+        EXPECT_EQ(DM, nullptr);
+        EXPECT_EQ(boxes.Texts(), std::vector<QString>{QStringLiteral("程序已经运行")});
+    }
+    EXPECT_TRUE(running.WaitForLine("forward")) << running.Output.toStdString();
+    EXPECT_EQ(Fingerprint(dbPath), before);
+    EXPECT_EQ(running.Finish(), 0) << running.Output.toStdString();
+    ExpectStart(Home, "after the running copy ended");
+}
+
+// Killed just before any of the steps by which its first start changes files on disk, the program
+// starts the next time, on a database of its own with every table; so it does when it was ended
+// after its database was made and before its alias was written.
+TEST_F(InstallationTest, AFirstStartKilledAtAnyStepLeavesAProgramThatStarts) {
+    const QString whole = Home + "/whole";
+    long steps = 0;
+    {
+        TWorker counting(whole, {"start"});
+        ASSERT_EQ(counting.Finish(), 0) << counting.Output.toStdString();
+        ASSERT_EQ(std::sscanf(counting.Output.constData(), "ops %ld", &steps), 1) << counting.Output.toStdString();
+        ASSERT_GT(steps, 10);
+    }
+    // The journal's steps come first and the commit's last, the pages of the tables between them.
+    std::set<long> points;
+    for (long i = 0; i < 6; ++i)
+        points.insert({1 + i, steps - i});
+    for (int i = 1; i < 10; ++i)
+        points.insert(steps * i / 10);
+    for (long at : points) {
+        const QString home = Home + "/kill-" + QString::number(at);
+        TWorker killed(home, {"start", QString::number(at)});
+        EXPECT_EQ(killed.Finish(), -1) << "step " << at << " of " << steps << ": " << killed.Output.toStdString();
+        ExpectStart(home, "killed at step " + std::to_string(at));
+    }
+
+    ASSERT_TRUE(QFile::remove(whole + "/config/aliases.ini"));
+    RawExec(whole + "/Data/zezodered.sqlite", "INSERT INTO SYS_ID_TABLE VALUES ('zz', 'kept')");
+    ExpectStart(whole, "alias not written");
+    sqlite3* db = RawOpen(whole + "/Data/zezodered.sqlite");
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT AUTO_ID FROM SYS_ID_TABLE WHERE NAME_ID = 'zz'", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "kept");  // the database it had made
+    sqlite3_finalize(st);
+    sqlite3_close(db);
 }

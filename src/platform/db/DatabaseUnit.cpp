@@ -115,6 +115,13 @@ qint64 PragmaNumber(sqlite3* db, const char* pragma) {
     return st.Step() ? st.Column(0).Int : 0;
 }
 
+// Nothing stored yet: no schema and no mark.
+bool IsBlank(sqlite3* db) {
+    Sqlite::TStatement st(db, QByteArrayLiteral("SELECT count(*) FROM sqlite_master"));
+    return st.Step() && st.Column(0).Int == 0 && PragmaNumber(db, "application_id") == 0 &&
+           PragmaNumber(db, "user_version") == 0;
+}
+
 sqlite3* OpenHandle(const QString& path, int flags) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -223,9 +230,9 @@ void TDatabase::OpenFile(const QString& path, bool create) {
         Sqlite::ExecScript(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
     else
         Sqlite::ExecScript(db, QStringLiteral("BEGIN"));
-    // A file without a page is new, also when a first start that made it was ended before its
-    // first commit (SQLite has rolled the file back to nothing by now).
-    const bool fresh = create || (FCreateMissing && PragmaNumber(db, "page_count") == 0);
+    // A blank file is new, also when a first start that made it was ended before its first commit
+    // (SQLite has rolled the file back to nothing by now).
+    const bool fresh = create || (FCreateMissing && IsBlank(db));
     if (!fresh)
         VerifyFile(db, path);
     // The tables, the columns they gained and the mark or version are committed together.

@@ -38,8 +38,8 @@ public:
     void SetFileName(const QString& name);
     // Full path of the database file ('' when the alias does not exist).
     QString FilePath() const;
-    // Create the file when it is missing or has no page yet (default true); otherwise such a file
-    // is refused.
+    // Create the file when it is missing or blank (no schema, no mark; default true); otherwise
+    // such a file is refused.
     bool CreateMissing() const { return FCreateMissing; }
     void SetCreateMissing(bool value) { FCreateMissing = value; }
     // The mark written into a new file and required of an existing one (application_id and a

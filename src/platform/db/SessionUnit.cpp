@@ -42,13 +42,43 @@ QString TSession::ConfigFileName() const {
     return AppPaths::ConfigDirectory() + QStringLiteral("/aliases.ini");
 }
 
+const TSession::TRunAlias* TSession::FindRunAlias(const QString& name) const {
+    const QString config = ConfigFileName();
+    for (const TRunAlias& alias : FRunAliases)
+        if (alias.Config == config && !name.isEmpty() && alias.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &alias;
+    return nullptr;
+}
+
+void TSession::DropRunAlias(const QString& name) {
+    std::erase_if(FRunAliases, [&](const TRunAlias& a) { return a.Name.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+void TSession::AddRunAlias(const QString& name, const QString& path) {
+    if (name.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("Invalid alias name"));
+    DropRunAlias(name);
+    FRunAliases.push_back({ConfigFileName(), name, QDir::cleanPath(path)});
+}
+
+void TSession::SaveAlias(const QString& name) {
+    if (const TRunAlias* alias = FindRunAlias(name)) {
+        const TRunAlias saved = *alias;
+        AddAlias(saved.Name, saved.Path);
+    }
+}
+
 bool TSession::IsAlias(const QString& name) const {
+    if (FindRunAlias(name))
+        return true;
     QSettings settings(ConfigFileName(), QSettings::IniFormat);
     settings.beginGroup(AliasGroup);
     return !name.isEmpty() && !AliasKey(settings, name).isEmpty();
 }
 
 QString TSession::GetAliasPath(const QString& name) const {
+    if (const TRunAlias* alias = FindRunAlias(name))
+        return alias->Path;
     QSettings settings(ConfigFileName(), QSettings::IniFormat);
     settings.beginGroup(AliasGroup);
     const QString key = name.isEmpty() ? QString() : AliasKey(settings, name);
@@ -59,6 +89,10 @@ void TSession::GetAliasNames(QStringList& names) const {
     QSettings settings(ConfigFileName(), QSettings::IniFormat);
     settings.beginGroup(AliasGroup);
     names = settings.childKeys();
+    const QString config = ConfigFileName();
+    for (const TRunAlias& alias : FRunAliases)
+        if (alias.Config == config && !names.contains(alias.Name, Qt::CaseInsensitive))
+            names << alias.Name;
 }
 
 void TSession::AddAlias(const QString& name, const QString& path) {
@@ -72,9 +106,11 @@ void TSession::AddAlias(const QString& name, const QString& path) {
     settings.setValue(name, QDir::cleanPath(path));
     settings.endGroup();
     CheckWritten(settings);
+    DropRunAlias(name);
 }
 
 void TSession::DeleteAlias(const QString& name) {
+    DropRunAlias(name);
     QSettings settings(ConfigFileName(), QSettings::IniFormat);
     settings.beginGroup(AliasGroup);
     const QString key = AliasKey(settings, name);
@@ -139,6 +175,10 @@ bool EnsureDefaultAlias() {
     const QString folder = AppPaths::DefaultDataDirectory();
     if (!QDir().mkpath(folder))
         throw EDatabaseFileError(EngineCode::FileReadOnly, folder + QLatin1Char('/'), QStringLiteral("Cannot make the data folder"));
-    session.AddAlias(DefaultAliasName, folder);
+    session.AddRunAlias(DefaultAliasName, folder);
     return true;
+}
+
+void SaveDefaultAlias() {
+    Session().SaveAlias(DefaultAliasName);
 }

@@ -20,6 +20,11 @@ public:
     // Adds or replaces an alias; a configuration that cannot be written raises
     // EDatabaseFileError AliasFileUnusable.
     void AddAlias(const QString& name, const QString& path);
+    // An alias of this run only, found like the written ones while the configuration file stays
+    // the same; SaveAlias writes it.
+    void AddRunAlias(const QString& name, const QString& path);
+    // Writes the run's alias of that name into the configuration (AddAlias); nothing without one.
+    void SaveAlias(const QString& name);
     void DeleteAlias(const QString& name);
     // The alias configuration file (it exists once an alias was written).
     QString ConfigFileName() const;
@@ -41,13 +46,24 @@ private:
     friend class TDatabase;
     void Register(TDatabase* database);
     void Unregister(TDatabase* database);
+    struct TRunAlias {
+        QString Config, Name, Path;
+    };
+    // The run's alias of that name for the current configuration file, or nullptr.
+    const TRunAlias* FindRunAlias(const QString& name) const;
+    void DropRunAlias(const QString& name);
     std::vector<TDatabase*> FDatabases;
+    std::vector<TRunAlias> FRunAliases;
 };
 
 TSession& Session();
 
-// First start of an installation: when no alias configuration exists yet, creates DefaultAliasName
-// for AppPaths::DefaultDataDirectory() and that folder. Returns true when it did. Once the
-// configuration exists nothing is added, so a removed alias stays removed. A configuration that
-// cannot be written raises EDatabaseFileError AliasFileUnusable.
+// First start of an installation: when no alias configuration exists yet, creates the folder
+// AppPaths::DefaultDataDirectory() and gives it DefaultAliasName for this run. Returns true when it
+// did. Once the configuration exists nothing is added, so a removed alias stays removed. A folder
+// that cannot be made raises EDatabaseFileError FileReadOnly.
 bool EnsureDefaultAlias();
+// Writes the alias EnsureDefaultAlias gave, once the first start has made the database: a first
+// start refused or ended before leaves no alias behind and is a first start again. A
+// configuration that cannot be written raises EDatabaseFileError AliasFileUnusable.
+void SaveDefaultAlias();

@@ -92,7 +92,8 @@ void Raw(const QString& path, const QString& sql) {
     sqlite3_close(db);
 }
 
-// The system's database, closed, over a file the test writes as an earlier build left it.
+// The system's database (exclusive, marked), closed, over a file the test writes as an earlier
+// build left it.
 class StoredFileTest : public DbTest {
 protected:
     void SetUp() override {
@@ -100,6 +101,7 @@ protected:
         Db->Close();
         QFile::remove(Db->FilePath());
         Db->SetMark(Mark, kCurrentDatabaseVersion);
+        Db->SetExclusive(true);
     }
     void Store(int version, const QString& sql) {
         Raw(Db->FilePath(), sql + QStringLiteral("; PRAGMA application_id=%1; PRAGMA user_version=%2").arg(Mark).arg(version));
@@ -227,8 +229,8 @@ TEST_F(StoredFileTest, MissingTablesByTheVersionThatBroughtThem) {
     EXPECT_EQ(SchemaCatalogue().Find("ZZ_ODD"), nullptr);
 }
 
-// A first open ended before its commit leaves a file without a page, or one with pages and the
-// journal that undoes them: where the file may be created it is made anew, elsewhere refused.
+// A first open ended before its commit leaves an empty file, or one with pages and the journal
+// that undoes them: where the file may be created it is made anew, elsewhere refused.
 TEST_F(StoredFileTest, AFileTheFirstOpenDidNotFinishIsMadeAnewWhereItMayBeCreated) {
     TRegistered table({"ZZ_FIRST", "CREATE TABLE ZZ_FIRST (A INTEGER)", "INSERT INTO ZZ_FIRST VALUES (1)"});
     const QString half = Folder() + "/half";

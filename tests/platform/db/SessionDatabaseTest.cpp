@@ -25,6 +25,10 @@ TEST(Session, DefaultAliasOnlyOnFirstStart) {
     EXPECT_TRUE(EnsureDefaultAlias());
     EXPECT_EQ(Session().GetAliasPath(DefaultAliasName), AppPaths::DefaultDataDirectory());
     EXPECT_TRUE(QFileInfo(AppPaths::DefaultDataDirectory()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(Session().ConfigFileName()));  // written once the database is made
+    SaveDefaultAlias();
+    EXPECT_TRUE(QFileInfo::exists(Session().ConfigFileName()));
+    EXPECT_EQ(Session().GetAliasPath(DefaultAliasName), AppPaths::DefaultDataDirectory());
     Session().DeleteAlias(DefaultAliasName);
     EXPECT_FALSE(EnsureDefaultAlias());  // the configuration exists: a removed alias stays removed
     EXPECT_FALSE(Session().IsAlias(DefaultAliasName));

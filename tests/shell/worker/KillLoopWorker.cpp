@@ -32,7 +32,11 @@ bool Connect() {
     DM = new TDM;
     DM->DataModuleCreate();
     RegisterDataSchema();
-    return !DatabaseMissing && DM->ConnectMainDatabase(firstStart);
+    if (DatabaseMissing || !DM->ConnectMainDatabase(firstStart))
+        return false;
+    if (firstStart)
+        SaveDefaultAlias();
+    return true;
 }
 
 void Init() {
