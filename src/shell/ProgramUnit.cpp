@@ -16,6 +16,7 @@
 #include "MainFormUnit.h"
 #include "ProductsSchemaUnit.h"
 #include "PurchasingSchemaUnit.h"
+#include "ReportsSchemaUnit.h"
 #include "RightsSchemaUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "SessionUnit.h"
@@ -40,6 +41,7 @@ void RegisterAllSchemas() {
     RegisterGridLayoutSchema();
     RegisterRightsSchema();
     RegisterValueListSchema();
+    RegisterReportsSchema();
     RegisterShellSchema();
 }
 

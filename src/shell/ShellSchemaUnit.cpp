@@ -15,13 +15,6 @@ const char* const UserSql =
     " CREATE_NAME VARCHAR(20), CREATE_DATE DATE,"
     " EDIT_NAME VARCHAR(20), EDIT_DATE DATE)";
 
-const char* const PrintNameSql =
-    "CREATE TABLE SYS_PRINT_NAME_TABLE ("
-    " PRINT_ID VARCHAR(16) NOT NULL PRIMARY KEY,"
-    " PRINT_INDEX VARCHAR(30),"
-    " PRINT_NAME VARCHAR(30),"
-    " PRINT_TYPE VARCHAR(2))";
-
 const char* const EmployeeFieldSql =
     "CREATE TABLE SYS_EMPLOYEE_FIELD_TABLE ("
     " FIELD_NAME VARCHAR(30) NOT NULL PRIMARY KEY,"
@@ -44,6 +37,5 @@ void Add(const char* name, const char* sql) {
 
 void RegisterShellSchema() {
     Add("SYS_USER_TABLE", UserSql);
-    Add("SYS_PRINT_NAME_TABLE", PrintNameSql);
     Add("SYS_EMPLOYEE_FIELD_TABLE", EmployeeFieldSql);
 }
