@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "QuickRptUnit.h"
@@ -80,8 +81,15 @@ QSize TQRPreview::PageSize() const {
 }
 
 void TQRPreview::ZoomChanged() {
+    // The view as it will be once the scroll bars the page needs are shown (none when it fits).
     const QSize page = PageSize() + QSize(2 * PageMargin, 2 * PageMargin);
-    const QSize view = viewport()->size();
+    const QSize full = maximumViewportSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool wide = page.width() > full.width();
+    bool tall = page.height() > full.height();
+    wide = wide || (tall && page.width() > full.width() - bar);
+    tall = tall || (wide && page.height() > full.height() - bar);
+    const QSize view(full.width() - (tall ? bar : 0), full.height() - (wide ? bar : 0));
     horizontalScrollBar()->setRange(0, std::max(0, page.width() - view.width()));
     verticalScrollBar()->setRange(0, std::max(0, page.height() - view.height()));
     horizontalScrollBar()->setPageStep(view.width());
