@@ -152,6 +152,11 @@ bool TDatasetToExcel::WriteDataSet(QByteArray& Out) {
     for (const TExcelFieldName& item : Fields)
         if (!item.Name.isEmpty())
             WriteStringCell(item.Caption);
+    std::vector<const TField*> columns;
+    for (const TExcelFieldName& item : Fields)
+        if (!item.Name.isEmpty())
+            columns.push_back(data.FieldByName(item.Name));
+    Out.reserve(qsizetype(data.RecordCount()) * qsizetype(columns.size() + 1) * 16);
     {
         TKeptPosition kept(data);
         data.First();
@@ -159,7 +164,7 @@ bool TDatasetToExcel::WriteDataSet(QByteArray& Out) {
         while (!data.Eof()) {
             Row = static_cast<quint16>(heading + ordinal);
             Column = 0;
-            WriteRecord(ordinal++);
+            WriteRecord(ordinal++, columns);
             data.Next();
         }
         WriteTitles(Footers, heading + ordinal, ID ? 1 : 0);
@@ -183,22 +188,21 @@ void TDatasetToExcel::WriteTitles(const TExcelFieldArray& Items, int FirstRow, i
     }
 }
 
-void TDatasetToExcel::WriteRecord(int Ordinal) {
+void TDatasetToExcel::WriteRecord(int Ordinal, const std::vector<const TField*>& Columns) {
     if (ID)
         WriteIntegerCell(Ordinal);
-    TDataSet& data = *Dataset;
-    for (const TExcelFieldName& item : Fields) {
-        if (item.Name.isEmpty())
-            continue;
-        const TField* field = data.FieldByName(item.Name);
-        const QString text = field->AsString();
-        if (text.isEmpty())
+    for (const TField* field : Columns) {
+        const TFieldType type = field->DataType();
+        // A number's text is empty exactly when it is null.
+        const bool number = IsRkType(type) || type == ftFloat || type == ftCurrency;
+        const QString text = number ? QString() : field->AsString();
+        if (number ? field->IsNull() : text.isEmpty())
             WriteBlank();
-        else if (IsRkType(field->DataType()))
+        else if (IsRkType(type))
             WriteIntegerCell(field->AsInteger());
-        else if (field->DataType() == ftFloat || field->DataType() == ftCurrency)
+        else if (number)
             WriteFloatCell(field->AsFloat());
-        else if (IsBlobType(field->DataType()))
+        else if (IsBlobType(type))
             WriteStringCell(QString());
         else
             WriteStringCell(text);

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 #include "ClassesUnit.h"
 #include "DataSetUnit.h"
@@ -58,7 +59,7 @@ private:
     QString Refusal() const;
     int TitleRows() const;
     void WriteTitles(const TExcelFieldArray& Items, int FirstRow, int Offset);
-    void WriteRecord(int Ordinal);
+    void WriteRecord(int Ordinal, const std::vector<const TField*>& Columns);
     void Record(quint16 Type, quint16 Length);
     void CellRecord(quint16 Type, quint16 Length, int ARow, int AColumn, quint16 Format);
 
