@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "DBErrorsUnit.h"
 #include "GbkTextUnit.h"
 #include "KVFunUnit.h"
 #include "MoneyFunUnit.h"

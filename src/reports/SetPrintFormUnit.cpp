@@ -1,10 +1,9 @@
 #include "SetPrintFormUnit.h"
 
-#include "DialogControlsUnit.h"
-#include "KVFunUnit.h"
-#include "MoneyFunUnit.h"
-
 #include <cmath>
+
+#include "DialogControlsUnit.h"
+#include "MoneyFunUnit.h"
 
 namespace {
 TKVEdit* AddFollowingBox(TForm* Form, const char* Name, int Left, int Top) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QtEndian>
 
 #include "BiffReaderUnit.h"
 #include "DatasetToExcelUnit.h"
 #include "GbkTextUnit.h"
 #include "ReportsFixture.h"
+#include "WorkbookReaderUnit.h"
 
 namespace {
 struct TRecord {
@@ -174,7 +176,13 @@ TEST_F(DatasetToExcelTest, AnExistingFileIsReplacedNotAppendedTo) {
     const QByteArray s = Write(data.get(), Columns(), false);
     ASSERT_TRUE(IsBareBiffStream(s));
     EXPECT_LT(s.size(), 1000);
-    EXPECT_EQ(ReadBiffStream(s).Cell(1, 0), "张三");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    const auto back = ReadWorkbook(path);  // the file the writer made reads back as a workbook
+    ASSERT_EQ(back->FieldCount(), 4);
+    EXPECT_EQ(back->Fields(0)->FieldName(), "客户名称");
+    EXPECT_EQ(back->Fields(0)->AsString(), "张三");
+    EXPECT_EQ(back->Fields(2)->AsString(), "7");
+    EXPECT_EQ(back->Fields(3)->AsString(), "12.5");
 }
 
 TEST_F(DatasetToExcelTest, LargeIntegersAndLongTextsStayWithinTheirRecords) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 
 #include "KVExcelUnit.h"
@@ -122,7 +124,16 @@ TEST_F(KVExcelTest, AFailingOpenerOrWriteIsTold) {
     auto data = TwoClients();
     Excel.DataSet = data.get();
     Opener.Answer = false;
+    bool waiting = false;
+    const TWorkbookOpener recording = SetWorkbookOpener([&](const QString& file) {
+        waiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        Opener.Opened << file;
+        return false;
+    });
     Excel.ExportDataSet(Columns(), {}, {});
+    SetWorkbookOpener(recording);
+    EXPECT_TRUE(waiting) << "the wait cursor is up while the export works";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "and gone after a failure";
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{NoSpreadsheet});
     EXPECT_EQ(Opener.Opened.size(), 1);
 
@@ -133,4 +144,5 @@ TEST_F(KVExcelTest, AFailingOpenerOrWriteIsTold) {
     Excel.ExportDataSet(Columns(), {}, {});
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"Excel打开过程发生错误"});
     EXPECT_EQ(Opener.Opened.size(), 1) << "nothing is opened after a failed write";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -29,6 +29,7 @@ TQRPreview::TQRPreview(QWidget* parent) : QAbstractScrollArea(parent) {
 void TQRPreview::SetReport(TQuickRep* report) {
     FReport = report;
     FPage = 0;
+    setAccessibleName(report ? report->ReportTitle : QString());
     ZoomChanged();
     if (OnPageChanged)
         OnPageChanged();
