@@ -46,19 +46,20 @@ protected:
         date->Text = QStringLiteral("打印日期:");
         date->Left = 400;
     }
+    // Appends rows numbered on from the last one.
     void Fill(int rows) {
-        for (int i = 1; i <= rows; ++i) {
+        for (int n = 0; n < rows; ++n) {
+            const int i = Data.RecordCount() + 1;
             Data.Append();
             Data.FieldByName("USE_ID")->SetAsString(QStringLiteral("U%1").arg(i, 3, 10, QLatin1Char('0')));
             Data.FieldByName("USE_NAME")->SetAsString(QStringLiteral("用户%1").arg(i));
             Data.Post();
         }
     }
-    // Counts the pages first, writes the total into the footer, then prepares again.
+    // Counts the pages, then writes the total into the footer, as the list windows print.
     void PrepareWithTotal() {
         Rep.Prepare();
         Total->Caption = QStringLiteral("共:%1页").arg(Rep.PageCount());
-        Rep.Prepare();
     }
 
     TMemDataSet Data;
@@ -111,6 +112,69 @@ TEST_F(ListReport, BandsCanBeSkippedAndPageCountPrintsAfterOnePass) {
     Rep.Prepare();
     EXPECT_FALSE(Rep.PageTexts(0).contains("U002"));
     EXPECT_TRUE(Rep.PageTexts(0).contains(QStringLiteral("共页:2")));
+}
+
+TEST_F(ListReport, OneLayoutServesCountPreviewAndPrintUntilTheDataChanges) {
+    Fill(120);
+    int laidOut = 0;
+    Detail->BeforePrint = [&laidOut](TQRBand*, bool&) { ++laidOut; };
+    PrepareWithTotal();
+    EXPECT_EQ(laidOut, 120);
+    QTemporaryDir dir;
+    const auto saved = TQuickRep::PreviewPresenter;
+    QStringList previewed;
+    TQuickRep::PreviewPresenter = [&](TQuickRep& r) { previewed = r.PageTexts(2); };
+    Rep.Preview();
+    TQuickRep::PreviewPresenter = saved;
+    ASSERT_TRUE(Rep.PrintToPdf(dir.filePath("a.pdf")));
+    EXPECT_EQ(laidOut, 120) << "the counted pages are previewed and printed";
+    EXPECT_TRUE(previewed.contains(QStringLiteral("共:3页")));
+
+    Data.MoveBy(-30);
+    EXPECT_TRUE(Rep.Prepared()) << "a scroll changes nothing printed";
+    Fill(1);
+    EXPECT_FALSE(Rep.Prepared());
+    ASSERT_TRUE(Rep.PrintToPdf(dir.filePath("b.pdf")));
+    EXPECT_EQ(laidOut, 241);
+    EXPECT_TRUE(Rep.PageTexts(2).contains("U121"));
+}
+
+TEST_F(ListReport, CaptionsSetWhileLayingOutStayOnTheirPages) {
+    Fill(60);
+    auto* mark = Detail->AddLabel("QRLabelMark", QString(), 300, 0);
+    Detail->BeforePrint = [&](TQRBand*, bool&) { mark->Caption = Data.FieldByName("USE_ID")->AsString() + "*"; };
+    Rep.Prepare();
+    EXPECT_TRUE(Rep.PageTexts(0).contains("U001*"));
+    EXPECT_TRUE(Rep.PageTexts(1).contains("U060*"));
+    EXPECT_FALSE(Rep.PageTexts(0).contains("U060*"));
+}
+
+TEST_F(ListReport, ARefusedBandEndsTheLayoutWithTheDatasetAsItWas) {
+    Fill(10);
+    Data.First();
+    Data.Next();
+    Detail->BeforePrint = [this](TQRBand*, bool&) {
+        if (Data.RecNo() == 5)
+            Abort();
+    };
+    EXPECT_THROW(Rep.Prepare(), EAbort);
+    EXPECT_FALSE(Data.ControlsDisabled());
+    EXPECT_EQ(Data.RecNo(), 2);
+    EXPECT_FALSE(Rep.Prepared());
+}
+
+TEST_F(ListReport, AutoSizedTextsWidenToTheirText) {
+    Fill(1);
+    Data.Edit();
+    Data.FieldByName("USE_NAME")->SetAsString(QString(40, QChar(0x7528)));
+    Data.Post();
+    Rep.Prepare();
+    const TQRPageItems& items = Rep.PageItems(0);
+    const auto item = [&](const QString& text) {
+        return *std::find_if(items.begin(), items.end(), [&](const TQRPageItem& i) { return i.text == text; });
+    };
+    EXPECT_GT(item(QString(40, QChar(0x7528))).rect.width(), 300);
+    EXPECT_EQ(item("U001").rect.width(), 65) << "a text that fits keeps its box";
 }
 
 TEST_F(ListReport, PrintsToPdfAndPreviewGoesThroughTheEventOrPresenter) {
