@@ -52,8 +52,7 @@ int RowsFor(int pages) {
 }
 
 QFont ReportFont(int points) {
-    QFont f(QStringLiteral("宋体"), points);
-    return f;
+    return QFont(QStringLiteral("宋体"), points);
 }
 
 // The users' rows of the list.
@@ -109,19 +108,17 @@ struct TUserReport {
         footer->Height = FooterHeight;
         Total = footer->AddLabel("QRLabelTotal", QStringLiteral("共:页"), 0, 4);
         Total->Font = font;
-        auto* page = new TQRSysData(&Rep, footer);
-        page->Data = TQRSysDataType::qrsPageNumber;
-        page->Text = QStringLiteral("第:");
-        page->Left = 200;
-        page->Top = 4;
-        page->Font = font;
+        const auto sysData = [&](TQRSysDataType data, const QString& text, double left) {
+            auto* item = new TQRSysData(&Rep, footer);
+            item->Data = data;
+            item->Text = text;
+            item->Left = left;
+            item->Top = 4;
+            item->Font = font;
+        };
+        sysData(TQRSysDataType::qrsPageNumber, QStringLiteral("第:"), 200);
         footer->AddLabel("QRLabelPage", QStringLiteral("页"), 250, 4)->Font = font;
-        auto* date = new TQRSysData(&Rep, footer);
-        date->Data = TQRSysDataType::qrsDate;
-        date->Text = QStringLiteral("打印日期:");
-        date->Left = 480;
-        date->Top = 4;
-        date->Font = font;
+        sysData(TQRSysDataType::qrsDate, QStringLiteral("打印日期:"), 480);
     }
     // The users window's print: count the pages, write the total, print.
     bool Print(const QString& fileName) {
