@@ -1,6 +1,7 @@
 // A user list printed to PDF through the banded report (pages counted, "共:N页" written into the
 // footer, then printed) beside a bare QPdfWriter drawing the same pages, timed side by side in one
-// body at 300 and 3,000 pages. x_bare_writer is the report's time over the bare writer's.
+// body at 300 and 3,000 pages. x_bare_writer is the report's time over the bare writer's; the
+// report's time includes its layout, also given alone.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -120,9 +121,12 @@ struct TUserReport {
         footer->AddLabel("QRLabelPage", QStringLiteral("页"), 250, 4)->Font = font;
         sysData(TQRSysDataType::qrsDate, QStringLiteral("打印日期:"), 480);
     }
-    // The users window's print: count the pages, write the total, print.
-    bool Print(const QString& fileName) {
+    // The users window's print: count the pages, write the total, print. Adds the time of the
+    // layout to laidOut.
+    bool Print(const QString& fileName, double& laidOut) {
+        const auto start = Clock::now();
         Rep.Prepare();
+        laidOut += Since(start);
         Total->Caption = QStringLiteral("共:%1页").arg(Rep.PageCount());
         return Rep.PrintToPdf(fileName);
     }
@@ -204,13 +208,13 @@ void BM_PrintUserList(benchmark::State& state) {
     TUserReport report(&data);
     TBareWriter bare(data);
     QTemporaryDir dir;
-    double reportSeconds = 0, bareSeconds = 0;
+    double reportSeconds = 0, bareSeconds = 0, layoutSeconds = 0;
     for (auto _ : state) {
         auto start = Clock::now();
         if (bare.Print(dir.filePath("bare.pdf")) != pages) state.SkipWithError("bare page count");
         bareSeconds += Since(start);
         start = Clock::now();
-        if (!report.Print(dir.filePath("report.pdf")) || report.Rep.PageCount() != pages)
+        if (!report.Print(dir.filePath("report.pdf"), layoutSeconds) || report.Rep.PageCount() != pages)
             state.SkipWithError("report page count");
         reportSeconds += Since(start);
     }
@@ -218,6 +222,7 @@ void BM_PrintUserList(benchmark::State& state) {
     state.counters["x_bare_writer"] = reportSeconds / bareSeconds;
     state.counters["report_us_per_page"] = reportSeconds / n / pages * 1e6;
     state.counters["bare_us_per_page"] = bareSeconds / n / pages * 1e6;
+    state.counters["layout_us_per_page"] = layoutSeconds / n / pages * 1e6;
 }
 
 BENCHMARK(BM_PrintUserList)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->MinTime(2.0);

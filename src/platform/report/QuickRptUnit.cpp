@@ -1,7 +1,7 @@
 #include "QuickRptUnit.h"
 
 #include <QDate>
-#include <QFontMetricsF>
+#include <optional>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -48,26 +48,19 @@ QString TQRPrintable::PaintText(const TQuickRep&, const QString& laidOut) const 
 
 void TQRPrintable::PrepareFont() const {
     FPageFont = PageFont(Font);
-    FMetrics.emplace(FPageFont);
-    FMaxCharWidth = FMetrics->maxWidth();
+    FFontReady = true;
 }
 
 TQRPageItem& TQRPrintable::AddText(QPointF origin, const QString& text, TQRPageItems& items) const {
-    if (!FMetrics)
+    if (!FFontReady)
         PrepareFont();
     TQRPageItem& item = items.emplace_back();
     item.font = FPageFont;
     item.text = text;
     item.color = FontColor;
     item.alignment = (Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-    double width = Width;
-    if (AutoSize && (Alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft) {
-        item.fitted = true;
-        // A text that cannot be wider than its box needs no measuring.
-        if (text.size() * FMaxCharWidth + 1 > width)
-            width = std::max(width, FMetrics->horizontalAdvance(text) + 1);
-    }
-    item.rect = QRectF(origin.x() + Left, origin.y() + Top, width, Height);
+    item.runsOver = AutoSize && (Alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+    item.rect = QRectF(origin.x() + Left, origin.y() + Top, Width, Height);
     return item;
 }
 
@@ -354,7 +347,7 @@ void TQuickRep::PaintPage(QPainter& painter, int index, const QRectF& target) co
                 font = item.font;
             }
             const int flags = static_cast<int>(item.alignment) | Qt::TextSingleLine |
-                              (item.fitted ? static_cast<int>(Qt::TextDontClip) : 0);
+                              (item.runsOver ? static_cast<int>(Qt::TextDontClip) : 0);
             painter.drawText(item.rect, flags, ItemText(item));
             break;
         }

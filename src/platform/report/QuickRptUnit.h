@@ -8,13 +8,11 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPrinter>
 #include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "ClassesUnit.h"
@@ -39,8 +37,9 @@ struct TQRPageItem {
     QFont font;
     QColor color = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    // The box was widened to its text: the text is drawn without clipping.
-    bool fitted = false;
+    // The text may run past the box's right edge (an auto-sized, left-aligned text): it is drawn
+    // whole, measured only by the painting itself. Other texts are clipped to their box.
+    bool runsOver = false;
     // The printable that gives the text when the page is painted (nullptr: text as laid out).
     const TQRPrintable* source = nullptr;
 };
@@ -56,7 +55,7 @@ public:
     QFont Font;
     QColor FontColor = Qt::black;
     Qt::Alignment Alignment = Qt::AlignLeft;
-    // The box widens to its text (left aligned) when set.
+    // A left-aligned text runs past the box's right edge when set, else it is clipped to the box.
     bool AutoSize = true;
     bool Enabled = true;
 
@@ -69,18 +68,17 @@ public:
     virtual QString PaintText(const TQuickRep& report, const QString& laidOut) const;
 
 protected:
-    // Adds the text item of Text; the box widens to the text when AutoSize applies.
+    // Adds the text item of Text in the printable's box.
     TQRPageItem& AddText(QPointF origin, const QString& text, TQRPageItems& items) const;
 
 private:
     friend class TQuickRep;
-    // Takes the font as drawn on the page and its metrics, once per layout pass.
+    // Takes the font as drawn on the page, once per layout pass.
     void PrepareFont() const;
 
     TQRBand* FBand;
     mutable QFont FPageFont;
-    mutable std::optional<QFontMetricsF> FMetrics;
-    mutable double FMaxCharWidth = 0;
+    mutable bool FFontReady = false;
 };
 
 // A fixed text. A caption changed after the layout (the page total written into the footer once

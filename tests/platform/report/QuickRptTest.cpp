@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -163,18 +165,40 @@ TEST_F(ListReport, ARefusedBandEndsTheLayoutWithTheDatasetAsItWas) {
     EXPECT_FALSE(Rep.Prepared());
 }
 
-TEST_F(ListReport, AutoSizedTextsWidenToTheirText) {
+// Whether any pixel of the area is dark.
+bool Inked(const QImage& page, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+TEST_F(ListReport, AutoSizedTextsRunPastTheirBoxOthersAreClipped) {
+    const QString longText(30, QChar(0x7528));
     Fill(1);
     Data.Edit();
-    Data.FieldByName("USE_NAME")->SetAsString(QString(40, QChar(0x7528)));
+    Data.FieldByName("USE_NAME")->SetAsString(longText);
     Data.Post();
+    const QString clippedText(30, QChar(0x6237));
+    auto* clipped = Rep.Band(TQRBandType::rbTitle)->AddLabel("QRLabelClipped", clippedText, 120, 20);
+    clipped->AutoSize = false;
     Rep.Prepare();
-    const TQRPageItems& items = Rep.PageItems(0);
-    const auto item = [&](const QString& text) {
-        return *std::find_if(items.begin(), items.end(), [&](const TQRPageItem& i) { return i.text == text; });
+    QImage page(Rep.PaperSize().toSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    Rep.PaintPage(painter, 0, QRectF(QPointF(0, 0), Rep.PaperSize()));
+    painter.end();
+    const auto box = [&](const QString& text) {
+        const TQRPageItems& items = Rep.PageItems(0);
+        return std::find_if(items.begin(), items.end(), [&](const TQRPageItem& i) { return i.text == text; })->rect;
     };
-    EXPECT_GT(item(QString(40, QChar(0x7528))).rect.width(), 300);
-    EXPECT_EQ(item("U001").rect.width(), 65) << "a text that fits keeps its box";
+    const QRectF name = box(longText);
+    ASSERT_TRUE(Inked(page, name.toRect()));
+    EXPECT_TRUE(Inked(page, QRect(QPoint(int(name.right()) + 2, int(name.top())), QSize(40, int(name.height())))));
+    const QRectF title = box(clippedText);
+    ASSERT_TRUE(Inked(page, title.toRect()));
+    EXPECT_FALSE(Inked(page, QRect(QPoint(int(title.right()) + 2, int(title.top())), QSize(40, int(title.height())))));
 }
 
 TEST_F(ListReport, PrintsToPdfAndPreviewGoesThroughTheEventOrPresenter) {
