@@ -1,8 +1,11 @@
 #include "KVFindConditionUnit.h"
 
 #include <QDate>
-#include <QRegularExpression>
+#include <QLocale>
+#include <cmath>
+#include <optional>
 
+#include "GbkTextUnit.h"
 #include "GeneralFunUnit.h"
 #include "KVFunUnit.h"
 #include "MoneyFunUnit.h"
@@ -18,6 +21,12 @@ const QString MsgNoDate = QStringLiteral("必须有一个查找的日期");
 const QString MsgBadDate = QStringLiteral("错误的日期格式,正确的日期格式如2000年8月8日是:“2000-08-08”");
 const QString MsgNotPicked = QStringLiteral("必须从弹出的窗口里选择一个值");
 const QString MsgPickChanged = QStringLiteral("选择出来的值不能改变");
+const QString MsgNul = QStringLiteral("查找的值中含有空字符(NUL),请删除这个字符后再查找");
+const QString MsgTooLong = QStringLiteral("查找的值太长,超出了字段能存放的长度");
+const QString MsgOutOfRange = QStringLiteral("查找的数值超出了数值的范围");
+
+// The engine's longest LIKE pattern, in UTF-8 bytes.
+constexpr qsizetype MaxLikePatternBytes = 50000;
 
 QString DataTypeOf(const TFieldsData& e) {
     return e.DataType.trimmed().toUpper();
@@ -45,26 +54,45 @@ QString LikePattern(const QString& column, const QString& prefix, const QString&
     return LikeCondition(column, prefix, text, suffix);
 }
 
-QString NumberText(const QString& text) {
-    return ShortestFloatText(MoneyTextToFloat(text));
+// A money text (yuan sign and thousands commas allowed) that reads as a number too large for a double.
+bool BeyondNumberRange(const QString& text) {
+    QString t = text;
+    const int yuan = t.indexOf(QChar(0xFFE5));
+    if (yuan >= 0)
+        t = t.mid(yuan + 1);
+    t.remove(QLatin1Char(','));
+    return std::isinf(t.trimmed().toDouble());
 }
 
-// A popup code compared unquoted: a column name stays as it is, anything else becomes a number.
-QString BareCode(const QString& code) {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+// The literal of a value written unquoted: the number its text reads as (0 for no number), in the
+// fewest digits that read back as that same double; nothing for a number beyond the range.
+std::optional<QString> NumberText(const QString& text) {
+    if (BeyondNumberRange(text))
+        return std::nullopt;
+    const double v = MoneyTextToFloat(text);
+    return v == 0 ? QStringLiteral("0") : QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+// A popup code compared unquoted: the stock column stays a column, anything else is a number.
+std::optional<QString> BareCode(const QString& code) {
     const QString t = code.trimmed();
-    return identifier.match(t).hasMatch() ? t : NumberText(t);
+    return t == FindStockColumnCode ? std::optional<QString>(t) : NumberText(t);
 }
 
 QString Compare(const QString& left, const QString& op, const QString& right) {
     return left + QLatin1Char(' ') + op + QLatin1Char(' ') + right;
 }
 
-// C Like '%V%' for "Like"; C O 'V' for text and date columns; C O number otherwise.
-QString ValueRule(const TFieldsData& e, const QString& column, const QString& op, const QString& value) {
+// C Like '%V%' for "Like"; C O 'V' for text and date columns; C O number otherwise. Nothing when the
+// number is beyond the range.
+std::optional<QString> ValueRule(const TFieldsData& e, const QString& column, const QString& op,
+                                 const QString& value) {
     if (IsLike(op))
         return LikePattern(column, QStringLiteral("%"), value, QStringLiteral("%"));
-    return Compare(column, op, ComparesAsText(e) ? QuotedStr(value) : NumberText(value));
+    if (ComparesAsText(e))
+        return Compare(column, op, QuotedStr(value));
+    const std::optional<QString> number = NumberText(value);
+    return number ? std::optional<QString>(Compare(column, op, *number)) : std::nullopt;
 }
 
 QString DateKey(const QString& column) {
@@ -128,10 +156,13 @@ bool CheckPicked(const TFindValue& v, TFindCondition& r) {
     return true;
 }
 
-QString PickedCompare(const TFieldsData& e, const TFindValue& v) {
+std::optional<QString> PickedCompare(const TFieldsData& e, const TFindValue& v) {
     if (IsLike(v.Operator))
         return LikePattern(ParamColumn(e), QString(), v.PopupCode, QStringLiteral("%"));
-    return Compare(ParamColumn(e), v.Operator, ComparesAsText(e) ? QuotedStr(v.PopupCode) : BareCode(v.PopupCode));
+    if (ComparesAsText(e))
+        return Compare(ParamColumn(e), v.Operator, QuotedStr(v.PopupCode));
+    const std::optional<QString> code = BareCode(v.PopupCode);
+    return code ? std::optional<QString>(Compare(ParamColumn(e), v.Operator, *code)) : std::nullopt;
 }
 
 // Kind BF: the popup code is the condition, or a template whose "*" takes the value rule.
@@ -151,8 +182,10 @@ bool BuildTemplate(const TFieldsData& e, const TFindValue& v, TFindCondition& r)
         r.Sql = code;
         return true;
     }
-    const QString rule = ValueRule(e, Column(e), op, v.Text);
-    r.Sql = (code.left(star) + rule + code.mid(star + 1, 255)).trimmed();
+    const std::optional<QString> rule = ValueRule(e, Column(e), op, v.Text);
+    if (!rule)
+        return Refuse(r, MsgOutOfRange);
+    r.Sql = (code.left(star) + *rule + code.mid(star + 1, 255)).trimmed();
     return true;
 }
 
@@ -161,6 +194,34 @@ bool IsOneOf(const QString& kind, std::initializer_list<const char*> kinds) {
         if (kind == QLatin1String(k))
             return true;
     return false;
+}
+
+// What no kind lets through: a NUL in any value, and a typed text that its column, or the engine's
+// longest pattern, cannot hold.
+bool CheckTexts(const QString& kind, const TFindValue& v, TFindCondition& r) {
+    const QChar nul(0);
+    if (v.Year.contains(nul))
+        return Refuse(r, MsgNul, TFindFocus::ffYear);
+    if (v.Month.contains(nul))
+        return Refuse(r, MsgNul, TFindFocus::ffMonth);
+    if (v.Text.contains(nul) || v.PopupCode.contains(nul) || v.PopupValue.contains(nul))
+        return Refuse(r, MsgNul);
+    if (kind == QLatin1String("Y"))
+        return true;
+    const QString text = v.Text.trimmed();
+    if (v.MaxBytes > 0 && GbkByteLength(text) > v.MaxBytes)
+        return Refuse(r, MsgTooLong);
+    if (LikeText(text).toUtf8().size() + 2 > MaxLikePatternBytes)
+        return Refuse(r, MsgTooLong);
+    return true;
+}
+
+// The condition of a rule; False with the out-of-range message when the rule gave none.
+bool Take(const std::optional<QString>& sql, const QString& tail, TFindCondition& r) {
+    if (!sql)
+        return Refuse(r, MsgOutOfRange);
+    r.Sql = *sql + tail;
+    return true;
 }
 }  // namespace
 
@@ -249,6 +310,8 @@ TFindEditorSetup FindEditorSetup(const TFieldsData& Entry) {
 bool BuildFindCondition(const TFieldsData& Entry, const TFindValue& Value, TFindCondition& Result) {
     Result = TFindCondition();
     const QString kind = FindKindOf(Entry);
+    if (!CheckTexts(kind, Value, Result))
+        return false;
     if (kind == QLatin1String("Y"))
         return BuildYearMonth(Entry, Value, Result);
 
@@ -271,31 +334,36 @@ bool BuildFindCondition(const TFieldsData& Entry, const TFindValue& Value, TFind
     if (text.isEmpty())
         return Refuse(Result, MsgNoValue);
     const QString column = Column(Entry);
-    if (IsOneOf(kind, {"LS", "BLS"})) {
-        Result.Sql = ValueRule(Entry, column, Value.Operator, Value.Text) + QStringLiteral(") ");
-    } else if (IsOneOf(kind, {"LT", "LDT"})) {
-        Result.Sql = ValueRule(Entry, column, Value.Operator, Value.Text) + QLatin1Char(')');
-    } else if (kind == QLatin1String("DS")) {
-        const QString key = ValueRule(Entry, Entry.SubKeyField, Value.Operator, Value.Text);
-        Result.Sql = ParamColumn(Entry) + QStringLiteral(" IN (SELECT ") + Entry.SubField + QStringLiteral(" FROM ") +
-                     Entry.SubTable + QStringLiteral(" WHERE ") + key + QStringLiteral(") ");
-    } else if (kind == QLatin1String("BF")) {
+    if (IsOneOf(kind, {"LS", "BLS"}))
+        return Take(ValueRule(Entry, column, Value.Operator, Value.Text), QStringLiteral(") "), Result);
+    if (IsOneOf(kind, {"LT", "LDT"}))
+        return Take(ValueRule(Entry, column, Value.Operator, Value.Text), QStringLiteral(")"), Result);
+    if (kind == QLatin1String("DS")) {
+        const std::optional<QString> key = ValueRule(Entry, Entry.SubKeyField, Value.Operator, Value.Text);
+        const QString select = ParamColumn(Entry) + QStringLiteral(" IN (SELECT ") + Entry.SubField +
+                               QStringLiteral(" FROM ") + Entry.SubTable + QStringLiteral(" WHERE ");
+        return Take(key ? std::optional<QString>(select + *key) : std::nullopt, QStringLiteral(") "), Result);
+    }
+    if (kind == QLatin1String("BF"))
         return BuildTemplate(Entry, Value, Result);
-    } else if (IsOneOf(kind, {"ES", "ESB", "ELS"})) {
+    if (IsOneOf(kind, {"ES", "ESB", "ELS"})) {
         if (!CheckPicked(Value, Result))
             return false;
-        Result.Sql = PickedCompare(Entry, Value) + (kind == QLatin1String("ELS") ? QStringLiteral(")") : QString());
-    } else if (IsOneOf(kind, {"BS", "LBS"})) {
+        return Take(PickedCompare(Entry, Value), kind == QLatin1String("ELS") ? QStringLiteral(")") : QString(),
+                    Result);
+    }
+    if (IsOneOf(kind, {"BS", "LBS"})) {
         if (Value.PopupCode.trimmed().isEmpty())
             return Refuse(Result, MsgNotPicked);
         Result.Sql = kind == QLatin1String("BS") ? Value.PopupCode : Entry.FieldName + Value.PopupCode + QLatin1Char(')');
-    } else if (kind == QLatin1String("BT")) {
-        Result.Sql = LikePattern(column, QStringLiteral("%"), text, QStringLiteral("%"));
-    } else {
-        // T, DT, DSF, B, S and kinds without a shape of their own
-        Result.Sql = ValueRule(Entry, column, Value.Operator, Value.Text);
+        return true;
     }
-    return true;
+    if (kind == QLatin1String("BT")) {
+        Result.Sql = LikePattern(column, QStringLiteral("%"), text, QStringLiteral("%"));
+        return true;
+    }
+    // T, DT, DSF, B, S and kinds without a shape of their own
+    return Take(ValueRule(Entry, column, Value.Operator, Value.Text), QString(), Result);
 }
 
 QString JoinFindConditions(const QStringList& Conditions) {

@@ -5,7 +5,9 @@
 //
 // Every text value enters a condition as a string literal with its single quotes doubled; LIKE
 // patterns escape "%", "_" and "\" so the typed text is matched as text; a value written bare is
-// the number its text reads as. Dates are ISO texts, compared through strftime.
+// the number its text reads as, in digits that read back as the same number. Dates are ISO texts,
+// compared through strftime. A value holding a NUL, a text longer than its column holds and a
+// number beyond the range of numbers are refused before any statement is built.
 
 #include <QString>
 #include <QStringList>
@@ -56,6 +58,7 @@ struct TFindValue {
     QString Month;       // kind Y
     QString PopupValue;  // Value of the last popup
     QString PopupCode;   // ID of the last popup ('' when nothing was picked)
+    int MaxBytes = 0;    // the longest text (GBK bytes) the field's column holds, 0 when unknown
 };
 
 enum class TFindFocus { ffValue, ffYear, ffMonth };
@@ -67,6 +70,10 @@ struct TFindCondition {
     QString Refusal;          // the message of a failed check
     TFindFocus Focus = TFindFocus::ffValue;  // the editor a failed check concerns
 };
+
+// The popup code of the stock-number picker that compares with the stock column; for kinds ES,
+// ESB and ELS on number fields it is the one code written as a column, any other is a value.
+inline const QString FindStockColumnCode = QStringLiteral("ENDPRODUCT_NUMBER");
 
 // Checks the value and builds the condition of Entry's kind; False with Refusal and Focus set when
 // a check fails.

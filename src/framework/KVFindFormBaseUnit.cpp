@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "DataSetUnit.h"
 #include "DateFormUnit.h"
 #include "DialogControlsUnit.h"
+#include "FieldsUnit.h"
 #include "GeneralFunUnit.h"
 #include "ImeNameUnit.h"
 #include "KVFunUnit.h"
@@ -204,6 +206,7 @@ bool TKVFindFormBase::BuildCondition(TFindCondition& Result) {
     value.Month = MonthEdit->Text();
     value.PopupValue = PopupValue;
     value.PopupCode = PopupCode;
+    value.MaxBytes = ColumnBytes(*entry);
     if (BuildFindCondition(*entry, value, Result))
         return true;
     TControl* concerned = FSetup.Editor == TFindEditor::feValueList   ? static_cast<TControl*>(ComboBox3)
@@ -214,6 +217,11 @@ bool TKVFindFormBase::BuildCondition(TFindCondition& Result) {
     else if (Result.Focus == TFindFocus::ffMonth)
         concerned = MonthEdit;
     return Refuse(concerned, Result.Refusal);
+}
+
+int TKVFindFormBase::ColumnBytes(const TFieldsData& Entry) const {
+    const TField* field = FindDataSet ? FindDataSet->FindField(Entry.FieldName) : nullptr;
+    return field && field->DataType() == ftString ? field->Size() : 0;
 }
 
 void TKVFindFormBase::DateEditButtonClick(TObject*) {
@@ -307,6 +315,7 @@ bool TKVFindFormBase::Run(const TFindDialogSettings& Settings, bool ApplyIndexes
     SelectSQL = Settings.SelectSQL;
     SqlType = Settings.SqlType;
     DateColor = Settings.Color;
+    FindDataSet = Settings.DataSet;
     auto colour = [&Settings](auto* editor) {
         editor->SetColorOnFocus(Settings.ColorOnFocus);
         editor->SetColor(Settings.ColorNotOnFocus);

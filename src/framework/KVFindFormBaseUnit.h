@@ -30,6 +30,8 @@ struct TFindDialogSettings {
     int ConnectionIndex = -1;
     // The calling window's statement for all rows; "全部数据" is offered only when it is set.
     QString AllDataSQL;
+    // The calling window's dataset: a typed text longer than its field's column holds is refused.
+    TDataSet* DataSet = nullptr;
 };
 
 class TKVFindFormBase : public TForm {
@@ -66,6 +68,7 @@ public:
     TSqlType SqlType = urStandard;
     TColor DateColor = clWindow;
     QFont DateFont;
+    TDataSet* FindDataSet = nullptr;
 
     void FormShow(TObject* Sender);
     void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
@@ -103,6 +106,8 @@ private:
     void PickValueDate();
     void RaisePopup();
     bool MovesOnEnter(QWidget* Control) const;
+    // The longest text the entry's column holds in FindDataSet (GBK bytes), 0 when unknown.
+    int ColumnBytes(const TFieldsData& Entry) const;
 
     std::vector<int> FFieldEntries;  // array index of each field-list item
     TFindEditorSetup FSetup;

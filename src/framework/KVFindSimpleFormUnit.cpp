@@ -14,7 +14,7 @@ void TKVFindSimpleForm::SureButtonClick(TObject*) {
     TFindCondition condition;
     if (!BuildCondition(condition))
         return;
-    Condition = condition.Sql;
+    Condition = QLatin1Char('(') + condition.Sql + QLatin1Char(')');
     SetModalResult(mrOk);
 }
 

@@ -8,7 +8,7 @@ class TKVFindSimpleForm : public TKVFindFormBase {
 public:
     explicit TKVFindSimpleForm(TComponent* AOwner);
 
-    // The condition built by the last "确认".
+    // The condition built by the last "确认", in parentheses of its own.
     QString Condition;
 
     void SureButtonClick(TObject* Sender);

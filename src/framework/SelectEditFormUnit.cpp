@@ -170,7 +170,8 @@ void TSelectEditForm::FormShow(TObject*) {
     Query->OpenQuery();
     if (TField* field = Query->FindField(FFieldName)) {
         field->SetDisplayWidth(60);
-        DBGrid->LayoutChanged();
+        if (TColumnEh* column = DBGrid->ColumnOfField(FFieldName))
+            column->SetWidth(DBGrid->DefaultColumnWidth(field));
     }
     DSStateChange(DS);
 }

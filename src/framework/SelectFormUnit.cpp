@@ -72,9 +72,13 @@ void TSelectForm::FormShow(TObject*) {
     std::vector<int> widths;
     for (int i = 0; i < Query_Select->FieldCount(); ++i) widths.push_back(Query_Select->Fields(i)->DisplayWidth());
     const std::vector<int> fitted = FitSelectColumnWidths(widths);
-    for (int i = 0; i < Query_Select->FieldCount(); ++i)
-        Query_Select->Fields(i)->SetDisplayWidth(fitted[static_cast<size_t>(i)]);
-    DBGrid->LayoutChanged();
+    for (int i = 0; i < Query_Select->FieldCount(); ++i) {
+        TField* field = Query_Select->Fields(i);
+        field->SetDisplayWidth(fitted[static_cast<size_t>(i)]);
+        // The grid keeps its columns while the fields stay: each column takes its new width.
+        if (TColumnEh* column = DBGrid->ColumnOfField(field->FieldName()))
+            column->SetWidth(DBGrid->DefaultColumnWidth(field));
+    }
     DBGrid->SetFocus();
 }
 

@@ -37,6 +37,17 @@ TFindValue Picked(const char* op, const char* text, const char* code) {
     return v;
 }
 
+TFindValue Holding(TFindValue v, QString TFindValue::*part, const QString& text) {
+    v.*part = text;
+    return v;
+}
+
+// A value for a column of maxBytes GBK bytes.
+TFindValue Limited(TFindValue v, int maxBytes) {
+    v.MaxBytes = maxBytes;
+    return v;
+}
+
 TFieldsData With(TFieldsData e, const char* alias, const char* findParam) {
     e.TableAlias = QString::fromUtf8(alias);
     e.FindParam = QString::fromUtf8(findParam);
@@ -64,8 +75,14 @@ std::vector<KindCase> KindCases() {
     return {
         {"TLike", Entry("T", "C"), Typed("Like", "王"), "NAME LIKE '%王%' ESCAPE '\\'", "王"},
         {"TEquals", Entry("T", "c"), Typed("=", "王"), "NAME = '王'", "王"},
+        {"TFillsItsColumn", Entry("T", "C"), Limited(Typed("=", " 王五六七八 "), 10), "NAME = ' 王五六七八 '",
+         " 王五六七八 "},
         {"TNumber", Entry("t", "N", "PRICE"), Typed(">=", "12.5"), "PRICE >= 12.5", "12.5"},
         {"TNumberNotANumber", Entry("T", "N", "PRICE"), Typed("=", "1 OR 1=1"), "PRICE = 0", "1 OR 1=1"},
+        {"TNumberAllDigits", Entry("T", "N", "PRICE"), Typed("=", "12345678901234.56"), "PRICE = 12345678901234.56",
+         "12345678901234.56"},
+        {"TNumberMoneyText", Entry("T", "N", "PRICE"), Typed("<=", "￥1,234.5"), "PRICE <= 1234.5", "￥1,234.5"},
+        {"TNumberTiny", Entry("T", "N", "PRICE"), Typed(">", "1e-300"), "PRICE > 1e-300", "1e-300"},
         {"TAlias", With(Entry("T", "C"), "A", ""), Typed("<>", "x"), "A.NAME <> 'x'", "x"},
         {"THostile", Entry("T", "C"), Typed("Like", "a'b%c_d\\"), "NAME LIKE '%a''b\\%c\\_d\\\\%' ESCAPE '\\'",
          "a'b%c_d\\"},
@@ -108,6 +125,10 @@ std::vector<KindCase> KindCases() {
          Picked("<=", "库存数量", "ENDPRODUCT_NUMBER"), "ENDPRODUCT_MIN_NUMBER <= ENDPRODUCT_NUMBER", "库存数量"},
         {"ESBNumber", With(Entry("ESB", "N"), "", "QTY"), Picked(">=", "1;DROP", "1;DROP TABLE T"), "QTY >= 0",
          "1;DROP"},
+        {"ESBOtherColumnName", With(Entry("ESB", "N"), "", "QTY"), Picked("<=", "单价", "ENDPRODUCT_PRICE"), "QTY <= 0",
+         "单价"},
+        {"ESNumberCode", With(Entry("ES", "N"), "", "QTY"), Picked("=", "0.3", "0.30000000000000004"),
+         "QTY = 0.30000000000000004", "0.3"},
         {"ELS", With(Entry("ELS", "N", LS_OPEN), "", "QTY"), Picked("=", "12", "12"), "QTY = 12)", "12"},
         {"BS", Entry("BS", "C"), Picked("=", "华东", "REGION_ID LIKE 'G001001%'"), "REGION_ID LIKE 'G001001%'",
          "华东"},
@@ -138,6 +159,11 @@ TEST(FindKind, FailedChecksNameTheMessageAndTheEditor) {
         const char* refusal;
         TFindFocus focus;
     };
+    const char* const outOfRange = "查找的数值超出了数值的范围";
+    const char* const nul = "查找的值中含有空字符(NUL),请删除这个字符后再查找";
+    const char* const tooLong = "查找的值太长,超出了字段能存放的长度";
+    const TFieldsData number = Entry("T", "N", "QTY");
+    const QString withNul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
     const TFieldsData y = Entry("Y", "D");
     const TFieldsData es = With(Entry("ES", "C"), "", "NAME");
     TFindValue changed = Picked("=", "甲", "甲");
@@ -158,6 +184,21 @@ TEST(FindKind, FailedChecksNameTheMessageAndTheEditor) {
         {es, changed, "选择出来的值不能改变", TFindFocus::ffValue},
         {Entry("BS", "C"), Typed("=", "甲"), "必须从弹出的窗口里选择一个值", TFindFocus::ffValue},
         {Entry("BF", "C"), Picked("=", "甲", "@"), "必须从弹出的窗口里选择一个值", TFindFocus::ffValue},
+        // values no statement can take
+        {number, Typed(">=", "1e309"), outOfRange, TFindFocus::ffValue},
+        {number, Typed("<=", "-1e309"), outOfRange, TFindFocus::ffValue},
+        {number, Typed("=", std::string(310, '9').c_str()), outOfRange, TFindFocus::ffValue},
+        {number, Typed("=", "￥1e400"), outOfRange, TFindFocus::ffValue},
+        {SubSelect("DS", "N"), Typed("=", "1e309"), outOfRange, TFindFocus::ffValue},
+        {With(Entry("ESB", "N"), "", "QTY"), Picked("=", "大", "1e309"), outOfRange, TFindFocus::ffValue},
+        {Entry("BF", "N"), Picked("=", "1e309", "X IN (*)"), outOfRange, TFindFocus::ffValue},
+        {Entry("T", "C"), Holding(Typed("=", ""), &TFindValue::Text, withNul), nul, TFindFocus::ffValue},
+        {Entry("BS", "C"), Holding(Picked("=", "v", ""), &TFindValue::PopupCode, withNul), nul, TFindFocus::ffValue},
+        {y, Holding(YearMonth("=", "", "08"), &TFindValue::Year, withNul), nul, TFindFocus::ffYear},
+        {Entry("T", "C"), Limited(Typed("Like", "12345678901"), 10), tooLong, TFindFocus::ffValue},
+        {Entry("T", "C"), Limited(Typed("=", "王五六七八九"), 10), tooLong, TFindFocus::ffValue},
+        {Entry("T", "C"), Typed("Like", std::string(64 * 1024, 'x').c_str()), tooLong, TFindFocus::ffValue},
+        {Entry("BT", "C"), Typed("=", std::string(30000, '%').c_str()), tooLong, TFindFocus::ffValue},
     };
     for (const Case& c : cases) {
         TFindCondition r;
@@ -257,4 +298,19 @@ TEST_F(FindConditionSqlTest, DateAndMonthKeysOrderAsDates) {
     EXPECT_EQ(Matching(Entry("Y", "D", "DAY"), YearMonth("<=", "2005", "12")), (QStringList{"1", "3", "4", "6", "7"}));
     EXPECT_EQ(Matching(Entry("Y", "D", "DAY"), YearMonth(">=", "2006", "01")), (QStringList{"2"}));
     EXPECT_EQ(Matching(Entry("Y", "D", "DAY"), YearMonth("=", "2005", "11")), (QStringList{"7"}));
+}
+
+TEST_F(FindConditionSqlTest, NumbersFindTheRowsTheyWereStoredFrom) {
+    TQuery store;
+    store.SetDatabaseName(MainDatabaseName);
+    store.SQL().SetText("UPDATE T SET QTY = :QTY WHERE ID = :ID");
+    for (const auto& [id, qty] : {std::pair{"1", 12345678901234.56}, std::pair{"2", 0.1 + 0.2}}) {
+        store.ParamByName("QTY")->SetAsFloat(qty);
+        store.ParamByName("ID")->SetAsString(QString::fromLatin1(id));
+        store.ExecSQL();
+    }
+    const TFieldsData qty = Entry("T", "N", "QTY");
+    EXPECT_EQ(Matching(qty, Typed("=", "12345678901234.56")), (QStringList{"1"}));
+    EXPECT_EQ(Matching(qty, Typed("=", "0.30000000000000004")), (QStringList{"2"}));
+    EXPECT_EQ(Matching(qty, Typed("=", "0.3")), QStringList());
 }

@@ -3,7 +3,9 @@
 #include <QTest>
 
 #include "DateFormUnit.h"
+#include "FieldsUnit.h"
 #include "KVFindFormUnit.h"
+#include "MemDataSetUnit.h"
 #include "KVFindSimpleFormUnit.h"
 #include "ModalDriver.h"
 #include "RecordingPresenter.h"
@@ -47,10 +49,9 @@ void ClickLine(TKVListBox* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
-void AddCondition(TKVFindForm* f, const char* field, const char* relation, const char* value) {
+void AddCondition(TKVFindForm* f, const char* field, const char* relation, const QString& v) {
     Choose(f->ComboBox1, QString::fromUtf8(field));
     Choose(f->ComboBox2, QString::fromUtf8(relation));
-    const QString v = QString::fromUtf8(value);
     if (f->TextEdit->isVisible())
         f->TextEdit->SetText(v);
     else if (f->DateEdit->isVisible())
@@ -154,6 +155,39 @@ TEST_F(FindFormTest, RefusalsShowTheirMessageAndAddNothing) {
                                     "必须有一个查找的月份"}));
     for (const auto& box : Boxes.Shown)
         EXPECT_EQ(box.Caption, "提示信息");
+}
+
+// Values no statement can take are refused in their editor, before anything is added.
+TEST_F(FindFormTest, ValuesTheColumnOrTheEngineCannotTakeAreRefusedInTheEditor) {
+    TMemDataSet data;
+    data.AddField("NAME", ftString, 10);
+    data.AddField("PRICE", ftFloat);
+    data.CreateDataSet();
+    Dialog.DataSet = &data;
+    const struct {
+        const char* field;
+        QString value;
+        const char* message;
+    } cases[] = {
+        {"单价", "1e309", "查找的数值超出了数值的范围"},
+        {"单价", QString(310, QLatin1Char('9')), "查找的数值超出了数值的范围"},
+        {"状态", QStringLiteral("未审核") + QChar(0), "查找的值中含有空字符(NUL),请删除这个字符后再查找"},
+        {"名称", QStringLiteral("王五六七八九"), "查找的值太长,超出了字段能存放的长度"},
+        {"名称", QString(64 * 1024, QLatin1Char('x')), "查找的值太长,超出了字段能存放的长度"},
+    };
+    Execute([&](TKVFindForm* f) {
+        for (const auto& c : cases) {
+            Boxes.Clear();
+            AddCondition(f, c.field, "等于", c.value);
+            EXPECT_EQ(Boxes.LastText(), QString::fromUtf8(c.message)) << c.value.left(20).toStdString();
+            EXPECT_TRUE(f->TextEdit->isVisible() ? f->TextEdit->Focused() : f->ComboBox3->Focused());
+        }
+        EXPECT_TRUE(Lines(f).isEmpty());
+        EXPECT_TRUE(f->ConditionSQL.isEmpty());
+        AddCondition(f, "名称", "等于", "王五六七八");
+        EXPECT_EQ(f->ConditionSQL, (QStringList{"(NAME = '王五六七八')"})) << "a text that fills its column";
+        f->CloseButton->Click();
+    });
 }
 
 TEST_F(FindFormTest, ChoosingAFieldSetsTheEditorsUpByKind) {
@@ -337,7 +371,7 @@ TEST(FindSimpleForm, OneConditionFirstOpeningPreselectsLaterOnesKeepTheChoice) {
     EXPECT_EQ(boxes.Texts(), (std::vector<QString>{"必须有一个查找的日期"}));
     QString condition;
     dialog.GetCondition(condition);
-    EXPECT_EQ(condition, "CAST(strftime('%Y%m%d', BILL_DATE) AS INTEGER) = 20000808");
+    EXPECT_EQ(condition, "(CAST(strftime('%Y%m%d', BILL_DATE) AS INTEGER) = 20000808)");
     EXPECT_EQ(dialog.GetFindResult(), 0);
 
     OnNextModal<TKVFindSimpleForm>([](TKVFindSimpleForm* f) {

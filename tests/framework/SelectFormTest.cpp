@@ -46,6 +46,27 @@ TEST_F(SelectFormTest, KeysAndDoubleClickEndThePick) {
     form->Free();
 }
 
+TEST_F(SelectFormTest, TheFittedWidthsReachTheColumns) {
+    auto* form = CreateForm<TSelectForm>(nullptr);
+    form->Query_Select->SetDatabaseName(MainDatabaseName);
+    form->Query_Select->SQL().SetText(
+        "SELECT CLIENT_TEXT_FIELD1, CREATE_NAME, CREATE_DATE FROM KV_CLIENT_TEXT_FIELD1_TABLE");
+    form->Query_Select->Open();
+    std::vector<int> widths;
+    for (int i = 0; i < form->Query_Select->FieldCount(); ++i)
+        widths.push_back(form->Query_Select->Fields(i)->DisplayWidth());
+    const std::vector<int> fitted = FitSelectColumnWidths(widths);
+    ASSERT_NE(fitted, widths);
+    form->Show();
+    for (int i = 0; i < form->Query_Select->FieldCount(); ++i) {
+        TField* field = form->Query_Select->Fields(i);
+        EXPECT_EQ(field->DisplayWidth(), fitted[static_cast<size_t>(i)]);
+        EXPECT_EQ(form->DBGrid->ColumnOfField(field->FieldName())->Width(), form->DBGrid->DefaultColumnWidth(field))
+            << field->FieldName().toStdString();
+    }
+    form->Free();
+}
+
 class SelectEditFormTest : public PickersTest {
 protected:
     TSelectEditForm* Open() {
@@ -114,6 +135,16 @@ TEST_F(SelectEditFormTest, ADuplicateIsRefusedAndAnEditIsStamped) {
                     " WHERE CLIENT_TEXT_FIELD1 = '丙'"),
               "张三/2024-03-05");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM KV_CLIENT_TEXT_FIELD1_TABLE WHERE CLIENT_TEXT_FIELD1 = '乙'"), 0);
+    form->Free();
+}
+
+TEST_F(SelectEditFormTest, TheValueColumnIsSixtyCharactersWide) {
+    auto* form = Open();
+    TField* field = form->Query->FieldByName("CLIENT_TEXT_FIELD1");
+    EXPECT_EQ(field->DisplayWidth(), 60);
+    const int width = form->DBGrid->ColumnOfField("CLIENT_TEXT_FIELD1")->Width();
+    EXPECT_EQ(width, form->DBGrid->DefaultColumnWidth(field));
+    EXPECT_GE(width, 60 * form->DBGrid->View()->fontMetrics().horizontalAdvance(QLatin1Char('0')));
     form->Free();
 }
 

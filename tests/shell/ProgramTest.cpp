@@ -268,17 +268,28 @@ INSTANTIATE_TEST_SUITE_P(Start, DamagedFileTest, ::testing::ValuesIn(DamagedCase
 
 namespace {
 
+// The exit codes of a re-run that could not start as the unprivileged user.
+enum TUnprivileged { NoUser = 77, ProgramUnreachable = 78, TempUnwritable = 79 };
+
 // Runs the current test again as an unprivileged user, for whom file permissions hold (root
-// writes read-only files). Returns the exit code, 77 when the user cannot be switched.
+// writes read-only files). Returns the exit code, or one of TUnprivileged when the user cannot be
+// switched to or cannot reach the test program or the temporary folder (a checkout or temporary
+// folder closed to other users).
 int RunUnprivileged(QString* output) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
+    const QByteArray temp = QDir::tempPath().toLocal8Bit();
     QProcess p;
     p.setProgram(QCoreApplication::applicationFilePath());
     p.setArguments({QStringLiteral("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name())});
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.setChildProcessModifier([] {
+    p.setChildProcessModifier([program, temp] {
         if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
-            _exit(77);
+            _exit(NoUser);
+        if (access(program.constData(), X_OK) != 0)
+            _exit(ProgramUnreachable);
+        if (access(temp.constData(), W_OK | X_OK) != 0)
+            _exit(TempUnwritable);
     });
     p.start();
     if (!p.waitForFinished(120000)) {
@@ -300,8 +311,13 @@ TEST_P(ReadOnlyTest, StartRefusesNamingTheFolder) {
     if (geteuid() == 0) {
         QString output;
         const int code = RunUnprivileged(&output);
-        if (code == 77)
+        if (code == NoUser)
             GTEST_SKIP() << "no unprivileged user to run as";
+        if (code == ProgramUnreachable)
+            GTEST_SKIP() << "the unprivileged user cannot reach the test program: a folder above it is closed to "
+                            "other users";
+        if (code == TempUnwritable)
+            GTEST_SKIP() << "the unprivileged user cannot write the temporary folder " << QDir::tempPath().toStdString();
         EXPECT_EQ(code, 0) << output.toStdString();
         return;
     }

@@ -1,7 +1,7 @@
 #include "QuickRptUnit.h"
 
 #include <QDate>
-#include <QFontMetricsF>
+#include <optional>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include "DataSetUnit.h"
+#include "DataSourceUnit.h"
 #include "FieldsUnit.h"
 #include "QRPreviewUnit.h"
 
@@ -41,19 +42,42 @@ QString TQRPrintable::PrintText(const TQuickRep&) const {
     return {};
 }
 
-void TQRPrintable::Layout(const TQuickRep& report, QPointF origin, TQRPageItems& items) const {
-    if (!Enabled)
-        return;
-    TQRPageItem item;
-    item.font = PageFont(Font);
-    item.text = PrintText(report);
+QString TQRPrintable::PaintText(const TQuickRep&, const QString& laidOut) const {
+    return laidOut;
+}
+
+void TQRPrintable::PrepareFont() const {
+    FPageFont = PageFont(Font);
+    FFontReady = true;
+}
+
+TQRPageItem& TQRPrintable::AddText(QPointF origin, const QString& text, TQRPageItems& items) const {
+    if (!FFontReady)
+        PrepareFont();
+    TQRPageItem& item = items.emplace_back();
+    item.font = FPageFont;
+    item.text = text;
     item.color = FontColor;
     item.alignment = (Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-    double width = Width;
-    if (AutoSize && (Alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft)
-        width = std::max(width, QFontMetricsF(item.font).horizontalAdvance(item.text) + 1);
-    item.rect = QRectF(origin.x() + Left, origin.y() + Top, width, Height);
-    items.push_back(item);
+    item.runsOver = AutoSize && (Alignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+    item.rect = QRectF(origin.x() + Left, origin.y() + Top, Width, Height);
+    return item;
+}
+
+void TQRPrintable::Layout(const TQuickRep& report, QPointF origin, TQRPageItems& items) const {
+    if (Enabled)
+        AddText(origin, PrintText(report), items);
+}
+
+void TQRLabel::Layout(const TQuickRep&, QPointF origin, TQRPageItems& items) const {
+    if (!Enabled)
+        return;
+    AddText(origin, Caption, items).source = this;
+    FLaidOutCaption = Caption;
+}
+
+QString TQRLabel::PaintText(const TQuickRep&, const QString& laidOut) const {
+    return Caption == FLaidOutCaption ? laidOut : Caption;
 }
 
 QString TQRDBText::PrintText(const TQuickRep& report) const {
@@ -82,6 +106,18 @@ QString TQRSysData::PrintText(const TQuickRep& report) const {
         return Text + report.ReportTitle;
     }
     return Text;
+}
+
+void TQRSysData::Layout(const TQuickRep& report, QPointF origin, TQRPageItems& items) const {
+    if (!Enabled)
+        return;
+    TQRPageItem& item = AddText(origin, PrintText(report), items);
+    if (Data == TQRSysDataType::qrsPageCount)
+        item.source = this;
+}
+
+QString TQRSysData::PaintText(const TQuickRep& report, const QString& laidOut) const {
+    return Data == TQRSysDataType::qrsPageCount ? Text + QString::number(report.PageCount()) : laidOut;
 }
 
 void TQRShape::Layout(const TQuickRep&, QPointF origin, TQRPageItems& items) const {
@@ -122,7 +158,35 @@ TQRLabel* TQRBand::AddLabel(const QString& name, const QString& caption, double 
     return label;
 }
 
-TQuickRep::TQuickRep(TComponent* AOwner) : TComponent(AOwner) {}
+// Marks the kept pages out of date when the report's dataset changes (not when it scrolls).
+class TQuickRep::TDataWatch : public TDataLink {
+public:
+    explicit TDataWatch(TQuickRep& report) : FReport(report) { SetDataSource(&FSource); }
+    ~TDataWatch() override { SetDataSource(nullptr); }
+    void Watch(TDataSet* dataSet) {
+        if (FSource.DataSet() != dataSet)
+            FSource.SetDataSet(dataSet);
+    }
+
+protected:
+    void ActiveChanged() override { Outdate(); }
+    void DataSetChanged() override { Outdate(); }
+    void DataSetScrolled(int) override {}
+    void RecordChanged(TField*) override { Outdate(); }
+
+private:
+    void Outdate() {
+        if (!FReport.FLayingOut)
+            FReport.FPrepared = false;
+    }
+
+    TQuickRep& FReport;
+    TDataSource FSource;
+};
+
+TQuickRep::TQuickRep(TComponent* AOwner) : TComponent(AOwner), FWatch(std::make_unique<TDataWatch>(*this)) {}
+
+TQuickRep::~TQuickRep() = default;
 
 TQRBand* TQuickRep::Band(TQRBandType type) const {
     for (TQRBand* band : FBands)
@@ -210,36 +274,56 @@ struct TQuickRep::Layouter {
 
 bool TQuickRep::Prepare() {
     TDataSet* ds = DataSet && DataSet->Active() ? DataSet : nullptr;
+    FLayingOut = true;
+    FPrepared = false;
+    FWatch->Watch(DataSet);
     TBookmark mark;
     if (ds) {
         mark = ds->GetBookmark();
         ds->DisableControls();
     }
-    // A page count printed in the footer needs the count of a finished pass: a second pass runs
-    // when the first one changed it.
-    for (int pass = 0; pass < 2; ++pass) {
+    // The dataset's position and controls come back whether the pass ends or throws.
+    const auto restore = [&] {
+        if (ds) {
+            if (!ds->IsEmpty())
+                ds->GotoBookmark(mark);
+            ds->EnableControls();
+        }
+        FLayingOut = false;
+    };
+    try {
         FPages.clear();
         FPageNumber = 0;
         FDetailNo = 0;
+        for (const TQRBand* band : FBands)
+            for (const TQRPrintable* p : band->Printables())
+                p->PrepareFont();
         Layouter{*this}.Run();
-        const bool settled = PageCount() == FLastPageCount;
-        FLastPageCount = PageCount();
-        if (settled)
-            break;
+    } catch (...) {
+        restore();
+        throw;
     }
-    if (ds) {
-        if (!ds->IsEmpty())
-            ds->GotoBookmark(mark);
-        ds->EnableControls();
-    }
+    restore();
+    FLastPageCount = PageCount();
+    FPrepared = true;
     return true;
+}
+
+bool TQuickRep::EnsurePrepared() {
+    if (!FPrepared && !Prepare())
+        return false;
+    return PageCount() > 0;
+}
+
+QString TQuickRep::ItemText(const TQRPageItem& item) const {
+    return item.source ? item.source->PaintText(*this, item.text) : item.text;
 }
 
 QStringList TQuickRep::PageTexts(int index) const {
     QStringList texts;
     for (const TQRPageItem& item : PageItems(index))
         if (item.kind == TQRPageItem::Text)
-            texts << item.text;
+            texts << ItemText(item);
     return texts;
 }
 
@@ -248,13 +332,25 @@ void TQuickRep::PaintPage(QPainter& painter, int index, const QRectF& target) co
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / paper.width(), target.height() / paper.height());
+    // Font and pen change only between items that differ: each change costs the device a lookup.
+    std::optional<QFont> font;
+    std::optional<QColor> color;
     for (const TQRPageItem& item : PageItems(index)) {
-        painter.setPen(QPen(item.color, 1));
+        if (color != item.color) {
+            painter.setPen(QPen(item.color, 1));
+            color = item.color;
+        }
         switch (item.kind) {
-        case TQRPageItem::Text:
-            painter.setFont(item.font);
-            painter.drawText(item.rect, static_cast<int>(item.alignment) | Qt::TextSingleLine, item.text);
+        case TQRPageItem::Text: {
+            if (font != item.font) {
+                painter.setFont(item.font);
+                font = item.font;
+            }
+            const int flags = static_cast<int>(item.alignment) | Qt::TextSingleLine |
+                              (item.runsOver ? static_cast<int>(Qt::TextDontClip) : 0);
+            painter.drawText(item.rect, flags, ItemText(item));
             break;
+        }
         case TQRPageItem::Line:
             painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
             break;
@@ -279,7 +375,7 @@ void PaintAll(const TQuickRep& report, QPagedPaintDevice& device, QPainter& pain
 }  // namespace
 
 bool TQuickRep::Print(QPrinter& printer) {
-    if (!Prepare() || PageCount() == 0)
+    if (!EnsurePrepared())
         return false;
     printer.setFullPage(true);
     printer.setPageOrientation(Page.Orientation == TPrinterOrientation::poPortrait ? QPageLayout::Portrait
@@ -294,7 +390,7 @@ bool TQuickRep::Print(QPrinter& printer) {
 }
 
 bool TQuickRep::PrintToPdf(const QString& fileName) {
-    if (!Prepare() || PageCount() == 0)
+    if (!EnsurePrepared())
         return false;
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
@@ -321,7 +417,8 @@ std::function<void(TQuickRep& report)> TQuickRep::PreviewPresenter = [](TQuickRe
 };
 
 void TQuickRep::Preview() {
-    Prepare();
+    if (!FPrepared)
+        Prepare();
     if (OnPreview)
         OnPreview(this);
     else if (PreviewPresenter)

@@ -1,8 +1,10 @@
 #pragma once
 // Banded reports drawn with QPainter: a report (TQuickRep) walks its dataset and lays out its bands
-// (title, page header, column header, detail, summary, page footer) onto pages of a fixed size. The
-// layout is kept as a list of drawn items per page, so a first pass can count the pages before the
-// report is previewed, printed or written to PDF. Positions and sizes are screen pixels at 96 dpi.
+// (title, page header, column header, detail, summary, page footer) onto pages of a fixed size. One
+// layout pass keeps a list of drawn items per page: it counts the pages, and the preview, the printer
+// and the PDF writer draw those same pages. Texts that depend on the finished layout (the page count,
+// a label's caption written after the pages were counted) are filled in when a page is painted.
+// Positions and sizes are screen pixels at 96 dpi.
 
 #include <QColor>
 #include <QFont>
@@ -10,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ClassesUnit.h"
@@ -20,6 +23,7 @@ class TDataSet;
 class QPainter;
 class TQuickRep;
 class TQRBand;
+class TQRPrintable;
 
 enum class TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbSummary, rbPageFooter };
 enum class TQRSysDataType { qrsPageNumber, qrsPageCount, qrsDate, qrsTime, qrsDateTime, qrsDetailNo, qrsReportTitle };
@@ -33,6 +37,11 @@ struct TQRPageItem {
     QFont font;
     QColor color = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The text may run past the box's right edge (an auto-sized, left-aligned text): it is drawn
+    // whole, measured only by the painting itself. Other texts are clipped to their box.
+    bool runsOver = false;
+    // The printable that gives the text when the page is painted (nullptr: text as laid out).
+    const TQRPrintable* source = nullptr;
 };
 using TQRPageItems = std::vector<TQRPageItem>;
 
@@ -46,7 +55,7 @@ public:
     QFont Font;
     QColor FontColor = Qt::black;
     Qt::Alignment Alignment = Qt::AlignLeft;
-    // The box widens to its text (left aligned) when set.
+    // A left-aligned text runs past the box's right edge when set, else it is clipped to the box.
     bool AutoSize = true;
     bool Enabled = true;
 
@@ -55,16 +64,35 @@ public:
     virtual QString PrintText(const TQuickRep& report) const;
     // Adds what the printable draws at the band's origin.
     virtual void Layout(const TQuickRep& report, QPointF origin, TQRPageItems& items) const;
+    // The text of an item whose source this is, when its page is painted.
+    virtual QString PaintText(const TQuickRep& report, const QString& laidOut) const;
+
+protected:
+    // Adds the text item of Text in the printable's box.
+    TQRPageItem& AddText(QPointF origin, const QString& text, TQRPageItems& items) const;
 
 private:
+    friend class TQuickRep;
+    // Takes the font as drawn on the page, once per layout pass.
+    void PrepareFont() const;
+
     TQRBand* FBand;
+    mutable QFont FPageFont;
+    mutable bool FFontReady = false;
 };
 
+// A fixed text. A caption changed after the layout (the page total written into the footer once
+// the pages are counted) is the one painted on every page of the label.
 class TQRLabel : public TQRPrintable {
 public:
     using TQRPrintable::TQRPrintable;
     QString Caption;
     QString PrintText(const TQuickRep&) const override { return Caption; }
+    void Layout(const TQuickRep& report, QPointF origin, TQRPageItems& items) const override;
+    QString PaintText(const TQuickRep& report, const QString& laidOut) const override;
+
+private:
+    mutable QString FLaidOutCaption;
 };
 
 // The display text of a field of the band's dataset (the report's when none is set).
@@ -77,12 +105,15 @@ public:
 };
 
 // Page number, page count, date, time, running record number or the report's title, behind Text.
+// The page count is the one of the layout the page belongs to, filled in when the page is painted.
 class TQRSysData : public TQRPrintable {
 public:
     using TQRPrintable::TQRPrintable;
     TQRSysDataType Data = TQRSysDataType::qrsPageNumber;
     QString Text;
     QString PrintText(const TQuickRep& report) const override;
+    void Layout(const TQuickRep& report, QPointF origin, TQRPageItems& items) const override;
+    QString PaintText(const TQuickRep& report, const QString& laidOut) const override;
 };
 
 class TQRShape : public TQRPrintable {
@@ -128,6 +159,7 @@ using TQRNotifyEvent = std::function<void(TQuickRep* Sender)>;
 class TQuickRep : public TComponent {
 public:
     explicit TQuickRep(TComponent* AOwner = nullptr);
+    ~TQuickRep() override;
 
     TDataSet* DataSet = nullptr;
     QString ReportTitle;
@@ -143,9 +175,14 @@ public:
 
     // Lays out every page; True when it ran to its end. The dataset keeps its position.
     bool Prepare();
+    // Whether pages of a Prepare are kept that the dataset has not changed since (a scroll is no
+    // change).
+    bool Prepared() const { return FPrepared; }
     int PageCount() const { return static_cast<int>(FPages.size()); }
     const TQRPageItems& PageItems(int index) const { return FPages.at(static_cast<size_t>(index)); }
-    // Every text of a page, in drawing order.
+    // The text an item shows when its page is painted.
+    QString ItemText(const TQRPageItem& item) const;
+    // Every text of a page as painted, in drawing order.
     QStringList PageTexts(int index) const;
     // While laying out: the page being filled (from 1) and the records printed so far.
     int PageNumber() const { return FPageNumber; }
@@ -157,11 +194,13 @@ public:
 
     // Draws one prepared page onto a painter whose device is a page (scaled to it).
     void PaintPage(QPainter& painter, int index, const QRectF& target) const;
-    // Prepares and prints every page; False when nothing could be printed.
+    // Print, PrintToPdf and Preview draw the prepared pages, and prepare first when none are
+    // (see Prepared): the pages counted, previewed and printed are the same.
+    // Prints every page; False when nothing could be printed.
     bool Print(QPrinter& printer);
-    // Prepares and writes the report as a PDF file (through a temporary file).
+    // Writes the report as a PDF file (through a temporary file).
     bool PrintToPdf(const QString& fileName);
-    // Prepares; then OnPreview, or the built-in preview window shown modally.
+    // OnPreview, or the built-in preview window shown modally.
     void Preview();
     // The built-in preview, replaceable by tests (it receives the prepared report).
     static std::function<void(TQuickRep& report)> PreviewPresenter;
@@ -169,9 +208,16 @@ public:
 private:
     friend class TQRBand;
     struct Layouter;
+    class TDataWatch;
+    // Prepares unless prepared pages are kept; False when there is nothing to draw.
+    bool EnsurePrepared();
+
     std::vector<TQRBand*> FBands;
     std::vector<TQRPageItems> FPages;
     int FPageNumber = 0;
     int FDetailNo = 0;
     int FLastPageCount = 0;
+    bool FPrepared = false;
+    bool FLayingOut = false;
+    std::unique_ptr<TDataWatch> FWatch;
 };

@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -46,19 +48,20 @@ protected:
         date->Text = QStringLiteral("打印日期:");
         date->Left = 400;
     }
+    // Appends rows numbered on from the last one.
     void Fill(int rows) {
-        for (int i = 1; i <= rows; ++i) {
+        for (int n = 0; n < rows; ++n) {
+            const int i = Data.RecordCount() + 1;
             Data.Append();
             Data.FieldByName("USE_ID")->SetAsString(QStringLiteral("U%1").arg(i, 3, 10, QLatin1Char('0')));
             Data.FieldByName("USE_NAME")->SetAsString(QStringLiteral("用户%1").arg(i));
             Data.Post();
         }
     }
-    // Counts the pages first, writes the total into the footer, then prepares again.
+    // Counts the pages, then writes the total into the footer, as the list windows print.
     void PrepareWithTotal() {
         Rep.Prepare();
         Total->Caption = QStringLiteral("共:%1页").arg(Rep.PageCount());
-        Rep.Prepare();
     }
 
     TMemDataSet Data;
@@ -111,6 +114,91 @@ TEST_F(ListReport, BandsCanBeSkippedAndPageCountPrintsAfterOnePass) {
     Rep.Prepare();
     EXPECT_FALSE(Rep.PageTexts(0).contains("U002"));
     EXPECT_TRUE(Rep.PageTexts(0).contains(QStringLiteral("共页:2")));
+}
+
+TEST_F(ListReport, OneLayoutServesCountPreviewAndPrintUntilTheDataChanges) {
+    Fill(120);
+    int laidOut = 0;
+    Detail->BeforePrint = [&laidOut](TQRBand*, bool&) { ++laidOut; };
+    PrepareWithTotal();
+    EXPECT_EQ(laidOut, 120);
+    QTemporaryDir dir;
+    const auto saved = TQuickRep::PreviewPresenter;
+    QStringList previewed;
+    TQuickRep::PreviewPresenter = [&](TQuickRep& r) { previewed = r.PageTexts(2); };
+    Rep.Preview();
+    TQuickRep::PreviewPresenter = saved;
+    ASSERT_TRUE(Rep.PrintToPdf(dir.filePath("a.pdf")));
+    EXPECT_EQ(laidOut, 120) << "the counted pages are previewed and printed";
+    EXPECT_TRUE(previewed.contains(QStringLiteral("共:3页")));
+
+    Data.MoveBy(-30);
+    EXPECT_TRUE(Rep.Prepared()) << "a scroll changes nothing printed";
+    Fill(1);
+    EXPECT_FALSE(Rep.Prepared());
+    ASSERT_TRUE(Rep.PrintToPdf(dir.filePath("b.pdf")));
+    EXPECT_EQ(laidOut, 241);
+    EXPECT_TRUE(Rep.PageTexts(2).contains("U121"));
+}
+
+TEST_F(ListReport, CaptionsSetWhileLayingOutStayOnTheirPages) {
+    Fill(60);
+    auto* mark = Detail->AddLabel("QRLabelMark", QString(), 300, 0);
+    Detail->BeforePrint = [&](TQRBand*, bool&) { mark->Caption = Data.FieldByName("USE_ID")->AsString() + "*"; };
+    Rep.Prepare();
+    EXPECT_TRUE(Rep.PageTexts(0).contains("U001*"));
+    EXPECT_TRUE(Rep.PageTexts(1).contains("U060*"));
+    EXPECT_FALSE(Rep.PageTexts(0).contains("U060*"));
+}
+
+TEST_F(ListReport, ARefusedBandEndsTheLayoutWithTheDatasetAsItWas) {
+    Fill(10);
+    Data.First();
+    Data.Next();
+    Detail->BeforePrint = [this](TQRBand*, bool&) {
+        if (Data.RecNo() == 5)
+            Abort();
+    };
+    EXPECT_THROW(Rep.Prepare(), EAbort);
+    EXPECT_FALSE(Data.ControlsDisabled());
+    EXPECT_EQ(Data.RecNo(), 2);
+    EXPECT_FALSE(Rep.Prepared());
+}
+
+// Whether any pixel of the area is dark.
+bool Inked(const QImage& page, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(page.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+TEST_F(ListReport, AutoSizedTextsRunPastTheirBoxOthersAreClipped) {
+    const QString longText(30, QChar(0x7528));
+    Fill(1);
+    Data.Edit();
+    Data.FieldByName("USE_NAME")->SetAsString(longText);
+    Data.Post();
+    const QString clippedText(30, QChar(0x6237));
+    auto* clipped = Rep.Band(TQRBandType::rbTitle)->AddLabel("QRLabelClipped", clippedText, 120, 20);
+    clipped->AutoSize = false;
+    Rep.Prepare();
+    QImage page(Rep.PaperSize().toSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    Rep.PaintPage(painter, 0, QRectF(QPointF(0, 0), Rep.PaperSize()));
+    painter.end();
+    const auto box = [&](const QString& text) {
+        const TQRPageItems& items = Rep.PageItems(0);
+        return std::find_if(items.begin(), items.end(), [&](const TQRPageItem& i) { return i.text == text; })->rect;
+    };
+    const QRectF name = box(longText);
+    ASSERT_TRUE(Inked(page, name.toRect()));
+    EXPECT_TRUE(Inked(page, QRect(QPoint(int(name.right()) + 2, int(name.top())), QSize(40, int(name.height())))));
+    const QRectF title = box(clippedText);
+    ASSERT_TRUE(Inked(page, title.toRect()));
+    EXPECT_FALSE(Inked(page, QRect(QPoint(int(title.right()) + 2, int(title.top())), QSize(40, int(title.height())))));
 }
 
 TEST_F(ListReport, PrintsToPdfAndPreviewGoesThroughTheEventOrPresenter) {
