@@ -211,7 +211,7 @@ bool CheckTexts(const QString& kind, const TFindValue& v, TFindCondition& r) {
     const QString text = v.Text.trimmed();
     if (v.MaxBytes > 0 && GbkByteLength(text) > v.MaxBytes)
         return Refuse(r, MsgTooLong);
-    if (LikeText(text).toUtf8().size() + 2 > MaxLikePatternBytes)
+    if (EscapeLikeText(text).toUtf8().size() + 2 > MaxLikePatternBytes)
         return Refuse(r, MsgTooLong);
     return true;
 }
