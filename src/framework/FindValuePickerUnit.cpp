@@ -5,6 +5,7 @@
 #include "ApplicationUnit.h"
 #include "ChoiceFunUnit.h"
 #include "CodeTreeFunUnit.h"
+#include "KVFindConditionUnit.h"
 #include "KVFunUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
@@ -152,7 +153,7 @@ void PickStockNumberCondition(QString& Value, QString& ID, const QString& FieldC
         chooser->KVComboBox1->Items().Add(StockCaption);
         if (ShowInFront(chooser.get())) {
             Value = StockCaption;
-            ID = QStringLiteral("ENDPRODUCT_NUMBER");
+            ID = FindStockColumnCode;
         }
         return;
     }

@@ -29,3 +29,7 @@ TForm* CreateRegisteredWindow(const QString& WindowKey, TComponent* Owner) {
         return nullptr;
     return it->second(Owner);
 }
+
+QString NotAvailableText(const QString& Program) {
+    return QStringLiteral("程序\"") + Program + QStringLiteral("\"的窗口尚未提供,暂时不能使用");
+}

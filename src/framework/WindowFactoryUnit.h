@@ -27,3 +27,6 @@ void UnregisterWindowFactory(const QString& WindowKey);
 bool HasWindowFactory(const QString& WindowKey);
 // Creates the window of the key with that owner; nullptr when no factory is registered.
 TForm* CreateRegisteredWindow(const QString& WindowKey, TComponent* Owner);
+
+// The refusal of a program whose window is not built yet.
+QString NotAvailableText(const QString& Program);

@@ -32,19 +32,6 @@ QString GbkMid(const QString& text, int from, int maxBytes) {
     return out;
 }
 
-std::unique_ptr<TQuery> MarginQuery(const QString& sql, const QString& reportName, const TPrintMargins* margins) {
-    auto query = std::make_unique<TQuery>();
-    query->SetDatabaseName(MainDatabaseName);
-    query->SQL().SetText(sql);
-    query->ParamByName(QStringLiteral("PRINT_NAME"))->SetAsString(reportName);
-    if (margins) {
-        query->ParamByName(QStringLiteral("TOP_MARGIN"))->SetAsFloat(margins->Top);
-        query->ParamByName(QStringLiteral("BUTTOM_MARGIN"))->SetAsFloat(margins->Bottom);
-        query->ParamByName(QStringLiteral("LEFT_MARGIN"))->SetAsFloat(margins->Left);
-        query->ParamByName(QStringLiteral("RIGHT_MARGIN"))->SetAsFloat(margins->Right);
-    }
-    return query;
-}
 }  // namespace
 
 std::vector<TPrintChoice> ParsePrintChoices(const QString& Choices) {
@@ -88,10 +75,11 @@ QString MarginRefusal(const QString& Top, const QString& Bottom, const QString& 
 
 bool SavePrintMargins(const QString& ReportName, const TPrintMargins& Margins) {
     try {
-        auto existing = MarginQuery(QStringLiteral("SELECT PRINT_NAME FROM SYS_PRINT_TABLE WHERE PRINT_NAME = :PRINT_NAME"),
-                                    ReportName, nullptr);
-        existing->Open();
-        const QString sql = !existing->IsEmpty()
+        const TSqlParams key{{QStringLiteral("PRINT_NAME"), ReportName}};
+        const bool exists =
+            !OpenParamQuery(QStringLiteral("SELECT PRINT_NAME FROM SYS_PRINT_TABLE WHERE PRINT_NAME = :PRINT_NAME"), key)
+                 ->IsEmpty();
+        const QString sql = exists
                                 ? QStringLiteral(
                                       "UPDATE SYS_PRINT_TABLE SET TOP_MARGIN = :TOP_MARGIN, BUTTOM_MARGIN = :BUTTOM_MARGIN,"
                                       " LEFT_MARGIN = :LEFT_MARGIN, RIGHT_MARGIN = :RIGHT_MARGIN"
@@ -100,7 +88,11 @@ bool SavePrintMargins(const QString& ReportName, const TPrintMargins& Margins) {
                                       "INSERT INTO SYS_PRINT_TABLE (PRINT_NAME, TOP_MARGIN, BUTTOM_MARGIN, LEFT_MARGIN,"
                                       " RIGHT_MARGIN) VALUES (:PRINT_NAME, :TOP_MARGIN, :BUTTOM_MARGIN, :LEFT_MARGIN,"
                                       " :RIGHT_MARGIN)");
-        MarginQuery(sql, ReportName, &Margins)->ExecSQL();
+        ExecParamSql(sql, {{QStringLiteral("PRINT_NAME"), ReportName},
+                           {QStringLiteral("TOP_MARGIN"), Margins.Top},
+                           {QStringLiteral("BUTTOM_MARGIN"), Margins.Bottom},
+                           {QStringLiteral("LEFT_MARGIN"), Margins.Left},
+                           {QStringLiteral("RIGHT_MARGIN"), Margins.Right}});
         return true;
     } catch (const Exception&) {
         return false;

@@ -10,6 +10,7 @@
 #include "KVFunUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
+#include "WindowFactoryUnit.h"
 
 namespace {
 constexpr int MaxListedTemplates = 8;
@@ -23,7 +24,7 @@ TButton* AddChooserButton(TForm* Form, const char* Name, const QString& Caption,
 
 // What a window of the system says about a part it does not offer yet.
 void SayNotYetAvailable(const QString& Program) {
-    ShowWarning(QStringLiteral("程序\"") + Program + QStringLiteral("\"的窗口尚未提供,暂时不能使用"));
+    ShowWarning(NotAvailableText(Program));
 }
 }  // namespace
 

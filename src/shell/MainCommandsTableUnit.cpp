@@ -60,10 +60,6 @@ QString RightsRefusalText(const QString& Program) {
     return QStringLiteral("您没有在程序\"") + Program + QStringLiteral("\"中的权限");
 }
 
-QString NotAvailableText(const QString& Program) {
-    return QStringLiteral("程序\"") + Program + QStringLiteral("\"的窗口尚未提供,暂时不能使用");
-}
-
 bool WindowOpeningBlocked(TKVMain& Main) {
     if (!Main.MaintenanceWindowOpen)
         return false;

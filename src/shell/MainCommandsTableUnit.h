@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FormsUnit.h"
+#include "WindowFactoryUnit.h"
 
 class TKVMain;
 class TMainMenu;
@@ -37,8 +38,6 @@ const TProgramCommand* FindProgramCommand(const QString& Item);
 
 // "您没有在程序"<program>"中的权限".
 QString RightsRefusalText(const QString& Program);
-// The refusal of a program whose window is not built yet.
-QString NotAvailableText(const QString& Program);
 extern const QString WindowOpeningBlockedText;
 
 // What the gate takes from the main window.

@@ -283,6 +283,7 @@ void TUserForm::FormCreate(TObject* Sender) {
     FindSQL = QStringLiteral("SELECT * FROM SYS_USER_TABLE WHERE ");
     AllDataSQL = QStringLiteral("SELECT * FROM SYS_USER_TABLE ") + QStringLiteral(" ORDER BY USE_ID");
     KVFindSimpleFormDialog1->AllDataSQL = AllDataSQL;
+    KVFindSimpleFormDialog1->DataSet = Query;
     Query->OpenQuery();
     SYS_COMPOSE_TABLEQuery->Open();
     PageControl1->HookChanging();
