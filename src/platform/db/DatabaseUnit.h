@@ -3,7 +3,8 @@
 // the alias's data folder, journal mode DELETE, exclusive use when asked; transactions nest through
 // savepoints. Opening refuses, unchanged, a file that is missing (unless it may be created), not a
 // database, without the mark, damaged, holding unknown triggers or views, read-only or in use
-// (EDatabaseFileError), then creates the tables of the schema catalogue that are missing.
+// (EDatabaseFileError), then creates the tables of the schema catalogue that are missing. An
+// exclusive database keeps its connection, and so its lock, until it is closed explicitly.
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,8 @@ public:
     void SetAliasName(const QString& name);
     bool Exclusive() const { return FExclusive; }
     void SetExclusive(bool value);
-    // Keep the connection when the last dataset closes (default true).
+    // Keep the connection when the last dataset closes (default true); an exclusive database keeps
+    // it whatever this says, since dropping it would let the lock go.
     bool KeepConnection() const { return FKeepConnection; }
     void SetKeepConnection(bool value) { FKeepConnection = value; }
     // The database file's name inside the data folder.
@@ -48,6 +50,13 @@ public:
     bool Connected() const { return FHandle != nullptr; }
     void SetConnected(bool value);
     void Open();
+    // For the repair of a damaged file: opens it as Open does, but a file that fails only the quick
+    // check is taken, and no missing table is created until CheckAfterRepair.
+    void OpenForRepair();
+    bool OpenedForRepair() const { return FOpenedForRepair; }
+    // Runs the checks of Open on the connection taken by OpenForRepair (its lock is never let go)
+    // and creates the missing tables; a refusal raises as Open does and closes the database.
+    void CheckAfterRepair();
     // Closes every dataset, rolls back an open transaction and drops the connection.
     void Close();
     // Closes every dataset and keeps the connection.
@@ -63,6 +72,10 @@ public:
     // to put in place): missing, not a database, no mark, damaged, unknown triggers or views raise
     // EDatabaseFileError; the file is not changed.
     void CheckDatabaseFile(const QString& fileName) const;
+    // Writes a copy of the open database into fileName (replacing it) through this connection, page
+    // by page, so the lock stays held and a damaged file is copied as it is. A failure raises
+    // EDBEngineError and leaves no file there.
+    void CopyTo(const QString& fileName);
     int DataSetCount() const { return static_cast<int>(FDataSets.size()); }
     TDataSet* DataSets(int index) const { return FDataSets.at(static_cast<size_t>(index)); }
 
@@ -88,8 +101,10 @@ private:
     void RemoveDataSet(TDataSet* dataSet);
     void CheckDisconnected() const;
     // The checks of an opened file that read only.
-    void VerifyFile(sqlite3* db, const QString& path) const;
-    void OpenFile(const QString& path, bool create);
+    void VerifyFile(sqlite3* db, const QString& path, bool quickCheck = true) const;
+    void OpenFile(const QString& path, bool create, bool quickCheck);
+    void OpenChecked(bool forRepair);
+    void DropHandle();
 
     QString FDatabaseName, FAliasName;
     QString FFileName = QStringLiteral("zezodered.sqlite");
@@ -98,6 +113,7 @@ private:
     bool FHoldConnection = false;
     bool FCreateMissing = true;
     bool FMaintenance = false;
+    bool FOpenedForRepair = false;
     int FApplicationId = 0;
     int FUserVersion = 0;
     sqlite3* FHandle = nullptr;
