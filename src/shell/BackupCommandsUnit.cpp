@@ -20,17 +20,6 @@ const QString ProgramMark = QStringLiteral("青岚汇录");
 const QString BackupCaption = QStringLiteral("正在备份数据.....");
 const QString SavedTo = QStringLiteral("数据库成功备份到：");
 
-// SQLite's own files beside a database: never stored, never taken from an archive.
-QStringList JournalFilesOf(const QString& databaseFile) {
-    return {databaseFile + QStringLiteral("-journal"), databaseFile + QStringLiteral("-wal"),
-            databaseFile + QStringLiteral("-shm")};
-}
-
-QString SamePath(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
-}
-
 // Unpacks the archive into the staging folder and checks its database; True when it may replace
 // the live files.
 bool StageArchive(TKVBackupFile& backupFile, const QString& archive, const QString& staged, const TDatabase& database) {
@@ -43,7 +32,7 @@ bool StageArchive(TKVBackupFile& backupFile, const QString& archive, const QStri
     }
     // A journal beside the staged database would be rolled into it when it is opened.
     const QString stagedDatabase = staged + QLatin1Char('/') + database.FileName();
-    for (const QString& journal : JournalFilesOf(stagedDatabase))
+    for (const QString& journal : TDatabase::JournalFilesOf(stagedDatabase))
         QFile::remove(journal);
     try {
         database.CheckDatabaseFile(stagedDatabase);
@@ -207,8 +196,6 @@ void PackAllTables(TDatabase& Database) {
 
 bool BackupDataFolder(TKVBackupFile& BackupFile, TDatabase& Database, const QString& DataFolder,
                       const QString& Archive) {
-    const QString live = SamePath(Database.FilePath());
-    const QStringList journals = JournalFilesOf(live);
     QTemporaryDir snapshotFolder(QFileInfo(Archive).absolutePath() + QStringLiteral("/.backup-XXXXXX"));
     const QString snapshot = snapshotFolder.filePath(Database.FileName());
     try {
@@ -221,10 +208,9 @@ bool BackupDataFolder(TKVBackupFile& BackupFile, TDatabase& Database, const QStr
         return false;
     }
     BackupFile.OnBackupFile = [&](TObject*, const QString& Filename, QString& ReadFrom, bool& DoBackup) {
-        const QString path = SamePath(Filename);
-        if (path == live)
+        if (Database.IsDatabaseFile(Filename))
             ReadFrom = snapshot;
-        DoBackup = !journals.contains(path);
+        DoBackup = !Database.IsJournalFile(Filename);
     };
     const bool written = BackupFile.Backup(WithSlash(DataFolder), Archive, true);
     BackupFile.OnBackupFile = nullptr;

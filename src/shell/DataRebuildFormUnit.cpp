@@ -1,5 +1,6 @@
 #include "DataRebuildFormUnit.h"
 
+#include <QDir>
 #include <exception>
 
 #include "DBErrorsUnit.h"
@@ -41,6 +42,32 @@ QString RebuildOneTable(TBDEUtil& util, const QString& table, const QString& pat
     return QString();
 }
 
+// The data folder's entries copied as the shell copies them, the database as a copy it makes of
+// itself (the live file is opened by nothing else, which would let its lock go), its journals never.
+bool CopyThroughDatabase(TDatabase& database, const QString& dataFolder, const QString& target) {
+    if (!QDir().mkpath(target))
+        return false;
+    const QFileInfoList entries =
+        QDir(dataFolder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString to = target + QLatin1Char('/') + entry.fileName();
+        if (database.IsJournalFile(entry.absoluteFilePath()))
+            continue;
+        if (!database.IsDatabaseFile(entry.absoluteFilePath())) {
+            if (!ShellCopy(entry.absoluteFilePath(), to))
+                return false;
+            continue;
+        }
+        try {
+            database.Open();
+            database.CopyTo(to);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QString PreRepairCopyName(const QString& Folder, const QDateTime& When) {
@@ -59,7 +86,7 @@ bool CopyDataFolderWith(TDatabase& Database, const QString& DataFolder,
     const QString target = PreRepairCopyName(folder, When);
     if (!IsDirectory(DataFolder))
         return false;
-    if (!ShellCopy(DataFolder, target)) {
+    if (!CopyThroughDatabase(Database, DataFolder, target)) {
         ShowWarning(QStringLiteral("数据库文件备份失败"));
         return false;
     }

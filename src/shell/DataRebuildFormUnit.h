@@ -17,7 +17,8 @@ class TDatabase;
 // The pre-repair copy's folder inside Folder (which ends in the separator).
 QString PreRepairCopyName(const QString& Folder, const QDateTime& When);
 // Closes Database's datasets and keeps its connection, asks the target folder through ChooseFolder
-// (false: cancelled) and copies DataFolder there; True when the copy was made.
+// (false: cancelled) and copies DataFolder there, the database as a copy it makes of itself (so its
+// lock holds) and without its journal files; True when the copy was made.
 bool CopyDataFolderWith(TDatabase& Database, const QString& DataFolder,
                         const std::function<bool(QString& Folder)>& ChooseFolder, const QDateTime& When);
 // Verifies and rebuilds every table of Database in name order. A table that cannot be described or

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "DatabaseUnit.h"
+
 namespace {
 const QString StagingPattern = QStringLiteral(".restore-");
 const QString MarkName = QStringLiteral("swap");
@@ -55,14 +57,9 @@ bool KeepOldFile(const QString& live, const QString& kept) {
     return QFile::copy(live, part) && ReplaceByRename(part, kept);
 }
 
-QStringList JournalNamesOf(const QString& databaseFileName) {
-    return {databaseFileName + QStringLiteral("-journal"), databaseFileName + QStringLiteral("-wal"),
-            databaseFileName + QStringLiteral("-shm")};
-}
-
 // A journal beside the replaced database would be rolled into the restored one.
 bool SetJournalsAside(const QString& staging, const QString& dataFolder, const QString& databaseFileName) {
-    for (const QString& journal : JournalNamesOf(databaseFileName)) {
+    for (const QString& journal : TDatabase::JournalFilesOf(databaseFileName)) {
         const TSwapPaths p = PathsOf(staging, dataFolder, journal);
         if (Exists(p.Live) && !ReplaceByRename(p.Live, p.Kept))
             return false;

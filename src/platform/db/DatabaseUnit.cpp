@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -61,6 +62,32 @@ void TDatabase::SetFileName(const QString& name) {
 QString TDatabase::FilePath() const {
     const QString folder = Session().GetAliasPath(FAliasName);
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + FFileName;
+}
+
+QStringList TDatabase::JournalFilesOf(const QString& databaseFile) {
+    return {databaseFile + QStringLiteral("-journal"), databaseFile + QStringLiteral("-wal"),
+            databaseFile + QStringLiteral("-shm")};
+}
+
+namespace {
+QString SamePath(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+}
+}  // namespace
+
+bool TDatabase::IsDatabaseFile(const QString& path) const {
+    return !FilePath().isEmpty() && SamePath(path) == SamePath(FilePath());
+}
+
+bool TDatabase::IsJournalFile(const QString& path) const {
+    if (FilePath().isEmpty())
+        return false;
+    const QString target = SamePath(path);
+    for (const QString& journal : JournalFilesOf(SamePath(FilePath())))
+        if (SamePath(journal) == target)
+            return true;
+    return false;
 }
 
 void TDatabase::SetConnected(bool value) {

@@ -38,6 +38,12 @@ public:
     void SetFileName(const QString& name);
     // Full path of the database file ('' when the alias does not exist).
     QString FilePath() const;
+    // The files SQLite keeps beside a database file: its rollback journal, WAL and WAL index.
+    static QStringList JournalFilesOf(const QString& databaseFile);
+    // Whether path names this database's file, or one of its journal files (symbolic links and
+    // relative paths resolved).
+    bool IsDatabaseFile(const QString& path) const;
+    bool IsJournalFile(const QString& path) const;
     // Create the file when it is missing (default true); otherwise a missing file is refused.
     bool CreateMissing() const { return FCreateMissing; }
     void SetCreateMissing(bool value) { FCreateMissing = value; }
