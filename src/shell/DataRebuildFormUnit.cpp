@@ -181,12 +181,11 @@ bool TDataRebuildForm::CopyDataFolder() {
     return CopyDataFolderWith(*DM->MainDatabase, DataDirectory, ChooseFolderWithDialog, QDateTime::currentDateTime());
 }
 
-void TDataRebuildForm::RebuildTables() {
+QStringList TDataRebuildForm::RunRebuild(std::exception_ptr& Failure) {
     ShowProgress(true);
     SetScreenCursor(TCursor::crSQLWait);
-    auto* messages = CreateForm<TErrorMsgForm>(nullptr);
     QStringList lines;
-    std::exception_ptr failure;
+    Failure = nullptr;
     try {
         QStringList tables;
         DM->MainDatabase->GetTableNames(tables);
@@ -195,19 +194,26 @@ void TDataRebuildForm::RebuildTables() {
         PBProgressBar->SetPosition(0);
         RebuildDatabaseTables(*DM->MainDatabase, *FBDEUtil, lines, [this](int i) { PBProgressBar->SetPosition(i); });
     } catch (...) {
-        failure = std::current_exception();
+        Failure = std::current_exception();
     }
     SetScreenCursor(TCursor::crDefault);
-    if (lines.isEmpty() && !failure) {
+    return lines;
+}
+
+void TDataRebuildForm::ShowRebuildLines(const QStringList& Lines) {
+    auto* messages = CreateForm<TErrorMsgForm>(nullptr);
+    for (const QString& line : Lines)
+        messages->Memo1->Lines().Add(line);
+    ExecuteDialog(messages);
+}
+
+void TDataRebuildForm::RebuildTables() {
+    std::exception_ptr failure;
+    const QStringList lines = RunRebuild(failure);
+    if (lines.isEmpty() && !failure)
         ShowWarning(QStringLiteral("数据库文件修复完成"));
-        messages->Free();
-    } else if (!lines.isEmpty()) {
-        for (const QString& line : lines)
-            messages->Memo1->Lines().Add(line);
-        ExecuteDialog(messages);
-    } else {
-        messages->Free();
-    }
+    else if (!lines.isEmpty())
+        ShowRebuildLines(lines);
     ShowProgress(false);
     if (failure)
         std::rethrow_exception(failure);

@@ -4,6 +4,7 @@
 // are plain routines as well, for callers and tests without the window.
 
 #include <QDateTime>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -49,11 +50,17 @@ public:
     // Shows "数据库文件修复完成" only when every table was repaired; otherwise the collected lines in
     // the message window, and an engine failure then reaches the caller.
     void RebuildTables();
+    // The rebuild with the progress bar shown (left shown): the lines of the tables that were not
+    // repaired, and in Failure the engine failure that ended the run.
+    QStringList RunRebuild(std::exception_ptr& Failure);
+    // The lines in the message window, modal (the user can save them).
+    static void ShowRebuildLines(const QStringList& Lines);
 
     TBDEUtil* BDEUtil() const { return FBDEUtil.get(); }
 
-private:
     void ShowProgress(bool show);
+
+private:
     std::unique_ptr<TBDEUtil> FBDEUtil;
 };
 

@@ -15,6 +15,7 @@
 #include "KVGridLayoutSchemaUnit.h"
 #include "MainFormUnit.h"
 #include "ProductsSchemaUnit.h"
+#include "RestoreSwapUnit.h"
 #include "PurchasingSchemaUnit.h"
 #include "RightsSchemaUnit.h"
 #include "SellFieldLayoutUnit.h"
@@ -22,6 +23,7 @@
 #include "SharedState.h"
 #include "ShellSchemaUnit.h"
 #include "StaffSchemaUnit.h"
+#include "StartRepairUnit.h"
 #include "StartupUnit.h"
 #include "SysOptionsUnit.h"
 #include "ValueListSchemaUnit.h"
@@ -77,6 +79,8 @@ std::unique_ptr<TForm> StartMainWindow() {
     }
     GetAliasPath(DM->MainDatabase->AliasName(), DataDirectory);
     RegisterAllSchemas();
+    RecoverRestoreStaging(DataDirectory, DM->MainDatabase->FileName());
+    OfferRepairAtStart();
     if (!DM->ConnectMainDatabase(firstStart)) {
         FreeDataModule();
         return nullptr;

@@ -254,11 +254,16 @@ int TUVerifyTable(hTUses Session, const QString& TablePath, const QString&, cons
     if (const int rc = call.Check())
         return rc;
     int faults = 0;
-    const int rc = call.Each(QStringLiteral("PRAGMA main.integrity_check(%1)").arg(QuotedText(call.Table())),
-                             [&](sqlite3_stmt* st) {
-                                 if (ColumnText(st, 0) != QLatin1String("ok"))
-                                     ++faults;
-                             });
+    int rc = call.Each(QStringLiteral("PRAGMA main.integrity_check(%1)").arg(QuotedText(call.Table())),
+                       [&](sqlite3_stmt* st) {
+                           if (ColumnText(st, 0) != QLatin1String("ok"))
+                               ++faults;
+                       });
+    // Pages too damaged to be checked are a fault found, not a failure of the verification.
+    if (rc != TUERR_NONE && call.Damaged()) {
+        faults = qMax(faults, 1);
+        rc = TUERR_NONE;
+    }
     if (rc == TUERR_NONE && ErrorLevel)
         *ErrorLevel = faults;
     return rc;

@@ -137,6 +137,7 @@ TEST_F(TableUtilTest, WreckedPagesOfATableOrItsIndexes) {
         ASSERT_TRUE(WreckPage(Db->FilePath(), page, pageSize)) << c.Wrecked;
         Db->OpenForRepair();
 
+        EXPECT_GT(Verify(Path()), 0) << c.Wrecked;
         EXPECT_EQ(Repair("KV_ITEM_TABLE"), c.Result) << c.Wrecked << ": " << TUGetErrorText(Ses).toStdString();
         EXPECT_EQ(sqlite3_get_autocommit(Db->Handle()), 1) << c.Wrecked;
         EXPECT_EQ(Value("SELECT count(*) FROM sqlite_temp_master"), "0") << c.Wrecked;
