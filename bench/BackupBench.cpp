@@ -12,7 +12,9 @@
 #include <cstdlib>
 
 #include "BackupCommandsUnit.h"
+#include "DatabaseUnit.h"
 #include "KVBackupFileUnit.h"
+#include "SessionUnit.h"
 
 namespace {
 const QString DatabaseName = QStringLiteral("zezodered.sqlite");
@@ -94,12 +96,19 @@ void BM_Restore(benchmark::State& state) {
     Report(state, f.Restored + QLatin1Char('/') + DatabaseName);
 }
 
-// The restore command's part: staging, integrity check, replacement of the live file.
+// The restore command's part: staging, the checks of an open, replacement of the live file and the
+// database's reopening on it.
 void BM_RestoreDataFolder(benchmark::State& state) {
     TBenchFiles& f = Files();
     TKVBackupFile archive;
+    Session().AddAlias(QStringLiteral("BenchRestored"), f.Restored);
+    TDatabase database;
+    database.SetDatabaseName(QStringLiteral("BenchRestoredDB"));
+    database.SetAliasName(QStringLiteral("BenchRestored"));
+    database.SetFileName(DatabaseName);
+    database.SetExclusive(true);
     for (auto _ : state)
-        if (!RestoreDataFolder(archive, f.Archive, f.Restored, DatabaseName))
+        if (!RestoreDataFolder(archive, f.Archive, f.Restored, database))
             state.SkipWithError("restore failed");
     Report(state, f.Restored + QLatin1Char('/') + DatabaseName);
 }
@@ -126,6 +135,8 @@ BENCHMARK(BM_RestoreDataFolder)->Unit(benchmark::kMillisecond)->Iterations(3)->U
 BENCHMARK(BM_Gunzip)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("ZEZODERED_HOME", home.path().toUtf8());
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -47,6 +47,8 @@ bool TDM::ConnectMainDatabase(bool CreateMissing) {
         MainDatabase->SetConnected(true);
         return true;
     } catch (const EDatabaseFileError& e) {
+        if (e.Reason() == EngineCode::FileDamaged && OnDamagedFile)
+            return OnDamagedFile(e);
         ShowError(DatabaseFileErrorText(e));
     } catch (const std::exception& e) {
         ShowError(DatabaseStartErrorText(e, MainDatabase->FilePath()));

@@ -2,11 +2,13 @@
 // The data module: holds the program's one database, "ZADevizDataBase" on the alias "ZADevizLink".
 
 #include <QString>
+#include <functional>
 
 #include "ClassesUnit.h"
 #include "SchemaUnit.h"
 
 class TDatabase;
+class EDatabaseFileError;
 
 // The missing-alias text shown when the database's alias is not configured.
 extern const QString MissingAliasText;
@@ -30,6 +32,9 @@ public:
     // its alias just made). A refused file shows one box saying what is wrong and what to do, and
     // gives False; the file is left as it was.
     bool ConnectMainDatabase(bool CreateMissing);
+    // When set, a file refused as damaged is handed to it in place of the refusal's box; it answers
+    // whether the database is connected after all.
+    std::function<bool(const EDatabaseFileError&)> OnDamagedFile;
 };
 
 // The one data module of the run.

@@ -1,13 +1,11 @@
 #include "BackupCommandsUnit.h"
 
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <vector>
 
+#include "DBErrorsUnit.h"
 #include "DataFileUnit.h"
 #include "DataModuleUnit.h"
 #include "DatabaseUnit.h"
@@ -23,58 +21,35 @@ const QString ProgramMark = QStringLiteral("青岚汇录");
 const QString BackupCaption = QStringLiteral("正在备份数据.....");
 const QString SavedTo = QStringLiteral("数据库成功备份到：");
 
-// ---- staging ----
-
-// SQLite's own files beside a database: never taken from an archive, and set aside with the old file.
-QStringList SideFilesOf(const QString& databaseFileName) {
-    return {databaseFileName + QStringLiteral("-journal"), databaseFileName + QStringLiteral("-wal"),
-            databaseFileName + QStringLiteral("-shm")};
-}
-
-struct TMove {
-    QString From, To;
-};
-
-bool MoveFile(const QString& from, const QString& to, std::vector<TMove>& done) {
-    if (!QFile::rename(from, to))
-        return false;
-    done.push_back({from, to});
-    return true;
-}
-
-void UndoMoves(std::vector<TMove>& done) {
-    for (auto it = done.rbegin(); it != done.rend(); ++it)
-        QFile::rename(it->To, it->From);
-    done.clear();
-}
-
-// Moves the staged files over those of dataFolder, the database last; the replaced files go into
-// oldFolder. Any failure puts everything back.
-bool ReplaceDataFiles(const QString& staging, const QString& oldFolder, const QString& dataFolder,
-                      const QString& databaseFileName) {
-    const QStringList side = SideFilesOf(databaseFileName);
-    QStringList names;
-    for (const QFileInfo& info : QDir(staging).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (info.fileName() != databaseFileName)
-            names << info.fileName();
-    names << databaseFileName;
-
-    std::vector<TMove> done;
-    auto setAside = [&](const QString& name) {
-        const QString live = dataFolder + QLatin1Char('/') + name;
-        return !QFileInfo::exists(live) || MoveFile(live, oldFolder + QLatin1Char('/') + name, done);
-    };
-    for (const QString& name : names) {
-        bool ok = setAside(name);
-        if (ok && name == databaseFileName)
-            for (const QString& s : side)
-                ok = ok && setAside(s);
-        if (!ok || !MoveFile(staging + QLatin1Char('/') + name, dataFolder + QLatin1Char('/') + name, done)) {
-            UndoMoves(done);
+// Unpacks the archive into the staging folder and checks its database; True when it may replace
+// the live files.
+bool StageArchive(TKVBackupFile& backupFile, const QString& archive, const QString& staged, const TDatabase& database) {
+    try {
+        if (!backupFile.Restore(archive, staged + QLatin1Char('/')))
             return false;
-        }
+    } catch (const Exception& E) {
+        ShowError(E.Message());
+        return false;
     }
-    return true;
+    // A journal beside the staged database would be rolled into it when it is opened.
+    const QString stagedDatabase = staged + QLatin1Char('/') + database.FileName();
+    for (const QString& journal : TDatabase::JournalFilesOf(stagedDatabase))
+        QFile::remove(journal);
+    try {
+        database.CheckDatabaseFile(stagedDatabase);
+        return true;
+    } catch (const EDatabaseFileError&) {
+        return false;
+    }
+}
+
+bool Reopen(TDatabase& database) {
+    try {
+        database.ReopenAfterMaintenance();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // ---- the commands' steps ----
@@ -195,12 +170,20 @@ bool RefusedForChildWindows(const TBackupCommandContext& context) {
 }
 }  // namespace
 
+QString CompanyFileNamePart(const QString& Company) {
+    QString part = Company;
+    part.replace(QStringLiteral(".."), QStringLiteral("_"));
+    part.replace(QLatin1Char('/'), QLatin1Char('_'));
+    part.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return part;
+}
+
 QString BackupArchiveName(const QString& Folder, const QString& Company, const QDateTime& Time) {
-    return Folder + Company + ProgramMark + Time.toString(QStringLiteral("yyyy-MM-dd hh.mm")) + QStringLiteral("备份文件");
+    return Folder + CompanyFileNamePart(Company) + ProgramMark + Time.toString(QStringLiteral("yyyy-MM-dd hh.mm")) + QStringLiteral("备份文件");
 }
 
 QString BackupDocumentsName(const QString& Folder, const QString& Company, const QDateTime& Time) {
-    return Folder + Company + ProgramMark + Time.toString(QStringLiteral("yyyy-MM-dd hh.mm")) +
+    return Folder + CompanyFileNamePart(Company) + ProgramMark + Time.toString(QStringLiteral("yyyy-MM-dd hh.mm")) +
            QStringLiteral("电子文档备份文件");
 }
 
@@ -208,52 +191,48 @@ void PackAllTables(TDatabase& Database) {
     Database.Execute(QStringLiteral("VACUUM"));
 }
 
-bool CheckStagedDatabase(const QString& Path) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(Path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
+bool BackupDataFolder(TKVBackupFile& BackupFile, TDatabase& Database, const QString& DataFolder,
+                      const QString& Archive) {
+    QTemporaryDir snapshotFolder(QFileInfo(Archive).absolutePath() + QStringLiteral("/.backup-XXXXXX"));
+    const QString snapshot = snapshotFolder.filePath(Database.FileName());
+    try {
+        if (!snapshotFolder.isValid())
+            throw EDatabaseError(QStringLiteral("No folder for the copy of the database"));
+        Database.Open();
+        Database.CopyTo(snapshot);
+    } catch (const std::exception&) {
+        BackupFile.ReportError(beReadFile);
         return false;
     }
-    bool sound = sqlite3_exec(db, "PRAGMA trusted_schema=OFF", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_stmt* st = nullptr;
-    if (sound && sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK) {
-        int rows = 0;
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            sound = sound && ++rows == 1 && text && qstrcmp(text, "ok") == 0;
-        }
-        sound = sound && rc == SQLITE_DONE && rows == 1;
-    } else {
-        sound = false;
-    }
-    sqlite3_finalize(st);
-    sqlite3_close_v2(db);
-    return sound;
+    BackupFile.OnBackupFile = [&](TObject*, const QString& Filename, QString& ReadFrom, bool& DoBackup) {
+        if (Database.IsDatabaseFile(Filename))
+            ReadFrom = snapshot;
+        DoBackup = !Database.IsJournalFile(Filename);
+    };
+    const bool written = BackupFile.Backup(WithSlash(DataFolder), Archive, true);
+    BackupFile.OnBackupFile = nullptr;
+    return written;
 }
 
 bool RestoreDataFolder(TKVBackupFile& BackupFile, const QString& Archive, const QString& DataFolder,
-                       const QString& DatabaseFileName) {
-    QTemporaryDir staging(WithSlash(DataFolder) + QStringLiteral(".restore-XXXXXX"));
-    if (!staging.isValid())
+                       TDatabase& Database, const TRestoreStepHook& Step) {
+    const QString staging = MakeRestoreStaging(DataFolder, Step);
+    if (staging.isEmpty())
         return false;
-    const QString unpacked = staging.filePath(QStringLiteral("new"));
-    const QString replaced = staging.filePath(QStringLiteral("old"));
-    if (!QDir().mkpath(unpacked) || !QDir().mkpath(replaced))
-        return false;
-    try {
-        if (!BackupFile.Restore(Archive, unpacked + QLatin1Char('/')))
-            return false;
-    } catch (const Exception& E) {
-        ShowError(E.Message());
+    if (Step)
+        Step(QStringLiteral("unpack"));
+    if (!StageArchive(BackupFile, Archive, StagedFilesFolder(staging), Database)) {
+        RemoveRestoreStaging(staging);
         return false;
     }
-    // A journal beside the staged database would be rolled into it when it is opened.
-    for (const QString& side : SideFilesOf(DatabaseFileName))
-        QFile::remove(unpacked + QLatin1Char('/') + side);
-    if (!CheckStagedDatabase(unpacked + QLatin1Char('/') + DatabaseFileName))
-        return false;
-    return ReplaceDataFiles(unpacked, replaced, QDir::cleanPath(DataFolder), DatabaseFileName);
+    Database.CloseForMaintenance();
+    if (SwapInRestoredFiles(staging, DataFolder, Database.FileName(), Step) && Reopen(Database)) {
+        FinishRestoreSwap(staging, Step);
+        return true;
+    }
+    RollBackRestoreSwap(staging, DataFolder, Step);
+    Reopen(Database);
+    return false;
 }
 
 bool BackupDatabase(TBackupCommandContext& Context) {
@@ -268,7 +247,7 @@ bool BackupDatabase(TBackupCommandContext& Context) {
         thread.Start();
         const QDateTime time = TimeOf(Context);
         const QString archive = BackupArchiveName(folder, CurrentCompanyName, time);
-        if (!Context.BackupFile->Backup(WithSlash(DataDirectory), archive, true)) {
+        if (!BackupDataFolder(*Context.BackupFile, database, DataDirectory, archive)) {
             thread.Finish();
             ShowWarning(QStringLiteral("数据备份失败"));
         } else if (PackAfterBackup(Context, archive, thread, true)) {
@@ -292,7 +271,7 @@ void AutomaticBackup(TBackupCommandContext& Context) {
     const QDateTime time = TimeOf(Context);
     const QString archive = BackupArchiveName(folder, CurrentCompanyName, time);
     CloseForBackup(database);
-    if (!Context.BackupFile->Backup(WithSlash(DataDirectory), archive, true)) {
+    if (!BackupDataFolder(*Context.BackupFile, database, DataDirectory, archive)) {
         thread.Finish();
         ShowWarning(QStringLiteral("数据备份失败"));
     } else {
@@ -308,13 +287,19 @@ bool RestoreDatabase(TBackupCommandContext& Context) {
         return false;
     TDatabase& database = DatabaseOf(Context);
     TKVThread& thread = *Context.Thread;
+    // The connection and its lock stay until the restored files are put in place.
     database.CloseDataSets();
-    database.SetConnected(false);
     const QString archive = ChooseArchiveFile(Context);
     if (archive.isEmpty() || !AskYesNo(RestoreQuestion(archive)))
         return false;
     thread.Start();
-    const bool restored = RestoreDataFolder(*Context.BackupFile, archive, DataDirectory, database.FileName());
+    bool restored = false;
+    try {
+        restored = RestoreDataFolder(*Context.BackupFile, archive, DataDirectory, database, Context.RestoreStep);
+    } catch (...) {
+        thread.Finish();
+        throw;
+    }
     thread.Finish();
     if (!restored) {
         ShowWarning(QStringLiteral("备份的数据库文件恢复失败"));

@@ -1,13 +1,15 @@
 #pragma once
 // The main window's backup and restore commands: the backup from the menu, the backup offered at
 // start, and the restore of the data folder from an archive, which unpacks into a staging folder and
-// replaces the live files only after the archive was read whole and its database passed the check.
+// replaces the live files only after the archive was read whole and its database passed the checks
+// of an open. The database keeps its lock throughout; only the restore's swap lets it go.
 
 #include <QDateTime>
 #include <QString>
 #include <functional>
 
 #include "RegistrySettingsUnit.h"
+#include "RestoreSwapUnit.h"
 
 class TDatabase;
 class TKVBackupFile;
@@ -27,23 +29,32 @@ struct TBackupCommandContext {
     std::function<QString()> ChooseArchive;        // '' when cancelled; empty: the open-file dialog
     std::function<void(TDatabase&)> PackTables;     // empty: PackAllTables
     QDateTime Time;                       // invalid: now (the time in the archive names)
+    TRestoreStepHook RestoreStep;         // called before each file-system step of a restore
 };
 
-// F + C + "青岚汇录" + "yyyy-mm-dd hh.mm" + "备份文件" and the name of the attachment folder copy.
+// The company name as a part of a file name: path separators and ".." become "_".
+QString CompanyFileNamePart(const QString& Company);
+// F + C + "青岚汇录" + "yyyy-mm-dd hh.mm" + "备份文件" and the name of the attachment folder copy (C as
+// CompanyFileNamePart makes it).
 QString BackupArchiveName(const QString& Folder, const QString& Company, const QDateTime& Time);
 QString BackupDocumentsName(const QString& Folder, const QString& Company, const QDateTime& Time);
+
+// Stores the files of DataFolder into Archive, the database as a copy that Database makes through
+// its own connection (so the live file is opened by nothing else, which would let its lock go) and
+// without the database's journal files. True when the whole archive was written.
+bool BackupDataFolder(TKVBackupFile& BackupFile, TDatabase& Database, const QString& DataFolder,
+                      const QString& Archive);
 
 // Packs the tables of the database after a backup; errors propagate.
 void PackAllTables(TDatabase& Database);
 
-// True when Path is a database that opens with an untrusted schema and passes the quick check of its pages and b-trees.
-bool CheckStagedDatabase(const QString& Path);
-
-// Restores Archive into a staging folder inside DataFolder; when the archive was read whole and
-// holds a sound DatabaseFileName, the staged files replace those of DataFolder, else nothing there
-// changes. An invalid archive's message is shown here.
+// Restores Archive into a staging folder inside DataFolder; when the archive was read whole and its
+// database passes Database's checks of an open (CheckDatabaseFile), Database is closed for
+// maintenance, the staged files replace those of DataFolder and Database opens again on them; else
+// nothing there changes and Database, reopened on its old files when it was closed, keeps its lock.
+// An invalid archive's message is shown here.
 bool RestoreDataFolder(TKVBackupFile& BackupFile, const QString& Archive, const QString& DataFolder,
-                       const QString& DatabaseFileName);
+                       TDatabase& Database, const TRestoreStepHook& Step = {});
 
 // The command 数据备份: True when the archive was written and the tables packed.
 bool BackupDatabase(TBackupCommandContext& Context);

@@ -1,5 +1,6 @@
 #include "DataRebuildFormUnit.h"
 
+#include <QDir>
 #include <exception>
 
 #include "DBErrorsUnit.h"
@@ -41,6 +42,32 @@ QString RebuildOneTable(TBDEUtil& util, const QString& table, const QString& pat
     return QString();
 }
 
+// The data folder's entries copied as the shell copies them, the database as a copy it makes of
+// itself (the live file is opened by nothing else, which would let its lock go), its journals never.
+bool CopyThroughDatabase(TDatabase& database, const QString& dataFolder, const QString& target) {
+    if (!QDir().mkpath(target))
+        return false;
+    const QFileInfoList entries =
+        QDir(dataFolder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString to = target + QLatin1Char('/') + entry.fileName();
+        if (database.IsJournalFile(entry.absoluteFilePath()))
+            continue;
+        if (!database.IsDatabaseFile(entry.absoluteFilePath())) {
+            if (!ShellCopy(entry.absoluteFilePath(), to))
+                return false;
+            continue;
+        }
+        try {
+            database.Open();
+            database.CopyTo(to);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QString PreRepairCopyName(const QString& Folder, const QDateTime& When) {
@@ -59,7 +86,7 @@ bool CopyDataFolderWith(TDatabase& Database, const QString& DataFolder,
     const QString target = PreRepairCopyName(folder, When);
     if (!IsDirectory(DataFolder))
         return false;
-    if (!ShellCopy(DataFolder, target)) {
+    if (!CopyThroughDatabase(Database, DataFolder, target)) {
         ShowWarning(QStringLiteral("数据库文件备份失败"));
         return false;
     }
@@ -154,12 +181,11 @@ bool TDataRebuildForm::CopyDataFolder() {
     return CopyDataFolderWith(*DM->MainDatabase, DataDirectory, ChooseFolderWithDialog, QDateTime::currentDateTime());
 }
 
-void TDataRebuildForm::RebuildTables() {
+QStringList TDataRebuildForm::RunRebuild(std::exception_ptr& Failure) {
     ShowProgress(true);
     SetScreenCursor(TCursor::crSQLWait);
-    auto* messages = CreateForm<TErrorMsgForm>(nullptr);
     QStringList lines;
-    std::exception_ptr failure;
+    Failure = nullptr;
     try {
         QStringList tables;
         DM->MainDatabase->GetTableNames(tables);
@@ -168,19 +194,26 @@ void TDataRebuildForm::RebuildTables() {
         PBProgressBar->SetPosition(0);
         RebuildDatabaseTables(*DM->MainDatabase, *FBDEUtil, lines, [this](int i) { PBProgressBar->SetPosition(i); });
     } catch (...) {
-        failure = std::current_exception();
+        Failure = std::current_exception();
     }
     SetScreenCursor(TCursor::crDefault);
-    if (lines.isEmpty() && !failure) {
+    return lines;
+}
+
+void TDataRebuildForm::ShowRebuildLines(const QStringList& Lines) {
+    auto* messages = CreateForm<TErrorMsgForm>(nullptr);
+    for (const QString& line : Lines)
+        messages->Memo1->Lines().Add(line);
+    ExecuteDialog(messages);
+}
+
+void TDataRebuildForm::RebuildTables() {
+    std::exception_ptr failure;
+    const QStringList lines = RunRebuild(failure);
+    if (lines.isEmpty() && !failure)
         ShowWarning(QStringLiteral("数据库文件修复完成"));
-        messages->Free();
-    } else if (!lines.isEmpty()) {
-        for (const QString& line : lines)
-            messages->Memo1->Lines().Add(line);
-        ExecuteDialog(messages);
-    } else {
-        messages->Free();
-    }
+    else if (!lines.isEmpty())
+        ShowRebuildLines(lines);
     ShowProgress(false);
     if (failure)
         std::rethrow_exception(failure);

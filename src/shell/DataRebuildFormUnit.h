@@ -4,6 +4,7 @@
 // are plain routines as well, for callers and tests without the window.
 
 #include <QDateTime>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -17,7 +18,8 @@ class TDatabase;
 // The pre-repair copy's folder inside Folder (which ends in the separator).
 QString PreRepairCopyName(const QString& Folder, const QDateTime& When);
 // Closes Database's datasets and keeps its connection, asks the target folder through ChooseFolder
-// (false: cancelled) and copies DataFolder there; True when the copy was made.
+// (false: cancelled) and copies DataFolder there, the database as a copy it makes of itself (so its
+// lock holds) and without its journal files; True when the copy was made.
 bool CopyDataFolderWith(TDatabase& Database, const QString& DataFolder,
                         const std::function<bool(QString& Folder)>& ChooseFolder, const QDateTime& When);
 // Verifies and rebuilds every table of Database in name order. A table that cannot be described or
@@ -48,11 +50,17 @@ public:
     // Shows "数据库文件修复完成" only when every table was repaired; otherwise the collected lines in
     // the message window, and an engine failure then reaches the caller.
     void RebuildTables();
+    // The rebuild with the progress bar shown (left shown): the lines of the tables that were not
+    // repaired, and in Failure the engine failure that ended the run.
+    QStringList RunRebuild(std::exception_ptr& Failure);
+    // The lines in the message window, modal (the user can save them).
+    static void ShowRebuildLines(const QStringList& Lines);
 
     TBDEUtil* BDEUtil() const { return FBDEUtil.get(); }
 
-private:
     void ShowProgress(bool show);
+
+private:
     std::unique_ptr<TBDEUtil> FBDEUtil;
 };
 

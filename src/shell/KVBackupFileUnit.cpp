@@ -278,7 +278,7 @@ private:
 };
 
 struct TKVBackupFile::TListedFile {
-    QString Path;    // as on disk
+    QString Path;    // the file whose bytes are stored
     QString Stored;  // name written into the entry
 };
 
@@ -457,19 +457,26 @@ bool TKVBackupFile::Backup(const QString& SourcePath, const QString& ArchiveFile
 
     std::vector<TListedFile> files;
     QByteArray listText;
+    int listedCount = 0;
     for (const QString& path : lister.Paths) {
-        QFile probe(path);
+        QString readFrom = path;
+        bool take = true;
+        if (OnBackupFile)
+            OnBackupFile(this, path, readFrom, take);
+        if (!take)
+            continue;
+        ++listedCount;
+        QFile probe(readFrom);
         if (!probe.open(QIODevice::ReadOnly))
             continue;
         const QString stored = StoredNameOf(path);
         FTotalBytes += probe.size();
-        files.push_back({path, stored});
+        files.push_back({readFrom, stored});
         if (SaveFileID)
             listText += ToGbk(stored) + '\t' +
                         QByteArray::number(DosDateTimeOf(probe.fileTime(QFileDevice::FileModificationTime).toLocalTime())) +
                         '=' + QByteArray::number(probe.size()) + "\r\n";
     }
-    const int listedCount = static_cast<int>(lister.Paths.size());
 
     QTemporaryFile listFile(GetTempPath() + QStringLiteral("FIDXXXXXX"));
     bool listStored = false;

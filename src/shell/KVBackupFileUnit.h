@@ -25,6 +25,9 @@ using TNeedDiskEvent = std::function<void(TObject* Sender, quint16 DiskID, bool&
 using TRestoreFileEvent = std::function<void(TObject* Sender, QString& Filename, int FA, bool& DoRestore)>;
 using TFileRestoredEvent = std::function<void(TObject* Sender, QString& Filename, QFile& Stream)>;
 using TBackupErrorEvent = std::function<void(TObject* Sender, int Error, const QString& ErrString)>;
+// Raised for each file a backup lists: ReadFrom (at first the file itself) may name another file
+// whose bytes are stored under the listed name; DoBackup False leaves the file out.
+using TBackupFileEvent = std::function<void(TObject* Sender, const QString& Filename, QString& ReadFrom, bool& DoBackup)>;
 
 // Error codes of the last operation.
 enum TBackupError {
@@ -70,6 +73,7 @@ public:
     TRestoreFileEvent OnRestoreFile;
     TFileRestoredEvent OnFileRestored;
     TBackupErrorEvent OnError;
+    TBackupFileEvent OnBackupFile;
     bool RestoreFullPath = false;
     bool SaveFileID = false;
 

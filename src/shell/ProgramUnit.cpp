@@ -23,6 +23,7 @@
 #include "PurchasingSchemaUnit.h"
 #include "PurchasingWindowsUnit.h"
 #include "ReportsSchemaUnit.h"
+#include "RestoreSwapUnit.h"
 #include "RightsSchemaUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "SessionUnit.h"
@@ -31,6 +32,7 @@
 #include "SingleInstanceUnit.h"
 #include "StaffSchemaUnit.h"
 #include "StaffWindowsUnit.h"
+#include "StartRepairUnit.h"
 #include "StartupUnit.h"
 #include "SysOptionsUnit.h"
 #include "ValueListSchemaUnit.h"
@@ -126,6 +128,8 @@ std::unique_ptr<TForm> StartMainWindow() {
         return EndStart();
     GetAliasPath(DM->MainDatabase->AliasName(), DataDirectory);
     RegisterAllSchemas();
+    RecoverRestoreStaging(DataDirectory, DM->MainDatabase->FileName());
+    OfferRepairAtStart();
     if (!DM->ConnectMainDatabase(firstStart) || (firstStart && !SaveFirstStartAlias()))
         return EndStart();
     try {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +14,9 @@
 #include "KVBackupFileUnit.h"
 #include "KVFunUnit.h"
 #include "KVThreadUnit.h"
+#include "DBErrorsUnit.h"
 #include "MainDatabaseFixture.h"
+#include "OutsideWriter.h"
 #include "RecordingPresenter.h"
 #include "SharedState.h"
 
@@ -64,6 +67,23 @@ protected:
     }
     QStringList StagingLeft() const {
         return QDir(DataFolder).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden);
+    }
+    // The names of the files an archive holds.
+    QStringList ArchivedFiles(const QString& archive) const {
+        const QString folder = qEnvironmentVariable("ZEZODERED_HOME") + QStringLiteral("/unpacked-") +
+                               QUuid::createUuid().toString(QUuid::WithoutBraces);
+        TKVBackupFile reader;
+        if (!reader.Restore(archive, folder))
+            return {QStringLiteral("(not restored)")};
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    }
+    // A later start of the program after it was stopped: what start-up does before the database opens.
+    void Restart() {
+        delete DM;
+        RecoverRestoreStaging(DataFolder, QStringLiteral("zezodered.sqlite"));
+        DM = new TDM;
+        DM->DataModuleCreate();
+        DM->MainDatabase->SetConnected(true);
     }
 
     QString Backups;
@@ -197,6 +217,18 @@ TEST_F(BackupCommandsTest, FailedRestoresLeaveTheLiveDataAsItWas) {
         maker.Backup(folder, ArchiveStreamName, true);
         return maker.OutputStream().data();
     };
+    // The live database's bytes changed by statements run on a copy of it.
+    auto databaseWith = [&](const char* sql) {
+        const QString copy = Backups + QStringLiteral("variant.sqlite");
+        WriteBytes(copy, liveDb);
+        sqlite3* db = nullptr;
+        sqlite3_open(copy.toUtf8().constData(), &db);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+        const QByteArray bytes = ReadAll(copy);
+        QFile::remove(copy);
+        return bytes;
+    };
     QByteArray flipped = good;
     flipped[flipped.size() - 9] = static_cast<char>(flipped[flipped.size() - 9] ^ 1);  // last block's checksum
     struct Case {
@@ -212,6 +244,11 @@ TEST_F(BackupCommandsTest, FailedRestoresLeaveTheLiveDataAsItWas) {
         {"no database in it", archiveOf(QStringLiteral("notes.txt"), "notes"), failed},
         {"database not sound", archiveOf(dbName, liveDb.left(liveDb.size() / 2)), failed},
         {"no database at all", archiveOf(dbName, "garbage"), failed},
+        {"another program's database", archiveOf(dbName, databaseWith("PRAGMA application_id=7")), failed},
+        {"a newer version's database", archiveOf(dbName, databaseWith("PRAGMA user_version=99")), failed},
+        {"a planted view", archiveOf(dbName, databaseWith("CREATE VIEW V AS SELECT * FROM T")), failed},
+        {"a planted trigger",
+         archiveOf(dbName, databaseWith("CREATE TRIGGER W AFTER INSERT ON T BEGIN DELETE FROM T; END")), failed},
     };
     const QString tampered = Backups + QStringLiteral("tampered");
     for (const Case& c : cases) {
@@ -251,7 +288,8 @@ TEST_F(BackupCommandsTest, RestoreEndsWhenNoFileIsChosenOrTheUserSaysNo) {
     Context.ChooseArchive = [] { return QString(); };
     EXPECT_FALSE(RestoreDatabase(Context));
     EXPECT_TRUE(Boxes.Shown.empty());
-    EXPECT_FALSE(DM->MainDatabase->Connected());
+    EXPECT_TRUE(DM->MainDatabase->Connected());
+    EXPECT_EQ(OutsideWrite(LiveFile()), TOutsideWrite::Refused);
 
     WriteBytes(Backups + QStringLiteral("a"), "x");
     Context.ChooseArchive = [this] { return Backups + QStringLiteral("a"); };
@@ -259,5 +297,136 @@ TEST_F(BackupCommandsTest, RestoreEndsWhenNoFileIsChosenOrTheUserSaysNo) {
     EXPECT_FALSE(RestoreDatabase(Context));
     EXPECT_EQ(Boxes.Shown.size(), 1u);
     EXPECT_EQ(Rows(), QStringLiteral("before"));
+}
+// The live file is read only through the database's own connection, so its lock holds after every
+// kind of backup and after a pack, and no archive carries the journal the locking mode keeps.
+TEST_F(BackupCommandsTest, BackupsKeepTheLockAndStoreNoJournal) {
+    PackAllTables(*DM->MainDatabase);
+    EXPECT_EQ(OutsideWrite(LiveFile()), TOutsideWrite::Refused);
+    ASSERT_TRUE(QFileInfo(LiveFile() + QStringLiteral("-journal")).size() > 0);
+    const QStringList stored{QStringLiteral("zezodered.sqlite")};
+
+    Boxes.Answers = {true};
+    ASSERT_TRUE(BackupDatabase(Context));
+    EXPECT_EQ(OutsideWrite(LiveFile()), TOutsideWrite::Refused);
+    EXPECT_EQ(ArchivedFiles(ArchiveIn(Backups)), stored);
+    EXPECT_LT(QFileInfo(ArchiveIn(Backups)).size(), QFileInfo(LiveFile()).size());
+
+    DM->MainDatabase->SetKeepConnection(false);
+    AutomaticBackup(Context);
+    EXPECT_EQ(OutsideWrite(LiveFile()), TOutsideWrite::Refused);
+    EXPECT_EQ(ArchivedFiles(ArchiveIn(Backups)), stored);
+    EXPECT_EQ(Rows(), QStringLiteral("before"));
+    EXPECT_EQ(QDir(Backups).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(ArchiveIn(Backups)).fileName()});
+}
+
+TEST_F(BackupCommandsTest, CompanyNamesNeverMoveTheArchiveOutOfItsFolder) {
+    const struct {
+        const char* Company;
+        const char* Part;
+    } cases[] = {
+        {"青山水站", "青山水站"},     {"总店/分店", "总店_分店"}, {"..", "_"},
+        {"../../逃出", "____逃出"}, {"..\\城西", "__城西"},     {"水站..总店", "水站_总店"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompanyFileNamePart(QString::fromUtf8(c.Company)), QString::fromUtf8(c.Part)) << c.Company;
+        EXPECT_EQ(BackupDocumentsName(Backups, QString::fromUtf8(c.Company), BackupTime),
+                  Backups + QString::fromUtf8(c.Part) + QStringLiteral("青岚汇录2009-03-05 10.20电子文档备份文件"));
+    }
+    CurrentCompanyName = QStringLiteral("../../逃出");
+    Boxes.Answers = {true};
+    ASSERT_TRUE(BackupDatabase(Context));
+    const QString archive = Backups + QStringLiteral("____逃出青岚汇录2009-03-05 10.20备份文件");
+    EXPECT_TRUE(QFileInfo::exists(archive));
+    EXPECT_EQ(Boxes.LastText(), Saved + archive);
+}
+
+// A restore stopped before any of its file-system steps (as by a kill) leaves a data folder that the
+// next start makes the old or the restored one, whole: every file of one state, no staging left.
+TEST_F(BackupCommandsTest, AStopAtAnyStepOfARestoreLeavesTheOldOrTheRestoredFiles) {
+    const QString notes = DataFolder + QStringLiteral("/notes.txt");
+    const QString extra = DataFolder + QStringLiteral("/extra.txt");
+    WriteBytes(notes, "archived notes");
+    WriteBytes(extra, "archived extra");
+    Boxes.Answers = {true};
+    ASSERT_TRUE(BackupDatabase(Context));
+    const QString archive = ArchiveIn(Backups);
+    auto makeOldState = [&] {
+        ExecSql(MainDatabaseName, QStringLiteral("DELETE FROM T; INSERT INTO T VALUES('before'), ('after')"));
+        WriteBytes(notes, "live notes");
+        QFile::remove(extra);
+    };
+    auto state = [&] { return Rows() + QLatin1Char('|') + ReadAll(notes) + QLatin1Char('|') + ReadAll(extra); };
+    const QString oldState = QStringLiteral("before,after|live notes|");
+    const QString newState = QStringLiteral("before|archived notes|archived extra");
+
+    std::vector<QString> steps;
+    Context.RestoreStep = [&](const QString& step) { steps.push_back(step); };
+    makeOldState();
+    ASSERT_EQ(state(), oldState);
+    ASSERT_TRUE(RestoreFrom(archive));
+    ASSERT_EQ(state(), newState);
+    const auto mark = std::find(steps.begin(), steps.end(), QStringLiteral("mark"));
+    ASSERT_NE(mark, steps.end());
+    ASSERT_NE(std::find(steps.begin(), steps.end(), QStringLiteral("place zezodered.sqlite")), steps.end());
+
+    struct TStopped {};
+    for (size_t stop = 0; stop < steps.size(); ++stop) {
+        makeOldState();
+        size_t reached = 0;
+        Context.RestoreStep = [&](const QString&) {
+            if (reached++ == stop)
+                throw TStopped();
+        };
+        EXPECT_THROW(RestoreFrom(archive), TStopped) << steps[stop].toStdString();
+        Restart();
+        const bool forward = stop > static_cast<size_t>(mark - steps.begin());
+        EXPECT_EQ(state(), forward ? newState : oldState) << steps[stop].toStdString();
+        EXPECT_TRUE(StagingLeft().isEmpty()) << steps[stop].toStdString();
+        EXPECT_EQ(OutsideWrite(LiveFile()), TOutsideWrite::Refused) << steps[stop].toStdString();
+    }
+}
+
+// While the files move nothing reaches the database; afterwards it is open on the restored file
+// with its lock, or, when that file is refused after all, on the old one put back.
+TEST_F(BackupCommandsTest, TheSwapRunsClosedForMaintenanceAndTheDatabaseReopens) {
+    Boxes.Answers = {true};
+    ASSERT_TRUE(BackupDatabase(Context));
+    ExecSql(MainDatabaseName, QStringLiteral("INSERT INTO T VALUES('after')"));
+    int refusal = 0;
+    Context.RestoreStep = [&](const QString& step) {
+        if (step != QStringLiteral("place zezodered.sqlite"))
+            return;
+        try {
+            OpenSqlQuery(MainDatabaseName, QStringLiteral("SELECT A FROM T"));
+        } catch (const EDatabaseFileError& e) {
+            refusal = e.Reason();
+        }
+    };
+    ASSERT_TRUE(RestoreFrom(ArchiveIn(Backups)));
+    EXPECT_EQ(refusal, EngineCode::ClosedForMaintenance);
+    EXPECT_TRUE(DM->MainDatabase->Connected());
+    EXPECT_EQ(OutsideWrite(LiveFile()), TOutsideWrite::Refused);
+    EXPECT_TRUE(ExecSql(MainDatabaseName, QStringLiteral("INSERT INTO T VALUES('written')")));
+    EXPECT_EQ(Rows(), QStringLiteral("before,written"));
+
+    // The staged file spoiled after its check: the old file comes back.
+    Context.RestoreStep = [&](const QString& step) {
+        if (step != QStringLiteral("place zezodered.sqlite"))
+            return;
+        const QString staged = DataFolder + QLatin1Char('/') + StagingLeft().value(0) + QStringLiteral("/new/zezodered.sqlite");
+        sqlite3* db = nullptr;
+        sqlite3_open(staged.toUtf8().constData(), &db);
+        sqlite3_exec(db, "CREATE VIEW V AS SELECT 1", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    Boxes.Clear();
+    EXPECT_FALSE(RestoreFrom(ArchiveIn(Backups)));
+    EXPECT_EQ(Boxes.LastText(), QStringLiteral("备份的数据库文件恢复失败"));
+    EXPECT_TRUE(DM->MainDatabase->Connected());
+    EXPECT_EQ(Rows(), QStringLiteral("before,written"));
+    EXPECT_EQ(OutsideWrite(LiveFile()), TOutsideWrite::Refused);
+    EXPECT_TRUE(StagingLeft().isEmpty());
 }
 }  // namespace

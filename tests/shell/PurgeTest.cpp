@@ -10,6 +10,7 @@
 #include "KVPackTableUnit.h"
 #include "KVThreadUnit.h"
 #include "ModalDriver.h"
+#include "OutsideWriter.h"
 #include "PurgeDataUnit.h"
 #include "YearTablesUnit.h"
 #include "SelectSumPayMoneyYearFormUnit.h"
@@ -233,6 +234,7 @@ TEST_F(PurgeWindowTest, YearWindowRefusesThenDeletesAndIsKept) {
     EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{"必须输入删除数据的年份", "错误的年份,正确的年份如2000年是:“2000”",
                                                    "数据成功删除"}));
     EXPECT_EQ(Count("KV_CLIENT_PHONE_TABLE"), 1);
+    EXPECT_EQ(OutsideWrite(DM->MainDatabase->FilePath()), TOutsideWrite::Refused);  // after the pack
     EXPECT_EQ(Form->KVThread->Caption, "正在删除数据.....");
     ASSERT_NE(Form->YearForm, nullptr);
 
@@ -319,6 +321,10 @@ TEST_F(PurgeWindowTest, TheCommandRefusesOthersAndClearsItsFlag) {
     DeleteDataCommand(nullptr, false, maintenance);
     EXPECT_TRUE(flagWhileOpen);
     EXPECT_FALSE(maintenance);
+    // The window gave up KeepConnection as it closed; the database keeps its lock all the same.
+    EXPECT_FALSE(DM->MainDatabase->KeepConnection());
+    EXPECT_EQ(Count("KV_EMPLOYEE_TABLE"), 0);
+    EXPECT_EQ(OutsideWrite(DM->MainDatabase->FilePath()), TOutsideWrite::Refused);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "DatabaseUnit.h"
 #include "ErrorMsgFormUnit.h"
 #include "ModalDriver.h"
+#include "OutsideWriter.h"
 #include "SessionUnit.h"
 #include "ShellDatabaseFixture.h"
 #include "SharedState.h"
@@ -113,6 +114,11 @@ TEST_F(RepairTest, PreRepairCopyIsMadeOnlyWhenAFolderIsChosen) {
     const QString copy = PreRepairCopyName(target, when);
     EXPECT_EQ(Boxes.LastText(), "数据库文件成功备份到：" + copy);
     EXPECT_TRUE(QFile::exists(copy + "/" + DM->MainDatabase->FileName()));
+    // The live file was read through its own connection: the lock holds, and its journal stays behind.
+    EXPECT_EQ(OutsideWrite(DM->MainDatabase->FilePath()), TOutsideWrite::Refused);
+    EXPECT_TRUE(QFile::exists(DM->MainDatabase->FilePath() + "-journal"));
+    EXPECT_FALSE(QFile::exists(copy + "/" + DM->MainDatabase->FileName() + "-journal"));
+    DM->MainDatabase->CheckDatabaseFile(copy + "/" + DM->MainDatabase->FileName());
 }
 
 TEST_F(RepairTest, TheCommandRefusesOthersAndNonAdministrators) {

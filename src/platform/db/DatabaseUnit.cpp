@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -61,6 +62,32 @@ void TDatabase::SetFileName(const QString& name) {
 QString TDatabase::FilePath() const {
     const QString folder = Session().GetAliasPath(FAliasName);
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + FFileName;
+}
+
+QStringList TDatabase::JournalFilesOf(const QString& databaseFile) {
+    return {databaseFile + QStringLiteral("-journal"), databaseFile + QStringLiteral("-wal"),
+            databaseFile + QStringLiteral("-shm")};
+}
+
+namespace {
+QString SamePath(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+}
+}  // namespace
+
+bool TDatabase::IsDatabaseFile(const QString& path) const {
+    return !FilePath().isEmpty() && SamePath(path) == SamePath(FilePath());
+}
+
+bool TDatabase::IsJournalFile(const QString& path) const {
+    if (FilePath().isEmpty())
+        return false;
+    const QString target = SamePath(path);
+    for (const QString& journal : JournalFilesOf(SamePath(FilePath())))
+        if (SamePath(journal) == target)
+            return true;
+    return false;
 }
 
 void TDatabase::SetConnected(bool value) {
@@ -150,13 +177,13 @@ struct THandleGuard {
 };
 }  // namespace
 
-void TDatabase::VerifyFile(sqlite3* db, const QString& path) const {
+void TDatabase::VerifyFile(sqlite3* db, const QString& path, bool quickCheck) const {
     if (FApplicationId != 0) {
         const qint64 version = PragmaNumber(db, "user_version");
         if (PragmaNumber(db, "application_id") != FApplicationId || version < 1 || version > FUserVersion)
             throw EDatabaseFileError(EngineCode::NotOurFile, path, QStringLiteral("No mark of this system"));
     }
-    {
+    if (quickCheck) {
         Sqlite::TStatement st(db, QByteArrayLiteral("PRAGMA quick_check"));
         QStringList problems;
         while (st.Step() && problems.size() < 5)
@@ -191,8 +218,16 @@ void TDatabase::CheckDatabaseFile(const QString& fileName) const {
 }
 
 void TDatabase::Open() {
-    if (Connected())
-        return;
+    if (!Connected())
+        OpenChecked(false);
+}
+
+void TDatabase::OpenForRepair() {
+    if (!Connected())
+        OpenChecked(true);
+}
+
+void TDatabase::OpenChecked(bool forRepair) {
     const QString folder = Session().GetAliasPath(FAliasName);
     if (folder.isEmpty())
         throw EDBEngineError(SQLITE_CANTOPEN, QStringLiteral("Unknown alias: %1").arg(FAliasName));
@@ -201,7 +236,7 @@ void TDatabase::Open() {
         throw EDatabaseFileError(EngineCode::ClosedForMaintenance, path);
     const QFileInfo file(path);
     const bool create = !file.exists();
-    if (create && (!FCreateMissing || !QFileInfo(folder).isDir()))
+    if (create && (forRepair || !FCreateMissing || !QFileInfo(folder).isDir()))
         throw EDatabaseFileError(EngineCode::FileMissing, path);
     if (!create && !file.isFile())
         throw EDatabaseFileError(EngineCode::NotOurFile, path);
@@ -209,16 +244,51 @@ void TDatabase::Open() {
     if (!QFileInfo(folder).isWritable() || (!create && !file.isWritable()))
         throw EDatabaseFileError(EngineCode::FileReadOnly, path);
     try {
-        AsFileError(path, [&] { OpenFile(path, create); });
+        AsFileError(path, [&] { OpenFile(path, create, !forRepair); });
     } catch (...) {
         // A file this open made and could not finish is not left behind to be refused later.
         if (create && QFileInfo(path).size() == 0)
             QFile::remove(path);
         throw;
     }
+    FOpenedForRepair = forRepair;
 }
 
-void TDatabase::OpenFile(const QString& path, bool create) {
+void TDatabase::CheckAfterRepair() {
+    CheckConnected();
+    const QString path = FilePath();
+    try {
+        CloseDataSets();
+        AsFileError(path, [&] {
+            Sqlite::ExecScript(FHandle, QStringLiteral("BEGIN"));
+            try {
+                VerifyFile(FHandle, path);
+                PrepareSchema(FHandle, false);
+            } catch (...) {
+                sqlite3_exec(FHandle, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+            Sqlite::ExecScript(FHandle, QStringLiteral("COMMIT"));
+        });
+        FOpenedForRepair = false;
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void TDatabase::PrepareSchema(sqlite3* db, bool fresh) const {
+    // The tables, the columns they gained and the mark or version are committed together.
+    SchemaCatalogue().EnsureTables(db);
+    if (FApplicationId == 0)
+        return;
+    if (fresh)
+        Sqlite::ExecScript(db, QStringLiteral("PRAGMA application_id=%1").arg(FApplicationId));
+    if (fresh || PragmaNumber(db, "user_version") < FUserVersion)
+        Sqlite::ExecScript(db, QStringLiteral("PRAGMA user_version=%1").arg(FUserVersion));
+}
+
+void TDatabase::OpenFile(const QString& path, bool create, bool quickCheck) {
     THandleGuard guard{OpenHandle(path, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0))};
     sqlite3* db = guard.Db;
     if (sqlite3_db_readonly(db, "main") == 1)
@@ -234,18 +304,48 @@ void TDatabase::OpenFile(const QString& path, bool create) {
     // (SQLite has rolled the file back to nothing by now).
     const bool fresh = create || (FCreateMissing && IsBlank(db));
     if (!fresh)
-        VerifyFile(db, path);
-    // The tables, the columns they gained and the mark or version are committed together.
-    SchemaCatalogue().EnsureTables(db);
-    if (FApplicationId != 0) {
-        if (fresh)
-            Sqlite::ExecScript(db, QStringLiteral("PRAGMA application_id=%1").arg(FApplicationId));
-        if (fresh || PragmaNumber(db, "user_version") < FUserVersion)
-            Sqlite::ExecScript(db, QStringLiteral("PRAGMA user_version=%1").arg(FUserVersion));
-    }
+        VerifyFile(db, path, quickCheck);
+    // A file opened for repair gets its tables and version once it passes the checks again.
+    if (quickCheck)
+        PrepareSchema(db, fresh);
     Sqlite::ExecScript(db, QStringLiteral("COMMIT; PRAGMA journal_mode=DELETE"));
     FHandle = guard.Release();
     FTransactionLevel = 0;
+}
+
+void TDatabase::DropHandle() {
+    sqlite3_close_v2(FHandle);
+    FHandle = nullptr;
+    FTransactionLevel = 0;
+    FRefCount = 0;
+    FOpenedForRepair = false;
+}
+
+void TDatabase::CopyTo(const QString& fileName) {
+    CheckConnected();
+    QFile::remove(fileName);
+    int rc = SQLITE_OK;
+    QString message;
+    {
+        THandleGuard target{OpenHandle(fileName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)};
+        sqlite3_backup* copy = sqlite3_backup_init(target.Db, "main", FHandle, "main");
+        if (!copy) {
+            rc = sqlite3_extended_errcode(target.Db);
+        } else {
+            rc = sqlite3_backup_step(copy, -1);
+            sqlite3_backup_finish(copy);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        }
+        if (rc != SQLITE_OK)
+            message = QString::fromUtf8(sqlite3_errmsg(target.Db));
+        else if (sqlite3_close(target.Release()) != SQLITE_OK)
+            rc = SQLITE_IOERR;
+    }
+    if (rc != SQLITE_OK) {
+        QFile::remove(fileName);
+        QFile::remove(fileName + QStringLiteral("-journal"));
+        throw EDBEngineError(rc, message + QStringLiteral(": ") + fileName);
+    }
 }
 
 void TDatabase::CloseForMaintenance() {
@@ -276,13 +376,9 @@ void TDatabase::Close() {
     if (!Connected())
         return;
     CloseDataSets();
-    if (FTransactionLevel > 0) {
+    if (FTransactionLevel > 0)
         sqlite3_exec(FHandle, "ROLLBACK", nullptr, nullptr, nullptr);
-        FTransactionLevel = 0;
-    }
-    sqlite3_close_v2(FHandle);
-    FHandle = nullptr;
-    FRefCount = 0;
+    DropHandle();
 }
 
 void TDatabase::AddDataSet(TDataSet* dataSet) {

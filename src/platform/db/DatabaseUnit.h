@@ -5,7 +5,8 @@
 // database, without the mark, damaged (also when it lacks a catalogue table its version had),
 // holding unknown triggers or views, read-only or in use (EDatabaseFileError); then, in the same
 // transaction as the checks, it creates the catalogue tables new to the file, adds the columns its
-// tables lack and writes the mark or raises the file's version.
+// tables lack and writes the mark or raises the file's version. An exclusive database keeps its
+// connection, and so its lock, until it is closed explicitly.
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,8 @@ public:
     void SetAliasName(const QString& name);
     bool Exclusive() const { return FExclusive; }
     void SetExclusive(bool value);
-    // Keep the connection when the last dataset closes (default true).
+    // Keep the connection when the last dataset closes (default true); an exclusive database keeps
+    // it whatever this says, since dropping it would let the lock go.
     bool KeepConnection() const { return FKeepConnection; }
     void SetKeepConnection(bool value) { FKeepConnection = value; }
     // The database file's name inside the data folder.
@@ -38,6 +40,12 @@ public:
     void SetFileName(const QString& name);
     // Full path of the database file ('' when the alias does not exist).
     QString FilePath() const;
+    // The files SQLite keeps beside a database file: its rollback journal, WAL and WAL index.
+    static QStringList JournalFilesOf(const QString& databaseFile);
+    // Whether path names this database's file, or one of its journal files (symbolic links and
+    // relative paths resolved).
+    bool IsDatabaseFile(const QString& path) const;
+    bool IsJournalFile(const QString& path) const;
     // Create the file when it is missing or blank (no schema, no mark; default true); otherwise
     // such a file is refused.
     bool CreateMissing() const { return FCreateMissing; }
@@ -52,6 +60,13 @@ public:
     bool Connected() const { return FHandle != nullptr; }
     void SetConnected(bool value);
     void Open();
+    // For the repair of a damaged file: opens it as Open does, but a file that fails only the quick
+    // check is taken, and no missing table is created until CheckAfterRepair.
+    void OpenForRepair();
+    bool OpenedForRepair() const { return FOpenedForRepair; }
+    // Runs the checks of Open on the connection taken by OpenForRepair (its lock is never let go)
+    // and creates the missing tables; a refusal raises as Open does and closes the database.
+    void CheckAfterRepair();
     // Closes every dataset, rolls back an open transaction and drops the connection.
     void Close();
     // Closes every dataset and keeps the connection.
@@ -67,6 +82,10 @@ public:
     // to put in place): missing, not a database, no mark, damaged, unknown triggers or views raise
     // EDatabaseFileError; the file is not changed.
     void CheckDatabaseFile(const QString& fileName) const;
+    // Writes a copy of the open database into fileName (replacing it) through this connection, page
+    // by page, so the lock stays held and a damaged file is copied as it is. A failure raises
+    // EDBEngineError and leaves no file there.
+    void CopyTo(const QString& fileName);
     int DataSetCount() const { return static_cast<int>(FDataSets.size()); }
     TDataSet* DataSets(int index) const { return FDataSets.at(static_cast<size_t>(index)); }
 
@@ -92,8 +111,12 @@ private:
     void RemoveDataSet(TDataSet* dataSet);
     void CheckDisconnected() const;
     // The checks of an opened file that read only.
-    void VerifyFile(sqlite3* db, const QString& path) const;
-    void OpenFile(const QString& path, bool create);
+    void VerifyFile(sqlite3* db, const QString& path, bool quickCheck = true) const;
+    void OpenFile(const QString& path, bool create, bool quickCheck);
+    // Creates the catalogue tables new to the file and writes its mark (fresh) or raises its version.
+    void PrepareSchema(sqlite3* db, bool fresh) const;
+    void OpenChecked(bool forRepair);
+    void DropHandle();
 
     QString FDatabaseName, FAliasName;
     QString FFileName = QStringLiteral("zezodered.sqlite");
@@ -102,6 +125,7 @@ private:
     bool FHoldConnection = false;
     bool FCreateMissing = true;
     bool FMaintenance = false;
+    bool FOpenedForRepair = false;
     int FApplicationId = 0;
     int FUserVersion = 0;
     sqlite3* FHandle = nullptr;

@@ -155,8 +155,8 @@ void TSession::CloseDatabase(TDatabase* database) {
         return;
     if (database->FRefCount > 0)
         --database->FRefCount;
-    if (database->FRefCount == 0 && !database->KeepConnection() && !database->InTransaction() &&
-        !database->FHoldConnection)
+    if (database->FRefCount == 0 && !database->KeepConnection() && !database->Exclusive() &&
+        !database->InTransaction() && !database->FHoldConnection)
         database->Close();
 }
 

@@ -38,8 +38,8 @@ public:
     TDatabase* Databases(int index) const { return FDatabases.at(static_cast<size_t>(index)); }
     // Connects the named database when needed and counts one more user of it.
     TDatabase* OpenDatabase(const QString& name);
-    // Counts one user less; without users the connection is dropped unless KeepConnection is set
-    // or a transaction is active.
+    // Counts one user less; without users the connection is dropped unless KeepConnection is set,
+    // the database is exclusive (its lock must stay) or a transaction is active.
     void CloseDatabase(TDatabase* database);
 
 private:

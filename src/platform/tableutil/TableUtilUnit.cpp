@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <map>
+#include <set>
 
 #include "DatabaseUnit.h"
 #include "SessionUnit.h"
@@ -85,6 +86,16 @@ public:
         return sqlite3_exec(FDb, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK ? TUERR_NONE
                                                                                                     : EngineFailed();
     }
+    // The first value of a statement as a number (0 when it fails).
+    qint64 Number(const QString& sql) {
+        qint64 value = 0;
+        Each(sql, [&](sqlite3_stmt* st) { value = sqlite3_column_int64(st, 0); });
+        return value;
+    }
+    bool InTransaction() const { return sqlite3_get_autocommit(FDb) == 0; }
+    // The engine found damaged pages at the last failure.
+    bool Damaged() const { return (sqlite3_extended_errcode(FDb) & 0xFF) == SQLITE_CORRUPT; }
+    sqlite3* Db() const { return FDb; }
 
     int Fail(int code, const QString& text) {
         if (FSession)
@@ -92,6 +103,7 @@ public:
         return code;
     }
     int EngineFailed() { return Fail(TUERR_ENGINE, QString::fromUtf8(sqlite3_errmsg(FDb))); }
+    QString ErrorText() const { return FSession ? FSession->LastError : QString(); }
 
     const QString& Table() const { return FTable; }
     QString Name() const { return Sqlite::QuoteName(FTable); }
@@ -134,8 +146,33 @@ int ReadTable(TUCall& call, std::vector<TUFieldDesc>& fields, std::vector<TUInde
     return rc == TUERR_NONE ? ReadDependents(call, indexes, triggers) : rc;
 }
 
+// Connections whose file holds pages of tables set aside; the next VACUUM that succeeds frees them.
+std::set<sqlite3*>& PagesSetAside() {
+    static std::set<sqlite3*> connections;
+    return connections;
+}
+
+// The table could be read but not dropped: its pages (or its indexes') are damaged.
+constexpr int DropRefused = -1;
+
+// Takes the table, its indexes and its triggers out of the schema without reading their pages,
+// which stay unused in the file until a VACUUM.
+int SetTableAside(TUCall& call) {
+    const qint64 version = call.Number(QStringLiteral("PRAGMA main.schema_version"));
+    int rc = call.Exec(QStringLiteral("PRAGMA writable_schema=ON"));
+    if (rc == TUERR_NONE)
+        rc = call.Exec(QStringLiteral("DELETE FROM main.sqlite_master WHERE tbl_name=%1").arg(QuotedText(call.Table())));
+    const int off = call.Exec(QStringLiteral("PRAGMA writable_schema=OFF"));
+    if (rc == TUERR_NONE)
+        rc = off;
+    // A new schema version makes the connection read the schema again.
+    if (rc == TUERR_NONE)
+        rc = call.Exec(QStringLiteral("PRAGMA main.schema_version=%1").arg(version + 1));
+    return rc;
+}
+
 // The copy and re-creation of a rebuild, inside the caller's savepoint.
-int CopyIntoFreshTable(TUCall& call, const CRTblDesc& desc) {
+int CopyIntoFreshTable(TUCall& call, const CRTblDesc& desc, bool setAside) {
     QStringList columns;
     for (const TUFieldDesc& f : desc.pfldDesc)
         columns << Sqlite::QuoteName(f.Name);
@@ -143,8 +180,13 @@ int CopyIntoFreshTable(TUCall& call, const CRTblDesc& desc) {
     const QString keep = QStringLiteral("temp.tu_rebuild_rows");
     int rc = call.Exec(QStringLiteral("DROP TABLE IF EXISTS %1; CREATE TABLE %1 AS SELECT %2 FROM main.%3 NOT INDEXED")
                            .arg(keep, list, call.Name()));
-    if (rc == TUERR_NONE)
+    if (rc == TUERR_NONE && setAside) {
+        rc = SetTableAside(call);
+    } else if (rc == TUERR_NONE) {
         rc = call.Exec(QStringLiteral("DROP TABLE main.%1").arg(call.Name()));
+        if (rc != TUERR_NONE && call.Damaged())
+            return DropRefused;
+    }
     if (rc == TUERR_NONE)
         rc = call.Exec(desc.szTblSql);
     if (rc == TUERR_NONE)
@@ -156,6 +198,36 @@ int CopyIntoFreshTable(TUCall& call, const CRTblDesc& desc) {
     if (rc == TUERR_NONE)
         rc = call.Exec(QStringLiteral("DROP TABLE %1").arg(keep));
     return rc;
+}
+
+// One attempt in a savepoint of its own. A failure undoes all of it: a rebuild that began the
+// transaction ends it with a full rollback, since after damage the engine may refuse to release or
+// roll back to the savepoint and would keep the transaction open for every later statement.
+int RebuildInSavepoint(TUCall& call, const CRTblDesc& desc, bool setAside) {
+    const bool outermost = !call.InTransaction();
+    // Rows move out and back while the table is gone; references to it are checked at the end.
+    if (const int rc = call.Exec(QStringLiteral("SAVEPOINT tu_rebuild; PRAGMA defer_foreign_keys=ON")))
+        return rc;
+    int rc = CopyIntoFreshTable(call, desc, setAside);
+    if (rc == TUERR_NONE)
+        rc = call.Exec(QStringLiteral("RELEASE tu_rebuild"));
+    if (rc != TUERR_NONE) {
+        const QString reason = call.ErrorText();
+        if (outermost)
+            call.Exec(QStringLiteral("ROLLBACK"));
+        else
+            call.Exec(QStringLiteral("ROLLBACK TO tu_rebuild; RELEASE tu_rebuild"));
+        call.Exec(QStringLiteral("DROP TABLE IF EXISTS temp.tu_rebuild_rows"));
+        call.Fail(rc, reason);
+    }
+    return rc;
+}
+
+// Frees the pages of tables set aside through this connection, when there are any and no
+// transaction is open; until then the file fails the quick check.
+void FreePagesSetAside(TUCall& call) {
+    if (PagesSetAside().count(call.Db()) && !call.InTransaction() && call.Exec(QStringLiteral("VACUUM")) == TUERR_NONE)
+        PagesSetAside().erase(call.Db());
 }
 
 }  // namespace
@@ -182,11 +254,16 @@ int TUVerifyTable(hTUses Session, const QString& TablePath, const QString&, cons
     if (const int rc = call.Check())
         return rc;
     int faults = 0;
-    const int rc = call.Each(QStringLiteral("PRAGMA main.integrity_check(%1)").arg(QuotedText(call.Table())),
-                             [&](sqlite3_stmt* st) {
-                                 if (ColumnText(st, 0) != QLatin1String("ok"))
-                                     ++faults;
-                             });
+    int rc = call.Each(QStringLiteral("PRAGMA main.integrity_check(%1)").arg(QuotedText(call.Table())),
+                       [&](sqlite3_stmt* st) {
+                           if (ColumnText(st, 0) != QLatin1String("ok"))
+                               ++faults;
+                       });
+    // Pages too damaged to be checked are a fault found, not a failure of the verification.
+    if (rc != TUERR_NONE && call.Damaged()) {
+        faults = qMax(faults, 1);
+        rc = TUERR_NONE;
+    }
     if (rc == TUERR_NONE && ErrorLevel)
         *ErrorLevel = faults;
     return rc;
@@ -239,16 +316,17 @@ int TURebuildTable(hTUses Session, const QString& TablePath, const QString&, con
         return rc;
     if (!Desc || Desc->szTblSql.isEmpty() || Desc->pfldDesc.empty())
         return call.Fail(TUERR_BADDESC, QStringLiteral("No descriptor for %1").arg(call.Table()));
-    // Rows move out and back while the table is gone; references to it are checked at the end.
-    if (const int rc = call.Exec(QStringLiteral("SAVEPOINT tu_rebuild; PRAGMA defer_foreign_keys=ON")))
-        return rc;
-    int rc = CopyIntoFreshTable(call, *Desc);
-    if (rc == TUERR_NONE)
-        rc = call.Exec(QStringLiteral("RELEASE tu_rebuild"));
-    if (rc != TUERR_NONE) {
-        const QString reason = TUGetErrorText(Session);
-        call.Exec(QStringLiteral("ROLLBACK TO tu_rebuild; RELEASE tu_rebuild; DROP TABLE IF EXISTS temp.tu_rebuild_rows"));
-        call.Fail(rc, reason);
+    const bool outermost = !call.InTransaction();
+    int rc = RebuildInSavepoint(call, *Desc, false);
+    // Damaged pages that the drop cannot walk are set aside, when the rebuild owns the transaction.
+    if (rc == DropRefused && outermost) {
+        rc = RebuildInSavepoint(call, *Desc, true);
+        if (rc == TUERR_NONE)
+            PagesSetAside().insert(call.Db());
     }
-    return rc;
+    if (rc == TUERR_NONE) {
+        FreePagesSetAside(call);
+        return TUERR_NONE;
+    }
+    return rc == DropRefused ? TUERR_ENGINE : rc;
 }

@@ -3,8 +3,9 @@
 // database. A table is named by its path: the data folder of its database's alias, a separator and
 // the table name. Verification runs SQLite's integrity check on the table and its indexes; a
 // rebuild copies the rows into a fresh table made from the table's own statement and re-creates
-// its indexes and triggers, all in one savepoint, so a failed rebuild leaves the table as it was.
-// Every call answers 0 on success.
+// its indexes and triggers, all in one savepoint, so a failed rebuild leaves the table as it was
+// and no transaction open. Damaged pages that keep the old table from being dropped are set aside
+// and freed by a VACUUM once no damage is left. Every call answers 0 on success.
 
 #include <QString>
 #include <vector>

@@ -4,7 +4,9 @@
 #include <QFile>
 
 #include "DBErrorsUnit.h"
+#include "DamagedPages.h"
 #include "DbFixture.h"
+#include "OutsideWriter.h"
 #include "SchemaUnit.h"
 
 namespace {
@@ -23,6 +25,19 @@ bool RawExec(const QString& path, const char* sql) {
               sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+// The first value of a query on the file through a connection of its own ('' when refused).
+QString RawValue(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    QString value;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return value;
 }
 
 int ReasonOf(const std::function<void()>& step) {
@@ -104,6 +119,62 @@ TEST_F(MarkedDbTest, LockHeldWhileIdleAndReleasedOnlyForMaintenance) {
     ASSERT_TRUE(RawExec(Db->FilePath(), "CREATE VIEW V AS SELECT 1"));
     EXPECT_EQ(ReasonOf([&] { Db->ReopenAfterMaintenance(); }), EngineCode::UnknownObjects);
     EXPECT_FALSE(Db->Connected());
+}
+
+// Seen from another process: the lock outlives KeepConnection and a copy of the file, and only a
+// handle of the file opened and closed elsewhere in this process lets it go.
+TEST_F(MarkedDbTest, TheLockStaysWithoutKeepConnectionAndThroughACopy) {
+    Exec("INSERT INTO T (B) VALUES ('kept')");
+    Db->SetKeepConnection(false);
+    Value("SELECT count(*) FROM T");
+    EXPECT_TRUE(Db->Connected());
+    EXPECT_EQ(OutsideWrite(Db->FilePath()), TOutsideWrite::Refused);
+
+    const QString copy = Folder() + "/copy.sqlite";
+    Db->CopyTo(copy);
+    EXPECT_EQ(OutsideWrite(Db->FilePath()), TOutsideWrite::Refused);
+    Db->CheckDatabaseFile(copy);
+    EXPECT_EQ(RawValue(copy, "SELECT B FROM T"), "kept");
+    EXPECT_FALSE(QFile::exists(copy + "-journal"));
+    EXPECT_EQ(OutsideWrite(copy), TOutsideWrite::Written);
+
+    EXPECT_THROW(Db->CopyTo(Folder() + "/none/copy.sqlite"), EDBEngineError);
+    EXPECT_FALSE(QFile::exists(Folder() + "/none/copy.sqlite"));
+
+    { QFile f(Db->FilePath()); ASSERT_TRUE(f.open(QIODevice::ReadOnly)); }
+    EXPECT_EQ(OutsideWrite(Db->FilePath()), TOutsideWrite::Written);
+}
+
+// A file that fails only the quick check opens for its repair, keeps the lock throughout, and is
+// taken for use only once it passes every check of an open.
+TEST_F(MarkedDbTest, ADamagedFileOpensForRepairAndIsCheckedAfter) {
+    Exec("CREATE INDEX T_B ON T (B); INSERT INTO T (B) VALUES ('a'), ('b')");
+    const int page = Value("SELECT rootpage FROM sqlite_master WHERE name='T_B'").toInt();
+    const int pageSize = Value("PRAGMA page_size").toInt();
+    Db->Close();
+    ASSERT_TRUE(WreckPage(Db->FilePath(), page, pageSize));
+    EXPECT_EQ(ReasonOf([&] { Db->Open(); }), EngineCode::FileDamaged);
+
+    Db->OpenForRepair();
+    EXPECT_TRUE(Db->OpenedForRepair());
+    EXPECT_EQ(OutsideWrite(Db->FilePath()), TOutsideWrite::Refused);
+    EXPECT_EQ(ReasonOf([&] { Db->CheckAfterRepair(); }), EngineCode::FileDamaged);
+    EXPECT_FALSE(Db->Connected());
+
+    Db->OpenForRepair();
+    const int version = Value("PRAGMA schema_version").toInt();
+    Exec(QStringLiteral("PRAGMA writable_schema=ON; DELETE FROM sqlite_master WHERE name='T_B'; "
+                        "PRAGMA writable_schema=OFF; PRAGMA schema_version=%1; VACUUM").arg(version + 1));
+    Db->CheckAfterRepair();
+    EXPECT_TRUE(Db->Connected());
+    EXPECT_FALSE(Db->OpenedForRepair());
+    EXPECT_EQ(Value("SELECT group_concat(B) FROM T"), "a,b");
+    EXPECT_EQ(OutsideWrite(Db->FilePath()), TOutsideWrite::Refused);
+
+    // Another program's file is refused for a repair as for use.
+    Db->Close();
+    ASSERT_TRUE(RawExec(Db->FilePath(), "PRAGMA application_id=7"));
+    EXPECT_EQ(ReasonOf([&] { Db->OpenForRepair(); }), EngineCode::NotOurFile);
 }
 
 TEST_F(MarkedDbTest, OtherFilesAreCheckedReadOnly) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
+#include <sqlite3.h>
+
+#include "DamagedPages.h"
 #include "DatabaseUnit.h"
 #include "QueryUnit.h"
 #include "SchemaUnit.h"
@@ -59,20 +63,26 @@ protected:
         return rc == TUERR_NONE ? level : -100 - rc;
     }
     // Counts, sized descriptor, fill: as the repair does it.
-    int Describe(CRTblDesc& desc) {
+    int Describe(CRTblDesc& desc, const QString& table = QStringLiteral("KV_ITEM_TABLE")) {
         int fld = 0, idx = 0, sec = 0, val = 0, rint = 0, opt = 0, len = 0;
-        if (const int rc = TUGetCRTblDescCount(Ses, Path(), &fld, &idx, &sec, &val, &rint, &opt, &len))
+        if (const int rc = TUGetCRTblDescCount(Ses, Path(table), &fld, &idx, &sec, &val, &rint, &opt, &len))
             return rc;
         desc.pfldDesc.resize(fld);
         desc.pidxDesc.resize(idx);
         desc.pvchkDesc.resize(val);
-        desc.szTblName = "KV_ITEM_TABLE";
+        desc.szTblName = table;
         desc.szTblType = "PARADOX";
         desc.szErrTblName = "Rebuild.DB";
-        return TUFillCRTblDesc(Ses, &desc, Path(), nullptr);
+        return TUFillCRTblDesc(Ses, &desc, Path(table), nullptr);
     }
-    int Rebuild(CRTblDesc& desc) {
-        return TURebuildTable(Ses, Path(), "PARADOX", "Backup.Db", "KEYVIOL.DB", "PROBLEM.DB", &desc);
+    int Rebuild(CRTblDesc& desc, const QString& table = QStringLiteral("KV_ITEM_TABLE")) {
+        return TURebuildTable(Ses, Path(table), "PARADOX", "Backup.Db", "KEYVIOL.DB", "PROBLEM.DB", &desc);
+    }
+    // Describes and rebuilds the table as the repair does; the rebuild's answer.
+    int Repair(const QString& table) {
+        CRTblDesc desc;
+        const int rc = Describe(desc, table);
+        return rc == TUERR_NONE ? Rebuild(desc, table) : rc;
     }
 
     QTemporaryDir Dir;
@@ -102,6 +112,47 @@ TEST_F(TableUtilTest, DamagedIndexIsFoundAndRebuiltWithRowsIndexesAndTriggers) {
     Db->Execute("DELETE FROM KV_ITEM_TABLE WHERE ITEM_ID='b'");
     EXPECT_EQ(Value("SELECT ITEM_ID FROM KV_LOG_TABLE"), "b");
     EXPECT_EQ(Value("SELECT ITEM_ID FROM KV_ITEM_TABLE INDEXED BY KV_ITEM_NAME WHERE QTY = 3"), "c");
+}
+
+// A page of garbage where a b-tree was, as a failing disk leaves it: an index is rebuilt from the
+// table and the file passes the check of an open again; an unreadable table fails alone, and
+// neither leaves a transaction open for the tables after it or for the program's own writes.
+TEST_F(TableUtilTest, WreckedPagesOfATableOrItsIndexes) {
+    struct Case {
+        const char* Wrecked;
+        int Result;
+    };
+    const Case cases[] = {
+        {"KV_ITEM_NAME", TUERR_NONE},
+        {"sqlite_autoindex_KV_ITEM_TABLE_1", TUERR_NONE},
+        {"KV_ITEM_TABLE", TUERR_ENGINE},
+    };
+    for (const Case& c : cases) {
+        Db->Close();
+        QFile::remove(Db->FilePath());
+        Db->Open();
+        const int page = Value(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='%1'").arg(c.Wrecked)).toInt();
+        const int pageSize = Value("PRAGMA page_size").toInt();
+        Db->Close();
+        ASSERT_TRUE(WreckPage(Db->FilePath(), page, pageSize)) << c.Wrecked;
+        Db->OpenForRepair();
+
+        EXPECT_GT(Verify(Path()), 0) << c.Wrecked;
+        EXPECT_EQ(Repair("KV_ITEM_TABLE"), c.Result) << c.Wrecked << ": " << TUGetErrorText(Ses).toStdString();
+        EXPECT_EQ(sqlite3_get_autocommit(Db->Handle()), 1) << c.Wrecked;
+        EXPECT_EQ(Value("SELECT count(*) FROM sqlite_temp_master"), "0") << c.Wrecked;
+        EXPECT_EQ(Repair("KV_LOG_TABLE"), TUERR_NONE) << c.Wrecked;
+        Db->Execute("INSERT INTO KV_LOG_TABLE VALUES ('after')");
+        EXPECT_EQ(Value("SELECT group_concat(ITEM_ID) FROM KV_LOG_TABLE"), "after") << c.Wrecked;
+        if (c.Result != TUERR_NONE)
+            continue;
+        Db->CheckAfterRepair();
+        EXPECT_EQ(Value("PRAGMA integrity_check"), "ok") << c.Wrecked;
+        EXPECT_EQ(Value("SELECT group_concat(ITEM_ID || ITEM_NAME, ',') FROM KV_ITEM_TABLE INDEXED BY KV_ITEM_NAME"),
+                  "c丙,b乙,a甲") << c.Wrecked;
+        Db->Execute("DELETE FROM KV_ITEM_TABLE WHERE ITEM_ID='a'");
+        EXPECT_EQ(Value("SELECT count(*) FROM KV_LOG_TABLE"), "2") << c.Wrecked;
+    }
 }
 
 TEST_F(TableUtilTest, RefusedRowsLeaveTheTableAsItWas) {
