@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QPointer>
+#include <memory>
 
 #include "ButtonsUnit.h"
 #include "DBCtrlsUnit.h"

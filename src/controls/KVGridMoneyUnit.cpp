@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -95,15 +96,17 @@ constexpr double FastLow = 1e-8, FastHigh = 1e29;
 // without writing its text. The scaled value is off by at most a sixteenth from the exact product,
 // so its rounding is certain unless it lies near a half: then false, and the text decides.
 bool FifteenDigits(double a, qint64& mantissa, int& scale) {
-    int e = std::clamp(static_cast<int>(std::floor(std::ilogb(a) * 0.30102999566398120)), -8, 28);
-    while (e < 28 && a >= Decades[e + 9]) ++e;
-    while (e > -8 && a < Decades[e + 8]) --e;
+    // floor(log10 a): floor(b log10 2) for the binary exponent b (78913 / 2^18 is log10 2 closely
+    // enough for every b here), or one more, as a binary octave spans less than a decade.
+    const int binary = static_cast<int>((std::bit_cast<quint64>(a) >> 52) & 0x7ff) - 1023;
+    const int below = (binary * 78913) >> 18;
+    const int e = below + (a >= Decades[below + 9] ? 1 : 0);
     const int k = 14 - e;
     const double p = k >= 0 ? a * ExactPowers[k] : a / ExactPowers[-k];
-    const double whole = std::floor(p);
-    const double fraction = p - whole;
+    const auto whole = static_cast<qint64>(p);  // p is at least 10^14
+    const double fraction = p - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) < 0.1) return false;
-    mantissa = static_cast<qint64>(whole) + (fraction > 0.5 ? 1 : 0);
+    mantissa = whole + (fraction > 0.5 ? 1 : 0);
     scale = k;
     return true;
 }
@@ -185,12 +188,16 @@ bool TExactSum::AddScaled(__int128 mantissa, int scale) {
              __builtin_mul_overflow(mantissa, static_cast<__int128>(Powers[MaxDecimals - scale]), &value))
         return false;
     FScale = std::max(FScale, std::clamp(scale, 0, MaxDecimals));
+    AddEights(value);
+    return true;
+}
+
+void TExactSum::AddEights(__int128 value) {
     __int128 sum;
     if (__builtin_add_overflow(FMantissa, value, &sum))
         FBeyond += static_cast<double>(value) / ExactPowers[MaxDecimals];
     else
         FMantissa = sum;
-    return true;
 }
 
 void TExactSum::AddFloat(double value) {
@@ -199,8 +206,16 @@ void TExactSum::AddFloat(double value) {
     qint64 mantissa;
     int scale;
     if (a >= FastLow && a < FastHigh && FifteenDigits(a, mantissa, scale)) {
+        // At most 15 digits and 10^22 from the sum's scale: no overflow to check.
         DropZeros(mantissa, scale, FScale);
-        AddScaled(value < 0 ? -mantissa : mantissa, scale);
+        if (scale > MaxDecimals) {
+            const qint64 p = static_cast<qint64>(Powers[scale - MaxDecimals]);
+            mantissa = mantissa / p + (mantissa % p >= p / 2 ? 1 : 0);
+            scale = MaxDecimals;
+        }
+        FScale = std::max(FScale, std::max(scale, 0));
+        const __int128 eights = static_cast<__int128>(mantissa) * static_cast<__int128>(Powers[MaxDecimals - scale]);
+        AddEights(value < 0 ? -eights : eights);
         return;
     }
     char buffer[40];

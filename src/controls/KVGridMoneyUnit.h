@@ -45,6 +45,8 @@ public:
 private:
     bool AddDecimalText(const char* text, size_t length);
     bool AddScaled(__int128 mantissa, int scale);
+    // Adds a value given in units of 10^-8.
+    void AddEights(__int128 value);
 
     __int128 FMantissa = 0;  // the sum times 10^8
     int FScale = 0;
