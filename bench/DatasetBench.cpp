@@ -1,7 +1,8 @@
 // Opening a list of many rows: SELECT * over 100,000 rows of 20 mixed columns, opened into a
-// TKVQuery (the component every window reads through) and walked from the first row to the last, beside the same statement stepped by the bare
-// SQLite API into nothing. The dataset's counters give its time as a multiple of the bare step and
-// the bytes its record buffer holds per cell.
+// TKVQuery (the component every window reads through) and walked from the first row to the last,
+// beside the same statement stepped by the bare SQLite API into nothing, and stepped reading every
+// column's value. The counters give the dataset's time as a multiple of both and the bytes its
+// record buffer holds per cell.
 #include <sqlite3.h>
 
 #include "BenchDatabase.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr int Rows = 100000;
 constexpr int Columns = 20;
 const QString Select = QStringLiteral("SELECT * FROM BENCH_TABLE");
-double StepSeconds = 0;  // mean time of the bare step, for the ratio
 
 void CreateTable(TDatabase& db) {
     db.Execute(
@@ -37,45 +37,85 @@ void CreateTable(TDatabase& db) {
     tx.Commit();
 }
 
-void BM_BareSqliteStep(benchmark::State& state) {
-    TDatabase* db = TDatabase::Find("BenchDB");
-    const QByteArray sql = Select.toUtf8();
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = BenchClock::now();
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db->Handle(), sql.constData(), -1, &stmt, nullptr);
-        int rows = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            ++rows;
-        sqlite3_finalize(stmt);
-        benchmark::DoNotOptimize(rows);
-        total += Since(start);
-    }
-    StepSeconds = total / static_cast<double>(state.iterations());
+// The bare step: the statement stepped to its end, no value read.
+int BareStep(sqlite3* db, const QByteArray& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
+    int rows = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        ++rows;
+    sqlite3_finalize(stmt);
+    return rows;
 }
 
+// The bare step that also reads every column's value, as cheaply as the API allows, into nothing.
+qint64 BareStepReadingEveryColumn(sqlite3* db, const QByteArray& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
+    const int columns = sqlite3_column_count(stmt);
+    qint64 sink = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c) {
+            sqlite3_value* value = sqlite3_column_value(stmt, c);
+            switch (sqlite3_value_type(value)) {
+            case SQLITE_INTEGER:
+                sink += sqlite3_value_int64(value);
+                break;
+            case SQLITE_FLOAT:
+                sink += static_cast<qint64>(sqlite3_value_double(value));
+                break;
+            case SQLITE_TEXT:
+                sink += *sqlite3_value_text(value) + sqlite3_value_bytes(value);
+                break;
+            case SQLITE_BLOB:
+                sink += sqlite3_value_bytes(value);
+                break;
+            default:
+                break;
+            }
+        }
+    sqlite3_finalize(stmt);
+    return sink;
+}
+
+// Each iteration times the bare step, the bare step reading every column and the dataset's open
+// and walk one after the other, so the ratios compare work done under the same load.
 void BM_DataSetOpenAndWalk(benchmark::State& state) {
-    double total = 0;
+    sqlite3* db = TDatabase::Find("BenchDB")->Handle();
+    const QByteArray sql = Select.toUtf8();
+    double bare = 0, read = 0, open = 0, walk = 0;
     double bytesPerCell = 0;
     for (auto _ : state) {
-        const auto start = BenchClock::now();
+        auto start = BenchClock::now();
+        benchmark::DoNotOptimize(BareStep(db, sql));
+        bare += Since(start);
+        start = BenchClock::now();
+        benchmark::DoNotOptimize(BareStepReadingEveryColumn(db, sql));
+        read += Since(start);
+        start = BenchClock::now();
         TKVQuery q;
         q.SetDatabaseName("BenchDB");
         q.SQL().SetText(Select);
         q.OpenQuery();
+        open += Since(start);
+        start = BenchClock::now();
         int rows = 0;
         for (q.First(); !q.Eof(); q.Next())
             ++rows;
-        total += Since(start);
+        walk += Since(start);
         bytesPerCell = static_cast<double>(q.RecordMemoryUsed()) / (double(Rows) * Columns);
         benchmark::DoNotOptimize(rows);
         if (rows != Rows || q.FieldCount() != Columns)
             state.SkipWithError("unexpected result size");
     }
+    const double n = static_cast<double>(state.iterations());
     state.counters["bytes_per_cell"] = bytesPerCell;
-    if (StepSeconds > 0)
-        state.counters["x_bare_step"] = total / static_cast<double>(state.iterations()) / StepSeconds;
+    state.counters["bare_ms"] = bare / n * 1000;
+    state.counters["bare_read_ms"] = read / n * 1000;
+    state.counters["open_ms"] = open / n * 1000;
+    state.counters["walk_ms"] = walk / n * 1000;
+    state.counters["x_bare_step"] = (open + walk) / bare;
+    state.counters["x_bare_read"] = (open + walk) / read;
 }
 
 // What a grid pays on top: every cell read as display text once.
@@ -93,8 +133,7 @@ void BM_DataSetReadEveryCell(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_BareSqliteStep)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_DataSetOpenAndWalk)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DataSetOpenAndWalk)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DataSetReadEveryCell)->Unit(benchmark::kMillisecond);
 }  // namespace
 

@@ -1,6 +1,7 @@
 // A list window's grid over 100,000 rows of 20 columns with two sum footers: the first screen
 // shown beside the query's own open, a scroll to the last row (only the rows in view are drawn),
-// and the footer sums beside a bare SQL SUM of the same two columns.
+// and the footer sums beside a bare SQL SUM of the same two columns. Each ratio compares work
+// timed in the same iteration.
 #include <QLayout>
 #include <QScrollBar>
 
@@ -13,8 +14,6 @@ namespace {
 constexpr int Rows = 100000;
 constexpr int TextColumns = 18;
 const QString Select = QStringLiteral("SELECT * FROM GRID_BENCH_TABLE");
-double OpenSeconds = 0;
-double SqlSumSeconds = 0;
 
 void CreateTable(TDatabase& db) {
     QStringList columns{"ROW_ID INTEGER PRIMARY KEY"}, values{"I"};
@@ -91,37 +90,54 @@ struct TListWindow {
     // The first screen: the rows in view and the footer drawn.
     void Show() {
         Query.OpenQuery();
-        Grid.View()->viewport()->grab();
-        Grid.FooterBar()->grab();
+        PaintRows();
+        PaintFooter();
     }
+    void PaintRows() { Grid.View()->viewport()->grab(); }
+    // Computes the footer sums when they are out of date.
+    void PaintFooter() { Grid.FooterBar()->grab(); }
 };
 
-void BM_QueryOpen(benchmark::State& state) {
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = BenchClock::now();
-        TKVQuery q;
-        q.SetDatabaseName("BenchDB");
-        q.SQL().SetText(Select);
-        q.OpenQuery();
-        total += Since(start);
-        if (q.RecordCount() != Rows) state.SkipWithError("unexpected result size");
-    }
-    OpenSeconds = total / static_cast<double>(state.iterations());
-}
-
+// Each iteration opens the query alone, then shows the list window's first screen step by step, so
+// the ratio compares work done under the same load. The split: setting up the window, its query's
+// open, drawing the rows in view, and the footer (its sums and its drawing).
 void BM_GridFirstScreen(benchmark::State& state) {
-    double total = 0;
+    double open = 0, setUp = 0, windowOpen = 0, paint = 0, footers = 0;
     long drawn = 0;
     for (auto _ : state) {
-        const auto start = BenchClock::now();
+        {
+            auto start = BenchClock::now();
+            TKVQuery q;
+            q.SetDatabaseName("BenchDB");
+            q.SQL().SetText(Select);
+            q.OpenQuery();
+            open += Since(start);
+            if (q.RecordCount() != Rows) state.SkipWithError("unexpected result size");
+        }
+        auto start = BenchClock::now();
         TListWindow w;
-        w.Show();
-        total += Since(start);
+        setUp += Since(start);
+        start = BenchClock::now();
+        w.Query.OpenQuery();
+        windowOpen += Since(start);
+        start = BenchClock::now();
+        w.PaintRows();
+        paint += Since(start);
+        start = BenchClock::now();
+        w.PaintFooter();
+        footers += Since(start);
         drawn = w.Grid.Drawn;
     }
+    const double n = static_cast<double>(state.iterations());
+    const double first = setUp + windowOpen + paint + footers;
     state.counters["cells_drawn"] = static_cast<double>(drawn);
-    if (OpenSeconds > 0) state.counters["x_query_open"] = total / static_cast<double>(state.iterations()) / OpenSeconds;
+    state.counters["open_ms"] = open / n * 1000;
+    state.counters["setup_ms"] = setUp / n * 1000;
+    state.counters["window_open_ms"] = windowOpen / n * 1000;
+    state.counters["paint_ms"] = paint / n * 1000;
+    state.counters["footers_ms"] = footers / n * 1000;
+    state.counters["x_query_open"] = first / open;
+    state.counters["x_query_open_without_footers"] = (first - footers) / open;
 }
 
 void BM_GridScrollToEnd(benchmark::State& state) {
@@ -131,43 +147,37 @@ void BM_GridScrollToEnd(benchmark::State& state) {
     for (auto _ : state) {
         w.Grid.Drawn = 0;
         w.Query.Last();
-        w.Grid.View()->viewport()->grab();
+        w.PaintRows();
         w.Query.First();
-        w.Grid.View()->viewport()->grab();
+        w.PaintRows();
         drawn = w.Grid.Drawn;
     }
     state.counters["cells_drawn_per_jump"] = static_cast<double>(drawn) / 2;
 }
 
-void BM_SqlSum(benchmark::State& state) {
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = BenchClock::now();
-        Variant value;
-        GetSqlRow("BenchDB", "SELECT SUM(PRICE), SUM(AMOUNT) FROM GRID_BENCH_TABLE", value);
-        benchmark::DoNotOptimize(value);
-        total += Since(start);
-    }
-    SqlSumSeconds = total / static_cast<double>(state.iterations());
-}
-
+// The footer sums beside a bare SQL SUM of the same two columns, in each iteration.
 void BM_FooterSums(benchmark::State& state) {
     TListWindow w;
     w.Show();
-    double total = 0;
+    double sql = 0, footers = 0;
     for (auto _ : state) {
-        const auto start = BenchClock::now();
+        auto start = BenchClock::now();
+        Variant value;
+        GetSqlRow("BenchDB", "SELECT SUM(PRICE), SUM(AMOUNT) FROM GRID_BENCH_TABLE", value);
+        benchmark::DoNotOptimize(value);
+        sql += Since(start);
+        start = BenchClock::now();
         w.Grid.SumListRecalcAll();
-        total += Since(start);
+        footers += Since(start);
     }
-    if (SqlSumSeconds > 0) state.counters["x_sql_sum"] = total / static_cast<double>(state.iterations()) / SqlSumSeconds;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["sql_sum_ms"] = sql / n * 1000;
+    state.counters["footers_ms"] = footers / n * 1000;
+    state.counters["x_sql_sum"] = footers / sql;
 }
 
-BENCHMARK(BM_QueryOpen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_GridFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GridFirstScreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GridScrollToEnd)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqlSum)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FooterSums)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }  // namespace
-
 int main(int argc, char** argv) { return RunOnBenchDatabase(argc, argv, CreateTable); }

@@ -3,10 +3,13 @@
 #include "ImeUnit.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 
+#include "GbkTextUnit.h"
 #include "QueryUnit.h"
 #include "SharedState.h"
 
@@ -42,6 +45,131 @@ QChar FilterEditKey(TEditTypes kind, QChar key, const QString& text, int selStar
             return common || c == ':' ? key : refused;
         default: return key;
     }
+}
+
+QString FilterPastedText(TEditTypes kind, const QString& pasted, const QString& text, int selStart, int selLength,
+                         int& maxLength, bool withTime) {
+    QString typed, current = text;
+    int at = std::clamp(selStart, 0, static_cast<int>(text.size()));
+    int length = std::clamp(selLength, 0, static_cast<int>(text.size()) - at);
+    for (const QChar key : pasted) {
+        if (key.unicode() < 32)
+            continue;
+        const QChar c = FilterEditKey(kind, key, current, at, length, maxLength, withTime);
+        if (c.unicode() < 32)
+            continue;
+        QString next = current;
+        next.replace(at, length, c);
+        if (maxLength > 0 && GbkByteLength(next) > maxLength)
+            break;
+        current = next;
+        typed += c;
+        ++at;
+        length = 0;
+    }
+    return typed;
+}
+
+// ---- paste filter -----------------------------------------------------------------------------
+
+TPasteFilter::TPasteFilter(TControl* control, IKVPasteTarget* target)
+    : FControl(control), FTarget(target) {
+    control->Widget()->installEventFilter(this);
+    if (QLineEdit* line = target->PasteLine())
+        line->installEventFilter(this);
+}
+
+bool TPasteFilter::eventFilter(QObject* watched, QEvent* e) {
+    const QEvent::Type type = e->type();
+    if (type != QEvent::ChildPolished && type != QEvent::KeyPress && type != QEvent::ContextMenu &&
+        type != QEvent::Drop && type != QEvent::MouseButtonRelease)
+        return false;
+    QLineEdit* line = FTarget->PasteLine();
+    const bool onControl = watched == FControl->Widget();
+    const bool onLine = line && watched == line;
+    switch (type) {
+        case QEvent::ChildPolished:
+            // A combo box made editable again gets a new edit part.
+            if (onControl && line && static_cast<QChildEvent*>(e)->child() == line)
+                line->installEventFilter(this);
+            return false;
+        case QEvent::KeyPress: return onControl && line && PasteKey(static_cast<QKeyEvent*>(e));
+        case QEvent::ContextMenu: return onLine && ContextMenu(line, static_cast<QContextMenuEvent*>(e));
+        case QEvent::Drop: return onLine && Drop(line, static_cast<QDropEvent*>(e));
+        default: return onLine && SelectionPaste(line, static_cast<QMouseEvent*>(e));
+    }
+}
+
+// The paste keys go through the control's key events as any key does; only the paste is filtered.
+bool TPasteFilter::PasteKey(QKeyEvent* e) {
+    if (!e->matches(QKeySequence::Paste) || !FTarget->FiltersKeys())
+        return false;
+    Guarded(FControl, [&] { TWidgetEvents::KeyPress(FControl, e, [this](QKeyEvent*) { Paste(QClipboard::Clipboard); }); });
+    return true;
+}
+
+// The edit's own menu, its Paste filtered; the control's popup menu when it has one.
+bool TPasteFilter::ContextMenu(QLineEdit* line, QContextMenuEvent* e) {
+    if (!FTarget->FiltersKeys())
+        return false;
+    if (line == FControl->Widget()) {
+        bool shown = false;
+        Guarded(FControl, [&] { shown = TWidgetEvents::ContextMenu(FControl, e->globalPos()); });
+        if (shown)
+            return true;
+    }
+    QMenu* menu = line->createStandardContextMenu();
+    for (QAction* action : menu->actions())
+        if (QObject::disconnect(action, &QAction::triggered, line, &QLineEdit::paste) ||
+            QObject::disconnect(action, SIGNAL(triggered()), line, SLOT(paste())))
+            QObject::connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+    return true;
+}
+
+// Text dragged in from elsewhere is dropped as the filter leaves it at the drop position; text moved
+// inside the edit is the edit's own.
+bool TPasteFilter::Drop(QLineEdit* line, QDropEvent* e) {
+    if (FForwarding || e->source() == line || line->isReadOnly() || !e->mimeData()->hasText() ||
+        !FTarget->FiltersKeys())
+        return false;
+    const int at = line->cursorPositionAt(e->position().toPoint());
+    QMimeData data;
+    data.setText(FTarget->FilterPaste(e->mimeData()->text(), at, 0));
+    QDropEvent filtered(e->position(), e->possibleActions(), &data, e->buttons(), e->modifiers());
+    FForwarding = true;
+    Guarded(FControl, [&] { QCoreApplication::sendEvent(line, &filtered); });
+    FForwarding = false;
+    e->setDropAction(filtered.dropAction());
+    e->setAccepted(filtered.isAccepted());
+    return true;
+}
+
+// The middle button pastes the X11 selection.
+bool TPasteFilter::SelectionPaste(QLineEdit* line, QMouseEvent* e) {
+    if (e->button() != Qt::MiddleButton || line->isReadOnly() || !QGuiApplication::clipboard()->supportsSelection() ||
+        !FTarget->FiltersKeys())
+        return false;
+    line->deselect();
+    Paste(QClipboard::Selection);
+    if (line == FControl->Widget())
+        Guarded(FControl, [&] { TWidgetEvents::MouseRelease(FControl, e); });
+    return true;
+}
+
+// Nothing is inserted when the filter leaves nothing: refused keys do not clear a selection either.
+void TPasteFilter::Paste(QClipboard::Mode mode) {
+    QLineEdit* line = FTarget->PasteLine();
+    if (!line || line->isReadOnly())
+        return;
+    const int selStart = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    const int selLength = static_cast<int>(line->selectedText().size());
+    Guarded(FControl, [&] {
+        const QString typed = FTarget->FilterPaste(QGuiApplication::clipboard()->text(mode), selStart, selLength);
+        if (!typed.isEmpty())
+            line->insert(typed);
+    });
 }
 
 // ---- input methods ----------------------------------------------------------------------------
@@ -262,6 +390,14 @@ void TKVBoxEdit::Change() {
         TCustomMaskEdit::Change();
 }
 
+bool TKVBoxEdit::FiltersKeys() const {
+    return IsNumericEditType(EditType()) || (FFilterTime && EditType() == etTime);
+}
+
+QString TKVBoxEdit::FilterPaste(const QString& pasted, int selStart, int selLength) {
+    return FilterControlPaste(this, this, EditType(), pasted, selStart, selLength, FFilterTime);
+}
+
 void TKVBoxEdit::KeyPress(QChar& Key) {
     const ushort c = Key.unicode();
     if (c == 13 || c == 27) {
@@ -273,7 +409,7 @@ void TKVBoxEdit::KeyPress(QChar& Key) {
             return;
         }
     }
-    if (IsNumericEditType(EditType()) || (FFilterTime && EditType() == etTime))
+    if (FiltersKeys())
         FilterControlKey(this, EditType(), Key, FFilterTime);
     if (!Key.isNull())
         TCustomMaskEdit::KeyPress(Key);

@@ -5,7 +5,9 @@
 // methods off; edits and combo boxes refuse characters that do not fit their EditType. Button edits
 // carry a small button at their right end that Alt+Down clicks as well.
 
+#include <QClipboard>
 #include <QPointer>
+#include <memory>
 
 #include "ButtonsUnit.h"
 #include "DBCtrlsUnit.h"
@@ -32,6 +34,13 @@ constexpr ushort RefusedKeyCode = 15;
 // 11 for a signed integer. etTime is filtered only when withTime is set (label-button edits).
 QChar FilterEditKey(TEditTypes kind, QChar key, const QString& text, int selStart, int selLength, int& maxLength,
                     bool withTime = false);
+
+// The characters of a paste that typing them one after the other would leave: each through the key
+// filter of kind over the text and selection as they stand when it comes (the first replaces the
+// selection), until the text would exceed maxLength (counted in GBK bytes); control characters
+// type nothing.
+QString FilterPastedText(TEditTypes kind, const QString& pasted, const QString& text, int selStart, int selLength,
+                         int& maxLength, bool withTime = false);
 
 // The desktop's input methods. Qt on Linux has no list of installed input methods: the default
 // source offers none, so the remembered name changes only through a source that knows them.
@@ -104,6 +113,52 @@ bool RaiseSelect(QWidget* focused);
 void FilterControlKey(TCustomEdit* edit, TEditTypes kind, QChar& key, bool withTime = false);
 void FilterControlKey(TComboBox* combo, TEditTypes kind, QChar& key);
 
+// What a control whose typing is filtered tells the paste filter.
+class IKVPasteTarget {
+public:
+    virtual ~IKVPasteTarget() = default;
+    // True while the control filters what is typed into it.
+    virtual bool FiltersKeys() const = 0;
+    // The pasted text as the key filter leaves it in place of the selection of the edit's text.
+    virtual QString FilterPaste(const QString& pasted, int selStart, int selLength) = 0;
+    // The control's edit: itself, or a combo box's edit part (nullptr for a drop-down list).
+    virtual QLineEdit* PasteLine() const = 0;
+};
+
+// Makes every paste into a control's edit (context menu, paste keys, drag and drop, the X11
+// selection) pass the control's key filter as typing does, while the control filters; otherwise
+// the edit pastes as usual. The control owns it and frees it before its own parts go.
+class TPasteFilter : public QObject {
+public:
+    TPasteFilter(TControl* control, IKVPasteTarget* target);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    bool PasteKey(QKeyEvent* e);
+    bool ContextMenu(QLineEdit* line, QContextMenuEvent* e);
+    bool Drop(QLineEdit* line, QDropEvent* e);
+    bool SelectionPaste(QLineEdit* line, QMouseEvent* e);
+    void Paste(QClipboard::Mode mode);
+
+    TControl* FControl;
+    IKVPasteTarget* FTarget;
+    bool FForwarding = false;
+};
+
+// The pasted text as the control's key filter of kind leaves it in its edit line (MaxLength raised
+// as typing raises it).
+template <class Control>
+QString FilterControlPaste(Control* control, QLineEdit* line, TEditTypes kind, const QString& pasted, int selStart,
+                           int selLength, bool withTime = false) {
+    int maxLength = control->MaxLength();
+    const QString typed = FilterPastedText(kind, pasted, line->text(), selStart, selLength, maxLength, withTime);
+    if (maxLength != control->MaxLength())
+        control->SetMaxLength(maxLength);
+    return typed;
+}
+
 // Removes the NUL characters a paste brought into the edit (no value holding one can be stored);
 // True when it removed some. The caret keeps its place in the remaining text.
 bool DropNulCharacters(QLineEdit* edit);
@@ -111,7 +166,7 @@ bool DropNulCharacters(QLineEdit* edit);
 // Edits and combo boxes: on entering MaxLength by kind, the focus colour and the input method by
 // kind; on leaving the colour back and the input method stored; typed characters filtered by kind.
 template <class Base>
-class TKVKindControl : public Base, public TKVFocusLook, public IKVFocusColorControl {
+class TKVKindControl : public Base, public TKVFocusLook, public IKVFocusColorControl, public IKVPasteTarget {
 public:
     explicit TKVKindControl(TComponent* AOwner) : Base(AOwner), TKVFocusLook(this) {}
     void DoEnter() override {
@@ -140,6 +195,19 @@ public:
             Base::Change();
     }
     void ApplyFocusColor(int Color) override { this->SetColor(Color); }
+    bool FiltersKeys() const override { return IsNumericEditType(EditType()); }
+    QString FilterPaste(const QString& pasted, int selStart, int selLength) override {
+        return FilterControlPaste(this, PasteLine(), EditType(), pasted, selStart, selLength);
+    }
+    QLineEdit* PasteLine() const override {
+        if constexpr (std::is_base_of_v<QLineEdit, Base>)
+            return const_cast<TKVKindControl*>(this);
+        else
+            return this->EditPart();
+    }
+
+private:
+    std::unique_ptr<TPasteFilter> FPasteFilter = std::make_unique<TPasteFilter>(this, this);
 };
 
 // The other controls: the focus colour; the input method taken on entering when TakesIme, stored
@@ -243,7 +311,11 @@ protected:
 // What button edits and label-button edits share: an edit with a box at its right end that the
 // text never runs under, DirectInput, its own read-only flag, Enter and Esc offered to the window's
 // default and cancel buttons, the key filter and the focus colour.
-class TKVBoxEdit : public TCustomMaskEdit, public TKVFocusLook, public TKVSelectable, public IKVFocusColorControl {
+class TKVBoxEdit : public TCustomMaskEdit,
+                   public TKVFocusLook,
+                   public TKVSelectable,
+                   public IKVFocusColorControl,
+                   public IKVPasteTarget {
 public:
     int ButtonWidth() const;
     virtual void SetButtonWidth(int width);
@@ -260,6 +332,9 @@ public:
     void KeyPress(QChar& Key) override;
     void Change() override;
     void ApplyFocusColor(int Color) override { SetColor(Color); }
+    bool FiltersKeys() const override;
+    QString FilterPaste(const QString& pasted, int selStart, int selLength) override;
+    QLineEdit* PasteLine() const override { return const_cast<TKVBoxEdit*>(this); }
 
 protected:
     TKVBoxEdit(TComponent* AOwner, bool filterTime);
@@ -277,6 +352,7 @@ private:
     bool FFilterTime;
     bool FDirectInput = true;
     bool FOwnReadOnly = false;
+    std::unique_ptr<TPasteFilter> FPasteFilter = std::make_unique<TPasteFilter>(this, this);
 };
 
 class TKVCustomComboEdit : public TKVBoxEdit {

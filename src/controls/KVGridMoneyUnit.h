@@ -26,22 +26,29 @@ QChar MoneyBoxDigit(const QString& text, int box);
 // with decimals and the text reads as a number ("12.345" -> "12.35"); otherwise unchanged.
 QString RoundedFooterText(const QString& text, const TFieldsData* entry);
 
-// A sum of amounts read from their texts, kept as an exact decimal with at most 8 decimals.
+// A sum of amounts read from their texts, kept as an exact decimal with at most 8 decimals: each
+// value is rounded to 8 decimals (halves away from zero) before it is added, so a value below that
+// adds 0. A stored number is read as its 15-significant-digit decimal, the text the run time writes
+// for it. A value that is no finite number adds 0, as a text that is no number does; values beyond
+// the exact range are added as floating-point numbers.
 class TExactSum {
 public:
     // Adds a field's value as its text reads (null values add nothing).
     void AddCell(const TCellView& cell);
     // Adds a number text (a "￥" sign and thousands separators allowed; anything else adds 0).
     void AddText(const QString& text);
+    void AddFloat(double value);
     double Value() const;
+    // The most decimals a value added had, at most 8.
     int Decimals() const { return FScale; }
 
 private:
-    bool AddDecimal(const char* text, size_t length);
-    void AddFloat(double value);
-    void AddScaled(__int128 mantissa, int scale);
+    bool AddDecimalText(const char* text, size_t length);
+    bool AddScaled(__int128 mantissa, int scale);
+    // Adds a value given in units of 10^-8.
+    void AddEights(__int128 value);
 
-    __int128 FMantissa = 0;
+    __int128 FMantissa = 0;  // the sum times 10^8
     int FScale = 0;
-    double FOverflow = 0;  // values beyond the exact range
+    double FBeyond = 0;  // values beyond the exact range
 };

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+
 #include "ImeUnit.h"
 #include "KVEditUnit.h"
+#include "KVLEditUnit.h"
 #include "MemDataSetUnit.h"
 #include "SharedState.h"
 #include "VclTestSupport.h"
@@ -52,6 +57,40 @@ TEST(FilterEditKey, AcceptsByKind) {
     maxLength = 5;
     FilterEditKey(etInteger, '-', "", 0, 0, maxLength);
     EXPECT_EQ(maxLength, 5);
+}
+
+// A paste types its characters one after the other through the key filter.
+TEST(FilterEditKey, PastedTextIsFilteredAsTyped) {
+    struct TCase {
+        const char* What;
+        TEditTypes Kind;
+        QString Pasted, Text;
+        int SelStart, SelLength, MaxLength;
+        QString Expected;
+        int MaxLengthAfter;
+    };
+    const TCase cases[] = {
+        {"exponent and letters", etFloat, "1e-200x", "", 0, 0, 0, "1-200", 0},
+        {"comma becomes the separator once", etFloat, "12,5.3", "", 0, 0, 0, "12.53", 0},
+        {"a point already in the text", etFloat, "1.5", "2.0", 3, 0, 0, "15", 0},
+        {"NUL, tab and space", etFloat, QStringLiteral("1") + QChar(0) + "\t 2", "", 0, 0, 0, "12", 0},
+        {"second minus, limit raised", etInteger, "-5-6", "", 0, 0, 0, "-56", 11},
+        {"minus already in the text", etInteger, "-7", "-", 1, 0, 0, "7", 11},
+        {"first key over a selection from the start", etInteger, "abc", "12", 0, 2, 0, "a", 0},
+        {"selection after the start", etInteger, "a5", "12", 1, 1, 0, "5", 0},
+        {"date", etDate, "2024/05/01 xyz", "", 0, 0, 0, "2024/05/01", 0},
+        {"up to the limit", etInteger, "12345", "9", 1, 0, 3, "12", 3},
+        {"the limit counts GBK bytes", etInteger, "12345", "中", 1, 0, 4, "12", 4},
+        {"text fields take all but control characters", etString, "a\tb\r\n", "", 0, 0, 0, "ab", 0},
+    };
+    for (const TCase& c : cases) {
+        int maxLength = c.MaxLength;
+        EXPECT_EQ(FilterPastedText(c.Kind, c.Pasted, c.Text, c.SelStart, c.SelLength, maxLength), c.Expected) << c.What;
+        EXPECT_EQ(maxLength, c.MaxLengthAfter) << c.What;
+    }
+    int maxLength = 0;
+    EXPECT_EQ(FilterPastedText(etTime, "12:30am", "", 0, 0, maxLength, true), QStringLiteral("12:30"));
+    EXPECT_EQ(FilterPastedText(etTime, "12:30am", "", 0, 0, maxLength), QStringLiteral("12:30am"));
 }
 
 namespace {
@@ -229,4 +268,83 @@ TEST_F(KVEditTest, EscInADateDataEditIsRefusedAndInATextDataEditRestores) {
     Type("x");
     Press(Qt::Key_Escape);
     EXPECT_EQ(name->Text(), QStringLiteral("张三"));
+}
+
+namespace {
+enum class TPasteRoute { ShiftInsert, CtrlVOverAll, CtrlVTyped, Menu, Drop };
+
+// Pastes the clipboard into the control through one route; the edit holds "9", the caret at its end.
+void PasteBy(TPasteRoute route, TControl* control, QLineEdit* line) {
+    control->SetFocus();
+    line->setText("9");
+    line->setCursorPosition(1);
+    switch (route) {
+        case TPasteRoute::ShiftInsert: Press(Qt::Key_Insert, Qt::ShiftModifier); break;
+        case TPasteRoute::CtrlVOverAll:
+            line->selectAll();
+            Press(Qt::Key_V, Qt::ControlModifier);
+            break;
+        case TPasteRoute::CtrlVTyped: Press(Qt::Key_V, Qt::ControlModifier); break;
+        case TPasteRoute::Menu: {
+            const QPoint at = line->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, line->mapToGlobal(at));
+            QCoreApplication::sendEvent(line, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith("&Paste"))
+                    action->trigger();
+            menu->close();
+            break;
+        }
+        case TPasteRoute::Drop: {
+            QMimeData data;
+            data.setText(QGuiApplication::clipboard()->text());
+            const QPoint at(line->width() - 2, line->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(line, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(line, &drop);
+            break;
+        }
+    }
+}
+}  // namespace
+
+// Every way of pasting passes the key filter as typing does; text fields paste as they are.
+TEST_F(KVEditTest, PastesPassTheKeyFilterByEveryRoute) {
+    QGuiApplication::clipboard()->setText("1e-200x:");
+    auto* edit = AddEdit(etFloat, 0);
+    auto* combo = new TKVComboBox(Form);
+    combo->SetEditType(etFloat);
+    combo->SetTop(30);
+    auto* button = new TKVComboEdit(Form);
+    button->SetEditType(etFloat);
+    button->SetTop(60);
+    auto* time = new TKVLComboEdit(Form);
+    time->SetEditType(etTime);
+    time->SetTop(90);
+    auto* text = AddEdit(etString, 120);
+    ASSERT_TRUE(ShowActive(Form));
+    const TPasteRoute routes[] = {TPasteRoute::ShiftInsert, TPasteRoute::CtrlVOverAll, TPasteRoute::CtrlVTyped,
+                                  TPasteRoute::Menu, TPasteRoute::Drop};
+    // Ctrl+V types a control character, refused like any other unless a selection from the first
+    // character lets the first key through.
+    struct {
+        const char* What;
+        TControl* Control;
+        QLineEdit* Line;
+        QStringList Expected;  // by route
+    } controls[] = {
+        {"float edit", edit, edit, {"91-200", "1-200", "9", "91-200", "91-200"}},
+        {"float combo box", combo, combo->EditPart(), {"91-200", "1-200", "9", "91-200", "91-200"}},
+        {"float button edit", button, button, {"91-200", "1-200", "9", "91-200", "91-200"}},
+        {"time label edit", time, time, {"91200:", "9", "9", "91200:", "91200:"}},
+        {"text edit", text, text, {"91e-200x:", "1e-200x:", "91e-200x:", "91e-200x:", "91e-200x:"}},
+    };
+    for (const auto& c : controls)
+        for (size_t r = 0; r < std::size(routes); ++r) {
+            PasteBy(routes[r], c.Control, c.Line);
+            EXPECT_EQ(c.Line->text(), c.Expected[static_cast<int>(r)]) << c.What << ", route " << r;
+        }
 }

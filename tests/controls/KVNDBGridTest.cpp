@@ -281,6 +281,23 @@ TEST_F(KVNDBGridTest, FootersAreExactAndFollowSavesDeletesAndCancels) {
     w.Close();
 }
 
+// A value the sum cannot hold (far below its decimals, beyond any double, an infinity) adds
+// nothing: every footer keeps its value and drawing them shows no box.
+TEST_F(KVNDBGridTest, FootersOverValuesNoNumberCanHoldKeepTheirValues) {
+    Exec("UPDATE KV_BILL_TABLE SET CODE = '1e400' WHERE BILL_ID = 'B1'");
+    Exec("UPDATE KV_BILL_TABLE SET CODE = '2.5', AMOUNT = 1e999 WHERE BILL_ID = 'B2'");
+    Exec("INSERT INTO KV_BILL_TABLE (BILL_ID, CODE, AMOUNT) VALUES ('B3', '1e-200', 1e-200)");
+    TFieldsDataArrayRef fields = Descriptions();
+    fields->push_back(Field("CODE", "编码", "N"));
+    fields->back().Footer = "@Sum";
+    TListWindow w = Open("U1", "ClientForm", true, fields);
+    w.Grid->FooterBar()->grab();
+    EXPECT_EQ(Footer(w, "AMOUNT"), QStringLiteral("10.005"));
+    EXPECT_EQ(Footer(w, "CODE"), QStringLiteral("2.5"));
+    EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.LastText().toStdString();
+    w.Close();
+}
+
 // A window may free its grids and data source before the query: the query forgets them and goes on.
 TEST_F(KVNDBGridTest, GridsAndDataSourceFreedBeforeTheQueryAreForgotten) {
     TListWindow w = Open();

@@ -147,11 +147,8 @@ void TQuery::Describe(const Sqlite::TStatement& st) {
 void TQuery::Fetch(Sqlite::TStatement& st) {
     TRecordStore& store = Store();
     const int n = st.ColumnCount();
-    std::vector<TCellView> cells(static_cast<size_t>(n));
-    while (st.Step()) {
-        st.ReadRow(cells.data(), n);
-        store.Append(store.NewEntry(store.BuildRow(cells.data(), n)));
-    }
+    while (st.Step())
+        store.Append(store.NewEntry(st.ReadRow(store, n)));
 }
 
 // Expression columns have no declared type: their values decide it.

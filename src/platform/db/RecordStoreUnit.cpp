@@ -155,23 +155,75 @@ int CellCount(const TRowData* row) {
 
 // ---- TRecordArena -----------------------------------------------------------------------------
 
+void TRecordArena::NewChunk() {
+    FChunks.push_back(ChunkPool().Take());
+    FReserved += ChunkSize;
+    FPos = FChunks.back().get();
+    FLeft = ChunkSize;
+}
+
+char* TRecordArena::NewLarge(size_t size) {
+    FLarge.emplace_back(new char[size]);
+    FReserved += size;
+    return FLarge.back().get();
+}
+
 void* TRecordArena::Allocate(size_t size) {
     size = Align8(size);
-    if (size > ChunkSize / 4) {
-        FLarge.emplace_back(new char[size]);
-        FReserved += size;
-        return FLarge.back().get();
-    }
-    if (size > FLeft) {
-        FChunks.push_back(ChunkPool().Take());
-        FReserved += ChunkSize;
-        FPos = FChunks.back().get();
-        FLeft = ChunkSize;
-    }
+    if (size > ChunkSize / 4)
+        return NewLarge(size);
+    if (size > FLeft)
+        NewChunk();
     void* p = FPos;
     FPos += size;
     FLeft -= size;
     return p;
+}
+
+char* TRecordArena::Open(size_t size, size_t& room) {
+    size = Align8(size);
+    if (size > ChunkSize / 4) {
+        FOpenLarge = size;
+        room = size;
+        return NewLarge(size);
+    }
+    if (size > FLeft)
+        NewChunk();
+    FOpenLarge = 0;
+    room = FLeft;
+    return FPos;
+}
+
+char* TRecordArena::Grow(char* block, size_t used, size_t size, size_t& room) {
+    size = Align8(std::max(size, 2 * used));
+    char* to;
+    std::unique_ptr<char[]> old;  // an open block of its own, freed once copied
+    if (FOpenLarge == 0 && size <= ChunkSize / 4) {
+        NewChunk();  // the old chunk's tail stays unused
+        to = FPos;
+        room = FLeft;
+    } else {
+        if (FOpenLarge != 0) {
+            old = std::move(FLarge.back());
+            FLarge.pop_back();
+            FReserved -= FOpenLarge;
+        }
+        to = NewLarge(size);
+        FOpenLarge = size;
+        room = size;
+    }
+    std::memcpy(to, block, used);
+    return to;
+}
+
+void TRecordArena::Close(size_t used) {
+    if (FOpenLarge != 0) {
+        FOpenLarge = 0;
+        return;
+    }
+    used = Align8(used);
+    FPos += used;
+    FLeft -= used;
 }
 
 void TRecordArena::Clear() {
@@ -182,6 +234,43 @@ void TRecordArena::Clear() {
     FPos = nullptr;
     FLeft = 0;
     FReserved = 0;
+    FOpenLarge = 0;
+}
+
+// ---- TRowWriter -------------------------------------------------------------------------------
+
+TRowWriter::TRowWriter(TRecordStore& store, int count)
+    : FArena(store.FArena), FCount(static_cast<quint32>(count)), FSlots(SlotOffset(FCount)) {
+    FUsed = FSlots + sizeof(quint64) * FCount;
+    FBlock = FArena.Open(FUsed, FRoom);
+    reinterpret_cast<TRowData*>(FBlock)->Count = FCount;
+}
+
+void TRowWriter::Grow(size_t more) {
+    FBlock = FArena.Grow(FBlock, FUsed, FUsed + more, FRoom);
+}
+
+void TRowWriter::SetCell(int column, const TCellView& cell) {
+    switch (cell.Type) {
+    case TCellType::Null:
+        SetNull(column);
+        break;
+    case TCellType::Int:
+        SetInt(column, cell.Int);
+        break;
+    case TCellType::Float:
+        SetFloat(column, cell.Float);
+        break;
+    case TCellType::Text:
+    case TCellType::Blob:
+        SetBytes(column, cell.Type, cell.Data, cell.Size);
+        break;
+    }
+}
+
+const TRowData* TRowWriter::Finish() {
+    FArena.Close(FUsed);
+    return reinterpret_cast<const TRowData*>(FBlock);
 }
 
 // ---- TRecordStore -----------------------------------------------------------------------------
@@ -203,35 +292,10 @@ void TRecordStore::Clear() {
 }
 
 const TRowData* TRecordStore::BuildRow(const TCellView* cells, int count) {
-    const quint32 n = static_cast<quint32>(count);
-    const size_t head = SlotOffset(n) + sizeof(quint64) * n;
-    size_t size = head;
+    TRowWriter row(*this, count);
     for (int i = 0; i < count; ++i)
-        if (IsBytes(cells[i].Type))
-            size += static_cast<size_t>(cells[i].Size);
-    char* block = static_cast<char*>(FArena.Allocate(size));
-    auto* row = reinterpret_cast<TRowData*>(block);
-    row->Count = n;
-    auto* types = reinterpret_cast<quint8*>(block + sizeof(quint32));
-    auto* slotArray = reinterpret_cast<quint64*>(block + SlotOffset(n));
-    size_t pos = head;
-    for (int i = 0; i < count; ++i) {
-        const TCellView& c = cells[i];
-        types[i] = static_cast<quint8>(c.Type);
-        quint64 slot = 0;
-        if (c.Type == TCellType::Int) {
-            std::memcpy(&slot, &c.Int, sizeof slot);
-        } else if (c.Type == TCellType::Float) {
-            std::memcpy(&slot, &c.Float, sizeof slot);
-        } else if (IsBytes(c.Type)) {
-            if (c.Size > 0)
-                std::memcpy(block + pos, c.Data, static_cast<size_t>(c.Size));
-            slot = (static_cast<quint64>(c.Size) << 32) | static_cast<quint32>(pos);
-            pos += static_cast<size_t>(c.Size);
-        }
-        slotArray[i] = slot;
-    }
-    return row;
+        row.SetCell(i, cells[i]);
+    return row.Finish();
 }
 
 TRecordEntry* TRecordStore::NewEntry(const TRowData* data) {

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -76,12 +78,84 @@ public:
     void Clear();
     size_t BytesReserved() const { return FReserved; }
 
+    // One block whose size is known only once it is written, at the arena's end: Open gives room
+    // for at least size bytes, Grow moves the used bytes to a room of at least size bytes, Close
+    // keeps the used bytes. Nothing else is allocated while a block is open.
+    char* Open(size_t size, size_t& room);
+    char* Grow(char* block, size_t used, size_t size, size_t& room);
+    void Close(size_t used);
+
 private:
+    void NewChunk();
+    char* NewLarge(size_t size);
+
     std::vector<std::unique_ptr<char[]>> FChunks;  // of the standard size, returned to the pool
     std::vector<std::unique_ptr<char[]>> FLarge;
     char* FPos = nullptr;
     size_t FLeft = 0;
     size_t FReserved = 0;
+    size_t FOpenLarge = 0;  // the size of the open block's own allocation, 0 when it lies in a chunk
+};
+
+class TRecordStore;
+
+// Writes one row block in place, each column once and in any order, so that a value is copied
+// only from where it was read to where it stays; Finish gives the row.
+class TRowWriter {
+public:
+    TRowWriter(TRecordStore& store, int count);
+    TRowWriter(const TRowWriter&) = delete;
+    TRowWriter& operator=(const TRowWriter&) = delete;
+
+    void SetNull(int column) { Set(column, TCellType::Null, 0); }
+    void SetInt(int column, qint64 value) { Set(column, TCellType::Int, std::bit_cast<quint64>(value)); }
+    void SetFloat(int column, double value) { Set(column, TCellType::Float, std::bit_cast<quint64>(value)); }
+    // Text or Blob.
+    void SetBytes(int column, TCellType type, const char* data, int size) {
+        const size_t n = size > 0 ? static_cast<size_t>(size) : 0;
+        if (FUsed + n > FRoom)
+            Grow(n);
+        CopyBytes(FBlock + FUsed, data, n);
+        Set(column, type, (static_cast<quint64>(n) << 32) | static_cast<quint32>(FUsed));
+        FUsed += n;
+    }
+    void SetCell(int column, const TCellView& cell);
+    const TRowData* Finish();
+
+private:
+    void Set(int column, TCellType type, quint64 slot) {
+        reinterpret_cast<quint8*>(FBlock + sizeof(quint32))[column] = static_cast<quint8>(type);
+        std::memcpy(FBlock + FSlots + sizeof(quint64) * static_cast<size_t>(column), &slot, sizeof slot);
+    }
+    void Grow(size_t more);
+    // Copies n bytes; the short texts most cells hold are copied without a call.
+    static void CopyBytes(char* to, const char* from, size_t n) {
+        if (n >= 8 && n <= 16) {
+            quint64 a, b;
+            std::memcpy(&a, from, 8);
+            std::memcpy(&b, from + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n >= 4 && n < 8) {
+            quint32 a, b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + n - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + n - 4, &b, 4);
+        } else if (n < 4) {
+            for (size_t i = 0; i < n; ++i)
+                to[i] = from[i];
+        } else {
+            std::memcpy(to, from, n);
+        }
+    }
+
+    TRecordArena& FArena;
+    quint32 FCount;
+    size_t FSlots;  // offset of the slots
+    char* FBlock;
+    size_t FUsed;
+    size_t FRoom = 0;
 };
 
 class TRecordStore {
@@ -122,6 +196,7 @@ public:
     size_t MemoryUsed() const;
 
 private:
+    friend class TRowWriter;
     TRecordArena FArena;
     std::vector<TRecordEntry*> FRows;
     std::vector<TRecordEntry*> FLog;

@@ -162,9 +162,38 @@ TCellView TStatement::Column(int column) const {
     return CellOfColumn(FStmt, column);
 }
 
-void TStatement::ReadRow(TCellView* cells, int count) const {
-    for (int c = 0; c < count; ++c)
-        cells[c] = CellOfColumn(FStmt, c);
+const TRowData* TStatement::ReadRow(TRecordStore& store, int count) const {
+    TRowWriter row(store, count);
+    for (int c = 0; c < count; ++c) {
+        sqlite3_value* value = sqlite3_column_value(FStmt, c);
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            row.SetInt(c, sqlite3_value_int64(value));
+            break;
+        case SQLITE_FLOAT:
+            row.SetFloat(c, sqlite3_value_double(value));
+            break;
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            if (!text)
+                RaiseError(FDb, SQLITE_NOMEM);
+            row.SetBytes(c, TCellType::Text, text, sqlite3_value_bytes(value));
+            break;
+        }
+        case SQLITE_BLOB: {
+            const void* bytes = sqlite3_value_blob(value);
+            const int size = sqlite3_value_bytes(value);
+            if (!bytes && size > 0)
+                RaiseError(FDb, SQLITE_NOMEM);
+            row.SetBytes(c, TCellType::Blob, static_cast<const char*>(bytes), size);
+            break;
+        }
+        default:
+            row.SetNull(c);
+            break;
+        }
+    }
+    return row.Finish();
 }
 
 }  // namespace Sqlite

@@ -44,8 +44,8 @@ public:
     bool ReadOnly() const;
     int ColumnCount() const;
     TCellView Column(int column) const;
-    // The first count columns of the current row.
-    void ReadRow(TCellView* cells, int count) const;
+    // The first count columns of the current row, written straight into a row block of the store.
+    const TRowData* ReadRow(TRecordStore& store, int count) const;
 
 private:
     sqlite3* FDb = nullptr;

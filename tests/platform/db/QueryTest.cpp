@@ -1,5 +1,6 @@
 #include "DbFixture.h"
 #include "ParamsUnit.h"
+#include "SqliteUnit.h"
 
 namespace {
 const char* KindsTable =
@@ -160,4 +161,46 @@ TEST_F(DbTest, NavigationOverABufferedResult) {
     EXPECT_TRUE(none->Fields(0)->IsNull());
     q->Close();
     EXPECT_EQ(q->FieldCount(), 0);  // the fields made at open go with the close
+}
+
+// Rows are written straight into the record buffer: values of every size come back exactly, also
+// texts and bytes that outgrow the room left in a block of the buffer or a block itself.
+TEST_F(DbTest, FetchedValuesOfEverySizeComeBackExactly) {
+    Exec("CREATE TABLE T (ID INTEGER, NOTE TEXT, PIC BLOB, QTY REAL, EMPTY TEXT)");
+    const auto text = [](int row, int size) {
+        QString s;
+        for (int i = 0; i < size; ++i) s += i % 5 == 4 ? QChar(0x4E00 + (row + i) % 100) : QChar('a' + (row + i) % 26);
+        return s;
+    };
+    const auto bytes = [](int row, int size) {
+        QByteArray b(size, '\0');
+        for (int i = 0; i < size; ++i) b[i] = static_cast<char>((row * 7 + i) % 256);
+        return b;
+    };
+    std::vector<int> sizes = {0, 1, 3, 4, 7, 8, 9, 16, 17, 100, 70000, 300000, 5};
+    for (int i = 0; i < 300; ++i) sizes.push_back(1000 + i);  // many rows across the buffer's blocks
+    {
+        TKVTransaction tx(*Db);
+        Sqlite::TStatement insert(Db->Handle(), "INSERT INTO T VALUES (?1, ?2, ?3, ?4, NULL)");
+        for (size_t row = 0; row < sizes.size(); ++row) {
+            const int size = sizes[row];
+            insert.Bind(1, TCellValue::OfInt(static_cast<qint64>(row)).View());
+            insert.Bind(2, TCellValue::OfText(text(static_cast<int>(row), size)).View());
+            insert.Bind(3, TCellValue::OfBytes(bytes(static_cast<int>(row), size)).View());
+            insert.Bind(4, TCellValue::OfFloat(size + 0.25).View());
+            insert.Step();
+            insert.Reset();
+        }
+        tx.Commit();
+    }
+    auto q = Open("SELECT * FROM T ORDER BY ID");
+    ASSERT_EQ(q->RecordCount(), static_cast<int>(sizes.size()));
+    for (size_t row = 0; row < sizes.size(); ++row, q->Next()) {
+        const int size = sizes[row];
+        ASSERT_EQ(q->Fields(0)->AsInteger(), static_cast<qint64>(row));
+        ASSERT_EQ(q->Fields(1)->AsString(), text(static_cast<int>(row), size)) << size;
+        ASSERT_EQ(q->Fields(2)->AsBytes(), bytes(static_cast<int>(row), size)) << size;
+        ASSERT_EQ(q->Fields(3)->AsFloat(), size + 0.25);
+        ASSERT_TRUE(q->Fields(4)->IsNull());
+    }
 }
