@@ -106,7 +106,7 @@ TEST(FieldPlacementTest, TheClientEditorPlacesWidensAndMovesTheLinesUp) {
           {"KVDBEdit_CLIENT_PHONE", "63,50,738 tab 9"},
           {"KVDBEdit_CLIENT_RELATION_NAME", "465,70,336 tab 15"},
           {"KVDBComboEdit_CLIENT_EMPLOYEE_NAME", "63,90,135 tab 17"},
-          {"KVDBEdit_CLIENT_ADD", "63,110,738"},
+          {"KVDBEdit_CLIENT_ADD", "63,110,738 tab 21"},
           {"KVDBEdit_TEXT_NOTE", "63,130,738 tab 22"}},
          "1:编号@14 5:乙@34 9:电话@54 15:人@74 17:员工@94 21:地址@114 22:备注@134"},
         {"a find type its step does not expect, a slot outside the range: bound, out of sight, no tab stop",
