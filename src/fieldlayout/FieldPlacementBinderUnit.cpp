@@ -28,7 +28,7 @@ std::vector<TPlacedRow> ReadPlacedRows(TDataSet& LayoutQuery) {
 
 void ApplyPlacementToControls(const TFieldPlacement& P, TComponent* Owner, TDataSource* Source,
                               const QString& LabelPrefix) {
-    std::vector<std::pair<int, TControl*>> raised;
+    std::vector<std::pair<int, TControl*>> ordered, raised;
     for (const auto& [name, place] : P.Editors) {
         auto* control = dynamic_cast<TControl*>(Owner->FindComponent(name));
         if (!control)
@@ -38,13 +38,18 @@ void ApplyPlacementToControls(const TFieldPlacement& P, TComponent* Owner, TData
         else if (auto* button = dynamic_cast<TKVDBComboEdit*>(control))
             Bind(button, place, Source);
         control->SetBounds(place.Left, place.Top, place.Width, control->Height());
-        if (place.TabOrder >= 0)
-            control->SetTabOrder(place.TabOrder);
         control->SetTabStop(place.TabStop);
+        if (place.TabOrder >= 0)
+            ordered.emplace_back(place.TabOrder, control);
         if (place.Raised)
             raised.emplace_back(place.Raised, control);
     }
-    std::sort(raised.begin(), raised.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A tab order moves the control among its siblings: set them from the lowest up.
+    const auto byFirst = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::stable_sort(ordered.begin(), ordered.end(), byFirst);
+    for (const auto& [order, control] : ordered)
+        control->SetTabOrder(order);
+    std::sort(raised.begin(), raised.end(), byFirst);
     for (const auto& [order, control] : raised)
         control->Widget()->raise();
     if (LabelPrefix.isEmpty())
