@@ -6,6 +6,7 @@
 #include "FieldLayoutTableUnit.h"
 #include "FieldPlacementSetsUnit.h"
 #include "KVChildUnit.h"
+#include "KVFunUnit.h"
 #include "MoneyFunUnit.h"
 #include "SelectFieldFormUnit.h"
 
@@ -174,6 +175,10 @@ void TFieldLayoutForm::RunSlotDialog(int Slot) {
         SlotButton(Slot)->SetCaption(dialog->SlotCaption);
         if (!fixed)
             PlacePreviewField(dialog->SlotFieldName, dialog->SlotFindType, Slot, dialog->SlotCaption);
+        // A table that was empty when shown: later clicks read the rows written since, so a slot
+        // confirmed twice keeps one row.
+        if (!HasLayoutRows)
+            HasLayoutRows = SqlNumber(QStringLiteral("SELECT COUNT(*) FROM %1").arg(FKind.TableName)) > 0;
     }
     LayoutChanged = true;
 }

@@ -218,3 +218,14 @@ TEST_F(ClientFieldLayoutFormTest, AChangedLayoutClearsTheGridsSavedColumns) {
         delete grid;
     }
 }
+
+TEST_F(ClientFieldLayoutFormTest, ASlotConfirmedTwiceOnAnEmptyTableKeepsOneRow) {
+    TFieldLayoutForm* d = Open<TSetClientPhoneFieldForm>();
+    EXPECT_FALSE(d->HasLayoutRows);
+    Answer([](TSelectFieldForm* s) { Pick(s, "甲", "1字符字段", 0); });
+    d->SlotButton(3)->Click();
+    Answer([](TSelectFieldForm* s) { Pick(s, "乙", "2字符字段", 0); });
+    d->SlotButton(3)->Click();
+    EXPECT_EQ(Given, "PHONE_TEXT_FIELD1 甲 3 1字符字段");
+    EXPECT_EQ(PhoneRows(), QStringList{"3 PHONE_TEXT_FIELD2 乙 String 50 20 T 否"});
+}
