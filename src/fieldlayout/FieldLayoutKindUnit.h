@@ -1,8 +1,9 @@
 #pragma once
-// The description of one record type's field layout: its layout table, the pool of fields that may
-// be laid out with their storage values, locks and preview editors, the fixed slots, the pool-change
-// rules of the input method and the rows an empty table starts with. The designer, the slot dialog
-// and the table routines are driven by it alone.
+// The description of one record type's field layout: its layout table and record table, the pool of
+// fields that may be laid out with their storage values, locks and preview editors, the fixed slots,
+// the pool-change and slot rules, the rows an empty table starts with, and the designer's shape
+// (window measures, slot buttons, standing editors). The designer, the slot dialog and the table
+// routines are driven by it alone; a new layout adds data only.
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ inline const QString ChooseInputText = QStringLiteral("选择输入");
 // Caption of a slot without a field.
 inline const QString UndefinedSlotText = QStringLiteral("未定义");
 
-// The slot buttons below a designer's grid of 20 slots, and the row of the hidden editors.
+// The slots of a designer's grid (the line buttons come after them), and the Top of hidden editors.
 constexpr int GridSlotCount = 20;
 constexpr int PreviewHiddenTop = 1000;
 
@@ -140,7 +141,8 @@ struct TFieldLayoutKind {
     std::vector<TSlotRestriction> SlotRestrictions;
     // A fixed slot's field may be confirmed there whatever slot its row stands in.
     bool FixedSlotsMayMove = false;
-    // The rows shipped with the table ('' : the table is created empty and its readers fill it).
+    // The rows an empty table starts with: shipped with the table, or with ShipDefaultRows off
+    // written by the first window that reads it (FillEmptyLayoutTable).
     std::vector<TLayoutRow> DefaultRows;
     bool ShipDefaultRows = true;
 
