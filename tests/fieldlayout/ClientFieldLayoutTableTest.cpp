@@ -128,6 +128,8 @@ TEST_F(ClientFieldLayoutTableTest, RefusalsOfBothKindsLeaveTheTablesAsTheyWere) 
 }
 
 TEST_F(ClientFieldLayoutTableTest, FixedSlotsRewriteTheDefaultRowsWithThePoolValues) {
+    Run("DELETE FROM SYS_CLIENT_PHONE_FIELD_TABLE");
+    ASSERT_TRUE(FillEmptyLayoutTable(Phone(), IncomingCallDefaultRows()));
     struct TCase {
         const TFieldLayoutKind* Kind;
         TSlotConfirm Request;
