@@ -1,68 +1,57 @@
 #include "FieldLayoutFormUnit.h"
 
-#include <cmath>
 #include <memory>
 
 #include "DataSetUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "FieldPlacementSetsUnit.h"
 #include "KVChildUnit.h"
+#include "KVFunUnit.h"
 #include "MoneyFunUnit.h"
 #include "SelectFieldFormUnit.h"
 
 namespace {
-constexpr int HiddenTop = 1000;
-constexpr int SlotEditorWidth = 135;
-constexpr int NoteTop = 110;
-constexpr int EditorLeft[4] = {63, 264, 466, 668};
 constexpr int ButtonLeft[4] = {0, 196, 398, 600};
-
-int SlotRow(int slot) { return (slot - 1) / 4; }
-int SlotColumn(int slot) { return (slot - 1) % 4; }
-int SlotTop(int slot) { return 10 + 20 * SlotRow(slot); }
-
-QString PlainName(const QString& field) { return QStringLiteral("DBEdit_") + field; }
-QString ButtonName(const QString& field) { return QStringLiteral("DBComboEdit_") + field; }
-
-// A stored slot number; anything but a whole number is no slot.
-int SlotOf(const QString& text) {
-    const double value = MoneyTextToFloat(text);
-    return value == std::floor(value) && std::abs(value) <= SlotCount ? static_cast<int>(value) : 0;
-}
 }  // namespace
 
-TFieldLayoutForm::TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& Kind, const QString& Name,
-                                   const TFieldLayoutFormLook& Look)
-    : TForm(AOwner), FKind(Kind) {
+TFieldLayoutForm::TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& Kind, const QString& Name)
+    : TForm(AOwner), FKind(Kind), FPreview(PreviewPlacement(Kind)), FPlacement(StartPlacement(FPreview)) {
+    const TFieldLayoutFormLook& look = Kind.Look;
     SetName(Name);
-    SetCaption(Look.Caption);
+    SetCaption(look.Caption);
     SetBorderStyle(TFormBorderStyle::bsSingle);
     SetPosition(TPosition::poScreenCenter);
     QFont font(SimplifiedFontName);
     font.setPixelSize(13);
     SetFont(font);
-    SetClientSize(809, Look.ClientHeight);
+    SetClientSize(809, look.ClientHeight);
 
-    Panel1 = Add<TPanel>(this, "Panel1", this);   Panel1->SetAlign(alTop); Panel1->SetHeight(Look.UpperHeight);
+    Panel1 = Add<TPanel>(this, "Panel1", this);   Panel1->SetAlign(alTop); Panel1->SetHeight(look.UpperHeight);
     Panel2 = Add<TPanel>(this, "Panel2", this);   Panel2->SetAlign(alClient);
     Button_Close = Add<TButton>(this, "Button_Close", Panel2); Button_Close->SetBounds(367, 22, 75, 25);
     Button_Close->SetCaption(QStringLiteral("关闭"));
     Button_Close->SetModalResult(mrCancel);
-    for (int slot = 1; slot <= SlotCount; ++slot) {
+    for (int slot = 1; slot <= Kind.ButtonCount(); ++slot) {
         auto* button = Add<TSpeedButton>(this, QStringLiteral("SpeedButton%1").arg(slot), Panel1);
-        const int column = slot == NoteSlot ? 0 : SlotColumn(slot);
-        button->SetBounds(ButtonLeft[column], slot == NoteSlot ? NoteTop : SlotTop(slot), column == 0 ? 65 : 70, 20);
+        if (slot <= GridSlotCount) {
+            const int column = (slot - 1) % 4;
+            button->SetBounds(ButtonLeft[column], SlotTop(FPreview, slot), column == 0 ? 65 : 70, 20);
+        } else {
+            button->SetBounds(0, Kind.LineButtons.at(static_cast<size_t>(slot - GridSlotCount - 1)).Top, 65, 20);
+        }
         button->SetCaption(UndefinedSlotText);
         button->SetTag(slot);
+        button->SetEnabled(!Kind.ButtonDisabled(slot));
         button->Widget()->setCursor(Qt::PointingHandCursor);
         button->OnClick = Bind(&TFieldLayoutForm::SpeedButtonClick);
         FSlotButtons.push_back(button);
     }
     Label10 = nullptr;
-    if (!Look.Hint.isEmpty()) {
+    if (!look.Hint.isEmpty()) {
         Label10 = Add<TLabel>(this, "Label10", Panel1);
-        Label10->SetLeft(156);
-        Label10->SetTop(136);
-        Label10->SetCaption(Look.Hint);
+        Label10->SetLeft(look.HintLeft);
+        Label10->SetTop(look.HintTop);
+        Label10->SetCaption(look.Hint);
         Label10->SetFontColor(clRed);
     }
     CreatePreviewEditors();
@@ -72,28 +61,53 @@ TFieldLayoutForm::TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& K
 }
 
 void TFieldLayoutForm::CreatePreviewEditors() {
+    for (const TStandingEditor& standing : FKind.StandingEditors) {
+        const TPoolField* field = FKind.FindPoolField(standing.FieldName);
+        auto* edit = Add<TKVDBEdit>(this, FKind.PlainEditorName(*field), Panel1);
+        edit->SetReadOnly(true);
+        edit->SetTabOrder(standing.Button);
+    }
     for (const TPoolField& field : FKind.Pool) {
+        if (FindComponent(FKind.PlainEditorName(field)))
+            continue;
         if (field.HasPreview(pkPlain)) {
-            auto* edit = Add<TKVDBEdit>(this, PlainName(field.FieldName), Panel1);
-            edit->SetBounds(EditorLeft[0], HiddenTop, SlotEditorWidth, 20);
+            auto* edit = Add<TKVDBEdit>(this, FKind.PlainEditorName(field), Panel1);
+            edit->SetReadOnly(true);
+            if (field.FieldType == QLatin1String("Float")) {
+                edit->SetEditType(etFloat);
+                edit->SetMaxLength(12);
+            }
         }
         const bool date = field.HasPreview(pkDate);
         if (field.HasPreview(pkButton) || date) {
-            auto* edit = Add<TKVDBComboEdit>(this, ButtonName(field.FieldName), Panel1);
-            edit->SetBounds(EditorLeft[0], HiddenTop, SlotEditorWidth, 20);
+            auto* edit = Add<TKVDBComboEdit>(this, FKind.ButtonEditorName(field), Panel1);
             if (date)
                 edit->SetEditType(etDate);
             edit->SetEnabled(false);
         }
     }
+    for (const auto& [name, place] : FPlacement.Editors)
+        ApplyEditor(name);
+}
+
+void TFieldLayoutForm::ApplyEditor(const QString& Name) {
+    auto* editor = dynamic_cast<TControl*>(FindComponent(Name));
+    if (!editor)
+        return;
+    const TEditorPlace& place = FPlacement.Editors.at(Name);
+    editor->SetBounds(place.Left, place.Top, place.Width, 20);
+    if (place.TabOrder >= 0)
+        editor->SetTabOrder(place.TabOrder);
 }
 
 TKVDBEdit* TFieldLayoutForm::PlainPreview(const QString& FieldName) const {
-    return dynamic_cast<TKVDBEdit*>(FindComponent(PlainName(FieldName)));
+    const TPoolField* field = FKind.FindPoolField(FieldName);
+    return field ? dynamic_cast<TKVDBEdit*>(FindComponent(FKind.PlainEditorName(*field))) : nullptr;
 }
 
 TKVDBComboEdit* TFieldLayoutForm::ButtonPreview(const QString& FieldName) const {
-    return dynamic_cast<TKVDBComboEdit*>(FindComponent(ButtonName(FieldName)));
+    const TPoolField* field = FKind.FindPoolField(FieldName);
+    return field ? dynamic_cast<TKVDBComboEdit*>(FindComponent(FKind.ButtonEditorName(*field))) : nullptr;
 }
 
 void TFieldLayoutForm::FormShow(TObject*) {
@@ -101,50 +115,43 @@ void TFieldLayoutForm::FormShow(TObject*) {
 }
 
 void TFieldLayoutForm::LoadLayoutPreview() {
-    if (!LayoutQuery || LayoutQuery->IsEmpty())
+    if (!LayoutQuery || LayoutQuery->IsEmpty()) {
+        for (const TFixedSlot& fixed : FKind.FixedSlots)
+            if (fixed.EmptyCaption)
+                SlotButton(fixed.Slot)->SetCaption(fixed.BuiltIn.Caption);
         return;
+    }
     LayoutQuery->First();
     HasLayoutRows = true;
     for (const TFixedSlot& fixed : FKind.FixedSlots)
         if (!fixed.LoadCaption.isEmpty())
             PlacePreviewField(fixed.BuiltIn.FieldName, fixed.BuiltIn.FindType, fixed.Slot, fixed.LoadCaption);
-    for (; !LayoutQuery->Eof(); LayoutQuery->Next())
-        PlacePreviewField(LayoutQuery->FieldByName(QStringLiteral("FIELD_NAME"))->AsString(),
-                          LayoutQuery->FieldByName(QStringLiteral("FIELD_FIND_TYPE"))->AsString(),
-                          SlotOf(LayoutQuery->FieldByName(QStringLiteral("FIELD_ORDER"))->AsString()),
-                          LayoutQuery->FieldByName(QStringLiteral("FIELD_DISPLAY_NAME"))->AsString());
+    for (; !LayoutQuery->Eof(); LayoutQuery->Next()) {
+        const QString fieldName = LayoutQuery->FieldByName(QStringLiteral("FIELD_NAME"))->AsString();
+        const QString caption = LayoutQuery->FieldByName(QStringLiteral("FIELD_DISPLAY_NAME"))->AsString();
+        for (const TStandingEditor& standing : FKind.StandingEditors)
+            if (standing.FieldName == fieldName)
+                SlotButton(standing.Button)->SetCaption(caption);
+        PlacePreviewField(fieldName, LayoutQuery->FieldByName(QStringLiteral("FIELD_FIND_TYPE"))->AsString(),
+                          MoneyTextToFloat(LayoutQuery->FieldByName(QStringLiteral("FIELD_ORDER"))->AsString()),
+                          caption);
+    }
 }
 
-void TFieldLayoutForm::PlacePreviewField(const QString& FieldName, const QString& FindType, int Slot,
+void TFieldLayoutForm::PlacePreviewField(const QString& FieldName, const QString& FindType, double Slot,
                                          const QString& Caption) {
-    const TPoolField* field = FKind.FindPoolField(FieldName);
-    const TPreviewKind kind = field ? field->PreviewFor(FindType) : pkNone;
-    if (kind == pkNone)
+    const TPlaceResult result = PlaceFieldEditor(FPlacement, FPreview, FieldName, FindType, Slot, Caption);
+    if (result.Editor.isEmpty())
         return;
-    TControl* editor = kind == pkPlain ? static_cast<TControl*>(PlainPreview(FieldName)) : ButtonPreview(FieldName);
-    const bool note = FieldName == FKind.NoteField;
-    if (field->HasBothEditors() && (!note || FKind.NoteHidesOther)) {
-        TControl* other = kind == pkPlain ? static_cast<TControl*>(ButtonPreview(FieldName)) : PlainPreview(FieldName);
-        other->SetTop(HiddenTop);
-    }
-    if (note) {
-        if (Slot != NoteSlot && !FKind.NoteAnySlot)
-            return;
-        PlaceEditor(editor, NoteSlot, EditorLeft[0], NoteTop,
-                    kind == pkPlain ? FKind.NotePlainWidth : FKind.NoteButtonWidth);
-        SlotButton(NoteSlot)->SetCaption(Caption);
+    for (const TStepField& field : FPreview.Fields)
+        if (field.FieldName == FieldName && !field.Twin.isEmpty())
+            ApplyEditor(field.Twin);
+    ApplyEditor(result.Editor);
+    if (result.Label == 0)
         return;
-    }
-    if (Slot < 1 || Slot >= NoteSlot)
-        return;
-    PlaceEditor(editor, Slot, EditorLeft[SlotColumn(Slot)], SlotTop(Slot), SlotEditorWidth);
-    SlotButton(Slot)->SetCaption(Caption);
-}
-
-void TFieldLayoutForm::PlaceEditor(TControl* Editor, int TabOrder, int Left, int Top, int Width) {
-    Editor->SetTabOrder(TabOrder);
-    Editor->SetBounds(Left, Top, Width, Editor->Height());
-    Editor->Widget()->raise();
+    if (auto* editor = dynamic_cast<TControl*>(FindComponent(result.Editor)))
+        editor->Widget()->raise();
+    SlotButton(result.Label)->SetCaption(Caption);
 }
 
 void TFieldLayoutForm::SpeedButtonClick(TObject* Sender) {
@@ -155,18 +162,23 @@ void TFieldLayoutForm::RunSlotDialog(int Slot) {
     const auto freeForm = [](TForm* form) { form->Free(); };
     std::unique_ptr<TSelectFieldForm, decltype(freeForm)> dialog(CreateSlotDialog(), freeForm);
     const TSlotInput input = ReadSlotInput(FKind, Slot, HasLayoutRows);
+    const TFixedSlot* fixed = FKind.FixedSlot(Slot);
     dialog->SlotFieldName = input.Entry.FieldName;
     dialog->SlotCaption = input.Entry.Caption;
     dialog->SlotFieldType = input.Entry.FieldType;
     dialog->SlotFieldWidth = input.Entry.FieldWidth;
     dialog->SlotDisplayWidth = input.Entry.DisplayWidth;
     dialog->SlotFindType = input.Entry.FindType;
-    dialog->SlotNumber = QString::number(Slot);
+    dialog->SlotNumber = QString::number(fixed ? fixed->SlotNumber() : Slot);
     dialog->CheckBox1->SetChecked(input.SortKey);
     if (dialog->ShowModal() == mrOk) {
         SlotButton(Slot)->SetCaption(dialog->SlotCaption);
-        if (!FKind.FixedSlot(Slot))
+        if (!fixed)
             PlacePreviewField(dialog->SlotFieldName, dialog->SlotFindType, Slot, dialog->SlotCaption);
+        // A table that was empty when shown: later clicks read the rows written since, so a slot
+        // confirmed twice keeps one row.
+        if (!HasLayoutRows)
+            HasLayoutRows = SqlNumber(QStringLiteral("SELECT COUNT(*) FROM %1").arg(FKind.TableName)) > 0;
     }
     LayoutChanged = true;
 }

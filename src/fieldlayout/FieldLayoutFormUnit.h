@@ -9,24 +9,17 @@
 #include "ButtonsUnit.h"
 #include "ExtCtrlsUnit.h"
 #include "FieldLayoutKindUnit.h"
+#include "FieldPlacementUnit.h"
 #include "FormsUnit.h"
 #include "KVEditUnit.h"
 
 class TDataSet;
 class TSelectFieldForm;
 
-// The window's own measures.
-struct TFieldLayoutFormLook {
-    QString Caption;
-    int ClientHeight = 0;
-    int UpperHeight = 0;
-    QString Hint;  // the red hint line ('' for none)
-};
-
 class TFieldLayoutForm : public TForm {
 public:
-    TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& Kind, const QString& Name,
-                     const TFieldLayoutFormLook& Look);
+    // The window's caption, size and hint, its buttons and preview editors come from the kind.
+    TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& Kind, const QString& Name);
 
     const TFieldLayoutKind& Kind() const { return FKind; }
 
@@ -43,7 +36,8 @@ public:
     TButton* Button_Close;
 
     TSpeedButton* SlotButton(int Slot) const { return FSlotButtons.at(static_cast<size_t>(Slot - 1)); }
-    // The preview editors of a pool field (nullptr where it has none of that kind).
+    // The preview editors of a pool field (nullptr where it has none of that kind); a standing
+    // editor is its field's plain preview.
     TKVDBEdit* PlainPreview(const QString& FieldName) const;
     TKVDBComboEdit* ButtonPreview(const QString& FieldName) const;
 
@@ -51,17 +45,19 @@ public:
     void LoadLayoutPreview();
     // Places the field's editor of that find type in the slot and captions the slot button; a field
     // without an editor of that find type, or a slot it cannot stand in, changes nothing.
-    void PlacePreviewField(const QString& FieldName, const QString& FindType, int Slot, const QString& Caption);
+    void PlacePreviewField(const QString& FieldName, const QString& FindType, double Slot, const QString& Caption);
     // The slot buttons' click: the slot is the button's Tag.
     void SpeedButtonClick(TObject* Sender);
     void Button_CloseClick(TObject* Sender);
 
 private:
     void CreatePreviewEditors();
-    void PlaceEditor(TControl* Editor, int TabOrder, int Left, int Top, int Width);
+    void ApplyEditor(const QString& Name);
     void RunSlotDialog(int Slot);
 
     const TFieldLayoutKind& FKind;
+    const TPlacementParams FPreview;
+    TFieldPlacement FPlacement;
     std::vector<TSpeedButton*> FSlotButtons;
 };
 

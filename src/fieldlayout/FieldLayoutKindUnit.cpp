@@ -1,5 +1,7 @@
 #include "FieldLayoutKindUnit.h"
 
+#include <algorithm>
+
 TPreviewKind TPoolField::PreviewFor(const QString& findType) const {
     if (findType == QLatin1String("T"))
         return PreviewT;
@@ -35,11 +37,31 @@ const TFixedSlot* TFieldLayoutKind::FixedSlot(int slot) const {
     return nullptr;
 }
 
+bool TFieldLayoutKind::IsFixedSlotNumber(const QString& slotNumber) const {
+    for (const TFixedSlot& fixed : FixedSlots)
+        if (slotNumber == QString::number(fixed.SlotNumber()))
+            return true;
+    return false;
+}
+
 QStringList TFieldLayoutKind::PoolLabels() const {
     QStringList labels;
     for (const TPoolField& field : Pool)
-        labels << field.Label;
+        if (field.Listed)
+            labels << field.Label;
     return labels;
+}
+
+bool TFieldLayoutKind::ButtonDisabled(int button) const {
+    return std::find(DisabledButtons.begin(), DisabledButtons.end(), button) != DisabledButtons.end();
+}
+
+QString TFieldLayoutKind::PlainEditorName(const TPoolField& field) const {
+    return PlainPrefix + (field.EditorSuffix.isEmpty() ? field.FieldName : field.EditorSuffix);
+}
+
+QString TFieldLayoutKind::ButtonEditorName(const TPoolField& field) const {
+    return ButtonPrefix + (field.EditorSuffix.isEmpty() ? field.FieldName : field.EditorSuffix);
 }
 
 QString PoolFieldName(const TFieldLayoutKind& Kind, const QString& Label) {
@@ -61,11 +83,23 @@ bool PoolFieldDefaults(const TFieldLayoutKind& Kind, const QString& FieldName, Q
     return true;
 }
 
-int PoolRuleMethod(const TFieldLayoutKind& Kind, const QString& PoolText) {
+const TPoolRule* PoolRuleFor(const TFieldLayoutKind& Kind, const QString& PoolText) {
     for (const TPoolRule& rule : Kind.PoolRules)
         if (rule.Matches(PoolText))
-            return rule.Choose ? 1 : 0;
-    return -1;
+            return &rule;
+    return nullptr;
+}
+
+int PoolRuleMethod(const TFieldLayoutKind& Kind, const QString& PoolText) {
+    const TPoolRule* rule = PoolRuleFor(Kind, PoolText);
+    return rule ? (rule->Choose ? 1 : 0) : -1;
+}
+
+QString SlotRestrictionRefusal(const TFieldLayoutKind& Kind, const QString& PoolText, const QString& SlotNumber) {
+    for (const TSlotRestriction& rule : Kind.SlotRestrictions)
+        if (PoolText == rule.Label && SlotNumber != rule.SlotNumber)
+            return rule.Refusal;
+    return {};
 }
 
 QString StoredFindType(const TPoolField& Field, bool ChooseInput) {

@@ -1,8 +1,9 @@
 #pragma once
-// The description of one record type's field layout: its layout table, the pool of fields that may
-// be laid out with their storage values, locks and preview editors, the fixed slots, the pool-change
-// rules of the input method and the rows an empty table starts with. The designer, the slot dialog
-// and the table routines are driven by it alone.
+// The description of one record type's field layout: its layout table and record table, the pool of
+// fields that may be laid out with their storage values, locks and preview editors, the fixed slots,
+// the pool-change and slot rules, the rows an empty table starts with, and the designer's shape
+// (window measures, slot buttons, standing editors). The designer, the slot dialog and the table
+// routines are driven by it alone; a new layout adds data only.
 
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,9 @@ inline const QString ChooseInputText = QStringLiteral("选择输入");
 // Caption of a slot without a field.
 inline const QString UndefinedSlotText = QStringLiteral("未定义");
 
-constexpr int SlotCount = 21;
-constexpr int NoteSlot = 21;
+// The slots of a designer's grid (the line buttons come after them), and the Top of hidden editors.
+constexpr int GridSlotCount = 20;
+constexpr int PreviewHiddenTop = 1000;
 
 // How the input method is set when the slot dialog opens on a field.
 enum TMethodLock {
@@ -40,6 +42,14 @@ struct TPoolField {
     TPreviewKind PreviewT = pkNone;
     TPreviewKind PreviewDT = pkNone;
     TPreviewKind PreviewD = pkNone;
+    // Recognised when typed into the pool list but not listed there.
+    bool Listed = true;
+    // Shown in the caption edit instead of the slot's caption when the dialog opens on the field.
+    QString ShownCaption = {};
+    // The name part of its preview editors after the kind's prefixes ('' for FieldName).
+    QString EditorSuffix = {};
+    // Placed at the record editor's column Lefts and kept at its own width in the preview.
+    bool EditorLefts = false;
     // The preview editor for a find type (pkNone for another).
     TPreviewKind PreviewFor(const QString& findType) const;
     // Whether one of the find types gets that preview editor.
@@ -61,11 +71,49 @@ struct TLayoutRow {
 };
 
 // A slot that always opens on one field, read by name; its built-in row serves while the table has
-// none. LoadCaption, when set, places the field at loading before the rows are placed.
+// none. LoadCaption, when set, places the field at loading before the rows are placed. Slot is the
+// button; StoredSlot the FIELD_ORDER its dialog writes (0: the button's number).
 struct TFixedSlot {
     int Slot = 0;
     TLayoutRow BuiltIn;
     QString LoadCaption;
+    int StoredSlot = 0;
+    // The button shows the built-in caption while the table has no row at all.
+    bool EmptyCaption = false;
+    int SlotNumber() const { return StoredSlot ? StoredSlot : Slot; }
+};
+
+// A slot button below the grid: its Top.
+struct TLineButton {
+    int Button = 0;
+    int Top = 0;
+};
+
+// A preview editor that stands in its slot from the start and never moves; its button takes the
+// caption of the field's row.
+struct TStandingEditor {
+    QString FieldName;
+    int Button = 0;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+};
+
+// A pool entry accepted in one slot only.
+struct TSlotRestriction {
+    QString Label;
+    QString SlotNumber;
+    QString Refusal;
+};
+
+// The designer window's own measures.
+struct TFieldLayoutFormLook {
+    QString Caption;
+    int ClientHeight = 0;
+    int UpperHeight = 0;
+    QString Hint;  // the red hint line ('' for none)
+    int HintLeft = 156;
+    int HintTop = 136;
 };
 
 // A rule of the pool-change: the first rule that matches the pool list's text sets and locks the
@@ -74,18 +122,48 @@ struct TPoolRule {
     bool WholeText = false;  // the text is one of Texts; otherwise it contains one of them
     QStringList Texts;
     bool Choose = false;  // "选择输入", else "直接输入"
+    QString Caption = {};  // set into the caption edit when not empty
     bool Matches(const QString& text) const;
 };
 
 struct TFieldLayoutKind {
     QString TableName;
     QString LayoutSql;  // the whole layout in slot order, as owners open it
+    // The record table whose columns the pool names, and the fields its owner's query adds to them
+    // (lookups, calculated fields): a pool entry on neither is refused.
+    QString RecordTable;
+    QStringList DisplayFields;
     std::vector<TPoolField> Pool;
+    // The pool list ends with an empty entry, which counts as no choice.
+    bool PoolListEndsEmpty = false;
     std::vector<TFixedSlot> FixedSlots;
     std::vector<TPoolRule> PoolRules;
+    std::vector<TSlotRestriction> SlotRestrictions;
+    // A fixed slot's field may be confirmed there whatever slot its row stands in.
+    bool FixedSlotsMayMove = false;
+    // The rows an empty table starts with: shipped with the table, or with ShipDefaultRows off
+    // written by the first window that reads it (FillEmptyLayoutTable).
     std::vector<TLayoutRow> DefaultRows;
-    // The note field: placed in the note slot only, at the note position with its own widths.
+    bool ShipDefaultRows = true;
+
+    TFieldLayoutFormLook Look;
+    // Slot buttons: the grid's 20 and the buttons of the lines below it.
+    std::vector<TLineButton> LineButtons = {{21, 110}};
+    std::vector<int> DisabledButtons;
+    std::vector<TStandingEditor> StandingEditors;
+    // Preview editor names: prefix + the field's EditorSuffix (or its name).
+    QString PlainPrefix = QStringLiteral("DBEdit_");
+    QString ButtonPrefix = QStringLiteral("DBComboEdit_");
+    // The first grid slot the preview places (the slots before it hold standing editors).
+    int FirstGridSlot = 1;
+    // Preview column Lefts, and the record editor's for the fields that use them.
+    int PreviewLefts[4] = {63, 264, 466, 668};
+    int EditorLefts[4] = {63, 264, 465, 666};
+
+    // The note field: placed on the note line only, at the note position with its own widths.
     QString NoteField;
+    int NoteButton = 21;
+    int NoteTop = 110;
     int NotePlainWidth = 0;
     int NoteButtonWidth = 135;
     // The note row is shown in the note slot whatever slot number it carries.
@@ -96,15 +174,25 @@ struct TFieldLayoutKind {
 
     const TPoolField* FindPoolField(const QString& fieldName) const;
     const TFixedSlot* FixedSlot(int slot) const;
-    QStringList PoolLabels() const;
+    // Whether a slot number (as the dialog holds it) is one a fixed slot writes.
+    bool IsFixedSlotNumber(const QString& slotNumber) const;
+    QStringList PoolLabels() const;  // the listed entries, in order
+    int ButtonCount() const { return GridSlotCount + static_cast<int>(LineButtons.size()); }
+    bool ButtonDisabled(int button) const;
+    QString PlainEditorName(const TPoolField& field) const;
+    QString ButtonEditorName(const TPoolField& field) const;
 };
 
-// FIELD_NAME of a pool label, exact match; empty for any other text.
+// FIELD_NAME of a pool entry (listed or typed-only), exact match; empty for any other text.
 QString PoolFieldName(const TFieldLayoutKind& Kind, const QString& Label);
 // The pool's values of FieldName; False for a name outside the pool.
 bool PoolFieldDefaults(const TFieldLayoutKind& Kind, const QString& FieldName, QString& FieldType, int& Width,
                        int& DisplayWidth, QString& FindType);
+// The first pool-change rule matching a pool list text; nullptr when none does.
+const TPoolRule* PoolRuleFor(const TFieldLayoutKind& Kind, const QString& PoolText);
 // The input method the pool-change rules give a pool list text: 0 direct, 1 choose, -1 no rule.
 int PoolRuleMethod(const TFieldLayoutKind& Kind, const QString& PoolText);
+// The refusal of a pool entry outside its one slot; '' when it may stand in SlotNumber.
+QString SlotRestrictionRefusal(const TFieldLayoutKind& Kind, const QString& PoolText, const QString& SlotNumber);
 // The find type stored for a pool field: "DT" for a text field shown with "选择输入", else the default.
 QString StoredFindType(const TPoolField& Field, bool ChooseInput);

@@ -96,7 +96,8 @@ TSlotResult WriteSlot(const TFieldLayoutKind& Kind, const TSlotConfirm& Request,
     } catch (const std::exception&) {
         return Refused(MsgOpenFailed);
     }
-    if (!row->IsEmpty() &&
+    const bool mayMove = Kind.FixedSlotsMayMove && Kind.IsFixedSlotNumber(Request.SlotNumber);
+    if (!row->IsEmpty() && !mayMove &&
         MoneyTextToFloat(row->FieldByName(QStringLiteral("FIELD_ORDER"))->AsString()) !=
             MoneyTextToFloat(Request.SlotNumber))
         return Refused(QStringLiteral("该字段已被定义为：") +
@@ -157,14 +158,28 @@ QString LayoutRowsInsertSql(const QString& TableName, const std::vector<TLayoutR
 }
 
 void RegisterFieldLayoutTable(const TFieldLayoutKind& Kind) {
-    SchemaCatalogue().Register({Kind.TableName, LayoutTableCreateSql(Kind.TableName),
-                                LayoutRowsInsertSql(Kind.TableName, Kind.DefaultRows), false});
+    SchemaCatalogue().Register(
+        {Kind.TableName, LayoutTableCreateSql(Kind.TableName),
+         Kind.ShipDefaultRows ? LayoutRowsInsertSql(Kind.TableName, Kind.DefaultRows) : QString(), false});
 }
 
 bool FillEmptyLayoutTable(const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>& Rows) {
+    TKVTransaction tx(MainDatabaseName);
     if (SqlNumber(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Kind.TableName)) > 0)
         return false;
-    return ExecSql(MainDatabaseName, LayoutRowsInsertSql(Kind.TableName, Rows));
+    if (!ExecSql(MainDatabaseName, LayoutRowsInsertSql(Kind.TableName, Rows)))
+        return false;
+    tx.Commit();
+    return true;
+}
+
+bool PoolFieldStored(const TFieldLayoutKind& Kind, const QString& FieldName) {
+    if (Kind.RecordTable.isEmpty() || Kind.DisplayFields.contains(FieldName))
+        return true;
+    const QString columns = QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(%1)").arg(QuotedStr(Kind.RecordTable));
+    if (SqlNumber(columns) == 0)
+        return true;
+    return SqlNumber(columns + QStringLiteral(" WHERE name = %1").arg(QuotedStr(FieldName))) > 0;
 }
 
 QString SlotByOrderSql(const TFieldLayoutKind& Kind, int Slot) {
@@ -203,10 +218,13 @@ TSlotResult ConfirmSlot(const TFieldLayoutKind& Kind, const TSlotConfirm& Reques
         return ClearSlot(Kind, Request);
     if (Request.PoolText.trimmed().isEmpty())
         return Refused(MsgNoField, TSlotFocus::PoolList);
-    if (Request.MethodText.isEmpty())
+    if (Request.MethodText.trimmed().isEmpty())
         return Refused(MsgNoMethod, TSlotFocus::InputMethod);
+    const QString restricted = SlotRestrictionRefusal(Kind, Request.PoolText, Request.SlotNumber);
+    if (!restricted.isEmpty())
+        return Refused(restricted, TSlotFocus::PoolList);
     const TPoolField* field = Kind.FindPoolField(PoolFieldName(Kind, Request.PoolText));
-    if (!field)
+    if (!field || !PoolFieldStored(Kind, field->FieldName))
         return Refused(MsgWrongField);
     if (CaptionClashes(Kind, caption, field->FieldName, Request.SlotFieldName) > 0)
         return Refused(MsgCaptionTaken, TSlotFocus::Caption);

@@ -48,12 +48,16 @@ struct TSlotResult {
 QString LayoutTableCreateSql(const QString& TableName);
 // One INSERT statement per row.
 QString LayoutRowsInsertSql(const QString& TableName, const std::vector<TLayoutRow>& Rows);
-// Registers the layout table, shipped with the kind's default rows.
+// Registers the layout table, shipped with the kind's default rows unless the kind's readers fill it.
 void RegisterFieldLayoutTable(const TFieldLayoutKind& Kind);
 
 // Fills the table with Rows when it holds no row at all, all rows or none; True when it wrote them.
 bool FillEmptyLayoutTable(const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>& Rows);
 inline bool FillEmptyLayoutTable(const TFieldLayoutKind& Kind) { return FillEmptyLayoutTable(Kind, Kind.DefaultRows); }
+
+// Whether a pool field is a column of the kind's record table or one of its display fields; a
+// record table not in the database does not count against it.
+bool PoolFieldStored(const TFieldLayoutKind& Kind, const QString& FieldName);
 
 QString SlotByOrderSql(const TFieldLayoutKind& Kind, int Slot);
 QString SlotByNameSql(const TFieldLayoutKind& Kind, const QString& FieldName);

@@ -28,7 +28,10 @@ TSelectFieldForm::TSelectFieldForm(TComponent* AOwner, const TFieldLayoutKind& K
     Button_Close = Add<TButton>(this, "Button_Close", Panel1); Button_Close->SetBounds(187, 13, 75, 25); Button_Close->SetCaption(QStringLiteral("关闭"));
 
     KVComboBox1->SetStyle(TComboBoxStyle::csDropDown);
-    KVComboBox1->Items().SetText(Kind.PoolLabels().join(QLatin1Char('\n')));
+    for (const QString& label : Kind.PoolLabels())
+        KVComboBox1->Items().Add(label);
+    if (Kind.PoolListEndsEmpty)
+        KVComboBox1->Items().Add(QString());
     KVComboBox2->SetStyle(TComboBoxStyle::csDropDownList);
     KVComboBox2->Items().SetText(DirectInputText + QLatin1Char('\n') + ChooseInputText);
     CheckBox1->SetVisible(Kind.SortKeyVisible);
@@ -49,10 +52,12 @@ void TSelectFieldForm::FormCreate(TObject*) {
 }
 
 void TSelectFieldForm::FormShow(TObject*) {
-    KVEdit1->SetText(SlotCaption);
     const bool choose = SlotFindType == QLatin1String("DT") || SlotFindType == QLatin1String("D");
     KVComboBox2->SetItemIndex(choose ? 1 : 0);
     const TPoolField* field = FKind.FindPoolField(SlotFieldName);
+    if (field && !field->Listed)
+        field = nullptr;
+    KVEdit1->SetText(field && !field->ShownCaption.isEmpty() ? field->ShownCaption : SlotCaption);
     KVComboBox1->SetText(field ? field->Label : QString());
     KVComboBox1->SetEnabled(!(field && field->PoolLocked));
     const TMethodLock lock = field ? field->MethodLock : mlFree;
@@ -63,10 +68,13 @@ void TSelectFieldForm::FormShow(TObject*) {
 }
 
 void TSelectFieldForm::KVComboBox1Change(TObject*) {
-    const int method = PoolRuleMethod(FKind, KVComboBox1->Text());
-    if (method >= 0)
-        KVComboBox2->SetItemIndex(method);
-    KVComboBox2->SetEnabled(method < 0);
+    const TPoolRule* rule = PoolRuleFor(FKind, KVComboBox1->Text());
+    if (rule) {
+        KVComboBox2->SetItemIndex(rule->Choose ? 1 : 0);
+        if (!rule->Caption.isEmpty())
+            KVEdit1->SetText(rule->Caption);
+    }
+    KVComboBox2->SetEnabled(!rule);
 }
 
 void TSelectFieldForm::Button_okClick(TObject*) {

@@ -27,6 +27,13 @@ TFieldLayoutKind MakeSellMaster() {
     TFieldLayoutKind k;
     k.TableName = QStringLiteral("SYS_SELL_MASTER_FIELD_TABLE");
     k.LayoutSql = QStringLiteral("SELECT  *  FROM  SYS_SELL_MASTER_FIELD_TABLE  ORDER BY FIELD_ORDER");
+    k.RecordTable = QStringLiteral("KV_SELL_MASTER_TABLE");
+    k.DisplayFields = {QStringLiteral("CLIENT_REGION_NAME"),       QStringLiteral("NBILL_SELL_COST_MONEY"),
+                       QStringLiteral("NBILL_SELL_MONEY"),         QStringLiteral("NBILL_SELL_KICKBACK_MONEY"),
+                       QStringLiteral("NBILL_SELL_SHOULD_MONEY"),  QStringLiteral("NBILL_SELL_PAY_MONEY"),
+                       QStringLiteral("NBILL_SELL_OWE_MONEY"),     QStringLiteral("NBILL_SELL_PAPER_NUMBER")};
+    k.Look = {QStringLiteral("送水单据表头字段设置窗口"), 229, 159,
+              QStringLiteral("字符字段5、字符字段6、备注字段 可以输入160英文字符,其他字符字段可以输入50个英文字符")};
     k.Pool = {
         {QStringLiteral("单据编号字段"), QStringLiteral("BILL_ID"), S, 20, 13, T, true, mlDirect, pkPlain, pkNone, pkNone},
         DateField(QStringLiteral("单据日期字段"), QStringLiteral("BILL_DATE"), mlChoose, true),
@@ -93,6 +100,11 @@ TFieldLayoutKind MakeSellDetail() {
     TFieldLayoutKind k;
     k.TableName = QStringLiteral("SYS_SELL_DETAIL_FIELD_TABLE");
     k.LayoutSql = QStringLiteral("SELECT  *  FROM  SYS_SELL_DETAIL_FIELD_TABLE   ORDER BY FIELD_ORDER");
+    k.RecordTable = QStringLiteral("KV_SELL_DETAIL_TABLE");
+    k.DisplayFields = {QStringLiteral("NDETAIL_SELL_NUMBER"), QStringLiteral("NDETAIL_SELL_MONEY"),
+                       QStringLiteral("NDETAIL_SELL_KICKBACK_MONEY"), QStringLiteral("NDETAIL_SELL_SHOULD_MONEY"),
+                       QStringLiteral("NDETAIL_SELL_PAPER_NUMBER")};
+    k.Look = {QStringLiteral("送水明细资料字段设置窗口"), 214, 144, QString()};
     k.Pool = {
         NumberField(QStringLiteral("排列序号字段"), QStringLiteral("DETAIL_RECORD_ID"), 5, mlDirect),
         {QStringLiteral("产品编号字段"), QStringLiteral("ENDPRODUCT_ID"), S, 50, 20, DT, false, mlChoose, pkButton, pkButton, pkNone},

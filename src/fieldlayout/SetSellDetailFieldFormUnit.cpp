@@ -5,8 +5,7 @@
 #include "SellFieldLayoutUnit.h"
 
 TSetSellDetailFieldForm::TSetSellDetailFieldForm(TComponent* AOwner)
-    : TFieldLayoutForm(AOwner, SellDetailFieldLayout(), QStringLiteral("SetSellDetailFieldForm"),
-                       {QStringLiteral("送水明细资料字段设置窗口"), 214, 144, QString()}) {
+    : TFieldLayoutForm(AOwner, SellDetailFieldLayout(), QStringLiteral("SetSellDetailFieldForm")) {
     CreateSlotDialog = [] { return CreateForm<TSelectSellDetailFieldForm>(nullptr); };
 }
 

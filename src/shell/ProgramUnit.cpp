@@ -5,6 +5,8 @@
 #include "ApplicationUnit.h"
 #include "CallerIdSchemaUnit.h"
 #include "CallerIdWindowsUnit.h"
+#include "ClientFieldLayoutUnit.h"
+#include "ClientPhoneFieldLayoutUnit.h"
 #include "ClientsSchemaUnit.h"
 #include "ClientsWindowsUnit.h"
 #include "DBErrorsUnit.h"
@@ -43,6 +45,8 @@ void RegisterAllSchemas() {
     RegisterDataSchema();
     RegisterSellFieldLayoutSchema();
     RegisterEmployeeFieldLayoutSchema();
+    RegisterClientFieldLayoutSchema();
+    RegisterClientPhoneFieldLayoutSchema();
     RegisterClientsSchema();
     RegisterProductsSchema();
     RegisterDeliverySchema();

@@ -1,9 +1,15 @@
 #pragma once
-// A fresh main database with the delivery-bill layout tables (shipped with their default rows) and
-// the grid layout tables, a recording message presenter, and readers of the layout tables.
+// A fresh main database with the delivery-bill layout tables (shipped with their default rows), the
+// client and call-record layout tables (empty), the record tables their pools name and the grid
+// layout tables, a recording message presenter, and readers of the layout tables.
 
 #include <QStringList>
 
+#include "CallerIdSchemaUnit.h"
+#include "ClientFieldLayoutUnit.h"
+#include "ClientPhoneFieldLayoutUnit.h"
+#include "ClientsSchemaUnit.h"
+#include "DeliverySchemaUnit.h"
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "MainDatabaseFixture.h"
@@ -17,6 +23,11 @@ protected:
         MainDatabaseFixture::SetUp();
         RegisterGridLayoutSchema();
         RegisterSellFieldLayoutSchema();
+        RegisterClientFieldLayoutSchema();
+        RegisterClientPhoneFieldLayoutSchema();
+        RegisterClientsSchema();
+        RegisterCallerIdSchema();
+        RegisterDeliverySchema();
     }
 
     // The rows of a layout table in slot order, "ORDER NAME CAPTION TYPE WIDTH DISPLAY FIND SORT".
@@ -37,6 +48,8 @@ protected:
     }
     static QStringList MasterRows() { return Rows(QStringLiteral("SYS_SELL_MASTER_FIELD_TABLE")); }
     static QStringList DetailRows() { return Rows(QStringLiteral("SYS_SELL_DETAIL_FIELD_TABLE")); }
+    static QStringList ClientRows() { return Rows(QStringLiteral("SYS_CLIENT_FIELD_TABLE")); }
+    static QStringList PhoneRows() { return Rows(QStringLiteral("SYS_CLIENT_PHONE_FIELD_TABLE")); }
     static void Run(const QString& sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, sql)) << sql.toStdString(); }
 
     RecordingPresenter Presenter;

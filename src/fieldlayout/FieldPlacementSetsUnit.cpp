@@ -1,0 +1,128 @@
+#include "FieldPlacementSetsUnit.h"
+
+#include "ClientFieldLayoutUnit.h"
+#include "ClientPhoneFieldLayoutUnit.h"
+
+namespace {
+TPlaceStep StepOf(const QString& findType, const QString& fieldType) {
+    if (findType == QLatin1String("D"))
+        return psDate;
+    if (findType == QLatin1String("DT"))
+        return psChoice;
+    return fieldType == QLatin1String("Float") ? psNumber : psText;
+}
+
+bool Standing(const TFieldLayoutKind& kind, const QString& fieldName) {
+    for (const TStandingEditor& s : kind.StandingEditors)
+        if (s.FieldName == fieldName)
+            return true;
+    return false;
+}
+
+TStepField Step(TPlaceStep step, const QString& field, const QString& editor, const QString& twin = {},
+                bool records = false) {
+    TStepField f;
+    f.Step = step;
+    f.FieldName = field;
+    f.Editor = editor;
+    f.Twin = twin;
+    f.Records = records;
+    return f;
+}
+
+TPlacementParams MakeClientEditor() {
+    TPlacementParams p;
+    p.FirstSlot = 3;
+    p.FixedColumns = {
+        {QStringLiteral("CLIENT_ID"), QStringLiteral("KVDBEdit41"), 1, 1, 63, 10},
+        {QStringLiteral("CLIENT_NAME"), QStringLiteral("KVDBEdit5"), 2, 2, 264, 10, 0, 2},
+        {QStringLiteral("CLIENT_ADD"), QStringLiteral("KVDBEdit_CLIENT_ADD"), 21, 21, 63, 110, 738},
+        {QStringLiteral("CLIENT_TEXT_NOTE"), QStringLiteral("KVDBEdit_TEXT_NOTE"), 22, 22, 63, 130, 738},
+    };
+    p.Address = {QStringLiteral("CLIENT_ADD"), 21, 110, 114, 63, 21};
+    p.Note = {QStringLiteral("CLIENT_TEXT_NOTE"), 22, 130, 134, 63, 22};
+    for (int n = 1; n <= 3; ++n)
+        p.Fields.push_back(Step(psDate, QStringLiteral("CLIENT_DATE_FIELD%1").arg(n),
+                                QStringLiteral("KVDBComboEdit_DATE_FIELD%1").arg(n)));
+    for (int n = 1; n <= 6; ++n) {
+        const QString field = QStringLiteral("CLIENT_TEXT_FIELD%1").arg(n);
+        p.Fields.push_back(Step(psChoice, field, QStringLiteral("KVDBComboEdit_") + field,
+                                QStringLiteral("KVDBEdit_") + field, true));
+    }
+    p.Fields.push_back(Step(psChoice, QStringLiteral("CLIENT_EMPLOYEE_NAME"),
+                            QStringLiteral("KVDBComboEdit_CLIENT_EMPLOYEE_NAME")));
+    for (int n = 1; n <= 6; ++n) {
+        const QString field = QStringLiteral("CLIENT_TEXT_FIELD%1").arg(n);
+        p.Fields.push_back(
+            Step(psText, field, QStringLiteral("KVDBEdit_") + field, QStringLiteral("KVDBComboEdit_") + field, true));
+    }
+    for (const char* field : {"CLIENT_RELATION_NAME", "CLIENT_PHONE"})
+        p.Fields.push_back(Step(psText, QLatin1String(field), QStringLiteral("KVDBEdit_") + QLatin1String(field), {}, true));
+    TStepField note = Step(psText, QStringLiteral("CLIENT_TEXT_NOTE"), QStringLiteral("KVDBEdit_TEXT_NOTE"));
+    note.NoteLine = true;
+    note.Width = 738;
+    p.Fields.push_back(note);
+    for (int n = 1; n <= 3; ++n)
+        p.Fields.push_back(Step(psNumber, QStringLiteral("CLIENT_NUMBER_FIELD%1").arg(n),
+                                QStringLiteral("KVDBEdit_NUMBER_FIELD%1").arg(n)));
+    return p;
+}
+}  // namespace
+
+TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind) {
+    TPlacementParams p;
+    p.FirstSlot = Kind.FirstGridSlot;
+    p.LastSlot = GridSlotCount;
+    std::copy(std::begin(Kind.PreviewLefts), std::end(Kind.PreviewLefts), p.Lefts);
+    std::copy(std::begin(Kind.EditorLefts), std::end(Kind.EditorLefts), p.AltLefts);
+    p.HiddenTop = PreviewHiddenTop;
+    p.LabelCount = Kind.ButtonCount();
+    p.KeepSlotEditors = false;
+    p.Tidy = false;
+    for (const TStandingEditor& s : Kind.StandingEditors) {
+        const TPoolField* field = Kind.FindPoolField(s.FieldName);
+        p.FixedColumns.push_back({s.FieldName, field ? Kind.PlainEditorName(*field) : QString(), s.Button, s.Button,
+                                  s.Left, s.Top, s.Width});
+    }
+    if (!Kind.NoteField.isEmpty())
+        p.Note = {Kind.NoteField, Kind.NoteButton, Kind.NoteTop, Kind.NoteTop, 63, Kind.NoteButton};
+    for (const TPoolField& field : Kind.Pool) {
+        if (Standing(Kind, field.FieldName))
+            continue;
+        const bool note = field.FieldName == Kind.NoteField;
+        const bool twins = field.HasBothEditors() && (!note || Kind.NoteHidesOther);
+        for (const char* find : {"T", "DT", "D"}) {
+            const TPreviewKind preview = field.PreviewFor(QLatin1String(find));
+            if (preview == pkNone)
+                continue;
+            const bool plain = preview == pkPlain;
+            TStepField f = Step(StepOf(QLatin1String(find), field.FieldType), field.FieldName,
+                                plain ? Kind.PlainEditorName(field) : Kind.ButtonEditorName(field));
+            if (twins)
+                f.Twin = plain ? Kind.ButtonEditorName(field) : Kind.PlainEditorName(field);
+            f.OwnLefts = field.EditorLefts;
+            if (note) {
+                f.NoteLine = true;
+                f.OnlySlot = Kind.NoteAnySlot ? 0 : Kind.NoteButton;
+                f.Width = plain ? Kind.NotePlainWidth : Kind.NoteButtonWidth;
+            }
+            p.Fields.push_back(f);
+        }
+    }
+    return p;
+}
+
+const TPlacementParams& ClientEditorPlacement() {
+    static const TPlacementParams params = MakeClientEditor();
+    return params;
+}
+
+const TPlacementParams& ClientPreviewPlacement() {
+    static const TPlacementParams params = PreviewPlacement(ClientFieldLayout());
+    return params;
+}
+
+const TPlacementParams& ClientPhonePreviewPlacement() {
+    static const TPlacementParams params = PreviewPlacement(ClientPhoneFieldLayout());
+    return params;
+}
