@@ -11,9 +11,9 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <array>
-#include <iconv.h>
 #include <memory>
 
+#include "GbkTextUnit.h"
 #include "KVFunUnit.h"
 #include "ShellApiUnit.h"
 
@@ -24,69 +24,6 @@ const QByteArray VolumeBreakPrefix("NEXT:DISK");
 // Longer names cannot come from a backup: a stored name is one path.
 constexpr int MaxNameLength = 4096;
 const QString RecursiveSwitch = QStringLiteral(" /s");
-
-// ---- texts in the ANSI code page ----
-
-class TAnsiConverter {
-public:
-    TAnsiConverter(const char* to, const char* from) : FHandle(iconv_open(to, from)) {}
-    ~TAnsiConverter() {
-        if (Valid())
-            iconv_close(FHandle);
-    }
-    bool Valid() const { return FHandle != reinterpret_cast<iconv_t>(-1); }
-    // Converts all of in; with Substitute, an input unit (UnitSize bytes) without a code becomes '?'.
-    bool Convert(QByteArray in, QByteArray& out, bool Substitute, int UnitSize) {
-        out.clear();
-        if (!Valid())
-            return false;
-        iconv(FHandle, nullptr, nullptr, nullptr, nullptr);
-        char* inPtr = in.data();
-        size_t inLeft = static_cast<size_t>(in.size());
-        std::array<char, 4096> buffer{};
-        while (inLeft > 0) {
-            char* outPtr = buffer.data();
-            size_t outLeft = buffer.size();
-            const size_t rc = iconv(FHandle, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer.data(), static_cast<qsizetype>(buffer.size() - outLeft));
-            if (rc != static_cast<size_t>(-1))
-                continue;
-            if (errno == E2BIG)
-                continue;
-            if (!Substitute || inLeft < static_cast<size_t>(UnitSize))
-                return false;
-            out.append('?');
-            inPtr += UnitSize;
-            inLeft -= static_cast<size_t>(UnitSize);
-        }
-        return true;
-    }
-
-private:
-    iconv_t FHandle;
-};
-
-QByteArray ToAnsi(const QString& text) {
-    thread_local TAnsiConverter encoder("CP936", "UTF-32LE");
-    const QList<uint> ucs4 = text.toUcs4();
-    QByteArray in(reinterpret_cast<const char*>(ucs4.constData()), ucs4.size() * 4);
-    if (Q_BYTE_ORDER == Q_BIG_ENDIAN)
-        for (qsizetype i = 0; i < ucs4.size(); ++i)
-            qToLittleEndian<quint32>(ucs4[i], in.data() + i * 4);
-    QByteArray out;
-    if (!encoder.Convert(in, out, true, 4))
-        return text.toLatin1();
-    return out;
-}
-
-bool FromAnsi(const QByteArray& bytes, QString& text) {
-    thread_local TAnsiConverter decoder("UTF-8", "CP936");
-    QByteArray out;
-    if (!decoder.Convert(bytes, out, false, 1))
-        return false;
-    text = QString::fromUtf8(out);
-    return true;
-}
 
 // ---- names and paths ----
 
@@ -472,7 +409,7 @@ void TKVBackupFile::WriteSegment(TWriter& Out, QFile& Source) {
 
 void TKVBackupFile::WriteEntry(TWriter& Out, const TListedFile& File) {
     FCurrentFile = File.Path;
-    Out.Text(ToAnsi(File.Stored));
+    Out.Text(ToGbk(File.Stored));
     QFile source(File.Path);
     if (!source.open(QIODevice::ReadOnly)) {
         Fail(beReadFile);
@@ -528,7 +465,7 @@ bool TKVBackupFile::Backup(const QString& SourcePath, const QString& ArchiveFile
         FTotalBytes += probe.size();
         files.push_back({path, stored});
         if (SaveFileID)
-            listText += ToAnsi(stored) + '\t' +
+            listText += ToGbk(stored) + '\t' +
                         QByteArray::number(DosDateTimeOf(probe.fileTime(QFileDevice::FileModificationTime).toLocalTime())) +
                         '=' + QByteArray::number(probe.size()) + "\r\n";
     }
@@ -558,7 +495,7 @@ bool TKVBackupFile::Backup(const QString& SourcePath, const QString& ArchiveFile
     if (FContinue) {
         TWriter out(*device);
         try {
-            out.Text(ToAnsi(BackupTitle));
+            out.Text(ToGbk(BackupTitle));
             out.Int32(static_cast<qint32>(qMin<qint64>(FTotalBytes, INT32_MAX)));
             out.Int32(listedCount);
         } catch (const TWriteFailure&) {
@@ -797,7 +734,7 @@ bool TKVBackupFile::Restore(const QString& ArchiveFile, const QString& Destinati
             continue;
         }
         QString name;
-        if (!FromAnsi(raw, name))
+        if (!FromGbk(raw, name))
             ThrowInvalidArchive();
         if (!ReadEntry(in, name, destination, entry))
             break;

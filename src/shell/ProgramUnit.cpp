@@ -22,6 +22,7 @@
 #include "ProductsWindowsUnit.h"
 #include "PurchasingSchemaUnit.h"
 #include "PurchasingWindowsUnit.h"
+#include "ReportsSchemaUnit.h"
 #include "RightsSchemaUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "SessionUnit.h"
@@ -48,6 +49,7 @@ void RegisterAllSchemas() {
     RegisterGridLayoutSchema();
     RegisterRightsSchema();
     RegisterValueListSchema();
+    RegisterReportsSchema();
     RegisterShellSchema();
 }
 

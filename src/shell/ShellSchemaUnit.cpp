@@ -15,12 +15,6 @@ const char* const UserSql =
     " CREATE_NAME VARCHAR(20), CREATE_DATE DATE,"
     " EDIT_NAME VARCHAR(20), EDIT_DATE DATE)";
 
-const char* const PrintNameSql =
-    "CREATE TABLE SYS_PRINT_NAME_TABLE ("
-    " PRINT_ID VARCHAR(16) NOT NULL PRIMARY KEY,"
-    " PRINT_INDEX VARCHAR(30),"
-    " PRINT_NAME VARCHAR(30),"
-    " PRINT_TYPE VARCHAR(2))";
 
 void Add(const char* name, const char* sql) {
     TTableSchema schema;
@@ -33,5 +27,4 @@ void Add(const char* name, const char* sql) {
 
 void RegisterShellSchema() {
     Add("SYS_USER_TABLE", UserSql);
-    Add("SYS_PRINT_NAME_TABLE", PrintNameSql);
 }

@@ -1,5 +1,6 @@
 #include "UserFormUnit.h"
 
+#include "KVExcelUnit.h"
 #include "KVFindSimpleFormUnit.h"
 #include "KVFunUnit.h"
 #include "OpenQueryCountUnit.h"
@@ -406,10 +407,10 @@ void TUserForm::button_printClick(TObject*) {
 
 void TUserForm::RepUserPreview(TQuickRep* Sender) {
     auto* form = new TPrevForm(this);
-    form->ExcelNumbered = 1;
+    form->ExcelNumbered = true;
     form->Button_Excel->SetVisible(true);
-    form->KVExcel.DataSet = Query;
-    form->KVExcel.ReportName = Sender->ReportTitle;
+    form->KVExcel->DataSet = Query;
+    form->KVExcel->ReportName = Sender->ReportTitle;
     form->ExcelFields = {{QStringLiteral("USE_ID"), QStringLiteral("用户编号")},
                          {QStringLiteral("USE_NAME"), QStringLiteral("用户姓名")},
                          {QStringLiteral("STOP_RIGHT"), QStringLiteral("用户状态")},

@@ -3,7 +3,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "ExcelApplicationUnit.h"
 #include "KVChildUnit.h"
+#include "KVExcelUnit.h"
 #include "KVFindSimpleFormUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "ModalDriver.h"
@@ -15,6 +17,7 @@
 #include "UserFormUnit.h"
 #include "UserRulesUnit.h"
 #include "VclTestSupport.h"
+#include "WorkbookReaderUnit.h"
 
 // ---- rules without a window -------------------------------------------------------------------
 
@@ -355,7 +358,7 @@ TEST_F(UsersTest, UserListPrintsToPdfWithTheFooterTexts) {
     EXPECT_EQ(preview->Caption(), "打印预览窗口");
     EXPECT_TRUE(preview->Button_Excel->isVisibleTo(preview));
     EXPECT_EQ(preview->ExcelNumbered, 1);
-    EXPECT_EQ(preview->KVExcel.ReportName, "用户列表");
+    EXPECT_EQ(preview->KVExcel->ReportName, "用户列表");
     ASSERT_EQ(preview->ExcelFields.size(), 5u);
     EXPECT_EQ(preview->ExcelFields[4].Caption, "建档日期");
     const int pages = Form->RepUser->PageCount();
@@ -365,8 +368,20 @@ TEST_F(UsersTest, UserListPrintsToPdfWithTheFooterTexts) {
     Click(preview->sbtnNext);
     EXPECT_EQ(preview->sbarPrint->SimpleText(), "总共2页, 第2页");
     Boxes.Clear();
+    QStringList opened;
+    const TWorkbookOpener previous = SetWorkbookOpener([&](const QString& file) {
+        opened << file;
+        return true;
+    });
     Click(preview->Button_Excel);
-    EXPECT_EQ(Boxes.Shown.size(), 1u) << "the export says it is not available";
+    SetWorkbookOpener(previous);
+    EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.LastText().toStdString();
+    ASSERT_EQ(opened.size(), 1) << "the workbook of the users opens in the spreadsheet program";
+    const auto sheet = ReadWorkbook(opened[0]);
+    EXPECT_EQ(sheet->RecordCount(), Form->Query->RecordCount());
+    EXPECT_EQ(sheet->Fields(0)->FieldName(), "序号");
+    EXPECT_EQ(sheet->Fields(5)->FieldName(), "建档日期");
+    QFile::remove(opened[0]);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("users.pdf");

@@ -7,22 +7,28 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "QuickRptUnit.h"
 
-TQRPreview::TQRPreview(QWidget* parent) : QWidget(parent) {
+namespace {
+// The grey border around the page.
+constexpr int PageMargin = 8;
+}  // namespace
+
+TQRPreview::TQRPreview(QWidget* parent) : QAbstractScrollArea(parent) {
     setMinimumSize(300, 400);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
+    viewport()->setAutoFillBackground(true);
+    QPalette pal = viewport()->palette();
     pal.setColor(QPalette::Window, Qt::gray);
-    setPalette(pal);
+    viewport()->setPalette(pal);
 }
 
 void TQRPreview::SetReport(TQuickRep* report) {
     FReport = report;
     FPage = 0;
-    update();
+    ZoomChanged();
     if (OnPageChanged)
         OnPageChanged();
 }
@@ -36,21 +42,70 @@ void TQRPreview::SetPageNumber(int page) {
     if (index == FPage)
         return;
     FPage = index;
-    update();
+    viewport()->update();
     if (OnPageChanged)
         OnPageChanged();
+}
+
+int TQRPreview::Zoom() const {
+    return FFit ? FitZoom() : FZoom;
+}
+
+void TQRPreview::SetZoom(int percent) {
+    FFit = false;
+    FZoom = std::clamp(percent, MinZoom, MaxZoom);
+    ZoomChanged();
+}
+
+void TQRPreview::ZoomToFit() {
+    FFit = true;
+    ZoomChanged();
+}
+
+QSizeF TQRPreview::PaperSize() const {
+    return FReport ? FReport->PaperSize() : QSizeF(TQRPage().PaperWidth, TQRPage().PaperHeight);
+}
+
+int TQRPreview::FitZoom() const {
+    const QSizeF paper = PaperSize();
+    const QSize view = maximumViewportSize() - QSize(2 * PageMargin, 2 * PageMargin);
+    if (paper.width() <= 0 || paper.height() <= 0 || view.width() <= 0 || view.height() <= 0)
+        return MinZoom;
+    const double scale = std::min(view.width() / paper.width(), view.height() / paper.height());
+    return std::clamp(static_cast<int>(scale * 100), MinZoom, MaxZoom);
+}
+
+QSize TQRPreview::PageSize() const {
+    return (PaperSize() * (Zoom() / 100.0)).toSize();
+}
+
+void TQRPreview::ZoomChanged() {
+    const QSize page = PageSize() + QSize(2 * PageMargin, 2 * PageMargin);
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, page.width() - view.width()));
+    verticalScrollBar()->setRange(0, std::max(0, page.height() - view.height()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setPageStep(view.height());
+    viewport()->update();
+}
+
+void TQRPreview::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    ZoomChanged();
 }
 
 void TQRPreview::paintEvent(QPaintEvent*) {
     if (!FReport || FPage >= FReport->PageCount())
         return;
-    QPainter painter(this);
-    const QSizeF paper = FReport->PaperSize();
-    const QRectF area = QRectF(rect()).adjusted(8, 8, -8, -8);
-    const double scale = std::min(area.width() / paper.width(), area.height() / paper.height());
-    const QSizeF size = paper * scale;
-    const QRectF target(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2, size.width(),
-                        size.height());
+    QPainter painter(viewport());
+    const QSize page = PageSize();
+    const QSize view = viewport()->size();
+    // A page smaller than the view stands in its middle; a larger one scrolls.
+    const int x = page.width() + 2 * PageMargin <= view.width() ? (view.width() - page.width()) / 2
+                                                                : PageMargin - horizontalScrollBar()->value();
+    const int y = page.height() + 2 * PageMargin <= view.height() ? (view.height() - page.height()) / 2
+                                                                  : PageMargin - verticalScrollBar()->value();
+    const QRectF target(x, y, page.width(), page.height());
     painter.fillRect(target, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -89,5 +144,6 @@ void ShowReportPreview(TQuickRep& report) {
         pageText->setText(QStringLiteral("第 %1 页 / 共 %2 页").arg(preview->PageNumber()).arg(preview->PageCount()));
     };
     preview->SetReport(&report);
+    preview->ZoomToFit();
     dialog.exec();
 }

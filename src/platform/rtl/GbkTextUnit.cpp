@@ -1,47 +1,104 @@
 #include "GbkTextUnit.h"
 
 #include <QList>
+#include <QtEndian>
+#include <array>
+#include <cerrno>
 #include <iconv.h>
 
-#include <array>
-
 namespace {
-class GbkEncoder {
+class TIconv {
 public:
-    GbkEncoder() : FHandle(iconv_open("GBK", "UTF-32LE")) {}
-    ~GbkEncoder() {
-        if (FHandle != reinterpret_cast<iconv_t>(-1))
+    TIconv(const char* to, const char* from) : FHandle(iconv_open(to, from)) {}
+    ~TIconv() {
+        if (Valid())
             iconv_close(FHandle);
     }
-    // Bytes of one code point in GBK; 1 when GBK has no code for it.
-    int Length(char32_t cp) {
-        if (cp < 0x80)
-            return 1;
-        if (FHandle == reinterpret_cast<iconv_t>(-1))
-            return 2;
-        std::array<char, 4> in{};
-        for (int i = 0; i < 4; ++i)
-            in[static_cast<size_t>(i)] = static_cast<char>((cp >> (8 * i)) & 0xFF);
-        std::array<char, 8> out{};
-        char* inPtr = in.data();
-        char* outPtr = out.data();
-        size_t inLeft = in.size();
-        size_t outLeft = out.size();
+    TIconv(const TIconv&) = delete;
+    TIconv& operator=(const TIconv&) = delete;
+    bool Valid() const { return FHandle != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts all of in; with Substitute, an input unit (UnitSize bytes) without a code becomes '?'.
+    bool Convert(QByteArray in, QByteArray& out, bool Substitute, int UnitSize) {
+        out.clear();
+        if (!Valid())
+            return false;
         iconv(FHandle, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(FHandle, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
-            return 1;
-        return static_cast<int>(out.size() - outLeft);
+        char* inPtr = in.data();
+        size_t inLeft = static_cast<size_t>(in.size());
+        std::array<char, 4096> buffer{};
+        while (inLeft > 0) {
+            char* outPtr = buffer.data();
+            size_t outLeft = buffer.size();
+            const size_t rc = iconv(FHandle, &inPtr, &inLeft, &outPtr, &outLeft);
+            out.append(buffer.data(), static_cast<qsizetype>(buffer.size() - outLeft));
+            if (rc != static_cast<size_t>(-1) || errno == E2BIG)
+                continue;
+            if (!Substitute || inLeft < static_cast<size_t>(UnitSize))
+                return false;
+            out.append('?');
+            inPtr += UnitSize;
+            inLeft -= static_cast<size_t>(UnitSize);
+        }
+        return true;
     }
 
 private:
     iconv_t FHandle;
 };
+
+QByteArray Utf32Le(const QString& text) {
+    const QList<uint> ucs4 = text.toUcs4();
+    QByteArray in(ucs4.size() * 4, Qt::Uninitialized);
+    for (qsizetype i = 0; i < ucs4.size(); ++i)
+        qToLittleEndian<quint32>(ucs4[i], in.data() + i * 4);
+    return in;
+}
+
+bool IsAscii(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+bool IsAscii(const QByteArray& bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
 }  // namespace
 
 int GbkByteLength(const QString& text) {
-    thread_local GbkEncoder encoder;
-    int total = 0;
-    for (char32_t cp : text.toUcs4())
-        total += encoder.Length(cp);
-    return total;
+    if (IsAscii(text))
+        return static_cast<int>(text.size());
+    return static_cast<int>(ToGbk(text).size());
+}
+
+QByteArray ToGbk(const QString& text) {
+    if (IsAscii(text))
+        return text.toLatin1();
+    thread_local TIconv encoder("GBK", "UTF-32LE");
+    QByteArray out;
+    if (!encoder.Convert(Utf32Le(text), out, true, 4)) {
+        // No converter: every character outside ASCII counts as one unknown character.
+        out.clear();
+        for (const char32_t cp : text.toUcs4())
+            out.append(cp < 0x80 ? static_cast<char>(cp) : '?');
+    }
+    return out;
+}
+
+bool FromGbk(const QByteArray& bytes, QString& text) {
+    if (IsAscii(bytes)) {
+        text = QString::fromLatin1(bytes);
+        return true;
+    }
+    thread_local TIconv decoder("UTF-8", "GBK");
+    QByteArray out;
+    if (!decoder.Convert(bytes, out, false, 1))
+        return false;
+    text = QString::fromUtf8(out);
+    return true;
 }

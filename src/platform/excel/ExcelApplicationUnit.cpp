@@ -1,0 +1,187 @@
+#include "ExcelApplicationUnit.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <memory>
+#include <xlsxwriter.h>
+
+#include "ShellApiUnit.h"
+
+namespace {
+TWorkbookOpener& InstalledOpener() {
+    static TWorkbookOpener opener;
+    return opener;
+}
+
+bool DesktopOpen(const QString& FileName) {
+    return ShellExecute(QStringLiteral("open"), FileName) > 32;
+}
+
+[[noreturn]] void Fail(const QString& what) {
+    throw EExcelError(what);
+}
+
+QString LxwText(lxw_error error) {
+    return QString::fromUtf8(lxw_strerror(error));
+}
+
+struct TWorkbookFree {
+    void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
+};
+
+// A text the automation interface would read as a number: digits with an optional sign, point and
+// exponent, blanks around them.
+bool NumberOfText(const QString& text, double& number) {
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'))
+            ++i;
+        return i - from;
+    };
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    if (i != t.size())
+        return false;
+    bool ok = false;
+    number = t.toDouble(&ok);
+    return ok && std::isfinite(number);
+}
+}  // namespace
+
+TWorkbookOpener SetWorkbookOpener(TWorkbookOpener Opener) {
+    TWorkbookOpener previous = InstalledOpener();
+    InstalledOpener() = std::move(Opener);
+    return previous;
+}
+
+QString SafeFileName(const QString& Text) {
+    QString name;
+    for (const QChar c : Text)
+        name += c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c) ? QLatin1Char('_') : c;
+    while (!name.isEmpty() && (name.front().isSpace() || name.front() == QLatin1Char('.')))
+        name.remove(0, 1);
+    while (!name.isEmpty() && (name.back().isSpace() || name.back() == QLatin1Char('.')))
+        name.chop(1);
+    return name.isEmpty() ? QStringLiteral("Sheet") : name;
+}
+
+void TExcelApplication::AddWorkbook() {
+    FHasWorkbook = true;
+    FSheetName = QStringLiteral("Sheet1");
+    FCells.clear();
+    FIndex.clear();
+}
+
+void TExcelApplication::SetSheetName(const QString& Name) {
+    if (!FHasWorkbook)
+        Fail(QStringLiteral("没有工作簿"));
+    // The writer's own rules decide, on a scratch workbook that is never written.
+    const std::unique_ptr<lxw_workbook, TWorkbookFree> scratch(workbook_new("scratch.xlsx"));
+    if (!scratch)
+        Fail(QStringLiteral("工作簿不能建立"));
+    const QByteArray name = Name.toUtf8();
+    const lxw_error error = name.isEmpty() ? LXW_ERROR_PARAMETER_VALIDATION
+                                           : workbook_validate_sheet_name(scratch.get(), name.constData());
+    if (error != LXW_NO_ERROR)
+        Fail(QStringLiteral("工作表名称错误：") + Name + QStringLiteral("（") + LxwText(error) + QStringLiteral("）"));
+    FSheetName = Name;
+}
+
+TExcelApplication::TCell& TExcelApplication::Cell(int Row, int Column) {
+    if (!FHasWorkbook)
+        Fail(QStringLiteral("没有工作簿"));
+    const quint64 key = (static_cast<quint64>(static_cast<quint32>(Row)) << 32) | static_cast<quint32>(Column);
+    const auto it = FIndex.constFind(key);
+    if (it != FIndex.constEnd())
+        return FCells[static_cast<size_t>(*it)];
+    FIndex.insert(key, static_cast<int>(FCells.size()));
+    TCell& cell = FCells.emplace_back();
+    cell.Row = Row;
+    cell.Column = Column;
+    return cell;
+}
+
+void TExcelApplication::SetCellValue(int Row, int Column, const QString& Value) {
+    TCell& cell = Cell(Row, Column);
+    cell.IsNumber = !cell.TextFormat && NumberOfText(Value, cell.Number);
+    cell.Text = cell.IsNumber ? QString() : Value;
+}
+
+void TExcelApplication::SetCellValue(int Row, int Column, double Value) {
+    TCell& cell = Cell(Row, Column);
+    cell.IsNumber = true;
+    cell.Number = Value;
+    cell.Text.clear();
+}
+
+void TExcelApplication::SetCellNumberFormat(int Row, int Column, const QString& Format) {
+    Cell(Row, Column).TextFormat = Format == QLatin1String("@");
+}
+
+QString TExcelApplication::FreeFileName(const QString& Folder) const {
+    const QString base = QDir(Folder).filePath(SafeFileName(FSheetName));
+    for (int n = 0;; ++n) {
+        const QString path = base + (n == 0 ? QString() : QString::number(n)) + QStringLiteral(".xlsx");
+        QFile reserve(path);
+        if (reserve.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return path;
+        if (!reserve.exists() || n > 9999)
+            Fail(QStringLiteral("文件不能建立：") + path);
+    }
+}
+
+QString TExcelApplication::SaveWorkbook(const QString& Folder) {
+    if (!FHasWorkbook)
+        Fail(QStringLiteral("没有工作簿"));
+    const QString path = FreeFileName(Folder.isEmpty() ? GetTempPath() : Folder);
+    const auto fail = [&](const QString& what) {
+        QFile::remove(path);
+        Fail(what);
+    };
+    std::unique_ptr<lxw_workbook, TWorkbookFree> workbook(workbook_new(QFile::encodeName(path).constData()));
+    if (!workbook)
+        fail(QStringLiteral("工作簿不能建立"));
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), FSheetName.toUtf8().constData());
+    lxw_format* text = workbook_add_format(workbook.get());
+    if (!sheet || !text)
+        fail(QStringLiteral("工作表不能建立"));
+    format_set_num_format(text, "@");
+    for (const TCell& cell : FCells) {
+        if (cell.Row < 1 || cell.Column < 1 || cell.Row > LXW_ROW_MAX || cell.Column > LXW_COL_MAX)
+            fail(QStringLiteral("单元格(%1,%2)超出工作表范围").arg(cell.Row).arg(cell.Column));
+        const auto row = static_cast<lxw_row_t>(cell.Row - 1);
+        const auto col = static_cast<lxw_col_t>(cell.Column - 1);
+        lxw_format* format = cell.TextFormat ? text : nullptr;
+        const lxw_error error = cell.IsNumber ? worksheet_write_number(sheet, row, col, cell.Number, format)
+                                : cell.Text.isEmpty() ? (format ? worksheet_write_blank(sheet, row, col, format) : LXW_NO_ERROR)
+                                                      : worksheet_write_string(sheet, row, col, cell.Text.toUtf8().constData(), format);
+        if (error != LXW_NO_ERROR)
+            fail(QStringLiteral("单元格(%1,%2)：").arg(cell.Row).arg(cell.Column) + LxwText(error));
+    }
+    const lxw_error closed = workbook_close(workbook.release());
+    if (closed != LXW_NO_ERROR)
+        fail(QStringLiteral("工作簿保存错误：") + LxwText(closed));
+    return path;
+}
+
+bool TExcelApplication::OpenWorkbook(const QString& FileName) const {
+    const TWorkbookOpener& opener = InstalledOpener();
+    return opener ? opener(FileName) : DesktopOpen(FileName);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The spreadsheet program as the Excel export drives it: an application holding one workbook of
+// one worksheet whose cells are set one at a time (a text, a number, the text format "@"), as the
+// automation interface sets them. Writing the cells is collected; the finished workbook is saved as
+// an .xlsx file under the sheet's name and opened with the desktop's default program through a
+// replaceable opener. The workbook then belongs to the user: nothing is quit or deleted later.
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "ExcelSheetUnit.h"
+
+// Opens a saved workbook for the user; False when nothing could open it.
+using TWorkbookOpener = std::function<bool(const QString& FileName)>;
+// Installs the opener (empty: the desktop's default program); returns the previous one.
+TWorkbookOpener SetWorkbookOpener(TWorkbookOpener Opener);
+
+// The file name part a text gives: characters a file name cannot hold become "_", blanks and dots
+// at the ends go; "Sheet" when nothing is left.
+QString SafeFileName(const QString& Text);
+
+class TExcelApplication {
+public:
+    // A new workbook of one worksheet "Sheet1", replacing the one held.
+    void AddWorkbook();
+    bool HasWorkbook() const { return FHasWorkbook; }
+    const QString& SheetName() const { return FSheetName; }
+    // Raises EExcelError for a name a workbook refuses (more than 31 characters, one of []:*?/\,
+    // an apostrophe at either end, empty) or without a workbook; the old name stays.
+    void SetSheetName(const QString& Name);
+
+    // Cells count from 1, as the automation interface counts them. A text that reads as a number
+    // is stored as that number, unless the cell has the text format; a cell set again keeps the
+    // later value.
+    void SetCellValue(int Row, int Column, const QString& Value);
+    void SetCellValue(int Row, int Column, double Value);
+    // "@" gives the cell the text format; any other format the default one.
+    void SetCellNumberFormat(int Row, int Column, const QString& Format);
+    int CellCount() const { return static_cast<int>(FCells.size()); }
+
+    // Saves the workbook into Folder (the temporary folder when empty) as the sheet's name made
+    // safe, with a number appended when that file exists; returns the file written. Raises
+    // EExcelError when it cannot be written (a cell beyond the sheet, a text too long, a disk
+    // error); nothing of it stays then.
+    QString SaveWorkbook(const QString& Folder = QString());
+    // Opens the saved file through the opener; False when it failed.
+    bool OpenWorkbook(const QString& FileName) const;
+
+private:
+    struct TCell {
+        int Row = 0;
+        int Column = 0;
+        QString Text;
+        double Number = 0;
+        bool IsNumber = false;
+        bool TextFormat = false;
+    };
+    TCell& Cell(int Row, int Column);
+    QString FreeFileName(const QString& Folder) const;
+
+    bool FHasWorkbook = false;
+    QString FSheetName;
+    std::vector<TCell> FCells;
+    QHash<quint64, int> FIndex;
+};

@@ -1,0 +1,84 @@
+#include "WorkbookReaderUnit.h"
+
+#include <QFile>
+#include <QSet>
+
+#include "BiffReaderUnit.h"
+#include "FieldsUnit.h"
+#include "XlsReaderUnit.h"
+#include "XlsxReaderUnit.h"
+
+namespace {
+constexpr qint64 MaxStreamBytes = qint64(512) << 20;
+
+[[noreturn]] void Fail(const QString& what) {
+    throw EExcelError(QStringLiteral("Excel文件读取错误：") + what);
+}
+
+// Distinct field names from the first row's captions.
+QStringList FieldNames(const TSheetTable& sheet) {
+    QStringList names;
+    QSet<QString> taken;
+    for (int c = 0; c < sheet.ColumnCount(); ++c) {
+        const QString number = QString::number(c + 1);
+        QString name = sheet.Cell(0, c).trimmed();
+        if (name.isEmpty())
+            name = QStringLiteral("F") + number;
+        if (taken.contains(name.toUpper()))
+            name += number;
+        const QString base = name;
+        for (int n = 2; taken.contains(name.toUpper()); ++n)
+            name = base + QLatin1Char('_') + QString::number(n);
+        taken.insert(name.toUpper());
+        names << name;
+    }
+    return names;
+}
+}  // namespace
+
+TSheetTable ReadWorkbookSheet(const QString& FileName) {
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("文件打不开"));
+    const QByteArray head = file.peek(8);
+    if (head.startsWith("PK\x03\x04")) {
+        file.close();
+        return ReadXlsxSheet(FileName);
+    }
+    if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
+        file.close();
+        return ReadXlsSheet(FileName);
+    }
+    if (IsBareBiffStream(head)) {
+        if (file.size() > MaxStreamBytes)
+            Fail(QStringLiteral("文件太大"));
+        return ReadBiffStream(file.readAll());
+    }
+    Fail(QStringLiteral("不是Excel工作簿"));
+}
+
+std::unique_ptr<TMemDataSet> ReadWorkbook(const QString& FileName, TComponent* Owner) {
+    return SheetDataSet(ReadWorkbookSheet(FileName), Owner);
+}
+
+std::unique_ptr<TMemDataSet> SheetDataSet(const TSheetTable& Sheet, TComponent* Owner) {
+    auto data = std::make_unique<TMemDataSet>(Owner);
+    const QStringList names = FieldNames(Sheet);
+    for (const QString& name : names)
+        data->FieldDefs().Add(name, ftString);
+    data->CreateDataSet();
+    std::vector<TField*> fields;
+    for (const QString& name : names)
+        fields.push_back(data->FieldByName(name));
+    for (int r = 1; r < Sheet.RowCount(); ++r) {
+        data->Append();
+        for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
+            const QString text = Sheet.Cell(r, c);
+            if (!text.isEmpty())
+                fields[static_cast<size_t>(c)]->SetAsString(text);
+        }
+        data->Post();
+    }
+    data->First();
+    return data;
+}
