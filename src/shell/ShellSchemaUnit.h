@@ -1,6 +1,6 @@
 #pragma once
-// The tables the shell reads and writes beside those of other subsystems: the users
+// The table the shell reads and writes beside those of other subsystems: the users
 // (SYS_USER_TABLE).
 
-// Registers the two tables in the schema catalogue (again: replaces them).
+// Registers the users table in the schema catalogue (again: replaces it).
 void RegisterShellSchema();
