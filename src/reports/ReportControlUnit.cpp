@@ -117,16 +117,21 @@ TMargins TReportControl::GetMargin() const {
 }
 
 void TReportControl::SetMargin(int Left, int Top, int Right, int Bottom) {
-    if (Left == LeftMarginMm && Top == TopMarginMm && Right == RightMarginMm && Bottom == BottomMarginMm)
+    // The constructor's units come from the screen resolution: the same millimetres still convert.
+    const TMargins units{MmToUnits(Left, UnitsPerMmX), MmToUnits(Top, UnitsPerMmY), MmToUnits(Right, UnitsPerMmX),
+                         MmToUnits(Bottom, UnitsPerMmY)};
+    if (Left == LeftMarginMm && Top == TopMarginMm && Right == RightMarginMm && Bottom == BottomMarginMm &&
+        units.Left == LeftMarginPx && units.Top == TopMarginPx && units.Right == RightMarginPx &&
+        units.Bottom == BottomMarginPx)
         return;
     LeftMarginMm = Left;
     TopMarginMm = Top;
     RightMarginMm = Right;
     BottomMarginMm = Bottom;
-    LeftMarginPx = MmToUnits(Left, UnitsPerMmX);
-    RightMarginPx = MmToUnits(Right, UnitsPerMmX);
-    TopMarginPx = MmToUnits(Top, UnitsPerMmY);
-    BottomMarginPx = MmToUnits(Bottom, UnitsPerMmY);
+    LeftMarginPx = units.Left;
+    TopMarginPx = units.Top;
+    RightMarginPx = units.Right;
+    BottomMarginPx = units.Bottom;
     UpdateLines();
     update();
 }
@@ -425,6 +430,8 @@ void TReportControl::mouseReleaseEvent(QMouseEvent* e) {
         return;
     }
     const TMouseState state = FState;
+    if (state != TMouseState::Selecting)
+        MoveDrag(e->position().toPoint());
     FState = TMouseState::Idle;
     if (state == TMouseState::DraggingLine)
         FinishLineDrag();
@@ -442,7 +449,8 @@ void TReportControl::mouseReleaseEvent(QMouseEvent* e) {
 void TReportControl::mouseDoubleClickEvent(QMouseEvent* e) {
     ClearSelection();
     OpenCellEditor(CellFromPoint(e->position().toPoint()));
-    TWinControl<QWidget>::mouseDoubleClickEvent(e);
+    // Not the inherited handling: Qt's would press again and close the editor.
+    Guarded(this, [&] { TWidgetEvents::MouseDoubleClick(this, e); });
 }
 
 void TReportControl::contextMenuEvent(QContextMenuEvent* e) {
