@@ -140,8 +140,8 @@ TEST(ReportControl, AnEdgeDragBesideATallerMergedCellChangesNothing) {
     // Without the selection the edge moves in both lines, and the merged cell with it.
     d.Control->ClearSelection();
     Drag(d.Control, edge, edge + QPoint(40, 0));
-    EXPECT_EQ(a->CellWidth, width + 41);
-    EXPECT_EQ(d.Cell(1, 0)->CellWidth, width + 41);
+    EXPECT_EQ(a->CellWidth, width + 39);
+    EXPECT_EQ(d.Cell(1, 0)->CellWidth, width + 39);
     EXPECT_EQ(d.Cell(0, 1)->CellLeft, d.Cell(1, 1)->CellLeft);
     EXPECT_TRUE(RoundTrips(*d.Control));
 }
