@@ -370,8 +370,10 @@ void TReportControl::ApplyColumnWidths() {
     if (!ColumnWidths)
         return;
     const int n = LineCount();
-    const int rows = n == (*ColumnWidths)[ColumnWidthRows - 1][0] + 1 ? n : PreviewLineCount;
-    for (int i = 0; i < std::min({rows, n, ColumnWidthRows - 1}); ++i) {
+    const int filled = (*ColumnWidths)[ColumnWidthRows - 1][0] + 1;
+    const int rows = n == filled ? n : PreviewLineCount;
+    // Rows that were never filled hold no widths.
+    for (int i = 0; i < std::min({rows, n, filled, ColumnWidthRows - 1}); ++i) {
         TReportLine* line = Line(i);
         for (int j = 0; j < std::min(line->CellCount(), ColumnWidthCols); ++j)
             line->Cell(j)->SetCellWidth((*ColumnWidths)[static_cast<size_t>(i)][static_cast<size_t>(j)]);
