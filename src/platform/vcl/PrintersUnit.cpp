@@ -114,18 +114,25 @@ void TPrinter::SetDevMode(const TDeviceMode& mode) {
                                       QPageSize::Millimeter));
 }
 
+// The PDF printer's paper in device pixels, from its exact size in millimetres.
+QSize TPrinter::PdfPaperPixels() const {
+    const QRectF mm = FLayout.fullRect(QPageLayout::Millimeter);
+    return QSize(static_cast<int>(mm.width() / 25.4 * FResolution + 0.5),
+                 static_cast<int>(mm.height() / 25.4 * FResolution + 0.5));
+}
+
 int TPrinter::PageWidth() const {
     if (!IsPdf())
         return FLayout.paintRectPixels(FResolution).width();
     const bool landscape = FLayout.orientation() == QPageLayout::Landscape;
-    return FLayout.fullRectPixels(FResolution).width() - (landscape ? PdfBorderY : PdfBorderX);
+    return PdfPaperPixels().width() - (landscape ? PdfBorderY : PdfBorderX);
 }
 
 int TPrinter::PageHeight() const {
     if (!IsPdf())
         return FLayout.paintRectPixels(FResolution).height();
     const bool landscape = FLayout.orientation() == QPageLayout::Landscape;
-    return FLayout.fullRectPixels(FResolution).height() - (landscape ? PdfBorderX : PdfBorderY);
+    return PdfPaperPixels().height() - (landscape ? PdfBorderX : PdfBorderY);
 }
 
 void TPrinter::SetInstalledForTest(const QStringList& printers) {

@@ -4,6 +4,7 @@
 // device-mode record mapped onto a QPageLayout, and its printable page in device pixels.
 
 #include <QPageLayout>
+#include <QSize>
 #include <QStringList>
 #include <cstdint>
 
@@ -56,6 +57,7 @@ public:
 
 private:
     void SelectCurrent(const QString& name);
+    QSize PdfPaperPixels() const;
     bool IsPdf() const { return FCurrent == PdfPrinterName; }
 
     bool FTestList = false;
