@@ -297,6 +297,15 @@ void TReportCell::ClearPicture() {
     HasPicture = false;
 }
 
+std::vector<TReportCell*> WithSlaves(const std::vector<TReportCell*>& Cells) {
+    std::vector<TReportCell*> all = Cells;
+    for (const TReportCell* cell : Cells)
+        for (TReportCell* slave : cell->SlaveCells)
+            if (std::find(all.begin(), all.end(), slave) == all.end())
+                all.push_back(slave);
+    return all;
+}
+
 // ---- TReportLine ------------------------------------------------------------------------------
 
 TReportLine::~TReportLine() {

@@ -152,6 +152,9 @@ public:
     void Renumber();
 };
 
+// The cells with the slaves of each appended after them, each cell once.
+std::vector<TReportCell*> WithSlaves(const std::vector<TReportCell*>& Cells);
+
 // x + 0.5 truncated toward zero.
 inline int RoundHalfUp(double x) {
     return static_cast<int>(x + 0.5);

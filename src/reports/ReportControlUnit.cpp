@@ -218,6 +218,15 @@ void TReportControl::ForgetCell(const TReportCell* C) {
     SelectedCells.erase(std::remove(SelectedCells.begin(), SelectedCells.end(), C), SelectedCells.end());
 }
 
+void TReportControl::ForgetTemplate() {
+    CloseCellEditor();
+    SelectedCells.clear();
+    CurrentCell = LastSelectedCell = nullptr;
+    FState = TMouseState::Idle;
+    FDragCell = nullptr;
+    FDragCells.clear();
+}
+
 void TReportControl::ForgetLine(const TReportLine* L) {
     for (const auto& cell : L->Cells)
         ForgetCell(cell.get());
@@ -563,11 +572,7 @@ void TReportControl::FinishLineDrag() {
 void TReportControl::FinishEdgeDrag() {
     if (FDragCells.empty())
         return;
-    std::vector<TReportCell*> cells = FDragCells;
-    for (const TReportCell* cell : FDragCells)
-        for (TReportCell* slave : cell->SlaveCells)
-            if (std::find(cells.begin(), cells.end(), slave) == cells.end())
-                cells.push_back(slave);
+    const std::vector<TReportCell*> cells = WithSlaves(FDragCells);
     const TReportCell* firstNext = RightNeighbour(cells.front());
     if (firstNext && firstNext->OwnerCell)
         return;
@@ -608,12 +613,7 @@ bool TReportControl::LoadFromStream(QIODevice& Stream, qint64 Start) {
         ShowWarning(BadFormat);
         return false;
     }
-    CloseCellEditor();
-    SelectedCells.clear();
-    CurrentCell = LastSelectedCell = nullptr;
-    FState = TMouseState::Idle;
-    FDragCell = nullptr;
-    FDragCells.clear();
+    ForgetTemplate();
     static_cast<TReportTemplate&>(*this) = std::move(fresh);
     Zoom = PreviewZoom = 100;
     FixedPageWidth = PageWidth;

@@ -141,6 +141,8 @@ private:
     // Forgets references to cells that are about to go.
     void ForgetCell(const TReportCell* C);
     void ForgetLine(const TReportLine* L);
+    // Forgets the selection, the editor and a drag before the whole template goes.
+    void ForgetTemplate();
     void ApplyColumnWidths();
     void DeleteLineAt(int index);
     void FreeCell(TReportCell* C);

@@ -161,11 +161,7 @@ void TReportControl::DeleteCell() {
 void TReportControl::CombineCells() {
     if (SelectedCells.size() < 2)
         return;
-    std::vector<TReportCell*> working = SelectedCells;
-    for (const TReportCell* cell : SelectedCells)
-        for (TReportCell* slave : cell->SlaveCells)
-            if (std::find(working.begin(), working.end(), slave) == working.end())
-                working.push_back(slave);
+    const std::vector<TReportCell*> working = WithSlaves(SelectedCells);
     std::vector<TRect> extent(Lines.size(), TRect{65535, 0, 0, 0});
     for (const TReportCell* cell : working) {
         const int index = PositionOf(*this, cell->OwnerLine);
@@ -313,12 +309,7 @@ void TReportControl::SetSelectedDispFormat(const QString& Format) {
 }
 
 void TReportControl::ClearTable() {
-    CloseCellEditor();
-    SelectedCells.clear();
-    CurrentCell = LastSelectedCell = nullptr;
-    FState = TMouseState::Idle;
-    FDragCell = nullptr;
-    FDragCells.clear();
+    ForgetTemplate();
     Lines.clear();
     update();
 }

@@ -95,10 +95,10 @@ TEST(ReportControl, ClickShiftClickAndBandSelection) {
     EXPECT_TRUE(d.Control->SelectedCells.empty());
     // The context menu keeps a selected cell and otherwise selects the one under the mouse.
     d.Select({{0, 0}, {0, 1}});
-    QContextMenuEvent keep(QContextMenuEvent::Mouse, Centre(d.Cell(0, 1)));
+    QContextMenuEvent keep(QContextMenuEvent::Mouse, Centre(d.Cell(0, 1)), w->mapToGlobal(Centre(d.Cell(0, 1))));
     QApplication::sendEvent(w, &keep);
     EXPECT_EQ(d.Control->SelectedCells.size(), 2u);
-    QContextMenuEvent other(QContextMenuEvent::Mouse, Centre(d.Cell(2, 0)));
+    QContextMenuEvent other(QContextMenuEvent::Mouse, Centre(d.Cell(2, 0)), w->mapToGlobal(Centre(d.Cell(2, 0))));
     QApplication::sendEvent(w, &other);
     EXPECT_EQ(d.Control->SelectedCells, std::vector<TReportCell*>{d.Cell(2, 0)});
 }
