@@ -10,6 +10,8 @@
 
 namespace {
 const QString CjkFallback = QStringLiteral("WenQuanYi Micro Hei");
+// Larger heights of a damaged record are drawn at this size.
+constexpr qint64 MaxFontPixels = 2000;
 }
 
 TLogFont DefaultLogFont() {
@@ -39,7 +41,8 @@ QFont LogFontToQFont(const TLogFont& font) {
     QFont f;
     const QString face = FaceNameOf(font);
     f.setFamilies(face.isEmpty() ? QStringList{CjkFallback} : QStringList{face, CjkFallback});
-    f.setPixelSize(qMax(1, std::abs(font.lfHeight == 0 ? 16 : font.lfHeight)));
+    const qint64 height = font.lfHeight == 0 ? 16 : font.lfHeight;
+    f.setPixelSize(static_cast<int>(qBound<qint64>(1, height < 0 ? -height : height, MaxFontPixels)));
     f.setWeight(static_cast<QFont::Weight>(qBound(1, font.lfWeight == 0 ? 400 : font.lfWeight, 1000)));
     f.setItalic(font.lfItalic != 0);
     f.setUnderline(font.lfUnderline != 0);

@@ -170,7 +170,7 @@ void TReportCell::CalcSlaveHeight() {
 }
 
 void TReportCell::CalcMinHeight() {
-    if (2 * TextMargin >= CellWidth) {
+    if (2LL * TextMargin >= CellWidth) {
         RequiredHeight = DefaultHeight();
         return;
     }

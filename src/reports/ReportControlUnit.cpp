@@ -1,5 +1,7 @@
 #include "ReportControlUnit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "CellTextUnit.h"
 #include "GbkTextUnit.h"
@@ -55,9 +58,109 @@ TReportCell* LowestSlave(TReportCell* c) {
             lowest = slave;
     return lowest;
 }
+
+// The cells that are drawn (slaves are not), in line order.
+std::vector<TReportCell*> DrawnCells(const TReportControl& c) {
+    std::vector<TReportCell*> cells;
+    for (const auto& line : c.Lines)
+        for (const auto& cell : line->Cells)
+            if (!cell->OwnerCell)
+                cells.push_back(cell.get());
+    return cells;
+}
+
+// A drawn cell to accessibility: its text as name and value, its box, selected or not.
+class TCellAccessible : public QAccessibleInterface {
+public:
+    TCellAccessible(TReportControl* control, int index) : FControl(control), FIndex(index) {}
+    bool isValid() const override { return FControl && FIndex < static_cast<int>(DrawnCells(*FControl).size()); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return FControl ? FControl->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FControl.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value))
+            return {};
+        return Cell()->CellText;
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const double zoom = FControl->Zoom / 100.0;
+        const TRect& r = Cell()->CellRect;
+        const QRect local(RoundHalfUp(r.Left * zoom), RoundHalfUp(r.Top * zoom), RoundHalfUp(r.Width() * zoom),
+                          RoundHalfUp(r.Height() * zoom));
+        return QRect(FControl->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.selectable = true;
+        s.selected = isValid() && FControl->IsCellSelected(Cell());
+        s.invisible = !isValid() || !FControl->isVisible();
+        return s;
+    }
+
+private:
+    TReportCell* Cell() const { return DrawnCells(*FControl)[static_cast<size_t>(FIndex)]; }
+    QPointer<TReportControl> FControl;
+    int FIndex;
+};
+
+class TReportControlAccessible : public QAccessibleWidget {
+public:
+    explicit TReportControlAccessible(TReportControl* control) : QAccessibleWidget(control, QAccessible::Table) {}
+    ~TReportControlAccessible() override {
+        for (auto& [index, id] : FCells)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    int childCount() const override { return static_cast<int>(DrawnCells(*Control()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        auto it = FCells.find(index);
+        if (it == FCells.end())
+            it = FCells.emplace(index, QAccessible::registerAccessibleInterface(new TCellAccessible(Control(), index)))
+                     .first;
+        return QAccessible::accessibleInterface(it->second);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [index, id] : FCells)
+            if (QAccessible::accessibleInterface(id) == child)
+                return index;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint p = Control()->mapFromGlobal(QPoint(x, y)) * 100 / Control()->Zoom;
+        const TReportCell* cell = Control()->CellFromPoint(p);
+        const std::vector<TReportCell*> cells = DrawnCells(*Control());
+        const auto it = std::find(cells.begin(), cells.end(), cell);
+        return it == cells.end() ? nullptr : child(static_cast<int>(it - cells.begin()));
+    }
+
+private:
+    TReportControl* Control() const { return static_cast<TReportControl*>(widget()); }
+    mutable std::map<int, QAccessible::Id> FCells;
+};
+
+QAccessibleInterface* ReportControlFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (auto* control = dynamic_cast<TReportControl*>(widget))
+        return new TReportControlAccessible(control);
+    return nullptr;
+}
 }  // namespace
 
 TReportControl::TReportControl(TComponent* AOwner) : TWinControl<QWidget>(AOwner) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(ReportControlFactory);
+        return true;
+    }();
+    (void)accessible;
     SetColor(clWhite);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -229,4 +230,22 @@ TEST(ReportControl, ChineseTypingStopsAt3000Bytes) {
     EXPECT_EQ(GbkByteLength(cell->CellText), 3000);
     EXPECT_EQ(editor->toPlainText().size(), 1500);
     EXPECT_TRUE(RoundTrips(*d.Control));
+}
+
+TEST(ReportControl, ItsDrawnCellsReachAccessibility) {
+    TDesigner d;
+    d.Control->NewTable(2, 2);
+    d.Select({{0, 0}, {1, 0}});
+    d.Control->CombineCells();
+    d.Cell(0, 1)->SetCellText("单价");
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(d.Control);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    ASSERT_EQ(table->childCount(), 3);  // the slave is not drawn
+    QAccessibleInterface* price = table->child(1);
+    EXPECT_EQ(price->role(), QAccessible::Cell);
+    EXPECT_EQ(price->text(QAccessible::Name), QStringLiteral("单价"));
+    EXPECT_TRUE(table->child(0)->state().selected);
+    EXPECT_FALSE(price->state().selected);
+    EXPECT_EQ(table->childAt(price->rect().center().x(), price->rect().center().y()), price);
 }
