@@ -553,9 +553,13 @@ void TReportControl::mouseReleaseEvent(QMouseEvent* e) {
     FDragCells.clear();
     update();
     unsetCursor();
-    const QPoint P = e->position().toPoint();
-    Raise([&] { MouseDown(TMouseButton::mbLeft, ShiftStateOf(e->modifiers()), P.x(), P.y()); });
-    TWinControl<QWidget>::mouseReleaseEvent(e);
+    // The press is reported once the selection or drag is complete, then the release.
+    QMouseEvent press(QEvent::MouseButtonPress, e->position(), e->globalPosition(), Qt::LeftButton, Qt::LeftButton,
+                      e->modifiers());
+    const QPointer<QWidget> alive = this;
+    Guarded(this, [&] { TWidgetEvents::MousePress(this, &press); });
+    if (alive)
+        TWinControl<QWidget>::mouseReleaseEvent(e);
 }
 
 void TReportControl::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -48,7 +48,7 @@ void TReportControl::FreeCell(TReportCell* C) {
 
 void TReportControl::NewTable(int Cols, int Rows) {
     if (!Lines.empty()) {
-        ShowWarning(QStringLiteral("关闭正在编辑的报表后，才能建立新表格。"));
+        ShowWarningCaptioned(QStringLiteral("关闭正在编辑的报表后，才能建立新表格。"), QStringLiteral("警告"));
         return;
     }
     if (Cols < 1) {

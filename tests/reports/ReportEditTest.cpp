@@ -67,6 +67,8 @@ TEST(ReportEdit, OperationsKeepTheTemplateConsistent) {
              d.Control->NewTable(3, 3);
              EXPECT_EQ(d.Control->LineCount(), 2);
              EXPECT_EQ(messages.LastText(), QStringLiteral("关闭正在编辑的报表后，才能建立新表格。"));
+             EXPECT_EQ(messages.Shown.back().Caption, QStringLiteral("警告"));
+             EXPECT_EQ(messages.Shown.back().Kind, TMessageKind::Warning);
          }},
         {"AddLine below a merged cell extends it",
          [](TDesigner& d) {
