@@ -70,11 +70,11 @@ QWidget* ActiveOwner() {
 }
 
 // The control the user was typing in has the focus again once the box is closed.
-bool Show(TMessageKind kind, QWidget* owner, const QString& text) {
+bool Show(TMessageKind kind, QWidget* owner, const QString& text, const QString& caption = QString()) {
     TMessageRequest r;
     r.Kind = kind;
     r.Text = kind == TMessageKind::Question ? text + QStringLiteral(" ?") : text;
-    r.Caption = kind == TMessageKind::Error ? ErrorCaption : InfoCaption;
+    r.Caption = !caption.isEmpty() ? caption : kind == TMessageKind::Error ? ErrorCaption : InfoCaption;
     r.Owner = owner;
     const QPointer<QWidget> focused = QApplication::focusWidget();
     const bool answer = Presenter().Present(r);
@@ -116,6 +116,10 @@ void ShowWarningOwned(QWidget* Owner, const QString& Text) {
 
 void ShowErrorOwned(QWidget* Owner, const QString& Text) {
     Show(TMessageKind::Error, Owner, Text);
+}
+
+void ShowWarningCaptioned(const QString& Text, const QString& Caption) {
+    Show(TMessageKind::Warning, ActiveOwner(), Text, Caption);
 }
 
 QWidget* ForceWindowFocus(QWidget* Wnd) {

@@ -47,6 +47,8 @@ void ShowError(const QString& Text);
 bool AskYesNoOwned(QWidget* Owner, const QString& Text);
 void ShowWarningOwned(QWidget* Owner, const QString& Text);
 void ShowErrorOwned(QWidget* Owner, const QString& Text);
+// A warning under a caption of its own ("警告").
+void ShowWarningCaptioned(const QString& Text, const QString& Caption);
 
 // Raises and activates Wnd's window (a control passed on its own also gets the focus; a window keeps
 // the control focused in it); returns the widget that had the focus before.

@@ -132,6 +132,7 @@ TFieldLayoutKind MakeClient() {
         {QStringLiteral("CLIENT_TEXT_NOTE"), QStringLiteral("客户备注"), S, 160, 80, T, {}, 22},
     };
     k.ShipDefaultRows = false;
+    k.TableSinceVersion = 2;
 
     k.Look = {QStringLiteral("客户资料字段设置窗口"), 252, 182,
               QStringLiteral("字符字段6、地址字段和备注字段 可以输入160英文字符,其他字符字段可以输入50个英文字符"), 159,

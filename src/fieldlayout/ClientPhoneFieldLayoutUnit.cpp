@@ -95,6 +95,7 @@ TFieldLayoutKind MakeClientPhone() {
         {QStringLiteral("PHONE_TEXT_NOTE"), QStringLiteral("来电备注"), S, 160, 80, T, {}, 22},
     };
     k.ShipDefaultRows = false;
+    k.TableSinceVersion = 2;
 
     k.Look = {QStringLiteral("客户来电资料字段设置窗口"), 288, 218,
               QStringLiteral("地址字段、备注字段、字符字段6 可以输入160英文字符,其他字符字段可以输入50个英文字符"), 158,

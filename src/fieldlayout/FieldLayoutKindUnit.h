@@ -145,6 +145,8 @@ struct TFieldLayoutKind {
     // written by the first window that reads it (FillEmptyLayoutTable).
     std::vector<TLayoutRow> DefaultRows;
     bool ShipDefaultRows = true;
+    // The database version that brought the layout table.
+    int TableSinceVersion = 1;
 
     TFieldLayoutFormLook Look;
     // Slot buttons: the grid's 20 and the buttons of the lines below it.

@@ -160,7 +160,8 @@ QString LayoutRowsInsertSql(const QString& TableName, const std::vector<TLayoutR
 void RegisterFieldLayoutTable(const TFieldLayoutKind& Kind) {
     SchemaCatalogue().Register(
         {Kind.TableName, LayoutTableCreateSql(Kind.TableName),
-         Kind.ShipDefaultRows ? LayoutRowsInsertSql(Kind.TableName, Kind.DefaultRows) : QString(), false});
+         Kind.ShipDefaultRows ? LayoutRowsInsertSql(Kind.TableName, Kind.DefaultRows) : QString(), false,
+         Kind.TableSinceVersion});
 }
 
 bool FillEmptyLayoutTable(const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>& Rows) {

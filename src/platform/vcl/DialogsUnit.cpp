@@ -10,6 +10,7 @@
 #include <QPrinterInfo>
 
 #include "FormsUnit.h"
+#include "PrintersUnit.h"
 
 namespace {
 // The caption|patterns pairs of a filter.
@@ -171,4 +172,18 @@ void TSaveDialog::Accepted() {
         ext = ext.mid(1);
     if (!ext.isEmpty())
         SetFiles({FileName() + QLatin1Char('.') + ext});
+}
+
+void TPrintDialog::Accepted() {
+    if (!FPrinterName.isEmpty())
+        Printer()->SetPrinterName(FPrinterName);
+}
+
+void TPrinterSetupDialog::Accepted() {
+    if (!FPrinterName.isEmpty())
+        Printer()->SetPrinterName(FPrinterName);
+    TDeviceMode mode;
+    mode.dmFields = DM_ORIENTATION;
+    mode.dmOrientation = FOrientation == TPrinterOrientation::poLandscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    Printer()->SetDevMode(mode);
 }

@@ -129,9 +129,12 @@ public:
     void SetMaxPage(int page) { FMaxPage = page; }
     TPrintRange PrintRange() const { return FPrintRange; }
     void SetPrintRange(TPrintRange range) { FPrintRange = range; }
-    // The printer chosen ('' for the default one).
+    // The printer chosen ('' for the default one); on OK it becomes the current printer.
     const QString& PrinterName() const { return FPrinterName; }
     void SetPrinterName(const QString& name) { FPrinterName = name; }
+
+protected:
+    void Accepted() override;
 
 private:
     int FCopies = 1;
@@ -142,6 +145,7 @@ private:
 
 enum class TPrinterOrientation { poPortrait, poLandscape };
 
+// On OK the printer chosen becomes the current printer, with the orientation chosen.
 class TPrinterSetupDialog : public TCommonDialog {
 public:
     using TCommonDialog::TCommonDialog;
@@ -149,6 +153,9 @@ public:
     void SetPrinterName(const QString& name) { FPrinterName = name; }
     TPrinterOrientation Orientation() const { return FOrientation; }
     void SetOrientation(TPrinterOrientation orientation) { FOrientation = orientation; }
+
+protected:
+    void Accepted() override;
 
 private:
     QString FPrinterName;
