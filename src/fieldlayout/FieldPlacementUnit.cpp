@@ -202,7 +202,9 @@ int SlotRowTop(const TPlacementParams& Params, int Row) {
 }
 
 int SlotLeft(const TPlacementParams& Params, int Slot, bool Alt) {
-    return (Alt ? Params.AltLefts : Params.Lefts)[(Slot - 1) % 4];
+    // Indexed apart: g++ 12 with the sanitizers miscompiles indexing the conditional of two arrays.
+    const int column = (Slot - 1) % 4;
+    return Alt ? Params.AltLefts[column] : Params.Lefts[column];
 }
 
 int SlotTop(const TPlacementParams& Params, int Slot) {
