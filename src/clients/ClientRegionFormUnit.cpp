@@ -3,6 +3,7 @@
 #include "ChoiceFunUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "SysOptionsUnit.h"
 #include "PrevFormUnit.h"
 #include "SharedState.h"
 
@@ -212,6 +213,7 @@ void TClientRegionForm::button_addClick(TObject* Sender) {
         ShowWarning(refusal);
         return;
     }
+    RefreshCurrentDate();
     StampRegionArrays(Arrays);
     SetChildCounters(*Arrays.Inserts, ClientRegionTable().IdColumn, CurrentRegionCode);
     Query->ActiveControl = KVDBEdit2->Name();
@@ -229,6 +231,7 @@ void TClientRegionForm::button_editClick(TObject* Sender) {
     }
     if (CurrentRegionNode->Level() == 0)
         return;
+    RefreshCurrentDate();
     StampRegionArrays(Arrays);
     Query->ActiveControl = KVDBEdit2->Name();
     TKVDForm::button_editClick(Sender);

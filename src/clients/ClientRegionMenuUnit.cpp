@@ -1,6 +1,7 @@
 #include "ClientRegionMenuUnit.h"
 
 #include "KVFunUnit.h"
+#include "SysOptionsUnit.h"
 #include "KVQueryUnit.h"
 #include "KVTreeViewUnit.h"
 #include "SelectClientRegionFormUnit.h"
@@ -82,6 +83,7 @@ void MenuAddClientRegion(TRegionMenuContext& c) {
         ShowWarning(refusal);
         return;
     }
+    RefreshCurrentDate();
     StampRegionArrays(*c.Arrays);
     SetChildCounters(*c.Arrays->Inserts, ClientRegionTable().IdColumn, c.Code);
     c.Lookup->AppendRecord();
@@ -117,6 +119,7 @@ void MenuEditClientRegion(TRegionMenuContext& c) {
         return;
     if (!LocateRegion(c))
         return;
+    RefreshCurrentDate();
     StampRegionArrays(*c.Arrays);
     c.Lookup->EditRecord();
     c.Lookup->FieldByName(QStringLiteral("ORDER_ID"))->SetAsString(orderText);
