@@ -76,6 +76,15 @@ protected:
             EXPECT_EQ(editor->EditDataSet->State(), dsInsert);
             Answer(path);
             editor->KVDBComboEdit1ButtonClick(editor->KVDBComboEdit1);
+            const bool stored = !editor->EditDataSet->FieldByName(editor->Side().TitleColumn)->AsString().isEmpty();
+            if (stored) {
+                EXPECT_FALSE(editor->button_cancel->Enabled()) << "a stored copy can only be saved";
+            }
+            if (path.isEmpty() && editor->EditDataSet->State() == dsEdit) {
+                editor->button_save->Click();
+                EXPECT_EQ(Boxes.LastText(), editor->Side().Texts().NoFile);
+                EXPECT_EQ(editor->EditDataSet->State(), dsEdit);
+            }
             if (save && editor->EditDataSet->State() != dsBrowse)
                 editor->button_save->Click();
             if (editor->EditDataSet->State() != dsBrowse)
