@@ -300,6 +300,10 @@ TEST_F(Attachments, WithoutTheAddRightTheListOnlyViewsAndExports) {
     auto* pictures = OpenList(TAttachmentKind::Picture);
     pictures->button_edit->Click();
     EXPECT_EQ(Boxes.LastText(), "没有图片资料");
+    Boxes.Clear();
+    WORD key = VK::F10;
+    pictures->OnKeyDown(pictures, key, 0);
+    EXPECT_EQ(Boxes.LastText(), "没有保存的图片") << "F10 presses the view button";
 }
 
 class AttachmentSweeps : public Attachments {
