@@ -107,12 +107,6 @@ QString PlaceBy(TSellHeaderLayout& L, TRoutine routine, const QString& field, co
     return {};
 }
 
-bool RowEmpty(const TFieldPlacement& P, int row) {
-    for (int n = 4 * row - 3; n <= 4 * row; ++n)
-        if (!SlotUndefined(P, n)) return false;
-    return true;
-}
-
 }  // namespace
 
 int HeaderSlotRow(int Slot) { return Slot == 21 ? 6 : (Slot - 1) / 4 + 1; }
@@ -198,46 +192,54 @@ QString PlaceFieldEditor(TSellHeaderLayout& L, const QString& FieldName, const Q
     return editor;
 }
 
-void TidyFieldLayout(TSellHeaderLayout& L) {
-    TFieldPlacement& P = L.P;
-    for (int n = 3; n <= 21; ++n)
-        if (SlotUndefined(P, n)) P.Labels[n].Visible = false;
+void TidySlotPanel(TFieldPlacement& P, const TSlotPanel& Panel, int& PanelHeight) {
+    const int base = Panel.LabelBase;
+    for (int n = Panel.FirstHidden; n <= 21; ++n)
+        if (SlotUndefined(P, base + n)) P.Labels[base + n].Visible = false;
 
     for (int n = 1; n <= 20; ++n) {
         const auto it = P.SlotEditors.find(n);
         if (it == P.SlotEditors.end() || it->second.isEmpty()) continue;
         const int column = (n - 1) % 4 + 1;
         int free = 0;
-        while (free < 4 - column && SlotUndefined(P, n + free + 1)) ++free;
+        while (free < 4 - column && SlotUndefined(P, base + n + free + 1)) ++free;
         if (free > 0) P.Editors[it->second].Width = EditorWidth + ColumnPitch * free;
     }
 
-    struct TNoteTest {
-        int EmptyRow, UsedRow, LabelTop, EditorTop;
+    // The note row moves up into the first empty row above it: tests a, b, c, then d.
+    const auto rowEmpty = [&](int row) {
+        for (int n = 4 * row - 3; n <= 4 * row; ++n)
+            if (!SlotUndefined(P, base + n)) return false;
+        return true;
     };
-    const TNoteTest tests[] = {{5, 4, 89, 87}, {4, 3, 69, 67}, {3, 2, 49, 47}};
-    TSlotLabel& label21 = P.Labels[21];
-    const bool noteDefined = !SlotUndefined(P, 21);
-    TEditorPlace& note = P.Editors[QStringLiteral("KVDBEdit_BILL_TEXT_NOTE")];
+    struct TNoteTest {
+        int EmptyRow, UsedRow, TargetRow;
+    };
+    const TNoteTest tests[] = {{5, 4, 5}, {4, 3, 4}, {3, 2, 3}};
+    TSlotLabel& last = P.Labels[base + 21];
+    const bool noteDefined = !SlotUndefined(P, base + 21);
+    TEditorPlace& note = P.Editors[Panel.NoteEditor];
+    const auto moveTo = [&](int row) {
+        last.Top = 7 + 20 * (row - 1) + Panel.LabelOffset;
+        note.Top = 7 + 20 * (row - 1);
+    };
     bool done = false;
     for (const TNoteTest& t : tests) {
-        if (!RowEmpty(P, t.EmptyRow) || RowEmpty(P, t.UsedRow)) continue;
-        if (noteDefined && label21.Top > t.LabelTop) {
-            label21.Top = t.LabelTop;
-            note.Top = t.EditorTop;
-        }
+        if (!rowEmpty(t.EmptyRow) || rowEmpty(t.UsedRow)) continue;
+        if (noteDefined && last.Top > 7 + 20 * (t.TargetRow - 1) + Panel.LabelOffset) moveTo(t.TargetRow);
         done = true;
         break;
     }
-    if (!done && RowEmpty(P, 2) && RowEmpty(P, 3) && noteDefined) {
-        label21.Top = 29;
-        note.Top = 27;
-    }
+    if (!done && rowEmpty(2) && rowEmpty(3) && noteDefined) moveTo(2);
 
     int lowest = 0;
     for (int n = 3; n <= 21; ++n)
-        if (P.Labels[n].Visible && P.Labels[n].Top > lowest) lowest = P.Labels[n].Top;
-    L.Panel5Height = lowest + 25;
+        if (P.Labels[base + n].Visible && P.Labels[base + n].Top > lowest) lowest = P.Labels[base + n].Top;
+    PanelHeight = lowest + Panel.PanelBias;
+}
+
+void TidyFieldLayout(TSellHeaderLayout& L) {
+    TidySlotPanel(L.P, {0, 3, 2, QStringLiteral("KVDBEdit_BILL_TEXT_NOTE"), 25}, L.Panel5Height);
 }
 
 TSellHeaderLayout LayOutSellHeader(const std::vector<TPlacedRow>& Rows, bool AutoBillNumbering, bool Manage) {

@@ -52,5 +52,18 @@ int HeaderSlotLeft(int Slot);
 int HeaderSlotRow(int Slot);
 // The slot number Slot names exactly (1 .. Last), 0 otherwise.
 int WholeSlot(double Slot, int First, int Last);
-// Whether slot N's label still reads "未定义".
+// A panel of 21 slots: its labels are LabelBase + slot, hidden from slot FirstHidden on when free, a
+// label LabelOffset below its editor; the panel is PanelBias higher than its lowest visible label
+// from slot 3 on.
+struct TSlotPanel {
+    int LabelBase;
+    int FirstHidden;
+    int LabelOffset;
+    QString NoteEditor;
+    int PanelBias;
+};
+// Free labels hidden, recorded editors widened over free neighbours, the note row moved up, the
+// panel height.
+void TidySlotPanel(TFieldPlacement& P, const TSlotPanel& Panel, int& PanelHeight);
+// Whether the label still reads "未定义".
 bool SlotUndefined(const TFieldPlacement& P, int Label);
