@@ -23,8 +23,10 @@ const std::pair<const char*, const char*> HeaderDisplayPairs[] = {
     {"BILL_SELL_KICKBACK_MONEY", "NBILL_SELL_KICKBACK_MONEY"},
     {"BILL_SELL_SHOULD_MONEY", "NBILL_SELL_SHOULD_MONEY"},
     {"BILL_SELL_PAPER_NUMBER", "NBILL_SELL_PAPER_NUMBER"},
+    {"BILL_SELL_PAY_MONEY", "NBILL_SELL_PAY_MONEY"},
+    {"BILL_SELL_OWE_MONEY", "NBILL_SELL_OWE_MONEY"},
 };
-const char* const HeaderEmptyDisplays[] = {"NBILL_SELL_COST_MONEY", "NBILL_SELL_PAY_MONEY", "NBILL_SELL_OWE_MONEY"};
+const char* const HeaderEmptyDisplays[] = {"NBILL_SELL_COST_MONEY"};
 const std::pair<const char*, const char*> LineDisplayPairs[] = {
     {"DETAIL_SELL_NUMBER", "NDETAIL_SELL_NUMBER"},
     {"DETAIL_SELL_MONEY", "NDETAIL_SELL_MONEY"},

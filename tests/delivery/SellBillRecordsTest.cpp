@@ -138,7 +138,10 @@ TEST_F(SellBillRecordsTest, OwingColumnsFollowTheStatusAndReturnsShowPositive) {
             EXPECT_DOUBLE_EQ(Header->FieldByName("NBILL_SELL_SHOULD_MONEY")->AsFloat(), c.ShownShould);
             EXPECT_DOUBLE_EQ(Header->FieldByName("NBILL_SELL_MONEY")->AsFloat(), c.ShownShould);
             EXPECT_DOUBLE_EQ(Header->FieldByName("NBILL_SELL_PAPER_NUMBER")->AsFloat(), c.ShownPaper);
-            EXPECT_TRUE(Header->FieldByName("NBILL_SELL_OWE_MONEY")->IsNull());
+            const double sign = QString::fromUtf8(c.Type) == "退货单" ? -1 : 1;
+            EXPECT_DOUBLE_EQ(Header->FieldByName("NBILL_SELL_OWE_MONEY")->AsFloat(), sign * c.ExpOwe);
+            EXPECT_DOUBLE_EQ(Header->FieldByName("NBILL_SELL_PAY_MONEY")->AsFloat(), sign * c.ExpPay);
+            EXPECT_TRUE(Header->FieldByName("NBILL_SELL_COST_MONEY")->IsNull());
         }
         EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.LastText().toStdString();
         delete Header;
