@@ -40,7 +40,7 @@ protected:
         options.MoneyRule = QStringLiteral("四舍五入");
         options.CallingNumber = QStringLiteral("13900001111");
         HeaderArrays = SetUpSellHeaderQuery(*Header, *UpdateSQL1, *UpStatus, Regions, options);
-        Header->SQL().SetText(QStringLiteral("SELECT * FROM KV_SELL_MASTER_TABLE"));
+        Header->SQL().SetText(QStringLiteral("SELECT * FROM KV_SELL_MASTER_TABLE ORDER BY BILL_RECORD_ID"));
         Header->OpenQuery();
         return Header;
     }
@@ -256,6 +256,24 @@ TEST_F(SellBillRecordsTest, ProductCheckByCodeOrByName) {
     Lines->CancelRecord();
     AddLine("P1", "桶装水");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM KV_SELL_DETAIL_TABLE"), "1");
+}
+
+TEST_F(SellBillRecordsTest, OnlyOpenBillsAreEditedAndTheRegionNameIsLookedUp) {
+    Exec("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, CLIENT_REGION_NAME) VALUES ('01', '东区')");
+    Exec("INSERT INTO KV_SELL_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, BILL_TYPE, STATUS, CLIENT_REGION_ID) VALUES "
+         "('B1', 'S1', '送水单', '现金结账', '01'), ('B2', 'S2', '送水单', '未派送', '02')");
+    Regions->Close();
+    Regions->Open();
+    MakeHeader(TSellHeaderVariant::DeliveryList);
+    EXPECT_EQ(Header->FieldByName("CLIENT_REGION_NAME")->AsString(), "东区");
+    EXPECT_THROW(Header->EditRecord(), EAbort);
+    EXPECT_FALSE(Boxes.Shown.empty());
+    Header->Next();
+    EXPECT_TRUE(Header->FieldByName("CLIENT_REGION_NAME")->AsString().isEmpty());
+    Header->EditRecord();
+    EXPECT_EQ(Header->State(), dsEdit);
+    EXPECT_EQ(Header->FieldByName("EDIT_NAME")->AsString(), "张三");
+    Header->CancelRecord();
 }
 
 TEST_F(SellBillRecordsTest, InsertItemsByVariantAndNumbering) {
