@@ -1,0 +1,278 @@
+// The bill entry window opened by a small list on two fixture bills: frame, layouts, columns and
+// footers, navigation, printing and the cost-price button.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "DataSchemaUnit.h"
+#include "DeliverySchemaUnit.h"
+#include "GridFooterValueUnit.h"
+#include "KVEditUnit.h"
+#include "KVFunUnit.h"
+#include "KVGridLayoutSchemaUnit.h"
+#include "MainDatabaseFixture.h"
+#include "ModalDriver.h"
+#include "PickServiceUnit.h"
+#include "RecordingPresenter.h"
+#include "SelectPayDetailFormUnit.h"
+#include "SelectPrintTableFormUnit.h"
+#include "SellFieldLayoutUnit.h"
+#include "SharedState.h"
+#include "UpdateSqlUnit.h"
+#include "VclTestSupport.h"
+
+namespace {
+
+// The opener: the bill-header query as the delivery list sets it up, and its two layout queries.
+class TTestSellList : public TForm {
+public:
+    TTestSellList() : TForm(nullptr) {
+        SetName(QStringLiteral("SendDududForm"));
+        Regions = Add<TQuery>(this, "QyRegion");
+        Regions->SetDatabaseName(MainDatabaseName);
+        Regions->SQL().SetText(QStringLiteral("SELECT * FROM KV_CLIENT_REGION_TABLE"));
+        Regions->Open();
+        Query = Add<TKVQuery>(this, "Query");
+        UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
+        UpStatus = Add<TUpdateSQL>(this, "UpStatus");
+        TSellHeaderOptions options;
+        SetUpSellHeaderQuery(*Query, *UpdateSQL1, *UpStatus, Regions, options);
+        Query->SQL().SetText(QStringLiteral("SELECT * FROM KV_SELL_MASTER_TABLE ORDER BY BILL_ID"));
+        Query->OpenQuery();
+        HeaderLayout = OpenLayout("QyMaster", "SELECT  *  FROM  SYS_SELL_MASTER_FIELD_TABLE  ORDER BY FIELD_ORDER");
+        LineLayout = OpenLayout("QyDetail", "SELECT  *  FROM  SYS_SELL_DETAIL_FIELD_TABLE   ORDER BY FIELD_ORDER");
+    }
+    TQuery* OpenLayout(const char* name, const char* sql) {
+        auto* q = Add<TQuery>(this, QString::fromLatin1(name));
+        q->SetDatabaseName(MainDatabaseName);
+        q->SQL().SetText(QString::fromLatin1(sql));
+        q->Open();
+        return q;
+    }
+    TQuery* Regions;
+    TKVQuery* Query;
+    TUpdateSQL* UpdateSQL1;
+    TUpdateSQL* UpStatus;
+    TQuery* HeaderLayout;
+    TQuery* LineLayout;
+};
+
+class TFakeCostPrice : public ICostPricePopup {
+public:
+    struct TSeen {
+        QString Text;
+        bool Editable = false;
+        int Shown = 0;
+    };
+    TFakeCostPrice(TSeen* seen, QString answer, bool ok) : FSeen(seen), FAnswer(std::move(answer)), FOk(ok) {}
+    void SetCostPriceText(const QString& Text) override { FSeen->Text = Text; }
+    QString CostPriceText() const override { return FAnswer; }
+    void SetCostPriceEditable(bool Editable) override { FSeen->Editable = Editable; }
+    bool Execute() override {
+        ++FSeen->Shown;
+        return FOk;
+    }
+
+private:
+    TSeen* FSeen;
+    QString FAnswer;
+    bool FOk;
+};
+
+class SelectPayDetailFormTest : public MainDatabaseFixture {
+protected:
+    void SetUp() override {
+        MainDatabaseFixture::SetUp();
+        RegisterDataSchema();
+        RegisterDeliverySchema();
+        RegisterSellFieldLayoutSchema();
+        RegisterGridLayoutSchema();
+        Main = std::make_unique<TForm>(nullptr);
+        Application->SetMainForm(Main.get());
+        CurrentUserID = QStringLiteral("U01");
+        CurrentUserName = QStringLiteral("张三");
+        Exec("INSERT INTO KV_SELL_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, BILL_TYPE, STATUS, BILL_SELL_OWE_MONEY) "
+             "VALUES ('B1', '0001', '送水单', '未派送', 0), ('B2', '0002', '退货单', '现金结账', -5)");
+        Exec("INSERT INTO KV_SELL_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_ID, ENDPRODUCT_NAME, "
+             "DETAIL_SELL_NUMBER, DETAIL_SELL_MONEY, DETAIL_SELL_COST_PRICE) VALUES "
+             "('B1', 1, 'P1', '桶装水', 2, 20, 6), ('B1', 2, 'P2', '矿泉水', 1, 5.5, 3), "
+             "('B2', 1, 'P1', '桶装水', -1, -10, 6)");
+        List = std::make_unique<TTestSellList>();
+    }
+    void TearDown() override {
+        if (Form) Form->Free();
+        List.reset();
+        UnregisterPickService<ICostPricePopup>();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
+        Application->SetMainForm(nullptr);
+        Main.reset();
+        MainDatabaseFixture::TearDown();
+    }
+    static void Exec(const char* sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, QString::fromUtf8(sql))) << sql; }
+
+    // Opens the window on the list's current bill, as the delivery list hands it over.
+    void Open(bool manage = true, bool autoNumbers = false) {
+        Form = CreateForm<TSelectPayDetailForm>(Application);
+        Form->MasterDataSet = List->Query;
+        Form->Rights.Add = true;
+        Form->Rights.Print = true;
+        Form->Rights.Manage = manage;
+        Form->AutoBillNumbering = autoNumbers;
+        Form->PrintBinding = QStringLiteral("M,SendDududForm.Query");
+        Form->HeaderLayoutQuery = List->HeaderLayout;
+        Form->LineLayoutQuery = List->LineLayout;
+        Form->StatusUpdateSQL = List->UpStatus;
+        Form->HeaderUpdateSQL = List->UpdateSQL1;
+        Form->PrintFields = {{"BILL_ID", "单据编号", "M", true, false}, {"CLIENT_NAME", "客户名称", "M", true, false}};
+        Form->Show();
+    }
+    template <class T>
+    T* Control(const char* name) const {
+        return dynamic_cast<T*>(Form->FindComponent(QString::fromLatin1(name)));
+    }
+    QString Line(const char* field) const { return Form->Query->FieldByName(QString::fromLatin1(field))->AsString(); }
+
+    std::unique_ptr<TForm> Main;
+    std::unique_ptr<TTestSellList> List;
+    TSelectPayDetailForm* Form = nullptr;
+    RecordingPresenter Boxes;
+    TExceptionRecorder Errors;
+};
+
+TEST_F(SelectPayDetailFormTest, OpensOnTheBillWithItsLinesColumnsAndLayouts) {
+    Open();
+    EXPECT_EQ(Form->Caption(), "送水单据录入编辑窗口");
+    EXPECT_EQ(Form->windowTitle(), "送水单据录入编辑窗口");
+    EXPECT_EQ(Form->Width(), 818);
+    EXPECT_EQ(Form->Height(), 460);
+    EXPECT_EQ(Form->Query->RecordCount(), 2);
+    EXPECT_EQ(Line("DETAIL_RECORD_ID"), "1");
+    EXPECT_EQ(Form->Label240->Caption(), "送水单");
+
+    const TFieldsDataArray& columns = *Form->LineColumnInfo;
+    ASSERT_FALSE(columns.empty());
+    const auto entry = [&](const char* name) -> const TFieldsData* {
+        for (const TFieldsData& e : columns)
+            if (e.FieldName == QLatin1String(name)) return &e;
+        return nullptr;
+    };
+    ASSERT_TRUE(entry("DETAIL_RECORD_ID"));
+    EXPECT_EQ(entry("DETAIL_RECORD_ID")->Footer, "合计");
+    EXPECT_EQ(entry("ENDPRODUCT_ID")->Footer, "@Count");
+    EXPECT_EQ(columns.back().FieldName, "EDIT_DATE");
+    QString sum;
+    GetGridFooterValue(Form->LineGrid(), QStringLiteral("NDETAIL_SELL_MONEY"), sum);
+    EXPECT_EQ(sum, "25.5");
+    EXPECT_EQ(Form->LineGrid()->DataSource()->DataSet(), Form->Query);
+
+    // The default layouts.
+    EXPECT_EQ(Form->Panel5->Height(), 94);
+    EXPECT_EQ(Form->Panel3->Height(), 94);
+    auto* address = Control<TControl>("KVDBEdit_CLIENT_ADD");
+    EXPECT_EQ(address->Left(), 465);
+    EXPECT_EQ(address->Top(), 27);
+    EXPECT_FALSE(address->TabStop());
+    EXPECT_EQ(Control<TLabel>("Label3")->Caption(), "客户名称");
+    EXPECT_FALSE(Control<TLabel>("Label11")->Visible());
+    EXPECT_EQ(Control<TKVDBEdit>("KVDBEdit_BILL_ID")->DataField(), "BILL_ID");
+    EXPECT_EQ(Control<TControl>("KVEdit_DETAIL_SELL_MONEY")->Left(), 465);
+    EXPECT_EQ(Control<TLabel>("Label102")->Caption(), "产品编号");
+    EXPECT_EQ(Control<TLabel>("Label102")->FontColor(), clRed);
+    for (const char* name : {"Button_New", "button_add", "Button_Copy", "Button_Print", "button1_next", "CheckBox1",
+                             "Panel5", "KVPanel1", "Panel3", "QySellID", "KVDBComboEdit_DETAIL_SELL_PRICE"})
+        EXPECT_TRUE(Form->FindComponent(QString::fromLatin1(name))) << name;
+}
+
+TEST_F(SelectPayDetailFormTest, NavigationReadsTheLinesOfEachBillAndKeepsThemAtTheEnd) {
+    Open();
+    Form->button1_nextClick(Form);
+    EXPECT_EQ(Form->Query->RecordCount(), 1);
+    EXPECT_EQ(Line("BILL_RECORD_ID"), "B2");
+    EXPECT_EQ(Form->Label240->Caption(), "退货单");
+    Boxes.Clear();
+    try {
+        Form->button1_nextClick(Form);
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(Boxes.LastText(), "已到最后一个纪录");
+    EXPECT_EQ(Line("BILL_RECORD_ID"), "B2");
+    Form->button1_firstClick(Form);
+    EXPECT_EQ(Form->Query->RecordCount(), 2);
+}
+
+TEST_F(SelectPayDetailFormTest, PrintHandsTheChooserItsInputsTwiceAlikeAndEnablesTheLinesAfter) {
+    Open();
+    std::vector<TPrintFieldsArray> offered;
+    for (int i = 0; i < 2; ++i) {
+        OnNextModal<TSelectPrintTableForm>([&](TSelectPrintTableForm* chooser) {
+            EXPECT_EQ(chooser->PrintIndex, "SelectPayDetailForm");
+            EXPECT_EQ(chooser->TemplateKind, 2);
+            EXPECT_EQ(chooser->MasterDetailTitle, "设置送水单报表(主从表报表模版)");
+            EXPECT_EQ(chooser->DataSetBinding1, "M,SendDududForm.Query");
+            EXPECT_EQ(static_cast<TDataSet*>(chooser->PrintDataSet), static_cast<TDataSet*>(Form->Query));
+            EXPECT_TRUE(Form->Query->ControlsDisabled());
+            offered.push_back(chooser->DetailFields);
+            chooser->SetModalResult(mrCancel);
+        });
+        Form->Button_PrintClick(Form);
+    }
+    ASSERT_EQ(offered.size(), 2u);
+    ASSERT_EQ(offered[0].size(), 96u);
+    EXPECT_EQ(offered[0][38].FieldName, "BILL_ID");
+    EXPECT_EQ(offered[0][39].FieldName, "CLIENT_NAME");
+    EXPECT_EQ(offered[0][0].DataSetName, "D");
+    for (size_t i = 0; i < offered[0].size(); ++i) EXPECT_EQ(offered[0][i].FieldName, offered[1][i].FieldName) << i;
+    EXPECT_FALSE(Form->Query->ControlsDisabled());
+
+}
+
+TEST_F(SelectPayDetailFormTest, CostPriceButton) {
+    TFakeCostPrice::TSeen seen;
+    QString answer;
+    RegisterPickService<ICostPricePopup>([&](TComponent*) { return std::make_unique<TFakeCostPrice>(&seen, answer, true); });
+    Open();
+    auto* price = Control<TKVDBComboEdit>("KVDBComboEdit_DETAIL_SELL_PRICE");
+    EXPECT_TRUE(price->ButtonVisible());
+
+    struct Case {
+        bool Edit;
+        const char* Answer;
+        const char* Stored;
+    };
+    const Case cases[] = {{false, "9", "6.0"}, {true, "7.5", "7.5"}, {true, "abc", "6"}, {true, "", ""}};
+    for (const Case& c : cases) {
+        answer = QString::fromUtf8(c.Answer);
+        if (c.Edit) Form->Query->Edit();
+        Form->KVDBComboEdit_DETAIL_SELL_PRICEButtonClick(price);
+        EXPECT_EQ(seen.Editable, c.Edit) << c.Answer;
+        if (c.Edit) {
+            EXPECT_EQ(Line("DETAIL_SELL_COST_PRICE"), QString::fromUtf8(c.Stored).remove(".0")) << c.Answer;
+            Form->Query->Cancel();
+        } else {
+            EXPECT_EQ(Line("DETAIL_SELL_COST_PRICE"), "6") << c.Answer;
+        }
+    }
+    EXPECT_EQ(seen.Text, "6");
+
+    Exec("DELETE FROM KV_SELL_DETAIL_TABLE");
+    Form->OpenBillLines();
+    const int shown = seen.Shown;
+    Form->KVDBComboEdit_DETAIL_SELL_PRICEButtonClick(price);
+    EXPECT_EQ(Boxes.LastText(), "没有送水纪录，不能显示成本价格");
+    EXPECT_EQ(seen.Shown, shown);
+}
+
+TEST_F(SelectPayDetailFormTest, WithoutManageNoPriceButtonAndAutomaticNumbersLockTheBillNumber) {
+    Open(false, true);
+    auto* price = Control<TKVDBComboEdit>("KVDBComboEdit_DETAIL_SELL_PRICE");
+    EXPECT_FALSE(price->ButtonVisible());
+    EXPECT_FALSE(price->ButtonEnabled());
+    EXPECT_EQ(Control<TControl>("KVDBEdit_BILL_ID")->Tag(), 2);
+    EXPECT_EQ(Control<TLabel>("Label1")->FontColor(), RGBColor(0, 0, 255));
+    EXPECT_EQ(List->Query->ActiveControl, "KVDBComboEdit_BILL_DATE");
+    // The entry window's bill-number check spans both bill types.
+    EXPECT_TRUE(List->Query->CheckData()->at(0).Pairs[1].FieldName.isEmpty());
+}
+
+}  // namespace
