@@ -33,11 +33,11 @@ TFieldLayoutForm::TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& K
     Button_Close->SetModalResult(mrCancel);
     for (int slot = 1; slot <= Kind.ButtonCount(); ++slot) {
         auto* button = Add<TSpeedButton>(this, QStringLiteral("SpeedButton%1").arg(slot), Panel1);
-        if (slot <= GridSlotCount) {
+        if (slot <= Kind.GridSlots) {
             const int column = (slot - 1) % 4;
             button->SetBounds(ButtonLeft[column], SlotTop(FPreview, slot), column == 0 ? 65 : 70, 20);
         } else {
-            button->SetBounds(0, Kind.LineButtons.at(static_cast<size_t>(slot - GridSlotCount - 1)).Top, 65, 20);
+            button->SetBounds(0, Kind.LineButtons.at(static_cast<size_t>(slot - Kind.GridSlots - 1)).Top, 65, 20);
         }
         button->SetCaption(UndefinedSlotText);
         button->SetTag(slot);
@@ -86,6 +86,9 @@ void TFieldLayoutForm::CreatePreviewEditors() {
             edit->SetEnabled(false);
         }
     }
+    if (FKind.NoteStartTop > 0)
+        if (const TPoolField* note = FKind.FindPoolField(FKind.NoteField))
+            FPlacement.Editors[FKind.PlainEditorName(*note)].Top = FKind.NoteStartTop;
     for (const auto& [name, place] : FPlacement.Editors)
         ApplyEditor(name);
 }
@@ -130,12 +133,25 @@ void TFieldLayoutForm::LoadLayoutPreview() {
         const QString fieldName = LayoutQuery->FieldByName(QStringLiteral("FIELD_NAME"))->AsString();
         const QString caption = LayoutQuery->FieldByName(QStringLiteral("FIELD_DISPLAY_NAME"))->AsString();
         for (const TStandingEditor& standing : FKind.StandingEditors)
-            if (standing.FieldName == fieldName)
+            if (standing.FieldName == fieldName) {
                 SlotButton(standing.Button)->SetCaption(caption);
+                if (standing.AtShow)
+                    ShowStandingEditor(standing);
+            }
         PlacePreviewField(fieldName, LayoutQuery->FieldByName(QStringLiteral("FIELD_FIND_TYPE"))->AsString(),
                           MoneyTextToFloat(LayoutQuery->FieldByName(QStringLiteral("FIELD_ORDER"))->AsString()),
                           caption);
     }
+}
+
+void TFieldLayoutForm::ShowStandingEditor(const TStandingEditor& Standing) {
+    const TPoolField* field = FKind.FindPoolField(Standing.FieldName);
+    auto* editor = field ? dynamic_cast<TControl*>(FindComponent(FKind.PlainEditorName(*field))) : nullptr;
+    if (!editor)
+        return;
+    editor->SetTabOrder(Standing.Button);
+    editor->SetBounds(Standing.Left, Standing.Top, editor->Width(), 20);
+    editor->Widget()->raise();
 }
 
 void TFieldLayoutForm::PlacePreviewField(const QString& FieldName, const QString& FindType, double Slot,

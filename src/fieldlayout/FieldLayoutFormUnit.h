@@ -52,6 +52,7 @@ public:
 
 private:
     void CreatePreviewEditors();
+    void ShowStandingEditor(const TStandingEditor& Standing);
     void ApplyEditor(const QString& Name);
     void RunSlotDialog(int Slot);
 

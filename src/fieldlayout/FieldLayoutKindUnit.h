@@ -50,6 +50,8 @@ struct TPoolField {
     QString EditorSuffix = {};
     // Placed at the record editor's column Lefts and kept at its own width in the preview.
     bool EditorLefts = false;
+    // Its plain preview editor carries the name of an editor with a button.
+    bool PlainUnderButtonName = false;
     // The preview editor for a find type (pkNone for another).
     TPreviewKind PreviewFor(const QString& findType) const;
     // Whether one of the find types gets that preview editor.
@@ -97,6 +99,8 @@ struct TStandingEditor {
     int Left = 0;
     int Top = 0;
     int Width = 0;
+    // Out of sight until the layout shown has the field's row, which moves it into its place.
+    bool AtShow = false;
 };
 
 // A pool entry accepted in one slot only.
@@ -149,8 +153,11 @@ struct TFieldLayoutKind {
     int TableSinceVersion = 1;
 
     TFieldLayoutFormLook Look;
-    // Slot buttons: the grid's 20 and the buttons of the lines below it.
+    // Slot buttons: the grid's (four a row) and the buttons of the lines below it.
+    int GridSlots = GridSlotCount;
     std::vector<TLineButton> LineButtons = {{21, 110}};
+    // The last slot the preview places a field in (0: the last grid slot).
+    int PreviewLastSlot = 0;
     std::vector<int> DisabledButtons;
     std::vector<TStandingEditor> StandingEditors;
     // Preview editor names: prefix + the field's EditorSuffix (or its name).
@@ -170,6 +177,8 @@ struct TFieldLayoutKind {
     int NoteButtonWidth = 135;
     // The note row is shown in the note slot whatever slot number it carries.
     bool NoteAnySlot = false;
+    // The Top the note's plain editor is shown at before any row places it (0: out of sight).
+    int NoteStartTop = 0;
     // Placing the note moves its editor of the other kind out of sight, as for the spare text fields.
     bool NoteHidesOther = true;
     bool SortKeyVisible = true;
@@ -179,7 +188,7 @@ struct TFieldLayoutKind {
     // Whether a slot number (as the dialog holds it) is one a fixed slot writes.
     bool IsFixedSlotNumber(const QString& slotNumber) const;
     QStringList PoolLabels() const;  // the listed entries, in order
-    int ButtonCount() const { return GridSlotCount + static_cast<int>(LineButtons.size()); }
+    int ButtonCount() const { return GridSlots + static_cast<int>(LineButtons.size()); }
     bool ButtonDisabled(int button) const;
     QString PlainEditorName(const TPoolField& field) const;
     QString ButtonEditorName(const TPoolField& field) const;
