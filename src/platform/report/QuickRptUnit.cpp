@@ -82,7 +82,7 @@ QString TQRLabel::PaintText(const TQuickRep&, const QString& laidOut) const {
 
 QString TQRDBText::PrintText(const TQuickRep& report) const {
     TDataSet* ds = DataSet ? DataSet : report.DataSet;
-    if (!ds || !ds->Active() || ds->IsEmpty())
+    if (report.BlankDetail() || !ds || !ds->Active() || ds->IsEmpty())
         return {};
     TField* field = ds->FindField(DataField);
     return field ? field->DisplayText() : QString();
@@ -101,7 +101,7 @@ QString TQRSysData::PrintText(const TQuickRep& report) const {
     case TQRSysDataType::qrsDateTime:
         return Text + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     case TQRSysDataType::qrsDetailNo:
-        return Text + QString::number(report.DetailNo());
+        return report.BlankDetail() ? QString() : Text + QString::number(report.DetailNo());
     case TQRSysDataType::qrsReportTitle:
         return Text + report.ReportTitle;
     }
@@ -236,7 +236,30 @@ struct TQuickRep::Layouter {
     }
     double TopOfFlow() const { return FTopOfFlow; }
 
+    // A detail band; a page that holds its DetailRowsPerPage already starts a new one.
+    void Detail(TQRBand* detail) {
+        if (R.DetailRowsPerPage > 0 && FPageRows >= R.DetailRowsPerPage) {
+            EndPage();
+            StartPage();
+        }
+        const int page = R.FPageNumber;
+        Flow(detail);
+        FPageRows = R.FPageNumber == page ? FPageRows + 1 : 1;
+    }
+    // Empty detail bands up to DetailRowsPerPage on the last page.
+    void FillPage(TQRBand* detail) {
+        if (!detail || R.DetailRowsPerPage <= 0)
+            return;
+        R.FBlankDetail = true;
+        while (FPageRows < R.DetailRowsPerPage && y + detail->Height <= Limit()) {
+            Flow(detail);
+            ++FPageRows;
+        }
+        R.FBlankDetail = false;
+    }
+
     void StartPage() {
+        FPageRows = 0;
         ++R.FPageNumber;
         R.FPages.emplace_back();
         y = R.Page.TopMargin;
@@ -262,14 +285,16 @@ struct TQuickRep::Layouter {
         if (ds && ds->Active() && detail) {
             for (ds->First(); !ds->Eof(); ds->Next()) {
                 ++R.FDetailNo;
-                Flow(detail);
+                Detail(detail);
             }
         }
+        FillPage(detail);
         Flow(R.Band(TQRBandType::rbSummary));
         EndPage();
     }
 
     double FTopOfFlow = 0;
+    int FPageRows = 0;
 };
 
 bool TQuickRep::Prepare() {
@@ -290,11 +315,13 @@ bool TQuickRep::Prepare() {
             ds->EnableControls();
         }
         FLayingOut = false;
+        FBlankDetail = false;
     };
     try {
         FPages.clear();
         FPageNumber = 0;
         FDetailNo = 0;
+        FBlankDetail = false;
         for (const TQRBand* band : FBands)
             for (const TQRPrintable* p : band->Printables())
                 p->PrepareFont();

@@ -187,6 +187,11 @@ public:
     // While laying out: the page being filled (from 1) and the records printed so far.
     int PageNumber() const { return FPageNumber; }
     int DetailNo() const { return FDetailNo; }
+    // While laying out a filler row: an empty detail band after the last record.
+    bool BlankDetail() const { return FBlankDetail; }
+    // Above 0: a page takes at most this many detail bands, and empty ones (data texts and record
+    // numbers blank) follow the last record up to it. Usually set by OnStartPage for each page.
+    int DetailRowsPerPage = 0;
     // The page count of the last completed Prepare (0 before).
     int LastPageCount() const { return FLastPageCount; }
     // The paper size with the orientation applied.
@@ -219,5 +224,6 @@ private:
     int FLastPageCount = 0;
     bool FPrepared = false;
     bool FLayingOut = false;
+    bool FBlankDetail = false;
     std::unique_ptr<TDataWatch> FWatch;
 };

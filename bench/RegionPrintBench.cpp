@@ -1,0 +1,170 @@
+// The printed region list for 3,000 regions in four levels: building the list depth first beside
+// the bare per-parent SELECTs it issues (x_bare_selects is the list's time over theirs, timed side
+// by side in one body), and preparing the 35-rows-a-page report of the list at one and ten times
+// its length (us_per_page should stay the same).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "DatabaseUnit.h"
+#include "FieldsUnit.h"
+#include "KVFunUnit.h"
+#include "MemDataSetUnit.h"
+#include "QueryUnit.h"
+#include "QuickRptUnit.h"
+#include "SessionUnit.h"
+#include "TreeNodeStepsUnit.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+const TNodeTable Regions{"KV_CLIENT_REGION_TABLE", "CLIENT_REGION_ID", "CLIENT_REGION_NAME"};
+
+QString Code(const QString& parent, int i) {
+    return (parent == TreeRootCode ? QString() : parent) + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+}
+
+// 10 first-level regions, 10 below each, 10 below each of those, and 1 or 2 below each of the
+// 1,000 third-level ones: 3,000 in all.
+void FillRegions(TDatabase& db) {
+    ExecSql(MainDatabaseName, "CREATE TABLE KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID VARCHAR(16) NOT NULL PRIMARY KEY, PRIOR_ID "
+               "VARCHAR(16), CLIENT_REGION_NAME VARCHAR(20), ORDER_ID INTEGER, NOTE VARCHAR(120))");
+    TKVTransaction tx(db);
+    int n = 0;
+    const auto add = [&](const QString& code, const QString& parent, int order) {
+        ExecParamSql("INSERT INTO KV_CLIENT_REGION_TABLE VALUES (:C, :P, :N, :O, :R)",
+                     {{"C", Variant(code)},
+                      {"P", Variant(parent)},
+                      {"N", Variant(QStringLiteral("区域%1").arg(++n))},
+                      {"O", Variant(order)},
+                      {"R", Variant(QStringLiteral("备注"))}});
+    };
+    int third = 0;
+    for (int a = 1; a <= 10; ++a) {
+        const QString ca = Code(TreeRootCode, a);
+        add(ca, TreeRootCode, a);
+        for (int b = 1; b <= 10; ++b) {
+            const QString cb = Code(ca, b);
+            add(cb, ca, b);
+            for (int c = 1; c <= 10; ++c) {
+                const QString cc = Code(cb, c);
+                add(cc, cb, c);
+                const int children = third++ < 890 ? 2 : 1;
+                for (int d = 1; d <= children; ++d)
+                    add(Code(cc, d), cc, d);
+            }
+        }
+    }
+    tx.Commit();
+}
+
+void OpenList(TMemDataSet& list) {
+    list.AddField("CLIENT_REGION_ID", ftString, 16);
+    list.AddField("CLIENT_REGION_NAME", ftString, 80);
+    list.AddField("NOTE", ftString, 120);
+    list.CreateDataSet();
+}
+
+// The SELECTs of the list, depth first, reading the rows and nothing else.
+int BareSelects(TQuery& q, const QString& parent) {
+    std::vector<QString> children;
+    q.Close();
+    q.ParamByName("PARENT")->SetAsString(parent);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        children.push_back(q.Fields(0)->AsString());
+        benchmark::DoNotOptimize(q.Fields(1)->AsString());
+        benchmark::DoNotOptimize(q.Fields(2)->AsString());
+    }
+    q.Close();
+    int rows = static_cast<int>(children.size());
+    for (const QString& child : children)
+        rows += BareSelects(q, child);
+    return rows;
+}
+
+void BM_RegionPrintList(benchmark::State& state) {
+    TMemDataSet list;
+    OpenList(list);
+    TQuery bare;
+    bare.SetDatabaseName(MainDatabaseName);
+    bare.SQL().SetText("SELECT CLIENT_REGION_ID,CLIENT_REGION_NAME,NOTE,ORDER_ID FROM KV_CLIENT_REGION_TABLE WHERE "
+                       "PRIOR_ID = :PARENT ORDER BY ORDER_ID");
+    double listTime = 0, bareTime = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        list.EmptyDataSet();
+        BuildTreePrintList(Regions, TreeRootCode, true, list);
+        listTime += Since(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(BareSelects(bare, TreeRootCode));
+        bareTime += Since(start);
+    }
+    state.counters["rows"] = list.RecordCount();
+    state.counters["x_bare_selects"] = listTime / bareTime;
+}
+BENCHMARK(BM_RegionPrintList)->Unit(benchmark::kMillisecond);
+
+void BM_RegionReportPrepare(benchmark::State& state) {
+    TMemDataSet list;
+    OpenList(list);
+    for (int copy = 0; copy < state.range(0); ++copy)
+        BuildTreePrintList(Regions, TreeRootCode, true, list);
+    TQuickRep report;
+    report.DataSet = &list;
+    report.OnStartPage = [](TQuickRep* r) { r->DetailRowsPerPage = 35; };
+    auto* title = new TQRBand(&report, &report, TQRBandType::rbTitle);
+    title->Height = 44;
+    title->AddLabel("Title", QStringLiteral("客户区域列表"), 300, 8);
+    auto* header = new TQRBand(&report, &report, TQRBandType::rbColumnHeader);
+    header->AddLabel("NameCaption", QStringLiteral("区域名称"), 0, 4);
+    header->AddLabel("NoteCaption", QStringLiteral("备注"), 380, 4);
+    auto* detail = new TQRBand(&report, &report, TQRBandType::rbDetail);
+    detail->Height = 24;
+    for (const auto& [field, left] : {std::pair{"CLIENT_REGION_NAME", 0.0}, std::pair{"NOTE", 380.0}}) {
+        auto* text = new TQRDBText(&report, detail);
+        text->DataField = field;
+        text->SetBounds(left, 4, 370, 17);
+    }
+    auto* line = new TQRShape(&report, detail);
+    line->Shape = TQRShapeType::qrsHorLine;
+    line->SetBounds(0, 22, 718, 4);
+    auto* footer = new TQRBand(&report, &report, TQRBandType::rbPageFooter);
+    footer->AddLabel("Total", QStringLiteral("共页"), 0, 4);
+    auto* page = new TQRSysData(&report, footer);
+    page->Text = QStringLiteral("第");
+    page->Left = 240;
+    for (auto _ : state)
+        report.Prepare();
+    state.counters["pages"] = report.PageCount();
+    state.counters["us_per_page"] =
+        benchmark::Counter(static_cast<double>(report.PageCount()) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_RegionReportPrepare)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("ZEZODERED_HOME", home.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Session().AddAlias("BenchLink", home.path());
+    TDatabase db;
+    db.SetDatabaseName(MainDatabaseName);
+    db.SetAliasName("BenchLink");
+    db.Open();
+    FillRegions(db);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

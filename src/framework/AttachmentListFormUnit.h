@@ -1,0 +1,38 @@
+#pragma once
+// TSelectAttachmentForm: the list of the documents or pictures of one owner record, from which
+// they are added, edited and deleted (with the Add right) and viewed or exported.
+
+#include "AttachmentEditFormUnit.h"
+#include "AttachmentStoreUnit.h"
+#include "KVAppPopFormUnit.h"
+#include "StdCtrlsUnit.h"
+
+class TSelectAttachmentForm : public TKVAppPopForm {
+public:
+    TSelectAttachmentForm(TComponent* AOwner, const TAttachmentOwner& Owner, TAttachmentKind Kind);
+
+    TLabel* LabelHeader;
+    QString OwnerRecordID;
+    QString OwnerCode;
+    QString OwnerName;
+    TFieldsDataArrayRef FieldsData;
+    TCheckDataArrayRef CheckData;
+    TInsertDataArrayRef InsertData;
+    TEditDataArrayRef EditData;
+    const TAttachmentSide& Side() const { return FSide; }
+
+    void FormShow(TObject* Sender) override;
+    void button_addClick(TObject* Sender) override;
+    void button_editClick(TObject* Sender) override;
+    virtual void button_findClick(TObject* Sender);
+    void QueryBeforeDelete(TDataSet* DataSet);
+    void LoadAttachmentList();
+
+protected:
+    // The editor of this list's kind; a thin subclass names its own class.
+    virtual TEditAttachmentForm* CreateEditor();
+
+private:
+    void OpenEditor(bool Adding);
+    TAttachmentSide FSide;
+};

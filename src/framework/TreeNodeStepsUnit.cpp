@@ -1,0 +1,186 @@
+#include "TreeNodeStepsUnit.h"
+
+#include "DataSetUnit.h"
+#include "KVFunUnit.h"
+#include "MoneyFunUnit.h"
+#include "KVQueryUnit.h"
+#include "KVTreeViewUnit.h"
+#include "QueryUnit.h"
+
+QString ChildCondition(const QString& ParentCode) { return QStringLiteral("  PRIOR_ID = ") + QuotedStr(ParentCode); }
+
+TInsertData ChildCodeItem(const QString& IdColumn) {
+    TInsertData item;
+    item.FieldName = IdColumn;
+    item.Kind = QStringLiteral("C");
+    item.Length = TreeCodeDigits;
+    return item;
+}
+
+TInsertData ChildOrderItem() {
+    TInsertData item;
+    item.FieldName = QStringLiteral("ORDER_ID");
+    item.Kind = QStringLiteral("C");
+    return item;
+}
+
+void SetChildCounters(TInsertDataArray& Items, const QString& IdColumn, const QString& ParentCode) {
+    for (TInsertData& item : Items) {
+        if (item.FieldName == IdColumn) {
+            item.Prefix = ParentCode == TreeRootCode ? QString() : ParentCode;
+            item.Where = ChildCondition(ParentCode);
+        } else if (item.FieldName == QLatin1String("ORDER_ID")) {
+            item.Where = ChildCondition(ParentCode);
+        }
+    }
+}
+
+void TakeOrderAsGenerated(TKVQuery* Query) {
+    if (!Query || Query->State() != dsInsert)
+        return;
+    Query->UpdateRecord();
+    Query->NoteGeneratedValue(QStringLiteral("ORDER_ID"), Query->FieldByName(QStringLiteral("ORDER_ID"))->AsString());
+}
+
+QString NewChildRefusal(const TNodeTable& Table, int Level, const QString& ParentCode, const QString& ParentName,
+                        const QString& LevelText) {
+    if (Level >= TreeMaxLevel)
+        return LevelText;
+    const QString prefix = ParentCode == TreeRootCode ? QString() : ParentCode;
+    Variant highest;
+    GetSqlValueParam(QStringLiteral("SELECT MAX(substr(%1, %2, %3)) FROM %4 WHERE PRIOR_ID = :PARENT")
+                         .arg(Table.IdColumn)
+                         .arg(prefix.size() + 1)
+                         .arg(TreeCodeDigits)
+                         .arg(Table.Table),
+                     {{QStringLiteral("PARENT"), Variant(ParentCode)}}, highest);
+    if (highest.AsString().toInt() >= 999)
+        return QStringLiteral("\"%1\"下的编号已用到999,不能再增加下级").arg(ParentName);
+    return {};
+}
+
+bool NodeHasChildren(const TTreeNode* Node) { return Node && Node->Count() > 0; }
+
+QString NodeUseRefusal(const std::vector<TNodeUseCount>& Counts, const QString& Code) {
+    for (const TNodeUseCount& count : Counts) {
+        Variant n;
+        GetSqlValueParam(QStringLiteral("SELECT Count(*) FROM %1 WHERE %2 = :CODE").arg(count.Table, count.Column),
+                         {{QStringLiteral("CODE"), Variant(Code)}}, n);
+        if (MoneyTextToFloat(n.AsString()) > 0)
+            return count.Text;
+    }
+    return {};
+}
+
+void ShowSavedNode(TKVTreeView* Tree, TTreeNode* Current, const QString& CurrentCode, bool WasInsert,
+                   const QString& SavedCode, const QString& Name) {
+    if (WasInsert) {
+        if (Current && !(Current->Count() == 1 && TKVTreeView::IsPlaceholder(Current->GetFirstChild())))
+            Tree->AddNode(Current, Name, SavedCode);
+        return;
+    }
+    if (SavedCode != CurrentCode) {
+        Tree->SetNodeCaption(SavedCode, Name);
+    } else if (Current) {
+        Current->SetText(Name);
+        Tree->SetNodeName(Current, Name);
+    }
+}
+
+QString OutlineFiller(int Number, int Siblings) {
+    int blanks = 0;
+    if (Siblings >= 10 && Siblings <= 99)
+        blanks = Number <= 9 ? 1 : 0;
+    else if (Siblings >= 100 && Siblings <= 999)
+        blanks = Number <= 9 ? 2 : (Number <= 99 ? 1 : 0);
+    return QString(blanks, QLatin1Char(' '));
+}
+
+namespace {
+
+struct TPrintNode {
+    QString Id, Name, Note;
+};
+
+class TPrintListBuilder {
+public:
+    TPrintListBuilder(const TNodeTable& table, bool numbered, TDataSet& list)
+        : FTable(table), FNumbered(numbered), FList(list) {
+        FChildren.SetDatabaseName(MainDatabaseName);
+        FChildren.SQL().SetText(QStringLiteral("SELECT %1,%2,NOTE,ORDER_ID FROM %3 WHERE PRIOR_ID = :PARENT")
+                                    .arg(table.IdColumn, table.NameColumn, table.Table) +
+                                NodeOrderTail);
+        FIdField = list.FieldByName(table.IdColumn);
+        FNameField = list.FieldByName(table.NameColumn);
+        FNoteField = list.FieldByName(QStringLiteral("NOTE"));
+    }
+
+    void Own(const QString& code) {
+        auto row = OpenParamQuery(QStringLiteral("SELECT %1,NOTE FROM %2 WHERE %3 = :CODE")
+                                      .arg(FTable.NameColumn, FTable.Table, FTable.IdColumn),
+                                  {{QStringLiteral("CODE"), Variant(code)}});
+        if (!row->Eof())
+            Add({code, row->Fields(0)->AsString(), row->Fields(1)->AsString()}, QString());
+    }
+
+    void Children(const QString& parent, const QString& indent) {
+        const std::vector<TPrintNode> nodes = Read(parent);
+        const int siblings = static_cast<int>(nodes.size());
+        for (int i = 0; i < siblings; ++i) {
+            const TPrintNode& node = nodes[static_cast<size_t>(i)];
+            QString name = indent;
+            if (FNumbered)
+                name += QString::number(i + 1) + QLatin1Char('.') + OutlineFiller(i + 1, siblings);
+            Add(node, name + node.Name);
+            Children(node.Id, indent + QStringLiteral("  "));
+        }
+    }
+
+private:
+    std::vector<TPrintNode> Read(const QString& parent) {
+        std::vector<TPrintNode> nodes;
+        FChildren.Close();
+        FChildren.ParamByName(QStringLiteral("PARENT"))->SetAsString(parent);
+        FChildren.Open();
+        for (; !FChildren.Eof(); FChildren.Next())
+            nodes.push_back({FChildren.Fields(0)->AsString(), FChildren.Fields(1)->AsString(),
+                             FChildren.Fields(2)->AsString()});
+        FChildren.Close();
+        return nodes;
+    }
+    void Add(const TPrintNode& node, const QString& name) {
+        FList.Append();
+        FIdField->SetAsString(node.Id);
+        FNameField->SetAsString(name.isNull() ? node.Name : name);
+        FNoteField->SetAsString(node.Note);
+        FList.Post();
+    }
+
+    const TNodeTable& FTable;
+    bool FNumbered;
+    TDataSet& FList;
+    TQuery FChildren;
+    TField* FIdField;
+    TField* FNameField;
+    TField* FNoteField;
+};
+
+}  // namespace
+
+void BuildTreePrintList(const TNodeTable& Table, const QString& StartCode, bool Numbered, TDataSet& List) {
+    TPrintListBuilder builder(Table, Numbered, List);
+    List.DisableControls();
+    try {
+        if (StartCode == TreeRootCode) {
+            builder.Children(StartCode, QString());
+        } else {
+            builder.Own(StartCode);
+            builder.Children(StartCode, QStringLiteral("  "));
+        }
+    } catch (...) {
+        List.EnableControls();
+        throw;
+    }
+    List.EnableControls();
+    List.First();
+}

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPointer>
+
+#include "ClientRegionFormUnit.h"
+#include "ClientsFixture.h"
+#include "ExcelApplicationUnit.h"
+#include "KVChildUnit.h"
+#include "PrevFormUnit.h"
+#include "WorkbookReaderUnit.h"
+
+namespace {
+
+QStringList Names(TDataSet& list) {
+    QStringList out;
+    for (list.First(); !list.Eof(); list.Next())
+        out << list.FieldByName("CLIENT_REGION_NAME")->AsString();
+    return out;
+}
+
+int Lines(const TQuickRep& report, int page) {
+    int n = 0;
+    for (const TQRPageItem& item : report.PageItems(page))
+        n += item.kind == TQRPageItem::Line ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+class RegionPrint : public ClientsTest {
+protected:
+    void SetUp() override {
+        ClientsTest::SetUp();
+        List.AddField("CLIENT_REGION_ID", ftString, 16);
+        List.AddField("CLIENT_REGION_NAME", ftString, 80);
+        List.AddField("NOTE", ftString, 120);
+        List.CreateDataSet();
+    }
+    // Siblings first-level regions R1 … Rn; R1 has a child and a grandchild.
+    void Siblings(int n) {
+        std::vector<std::array<QString, 3>> rows;
+        for (int i = 1; i <= n; ++i)
+            rows.push_back({QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), "G001", QStringLiteral("R%1").arg(i)});
+        rows.push_back({"001001", "001", "子"});
+        rows.push_back({"001001001", "001001", "孙"});
+        Regions(rows);
+    }
+    TMemDataSet List;
+};
+
+// Outline numbers with their filler blanks line up the names of 9, 10, 99, 100 and 101 siblings.
+TEST_F(RegionPrint, NumbersIndentsAndFillerBySiblingCount) {
+    const struct {
+        int Siblings;
+        std::vector<std::pair<int, QString>> Rows;  // index in the list, name
+    } cases[] = {
+        {9, {{0, "1.R1"}, {1, "  1.子"}, {2, "    1.孙"}, {10, "9.R9"}}},
+        {10, {{0, "1. R1"}, {11, "10.R10"}}},
+        {99, {{10, "9. R9"}, {11, "10.R10"}, {100, "99.R99"}}},
+        {100, {{0, "1.  R1"}, {11, "10. R10"}, {101, "100.R100"}}},
+        {101, {{0, "1.  R1"}, {102, "101.R101"}}},
+    };
+    for (const auto& c : cases) {
+        Exec("DELETE FROM KV_CLIENT_REGION_TABLE");
+        Siblings(c.Siblings);
+        List.EmptyDataSet();
+        BuildTreePrintList(ClientRegionTable(), "G001", true, List);
+        const QStringList names = Names(List);
+        ASSERT_EQ(names.size(), c.Siblings + 2);
+        for (const auto& [index, name] : c.Rows)
+            EXPECT_EQ(names.at(index), name) << c.Siblings << " siblings, row " << index;
+    }
+    List.First();
+    EXPECT_EQ(List.FieldByName("NOTE")->AsString(), "R1备注");
+}
+
+TEST_F(RegionPrint, ARegionComesFirstThenItsSubtreeIndented) {
+    Regions({{"001", "G001", "东区"}, {"001001", "001", "东一"}, {"001002", "001", "东二"}, {"001001001", "001001", "东一甲"},
+             {"002", "G001", "西区"}});
+    BuildTreePrintList(ClientRegionTable(), "001", false, List);
+    EXPECT_EQ(Names(List), QStringList({"东区", "  东一", "    东一甲", "  东二"}));
+    List.EmptyDataSet();
+    BuildTreePrintList(ClientRegionTable(), "001", true, List);
+    EXPECT_EQ(Names(List), QStringList({"东区", "  1.东一", "    1.东一甲", "  2.东二"}));
+}
+
+class RegionReports : public ClientsTest {
+protected:
+    void SetUp() override {
+        ClientsTest::SetUp();
+        Grant("基本数据录入编辑", "客户区域资料录入编辑", {"ADD_RIGHT", "PRINT_RIGHT"});
+        FPrevious = SetWorkbookOpener([this](const QString& file) {
+            Opened << file;
+            return true;
+        });
+    }
+    void TearDown() override {
+        delete CurrentPrevForm.data();
+        delete Form.data();
+        SetWorkbookOpener(FPrevious);
+        for (const QString& file : Opened)
+            QFile::remove(file);
+        ClientsTest::TearDown();
+    }
+    void Open(int regions) {
+        std::vector<std::array<QString, 3>> rows;
+        for (int i = 1; i <= regions; ++i)
+            rows.push_back({QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), "G001", QStringLiteral("区%1").arg(i)});
+        Regions(rows);
+        Form = CreateForm<TClientRegionForm>(Main.get());
+        Form->KVChild->NotTopShow = true;
+        Form->KVChild->ShowChild(ChildShowMode);
+    }
+    // Prints with the choice; the preview shown, or null.
+    TPrevForm* Print(int choice) {
+        delete CurrentPrevForm.data();
+        Choices.Answers = {choice};
+        Form->button_print->Click();
+        return CurrentPrevForm.data();
+    }
+    QPointer<TClientRegionForm> Form;
+    QStringList Opened;
+    TWorkbookOpener FPrevious;
+};
+
+// 35 detail rows a page, blanks after the last region, the total from the one preparation.
+TEST_F(RegionReports, BothListsPageAtThirtyFiveRows) {
+    const struct {
+        int Regions;
+        int Choice;
+        int Pages;
+    } cases[] = {{35, 1, 1}, {36, 1, 2}, {70, 2, 2}, {71, 2, 3}, {0, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Regions);
+        delete Form.data();
+        Exec("DELETE FROM KV_CLIENT_REGION_TABLE");
+        Open(c.Regions);
+        TPrevForm* preview = Print(c.Choice);
+        ASSERT_NE(preview, nullptr);
+        TQuickRep* report = c.Choice == 1 ? Form->RepRegion : Form->RepRegionOrder;
+        ASSERT_EQ(report->PageCount(), c.Pages);
+        EXPECT_TRUE(preview->Button_Excel->isVisibleTo(preview));
+        for (int page = 0; page < c.Pages; ++page) {
+            EXPECT_EQ(Lines(*report, page), 1 + RegionRowsPerPage) << "page " << page + 1;
+            const QStringList texts = report->PageTexts(page);
+            EXPECT_TRUE(texts.contains(QStringLiteral("共%1页").arg(c.Pages))) << texts.join("|").toStdString();
+            EXPECT_TRUE(texts.contains(QStringLiteral("第%1").arg(page + 1)));
+            EXPECT_TRUE(texts.contains("青岚公司"));
+        }
+        const QStringList first = report->PageTexts(0);
+        EXPECT_TRUE(first.contains("客户区域列表"));
+        EXPECT_TRUE(first.contains("区域名称"));
+        EXPECT_EQ(first.contains("序号"), c.Choice == 2);
+        if (c.Regions > 0) {
+            EXPECT_TRUE(first.contains(c.Choice == 1 ? "1. 区1" : "区1")) << first.join("|").toStdString();
+        }
+        if (c.Choice == 2) {
+            EXPECT_TRUE(report->PageTexts(c.Pages - 1).contains(QString::number(c.Regions)));
+        }
+    }
+}
+
+TEST_F(RegionReports, ChoicesAndTheEmptyNumberedList) {
+    Open(0);
+    EXPECT_EQ(Print(0), nullptr) << "closing the chooser prints nothing";
+    ASSERT_EQ(Choices.Asked.size(), 1u);
+    EXPECT_EQ(Choices.Asked[0].Caption, "打印选择窗口");
+    EXPECT_EQ(Choices.Asked[0].Items, QStringList({"不打印序号", "打印序号"}));
+    EXPECT_EQ(Print(2), nullptr);
+    EXPECT_EQ(Boxes.LastText(), "没有数据，不能打印");
+}
+
+TEST_F(RegionReports, PreviewExportsTheListToExcel) {
+    Open(3);
+    for (int choice : {1, 2}) {
+        TPrevForm* preview = Print(choice);
+        ASSERT_NE(preview, nullptr);
+        preview->Button_Excel->Click();
+        ASSERT_EQ(Opened.size(), static_cast<qsizetype>(choice));
+        const auto sheet = ReadWorkbook(Opened.back());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->RecordCount(), 3);
+        const int first = choice == 2 ? 1 : 0;
+        if (choice == 2) {
+            EXPECT_EQ(sheet->Fields(0)->FieldName(), "序号");
+        }
+        EXPECT_EQ(sheet->Fields(first)->FieldName(), "客户区域");
+        EXPECT_EQ(sheet->Fields(first + 1)->FieldName(), "备注");
+        EXPECT_EQ(sheet->Fields(first)->AsString(), choice == 1 ? "1.区1" : "区1");
+        EXPECT_EQ(sheet->Fields(first + 1)->AsString(), "区1备注");
+    }
+}
