@@ -1,10 +1,13 @@
 #include "ProductsWindowsUnit.h"
 
 #include "CostPriceFormUnit.h"
+#include "EndproductTypeFormUnit.h"
 #include "EndproductUnitFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterProductsWindows() {
+    RegisterWindowFactory(QStringLiteral("EndproductTypeForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TEndproductTypeForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("EndproductUnitForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TEndproductUnitForm>(Owner); });
     RegisterPickService<ICostPricePopup>(
