@@ -85,7 +85,7 @@ TEST_F(EndproductFieldLayoutTest, AnEmptyLayoutShowsOnlyTheNoteAndTheFixedSlotsO
     EXPECT_EQ(d->Caption(), "产品字段设置窗口");
     EXPECT_EQ(d->ClientWidth(), 809);
     EXPECT_EQ(d->ClientHeight(), 257);
-    EXPECT_EQ(d->Panel1->Height(), 187);
+    EXPECT_EQ(d->Panel3->Height(), 187);
     EXPECT_EQ(d->Label10, nullptr);
     EXPECT_EQ(Captions(), "");
     const std::vector<std::pair<const char*, const char*>> places = {
@@ -118,6 +118,7 @@ TEST_F(EndproductFieldLayoutTest, AnEmptyLayoutShowsOnlyTheNoteAndTheFixedSlotsO
     EXPECT_EQ(ProductRows(), (QStringList{"1 ENDPRODUCT_ID 编号 String 50 20 T 否",
                                           "25 ENDPRODUCT_TEXT_NOTE 备注 String 160 80 T 否"}));
     EXPECT_EQ(d->SlotButton(1)->Caption(), "编号");
+    EXPECT_FALSE(d->LayoutLoaded) << "fixed from the show";
     Answer([](TSelectFieldForm* s) { Close(s); });
     d->SlotButton(9)->Click();
     EXPECT_EQ(Given, "  9  free 直接输入 free");
