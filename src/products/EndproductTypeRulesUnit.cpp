@@ -1,21 +1,11 @@
 #include "EndproductTypeRulesUnit.h"
 
 #include "KVQueryUnit.h"
+#include "ProductsArraysUnit.h"
 #include "SharedState.h"
 #include "UpdateSqlUnit.h"
 
 namespace {
-
-TFieldsData Column(const char* name, const char* caption, bool required, const char* type = "C",
-                   const char* find = "") {
-    TFieldsData d;
-    d.FieldName = QString::fromLatin1(name);
-    d.Caption = QString::fromUtf8(caption);
-    d.Required = required;
-    d.DataType = QString::fromLatin1(type);
-    d.FindType = QString::fromLatin1(find);
-    return d;
-}
 
 TCheckData Duplicate(const QStringList& fields, const char* trigger, const char* message) {
     TCheckData check;
@@ -26,14 +16,6 @@ TCheckData Duplicate(const QStringList& fields, const char* trigger, const char*
     check.Message = QString::fromUtf8(message);
     check.IsDuplicateCheck = true;
     return check;
-}
-
-TInsertData Stamp(const char* field, const QString& value) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(field);
-    d.Kind = QStringLiteral("A");
-    d.Value = value;
-    return d;
 }
 
 const QString IdColumn = QStringLiteral("ENDPRODUCT_TYPE_ID");
@@ -49,14 +31,14 @@ const TNodeTable& EndproductTypeTable() {
 TTypeArrays MakeTypeArrays() {
     TTypeArrays a;
     a.Fields = std::make_shared<TFieldsDataArray>(TFieldsDataArray{
-        Column("ORDER_ID", "纪录编号", true),
-        Column("ENDPRODUCT_TYPE_ID", "纪录编号", false),
-        Column("ENDPRODUCT_TYPE_NAME", "产品类别", true, "C", "T"),
-        Column("NOTE", "备注", false),
-        Column("CREATE_NAME", "建档人员", false),
-        Column("CREATE_DATE", "建档日期", false, "D"),
-        Column("EDIT_NAME", "修改人员", false),
-        Column("EDIT_DATE", "修改日期", false, "D"),
+        ProductColumn("ORDER_ID", "纪录编号", true),
+        ProductColumn("ENDPRODUCT_TYPE_ID", "纪录编号", false),
+        ProductColumn("ENDPRODUCT_TYPE_NAME", "产品类别", true, "C", "T"),
+        ProductColumn("NOTE", "备注", false),
+        ProductColumn("CREATE_NAME", "建档人员", false),
+        ProductColumn("CREATE_DATE", "建档日期", false, "D"),
+        ProductColumn("EDIT_NAME", "修改人员", false),
+        ProductColumn("EDIT_DATE", "修改日期", false, "D"),
     });
     a.Checks = std::make_shared<TCheckDataArray>(TCheckDataArray{
         Duplicate({QStringLiteral("PRIOR_ID"), QStringLiteral("ORDER_ID")}, "ORDER_ID", "序号重复"),
@@ -70,7 +52,7 @@ TTypeArrays MakeTypeArrays() {
 
 void StampTypeArrays(TTypeArrays& a) {
     const TInsertDataArray kept = *a.Inserts;
-    *a.Inserts = {ChildCodeItem(IdColumn), Stamp("CREATE_NAME", CurrentUserName), Stamp("CREATE_DATE", CurrentDateText),
+    *a.Inserts = {ChildCodeItem(IdColumn), FixedInsertValue("CREATE_NAME", CurrentUserName), FixedInsertValue("CREATE_DATE", CurrentDateText),
                   ChildOrderItem()};
     for (const TInsertData& old : kept)
         for (TInsertData& item : *a.Inserts)
@@ -78,7 +60,7 @@ void StampTypeArrays(TTypeArrays& a) {
                 item.Prefix = old.Prefix;
                 item.Where = old.Where;
             }
-    *a.Edits = {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
+    *a.Edits = EditStamps();
 }
 
 void SetUpTypeQuery(TKVQuery* Query, TUpdateSQL* Update, const TTypeArrays& Arrays) {

@@ -3,29 +3,11 @@
 #include "DatabaseUnit.h"
 #include "EndproductUnitRulesUnit.h"
 #include "KVFunUnit.h"
+#include "ProductsArraysUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
 
 namespace {
-
-TFieldsData Column(const char* name, const char* caption, bool required, const char* findType,
-                   const char* dataType = "C") {
-    TFieldsData d;
-    d.FieldName = QString::fromLatin1(name);
-    d.Caption = QString::fromUtf8(caption);
-    d.Required = required;
-    d.FindType = QString::fromLatin1(findType);
-    d.DataType = QString::fromLatin1(dataType);
-    return d;
-}
-
-TInsertData PlainValue(const char* field, const QString& value) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(field);
-    d.Kind = QStringLiteral("A");
-    d.Value = value;
-    return d;
-}
 
 const QString UnitField = QStringLiteral("ENDPRODUCT_UNIT");
 
@@ -64,13 +46,13 @@ TEndproductUnitForm::~TEndproductUnitForm() = default;
 
 void TEndproductUnitForm::BuildArrays() {
     FieldsData = std::make_shared<TFieldsDataArray>(TFieldsDataArray{
-        Column("ENDPRODUCT_UNIT", "产品单位", true, "T"),
-        Column("DECIMAL_NUMBER", "小数位数", true, "T", "N"),
-        Column("NOTE", "备注", false, "T"),
-        Column("CREATE_NAME", "建档人员", false, ""),
-        Column("CREATE_DATE", "建档日期", false, "", "D"),
-        Column("EDIT_NAME", "修改人员", false, ""),
-        Column("EDIT_DATE", "修改日期", false, "", "D"),
+        ProductColumn("ENDPRODUCT_UNIT", "产品单位", true, "C", "T"),
+        ProductColumn("DECIMAL_NUMBER", "小数位数", true, "N", "T"),
+        ProductColumn("NOTE", "备注", false, "C", "T"),
+        ProductColumn("CREATE_NAME", "建档人员", false),
+        ProductColumn("CREATE_DATE", "建档日期", false, "D"),
+        ProductColumn("EDIT_NAME", "修改人员", false),
+        ProductColumn("EDIT_DATE", "修改日期", false, "D"),
     });
     TCheckData check;
     check.SqlPrefix = QStringLiteral("SELECT ENDPRODUCT_UNIT FROM KV_ENDPRODUCT_UNIT_TABLE WHERE ");
@@ -116,8 +98,8 @@ void TEndproductUnitForm::FormShow(TObject* Sender) {
 }
 
 void TEndproductUnitForm::SetStamps() {
-    *InsertData = {PlainValue("CREATE_NAME", CurrentUserName), PlainValue("CREATE_DATE", CurrentDateText)};
-    *EditData = {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
+    *InsertData = {FixedInsertValue("CREATE_NAME", CurrentUserName), FixedInsertValue("CREATE_DATE", CurrentDateText)};
+    *EditData = EditStamps();
 }
 
 void TEndproductUnitForm::button_addClick(TObject* Sender) {
