@@ -182,6 +182,8 @@ struct TFieldLayoutKind {
     // Placing the note moves its editor of the other kind out of sight, as for the spare text fields.
     bool NoteHidesOther = true;
     bool SortKeyVisible = true;
+    // The slot dialog's wide variant (426 wide, a wider pool list): for long pool labels.
+    bool WideSlotDialog = false;
 
     const TPoolField* FindPoolField(const QString& fieldName) const;
     const TFixedSlot* FixedSlot(int slot) const;

@@ -259,3 +259,32 @@ TEST_F(EndproductFieldLayoutTest, AChangeClearsTheSavedColumnsOfTheProductGrids)
                   SqlNumber("SELECT COUNT(*) FROM SYS_SELECT_ENDPRODUCT_NAME_TABLE"),
               0);
 }
+
+TEST_F(EndproductFieldLayoutTest, TheSlotDialogInItsNarrowAndWideShapes) {
+    TFieldLayoutKind wide = EndproductFieldLayout();
+    wide.WideSlotDialog = true;
+    const struct {
+        const TFieldLayoutKind* Kind;
+        const char* Places;
+    } cases[] = {
+        {&EndproductFieldLayout(), "369 236 135,100 236 107 187"},
+        {&wide, "426 293 135,157 293 136 216"},
+    };
+    for (const auto& c : cases) {
+        auto* d = CreateForm<TSelectFieldForm>(nullptr, *c.Kind, QStringLiteral("SelectEndProductFieldForm"));
+        const QString places = QStringLiteral("%1 %2 %3,%4 %5 %6 %7")
+                                   .arg(d->ClientWidth())
+                                   .arg(d->Label4->Left())
+                                   .arg(d->KVComboBox1->Left())
+                                   .arg(d->KVComboBox1->Width())
+                                   .arg(d->KVComboBox2->Left())
+                                   .arg(d->Button_ok->Left())
+                                   .arg(d->Button_Close->Left());
+        EXPECT_EQ(places, c.Places);
+        EXPECT_EQ(d->Label1->Caption() + d->Label3->Caption() + d->Label4->Caption(), "字段名称字段选择输入方式选择");
+        EXPECT_EQ(d->Panel1->Parent(), d->Panel2->Widget());
+        EXPECT_EQ(d->KVEdit1->Parent(), d->Panel3->Widget());
+        EXPECT_EQ(d->KVComboBox1->Items().Count(), 15);
+        d->Free();
+    }
+}
