@@ -64,7 +64,7 @@ TFieldLayoutKind MakeEndproduct() {
 
     k.FixedSlots = {
         {1, {QStringLiteral("ENDPRODUCT_ID"), QStringLiteral("产品编号"), S, 20, 13, T, {}, 0}, {}},
-        {25, {QStringLiteral("ENDPRODUCT_TEXT_NOTE"), QStringLiteral("备注"), S, 160, 80, T, {}, 0}, {}},
+        {25, {QStringLiteral("ENDPRODUCT_TEXT_NOTE"), QStringLiteral("备注"), S, 160, 80, T, {}, 0}, {}, 0, false, true},
     };
     k.PoolRules = {
         {false, {QStringLiteral("日期字段")}, true},

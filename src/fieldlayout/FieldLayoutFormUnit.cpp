@@ -134,6 +134,9 @@ void TFieldLayoutForm::LoadLayoutPreview() {
     for (; !LayoutQuery->Eof(); LayoutQuery->Next()) {
         const QString fieldName = LayoutQuery->FieldByName(QStringLiteral("FIELD_NAME"))->AsString();
         const QString caption = LayoutQuery->FieldByName(QStringLiteral("FIELD_DISPLAY_NAME"))->AsString();
+        for (const TFixedSlot& fixed : FKind.FixedSlots)
+            if (fixed.CaptionAtShow && fixed.BuiltIn.FieldName == fieldName)
+                SlotButton(fixed.Slot)->SetCaption(caption);
         for (const TStandingEditor& standing : FKind.StandingEditors)
             if (standing.FieldName == fieldName) {
                 SlotButton(standing.Button)->SetCaption(caption);

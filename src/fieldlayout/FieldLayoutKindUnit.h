@@ -82,6 +82,8 @@ struct TFixedSlot {
     int StoredSlot = 0;
     // The button shows the built-in caption while the table has no row at all.
     bool EmptyCaption = false;
+    // At show the button takes the caption of the field's row, wherever the row places its editor.
+    bool CaptionAtShow = false;
     int SlotNumber() const { return StoredSlot ? StoredSlot : Slot; }
 };
 

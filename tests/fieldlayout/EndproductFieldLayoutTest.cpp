@@ -146,7 +146,7 @@ TEST_F(EndproductFieldLayoutTest, StoredRowsThatPlaceNothingLeaveTheirSlots) {
         "FIELD_ORDER) VALUES ('ENDPRODUCT_UNIT', '单位', 'String', 'T', 3), "
         "('ENDPRODUCT_NUMBER_FIELD1', '数一', 'Float', 'T', 0), ('ENDPRODUCT_NUMBER_FIELD2', '数二', 'Float', 'T', 26), "
         "('ENDPRODUCT_NAME', '名称', 'String', 'T', 1), ('ENDPRODUCT_DATE_FIELD2', '日二', 'Date', 'D', 11), "
-        "('ENDPRODUCT_TEXT_NOTE', '说明', 'String', 'T', 7)");
+        "('ENDPRODUCT_TEXT_NOTE', '说明', 'String', 'DT', 7)");
     Open();
     EXPECT_EQ(Captions(), "11:日二 25:说明");
     EXPECT_EQ(Place("KVDBComboEdit_ENDPRODUCT_UNIT"), "63,1000,135");
@@ -154,7 +154,7 @@ TEST_F(EndproductFieldLayoutTest, StoredRowsThatPlaceNothingLeaveTheirSlots) {
     EXPECT_EQ(Place("KVDBEdit_NUMBER_FIELD2"), "63,1000,135");
     EXPECT_EQ(Place("KVDBEdit_ENDPRODUCT_NAME"), "63,1000,135");
     EXPECT_EQ(Place("KVDBComboEdit_DATE_FIELD2"), "466,50,135");
-    EXPECT_EQ(Place("KVDBEdit_TEXT_NOTE"), "63,130,740");
+    EXPECT_EQ(Place("KVDBEdit_TEXT_NOTE"), "63,129,740") << "no editor of the note takes \"DT\"";
 
     // The unit's slot opens locked at "选择输入" and is stored with "DT".
     ConfirmAsShown(3);
