@@ -174,7 +174,7 @@ TEST_F(EndproductTypes, RenamingTheSelectedTypeRenamesItsNode) {
 }
 
 TEST_F(EndproductTypes, SaveRefusalsKeepTheEditAndFocusTheirEdit) {
-    Types({{"001", "G001", "饮用水"}, {"001001", "001", "桶装"}});
+    Types({{"001", "G001", "饮用水"}, {"001001", "001", "桶装"}, {"002", "G001", "饮水机"}});
     Open();
     Select("001");
     Click(Form->button_edit);
@@ -186,6 +186,17 @@ TEST_F(EndproductTypes, SaveRefusalsKeepTheEditAndFocusTheirEdit) {
     Click(Form->button_cancel);
     EXPECT_EQ(Value("SELECT ENDPRODUCT_TYPE_NAME FROM BOM_ENDPRODUCT_TYPE_TABLE WHERE ENDPRODUCT_TYPE_ID = '001'"),
               "饮用水");
+
+    // A sibling's order typed into an edited type.
+    Select("002");
+    Click(Form->button_edit);
+    Form->Query->FieldByName("ORDER_ID")->SetAsString(OrderOf("饮用水"));
+    Boxes.Clear();
+    Click(Form->button_save);
+    EXPECT_EQ(Boxes.LastText(), "序号重复");
+    EXPECT_EQ(Form->Query->State(), dsEdit);
+    EXPECT_TRUE(Form->KVDBEdit3->hasFocus() || Form->focusWidget() == Form->KVDBEdit3);
+    Click(Form->button_cancel);
 }
 
 TEST_F(EndproductTypes, DeleteGuardsWithTheirTexts) {
