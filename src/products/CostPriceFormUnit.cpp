@@ -1,5 +1,7 @@
 #include "CostPriceFormUnit.h"
 
+#include <memory>
+
 #include "KVFunUnit.h"
 #include "SharedState.h"
 
@@ -46,13 +48,13 @@ void TCostPriceForm::Button_okClick(TObject*) {
 void TCostPriceForm::Button_CloseClick(TObject*) { SetModalResult(mrCancel); }
 
 bool TCostPricePopup::Execute() {
-    auto* form = CreateForm<TCostPriceForm>(FOwner);
+    const auto freeForm = [](TForm* form) { form->Free(); };
+    std::unique_ptr<TCostPriceForm, decltype(freeForm)> form(CreateForm<TCostPriceForm>(FOwner), freeForm);
     form->CostPriceText = FText;
     form->CostPriceEditable = FEditable;
-    ForceWindowFocus(form);
+    ForceWindowFocus(form.get());
     const bool ok = form->ShowModal() == mrOk;
     if (ok)
         FText = form->CostPriceText;
-    form->Free();
     return ok;
 }
