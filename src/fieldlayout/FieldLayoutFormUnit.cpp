@@ -26,18 +26,19 @@ TFieldLayoutForm::TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& K
     SetFont(font);
     SetClientSize(809, look.ClientHeight);
 
-    Panel1 = Add<TPanel>(this, "Panel1", this);   Panel1->SetAlign(alTop); Panel1->SetHeight(look.UpperHeight);
-    Panel2 = Add<TPanel>(this, "Panel2", this);   Panel2->SetAlign(alClient);
-    Button_Close = Add<TButton>(this, "Button_Close", Panel2); Button_Close->SetBounds(367, 22, 75, 25);
+    Panel2 = Add<TPanel>(this, "Panel2", this);   Panel2->SetAlign(alClient); Panel2->SetBevelOuter(TPanelBevel::bvNone);
+    Panel1 = Add<TPanel>(this, "Panel1", Panel2); Panel1->SetAlign(alBottom); Panel1->SetHeight(look.ClientHeight - look.UpperHeight);
+    Panel3 = Add<TPanel>(this, "Panel3", Panel2); Panel3->SetAlign(alClient); Panel3->SetHeight(look.UpperHeight);
+    Button_Close = Add<TButton>(this, "Button_Close", Panel1); Button_Close->SetBounds(367, 22, 75, 25);
     Button_Close->SetCaption(QStringLiteral("关闭"));
     Button_Close->SetModalResult(mrCancel);
     for (int slot = 1; slot <= Kind.ButtonCount(); ++slot) {
-        auto* button = Add<TSpeedButton>(this, QStringLiteral("SpeedButton%1").arg(slot), Panel1);
-        if (slot <= GridSlotCount) {
+        auto* button = Add<TSpeedButton>(this, QStringLiteral("SpeedButton%1").arg(slot), Panel3);
+        if (slot <= Kind.GridSlots) {
             const int column = (slot - 1) % 4;
             button->SetBounds(ButtonLeft[column], SlotTop(FPreview, slot), column == 0 ? 65 : 70, 20);
         } else {
-            button->SetBounds(0, Kind.LineButtons.at(static_cast<size_t>(slot - GridSlotCount - 1)).Top, 65, 20);
+            button->SetBounds(0, Kind.LineButtons.at(static_cast<size_t>(slot - Kind.GridSlots - 1)).Top, 65, 20);
         }
         button->SetCaption(UndefinedSlotText);
         button->SetTag(slot);
@@ -48,7 +49,7 @@ TFieldLayoutForm::TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& K
     }
     Label10 = nullptr;
     if (!look.Hint.isEmpty()) {
-        Label10 = Add<TLabel>(this, "Label10", Panel1);
+        Label10 = Add<TLabel>(this, "Label10", Panel3);
         Label10->SetLeft(look.HintLeft);
         Label10->SetTop(look.HintTop);
         Label10->SetCaption(look.Hint);
@@ -63,7 +64,7 @@ TFieldLayoutForm::TFieldLayoutForm(TComponent* AOwner, const TFieldLayoutKind& K
 void TFieldLayoutForm::CreatePreviewEditors() {
     for (const TStandingEditor& standing : FKind.StandingEditors) {
         const TPoolField* field = FKind.FindPoolField(standing.FieldName);
-        auto* edit = Add<TKVDBEdit>(this, FKind.PlainEditorName(*field), Panel1);
+        auto* edit = Add<TKVDBEdit>(this, FKind.PlainEditorName(*field), Panel3);
         edit->SetReadOnly(true);
         edit->SetTabOrder(standing.Button);
     }
@@ -71,7 +72,7 @@ void TFieldLayoutForm::CreatePreviewEditors() {
         if (FindComponent(FKind.PlainEditorName(field)))
             continue;
         if (field.HasPreview(pkPlain)) {
-            auto* edit = Add<TKVDBEdit>(this, FKind.PlainEditorName(field), Panel1);
+            auto* edit = Add<TKVDBEdit>(this, FKind.PlainEditorName(field), Panel3);
             edit->SetReadOnly(true);
             if (field.FieldType == QLatin1String("Float")) {
                 edit->SetEditType(etFloat);
@@ -80,12 +81,15 @@ void TFieldLayoutForm::CreatePreviewEditors() {
         }
         const bool date = field.HasPreview(pkDate);
         if (field.HasPreview(pkButton) || date) {
-            auto* edit = Add<TKVDBComboEdit>(this, FKind.ButtonEditorName(field), Panel1);
+            auto* edit = Add<TKVDBComboEdit>(this, FKind.ButtonEditorName(field), Panel3);
             if (date)
                 edit->SetEditType(etDate);
             edit->SetEnabled(false);
         }
     }
+    if (FKind.NoteStartTop > 0)
+        if (const TPoolField* note = FKind.FindPoolField(FKind.NoteField))
+            FPlacement.Editors[FKind.PlainEditorName(*note)].Top = FKind.NoteStartTop;
     for (const auto& [name, place] : FPlacement.Editors)
         ApplyEditor(name);
 }
@@ -122,20 +126,37 @@ void TFieldLayoutForm::LoadLayoutPreview() {
         return;
     }
     LayoutQuery->First();
-    HasLayoutRows = true;
+    LayoutLoaded = true;
+    FReadRows = true;
     for (const TFixedSlot& fixed : FKind.FixedSlots)
         if (!fixed.LoadCaption.isEmpty())
             PlacePreviewField(fixed.BuiltIn.FieldName, fixed.BuiltIn.FindType, fixed.Slot, fixed.LoadCaption);
     for (; !LayoutQuery->Eof(); LayoutQuery->Next()) {
         const QString fieldName = LayoutQuery->FieldByName(QStringLiteral("FIELD_NAME"))->AsString();
         const QString caption = LayoutQuery->FieldByName(QStringLiteral("FIELD_DISPLAY_NAME"))->AsString();
+        for (const TFixedSlot& fixed : FKind.FixedSlots)
+            if (fixed.CaptionAtShow && fixed.BuiltIn.FieldName == fieldName)
+                SlotButton(fixed.Slot)->SetCaption(caption);
         for (const TStandingEditor& standing : FKind.StandingEditors)
-            if (standing.FieldName == fieldName)
+            if (standing.FieldName == fieldName) {
                 SlotButton(standing.Button)->SetCaption(caption);
+                if (standing.AtShow)
+                    ShowStandingEditor(standing);
+            }
         PlacePreviewField(fieldName, LayoutQuery->FieldByName(QStringLiteral("FIELD_FIND_TYPE"))->AsString(),
                           MoneyTextToFloat(LayoutQuery->FieldByName(QStringLiteral("FIELD_ORDER"))->AsString()),
                           caption);
     }
+}
+
+void TFieldLayoutForm::ShowStandingEditor(const TStandingEditor& Standing) {
+    const TPoolField* field = FKind.FindPoolField(Standing.FieldName);
+    auto* editor = field ? dynamic_cast<TControl*>(FindComponent(FKind.PlainEditorName(*field))) : nullptr;
+    if (!editor)
+        return;
+    editor->SetTabOrder(Standing.Button);
+    editor->SetBounds(Standing.Left, Standing.Top, editor->Width(), 20);
+    editor->Widget()->raise();
 }
 
 void TFieldLayoutForm::PlacePreviewField(const QString& FieldName, const QString& FindType, double Slot,
@@ -161,7 +182,7 @@ void TFieldLayoutForm::SpeedButtonClick(TObject* Sender) {
 void TFieldLayoutForm::RunSlotDialog(int Slot) {
     const auto freeForm = [](TForm* form) { form->Free(); };
     std::unique_ptr<TSelectFieldForm, decltype(freeForm)> dialog(CreateSlotDialog(), freeForm);
-    const TSlotInput input = ReadSlotInput(FKind, Slot, HasLayoutRows);
+    const TSlotInput input = ReadSlotInput(FKind, Slot, FReadRows);
     const TFixedSlot* fixed = FKind.FixedSlot(Slot);
     dialog->SlotFieldName = input.Entry.FieldName;
     dialog->SlotCaption = input.Entry.Caption;
@@ -171,14 +192,15 @@ void TFieldLayoutForm::RunSlotDialog(int Slot) {
     dialog->SlotFindType = input.Entry.FindType;
     dialog->SlotNumber = QString::number(fixed ? fixed->SlotNumber() : Slot);
     dialog->CheckBox1->SetChecked(input.SortKey);
+    ForceWindowFocus(dialog.get());
     if (dialog->ShowModal() == mrOk) {
         SlotButton(Slot)->SetCaption(dialog->SlotCaption);
         if (!fixed)
             PlacePreviewField(dialog->SlotFieldName, dialog->SlotFindType, Slot, dialog->SlotCaption);
         // A table that was empty when shown: later clicks read the rows written since, so a slot
         // confirmed twice keeps one row.
-        if (!HasLayoutRows)
-            HasLayoutRows = SqlNumber(QStringLiteral("SELECT COUNT(*) FROM %1").arg(FKind.TableName)) > 0;
+        if (!FReadRows)
+            FReadRows = SqlNumber(QStringLiteral("SELECT COUNT(*) FROM %1").arg(FKind.TableName)) > 0;
     }
     LayoutChanged = true;
 }

@@ -25,13 +25,15 @@ public:
 
     // The owner's open query of the whole layout in slot order; the designer only moves through it.
     TDataSet* LayoutQuery = nullptr;
-    bool HasLayoutRows = false;
+    // The layout had rows when the window was shown; fixed while it is open.
+    bool LayoutLoaded = false;
     bool LayoutChanged = false;
     // Makes the slot dialog of one click.
     std::function<TSelectFieldForm*()> CreateSlotDialog;
 
-    TPanel* Panel1;  // the slot buttons and preview editors
-    TPanel* Panel2;
+    TPanel* Panel2;  // borderless, holds the two below
+    TPanel* Panel1;  // the bottom strip with the close button
+    TPanel* Panel3;  // the slot buttons, preview editors and hint
     TLabel* Label10;  // nullptr without a hint
     TButton* Button_Close;
 
@@ -52,10 +54,14 @@ public:
 
 private:
     void CreatePreviewEditors();
+    void ShowStandingEditor(const TStandingEditor& Standing);
     void ApplyEditor(const QString& Name);
     void RunSlotDialog(int Slot);
 
     const TFieldLayoutKind& FKind;
+    // Slot clicks read the slots' rows: from the show when the layout had rows, else from the first
+    // confirmed slot on, so a slot confirmed twice keeps one row.
+    bool FReadRows = false;
     const TPlacementParams FPreview;
     TFieldPlacement FPlacement;
     std::vector<TSpeedButton*> FSlotButtons;

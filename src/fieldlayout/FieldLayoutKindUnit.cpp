@@ -57,7 +57,7 @@ bool TFieldLayoutKind::ButtonDisabled(int button) const {
 }
 
 QString TFieldLayoutKind::PlainEditorName(const TPoolField& field) const {
-    return PlainPrefix + (field.EditorSuffix.isEmpty() ? field.FieldName : field.EditorSuffix);
+    return (field.PlainUnderButtonName ? ButtonPrefix : PlainPrefix) + (field.EditorSuffix.isEmpty() ? field.FieldName : field.EditorSuffix);
 }
 
 QString TFieldLayoutKind::ButtonEditorName(const TPoolField& field) const {

@@ -50,6 +50,8 @@ struct TPoolField {
     QString EditorSuffix = {};
     // Placed at the record editor's column Lefts and kept at its own width in the preview.
     bool EditorLefts = false;
+    // Its plain preview editor carries the name of an editor with a button.
+    bool PlainUnderButtonName = false;
     // The preview editor for a find type (pkNone for another).
     TPreviewKind PreviewFor(const QString& findType) const;
     // Whether one of the find types gets that preview editor.
@@ -80,6 +82,8 @@ struct TFixedSlot {
     int StoredSlot = 0;
     // The button shows the built-in caption while the table has no row at all.
     bool EmptyCaption = false;
+    // At show the button takes the caption of the field's row, wherever the row places its editor.
+    bool CaptionAtShow = false;
     int SlotNumber() const { return StoredSlot ? StoredSlot : Slot; }
 };
 
@@ -97,6 +101,8 @@ struct TStandingEditor {
     int Left = 0;
     int Top = 0;
     int Width = 0;
+    // Out of sight until the layout shown has the field's row, which moves it into its place.
+    bool AtShow = false;
 };
 
 // A pool entry accepted in one slot only.
@@ -149,8 +155,11 @@ struct TFieldLayoutKind {
     int TableSinceVersion = 1;
 
     TFieldLayoutFormLook Look;
-    // Slot buttons: the grid's 20 and the buttons of the lines below it.
+    // Slot buttons: the grid's (four a row) and the buttons of the lines below it.
+    int GridSlots = GridSlotCount;
     std::vector<TLineButton> LineButtons = {{21, 110}};
+    // The last slot the preview places a field in (0: the last grid slot).
+    int PreviewLastSlot = 0;
     std::vector<int> DisabledButtons;
     std::vector<TStandingEditor> StandingEditors;
     // Preview editor names: prefix + the field's EditorSuffix (or its name).
@@ -170,16 +179,20 @@ struct TFieldLayoutKind {
     int NoteButtonWidth = 135;
     // The note row is shown in the note slot whatever slot number it carries.
     bool NoteAnySlot = false;
+    // The Top the note's plain editor is shown at before any row places it (0: out of sight).
+    int NoteStartTop = 0;
     // Placing the note moves its editor of the other kind out of sight, as for the spare text fields.
     bool NoteHidesOther = true;
     bool SortKeyVisible = true;
+    // The slot dialog's wide variant (426 wide, a wider pool list): for long pool labels.
+    bool WideSlotDialog = false;
 
     const TPoolField* FindPoolField(const QString& fieldName) const;
     const TFixedSlot* FixedSlot(int slot) const;
     // Whether a slot number (as the dialog holds it) is one a fixed slot writes.
     bool IsFixedSlotNumber(const QString& slotNumber) const;
     QStringList PoolLabels() const;  // the listed entries, in order
-    int ButtonCount() const { return GridSlotCount + static_cast<int>(LineButtons.size()); }
+    int ButtonCount() const { return GridSlots + static_cast<int>(LineButtons.size()); }
     bool ButtonDisabled(int button) const;
     QString PlainEditorName(const TPoolField& field) const;
     QString ButtonEditorName(const TPoolField& field) const;

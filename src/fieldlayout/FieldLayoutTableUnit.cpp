@@ -195,11 +195,11 @@ QString DeleteFieldSql(const TFieldLayoutKind& Kind, const QString& FieldName) {
     return QStringLiteral("DELETE FROM %1 WHERE FIELD_NAME = %2").arg(Kind.TableName, QuotedStr(FieldName));
 }
 
-TSlotInput ReadSlotInput(const TFieldLayoutKind& Kind, int Slot, bool HasLayoutRows) {
+TSlotInput ReadSlotInput(const TFieldLayoutKind& Kind, int Slot, bool ReadRows) {
     const TFixedSlot* fixed = Kind.FixedSlot(Slot);
     TSlotInput input;
     bool found = false;
-    if (HasLayoutRows) {
+    if (ReadRows) {
         auto row = OpenSqlQuery(MainDatabaseName, fixed ? SlotByNameSql(Kind, fixed->BuiltIn.FieldName)
                                                         : SlotByOrderSql(Kind, Slot));
         if (!row->IsEmpty()) {
@@ -224,10 +224,12 @@ TSlotResult ConfirmSlot(const TFieldLayoutKind& Kind, const TSlotConfirm& Reques
     const QString restricted = SlotRestrictionRefusal(Kind, Request.PoolText, Request.SlotNumber);
     if (!restricted.isEmpty())
         return Refused(restricted, TSlotFocus::PoolList);
-    const TPoolField* field = Kind.FindPoolField(PoolFieldName(Kind, Request.PoolText));
+    // The caption is checked before the field: a text that names no pool field still clashes.
+    const QString fieldName = PoolFieldName(Kind, Request.PoolText);
+    if (CaptionClashes(Kind, caption, fieldName, Request.SlotFieldName) > 0)
+        return Refused(MsgCaptionTaken, TSlotFocus::Caption);
+    const TPoolField* field = Kind.FindPoolField(fieldName);
     if (!field || !PoolFieldStored(Kind, field->FieldName))
         return Refused(MsgWrongField);
-    if (CaptionClashes(Kind, caption, field->FieldName, Request.SlotFieldName) > 0)
-        return Refused(MsgCaptionTaken, TSlotFocus::Caption);
     return WriteSlot(Kind, Request, caption, *field);
 }

@@ -64,8 +64,8 @@ QString SlotByNameSql(const TFieldLayoutKind& Kind, const QString& FieldName);
 QString DeleteFieldSql(const TFieldLayoutKind& Kind, const QString& FieldName);
 
 // The row a slot button opens its dialog on: fixed slots by their field's name (the built-in row
-// when there is none), the others by slot number; nothing is read while HasLayoutRows is False.
-TSlotInput ReadSlotInput(const TFieldLayoutKind& Kind, int Slot, bool HasLayoutRows);
+// when there is none), the others by slot number; nothing is read while ReadRows is False.
+TSlotInput ReadSlotInput(const TFieldLayoutKind& Kind, int Slot, bool ReadRows);
 
 // The slot dialog's OK: clears the slot (empty caption) or checks and writes the slot's row.
 TSlotResult ConfirmSlot(const TFieldLayoutKind& Kind, const TSlotConfirm& Request);

@@ -72,7 +72,8 @@ TPlacementParams MakeClientEditor() {
 TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind) {
     TPlacementParams p;
     p.FirstSlot = Kind.FirstGridSlot;
-    p.LastSlot = GridSlotCount;
+    p.LastSlot = Kind.PreviewLastSlot ? Kind.PreviewLastSlot : Kind.GridSlots;
+    p.Rows = Kind.GridSlots / 4;
     std::copy(std::begin(Kind.PreviewLefts), std::end(Kind.PreviewLefts), p.Lefts);
     std::copy(std::begin(Kind.EditorLefts), std::end(Kind.EditorLefts), p.AltLefts);
     p.HiddenTop = PreviewHiddenTop;
@@ -82,7 +83,7 @@ TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind) {
     for (const TStandingEditor& s : Kind.StandingEditors) {
         const TPoolField* field = Kind.FindPoolField(s.FieldName);
         p.FixedColumns.push_back({s.FieldName, field ? Kind.PlainEditorName(*field) : QString(), s.Button, s.Button,
-                                  s.Left, s.Top, s.Width});
+                                  s.Left, s.AtShow ? -1 : s.Top, s.Width});
     }
     if (!Kind.NoteField.isEmpty())
         p.Note = {Kind.NoteField, Kind.NoteButton, Kind.NoteTop, Kind.NoteTop, 63, Kind.NoteButton};

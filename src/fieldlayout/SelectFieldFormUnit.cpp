@@ -14,18 +14,25 @@ TSelectFieldForm::TSelectFieldForm(TComponent* AOwner, const TFieldLayoutKind& K
     QFont font(SimplifiedFontName);
     font.setPixelSize(13);
     SetFont(font);
-    SetClientSize(369, 149);
+    const bool wide = Kind.WideSlotDialog;
+    SetClientSize(wide ? 426 : 369, 149);
 
-    Panel1 = Add<TPanel>(this, "Panel1", this);        Panel1->SetAlign(alBottom); Panel1->SetHeight(52);
-    Label1 = Add<TLabel>(this, "Label1", this);        Label1->SetBounds(34, 18, 48, 13); Label1->SetCaption(QStringLiteral("字段名称"));
-    Label2 = Add<TLabel>(this, "Label2", this);        Label2->SetBounds(135, 18, 48, 13); Label2->SetCaption(QStringLiteral("字段选择"));
-    Label3 = Add<TLabel>(this, "Label3", this);        Label3->SetBounds(236, 18, 72, 13); Label3->SetCaption(QStringLiteral("输入方式选择"));
-    KVEdit1 = Add<TKVEdit>(this, "KVEdit1", this);     KVEdit1->SetBounds(34, 32, 100, 20); KVEdit1->SetMaxLength(12);
-    KVComboBox1 = Add<TKVComboBox>(this, "KVComboBox1", this); KVComboBox1->SetBounds(135, 32, 100, 20);
-    KVComboBox2 = Add<TKVComboBox>(this, "KVComboBox2", this); KVComboBox2->SetBounds(236, 32, 100, 20);
-    CheckBox1 = Add<TCheckBox>(this, "CheckBox1", this); CheckBox1->SetBounds(34, 56, 97, 17); CheckBox1->SetCaption(QStringLiteral("是排序字段"));
-    Button_ok = Add<TButton>(this, "Button_ok", Panel1);       Button_ok->SetBounds(107, 13, 75, 25); Button_ok->SetCaption(QStringLiteral("确定"));
-    Button_Close = Add<TButton>(this, "Button_Close", Panel1); Button_Close->SetBounds(187, 13, 75, 25); Button_Close->SetCaption(QStringLiteral("关闭"));
+    Panel2 = Add<TPanel>(this, "Panel2", this);        Panel2->SetAlign(alClient); Panel2->SetBevelOuter(TPanelBevel::bvNone);
+    Panel1 = Add<TPanel>(this, "Panel1", Panel2);      Panel1->SetAlign(alBottom); Panel1->SetHeight(52);
+    Panel3 = Add<TPanel>(this, "Panel3", Panel2);      Panel3->SetAlign(alClient);
+    Label1 = Add<TLabel>(this, "Label1", Panel3);      Label1->SetBounds(34, 18, 48, 13); Label1->SetCaption(QStringLiteral("字段名称"));
+    Label3 = Add<TLabel>(this, "Label3", Panel3);      Label3->SetBounds(135, 18, 48, 13); Label3->SetCaption(QStringLiteral("字段选择"));
+    Label4 = Add<TLabel>(this, "Label4", Panel3);      Label4->SetBounds(wide ? 293 : 236, 18, 72, 13); Label4->SetCaption(QStringLiteral("输入方式选择"));
+    KVEdit1 = Add<TKVEdit>(this, "KVEdit1", Panel3);   KVEdit1->SetBounds(34, 32, 100, 20); KVEdit1->SetMaxLength(12);
+    KVComboBox1 = Add<TKVComboBox>(this, "KVComboBox1", Panel3); KVComboBox1->SetBounds(135, 32, wide ? 157 : 100, 20);
+    KVComboBox2 = Add<TKVComboBox>(this, "KVComboBox2", Panel3); KVComboBox2->SetBounds(wide ? 293 : 236, 32, 100, 20);
+    CheckBox1 = Add<TCheckBox>(this, "CheckBox1", Panel3); CheckBox1->SetBounds(34, 56, 97, 17); CheckBox1->SetCaption(QStringLiteral("是排序字段"));
+    KVEdit1->SetTabOrder(0);
+    KVComboBox1->SetTabOrder(1);
+    KVComboBox2->SetTabOrder(2);
+    CheckBox1->SetTabOrder(3);
+    Button_ok = Add<TButton>(this, "Button_ok", Panel1);       Button_ok->SetBounds(wide ? 136 : 107, 13, 75, 25); Button_ok->SetCaption(QStringLiteral("确定"));
+    Button_Close = Add<TButton>(this, "Button_Close", Panel1); Button_Close->SetBounds(wide ? 216 : 187, 13, 75, 25); Button_Close->SetCaption(QStringLiteral("关闭"));
 
     KVComboBox1->SetStyle(TComboBoxStyle::csDropDown);
     for (const QString& label : Kind.PoolLabels())

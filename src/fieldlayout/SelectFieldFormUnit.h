@@ -14,14 +14,16 @@ public:
 
     const TFieldLayoutKind& Kind() const { return FKind; }
 
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label3;
+    TLabel* Label1;  // "字段名称"
+    TLabel* Label3;  // "字段选择"
+    TLabel* Label4;  // "输入方式选择"
     TKVEdit* KVEdit1;          // the caption, at most 12 GBK bytes
     TKVComboBox* KVComboBox1;  // the pool list
     TKVComboBox* KVComboBox2;  // the input method
     TCheckBox* CheckBox1;      // "是排序字段"
-    TPanel* Panel1;
+    TPanel* Panel2;  // borderless, holds the two below
+    TPanel* Panel3;  // the edit, the lists and the sort-key box
+    TPanel* Panel1;  // the bottom strip with the buttons
     TButton* Button_ok;  // also Esc
     TButton* Button_Close;
 

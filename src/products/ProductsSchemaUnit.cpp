@@ -1,6 +1,7 @@
 #include "ProductsSchemaUnit.h"
 
 #include "AttachmentSchemaUnit.h"
+#include "EndproductFieldLayoutUnit.h"
 #include "SchemaUnit.h"
 
 namespace {
@@ -41,4 +42,5 @@ void RegisterProductsSchema() {
                         .SeedSql = {},
                         .SinceVersion = 2});
     RegisterAttachmentTables(QStringLiteral("ENDPRODUCT"), QStringLiteral("ENDPRODUCT_RECORD_ID"));
+    RegisterEndproductFieldLayoutSchema();
 }

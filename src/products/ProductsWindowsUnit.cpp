@@ -1,3 +1,15 @@
 #include "ProductsWindowsUnit.h"
 
-void RegisterProductsWindows() {}
+#include "CostPriceFormUnit.h"
+#include "EndproductTypeFormUnit.h"
+#include "EndproductUnitFormUnit.h"
+#include "WindowFactoryUnit.h"
+
+void RegisterProductsWindows() {
+    RegisterWindowFactory(QStringLiteral("EndproductTypeForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TEndproductTypeForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("EndproductUnitForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TEndproductUnitForm>(Owner); });
+    RegisterPickService<ICostPricePopup>(
+        [](TComponent* Owner) -> std::unique_ptr<ICostPricePopup> { return std::make_unique<TCostPricePopup>(Owner); });
+}

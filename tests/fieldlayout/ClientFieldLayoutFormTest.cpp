@@ -70,7 +70,7 @@ TEST_F(ClientFieldLayoutFormTest, TheDesignersShowTheDefaultSets) {
     EXPECT_EQ(d->Caption(), "客户资料字段设置窗口");
     EXPECT_EQ(d->ClientWidth(), 809);
     EXPECT_EQ(d->ClientHeight(), 252);
-    EXPECT_EQ(d->Panel1->Height(), 182);
+    EXPECT_EQ(d->Panel3->Height(), 182);
     EXPECT_EQ(Captions(), "1:客户编号(off) 2:客户名称(off) 4:联系人员 5:联系电话 7:主管员工 21:客户地址 22:客户备注");
     const std::vector<std::pair<const char*, const char*>> client = {
         {"KVDBEdit_CLIENT_RELATION_NAME", "668,10,135"}, {"KVDBEdit_CLIENT_PHONE", "63,30,135"},
@@ -221,7 +221,7 @@ TEST_F(ClientFieldLayoutFormTest, AChangedLayoutClearsTheGridsSavedColumns) {
 
 TEST_F(ClientFieldLayoutFormTest, ASlotConfirmedTwiceOnAnEmptyTableKeepsOneRow) {
     TFieldLayoutForm* d = Open<TSetClientPhoneFieldForm>();
-    EXPECT_FALSE(d->HasLayoutRows);
+    EXPECT_FALSE(d->LayoutLoaded);
     Answer([](TSelectFieldForm* s) { Pick(s, "甲", "1字符字段", 0); });
     d->SlotButton(3)->Click();
     Answer([](TSelectFieldForm* s) { Pick(s, "乙", "2字符字段", 0); });

@@ -60,7 +60,7 @@ QStringList Undefined(int count) {
 TEST_F(FieldLayoutFormTest, TheDefaultRowsCaptionTheSlotButtons) {
     TFieldLayoutForm* d = Open<TSetSellMasterFieldForm>();
     EXPECT_EQ(d->Caption(), "送水单据表头字段设置窗口");
-    EXPECT_TRUE(d->HasLayoutRows);
+    EXPECT_TRUE(d->LayoutLoaded);
     EXPECT_EQ(Captions(), QStringList({"单据编号", "单据日期", "客户名称", "客户区域", "联系人员", "联系电话", "客户地址",
                                        "单据金额", "应收水票", "送水人员"}) +
                               Undefined(10) + QStringList{"备注"});
@@ -110,7 +110,7 @@ TEST_F(FieldLayoutFormTest, StoredRowsOutsideTheirSlotsAreNotShown) {
 TEST_F(FieldLayoutFormTest, AnEmptyTableShowsNoSlotAndFixedSlotsOpenOnTheirBuiltInRows) {
     Run("DELETE FROM SYS_SELL_MASTER_FIELD_TABLE; DELETE FROM SYS_SELL_DETAIL_FIELD_TABLE");
     TFieldLayoutForm* d = Open<TSetSellMasterFieldForm>();
-    EXPECT_FALSE(d->HasLayoutRows);
+    EXPECT_FALSE(d->LayoutLoaded);
     EXPECT_EQ(Captions(), Undefined(21));
     AnswerSlotDialog([](TSelectFieldForm* s) { s->Button_Close->Click(); });
     d->SlotButton(1)->Click();

@@ -135,6 +135,7 @@ TEST_F(FieldLayoutTableTest, RefusalsLeaveTheTableAsItWas) {
         {Confirm("附加", " 1附加字符字段", DirectInputText, "", 11), "字段类别错误", TSlotFocus::None},
         {Confirm("附加", "1附加字符字", DirectInputText, "", 11), "字段类别错误", TSlotFocus::None},
         {Confirm("客户名称", "1附加字符字段", DirectInputText, "", 11), "字段名称重复", TSlotFocus::Caption},
+        {Confirm("客户名称", "无此字段", DirectInputText, "", 11), "字段名称重复", TSlotFocus::Caption},
         {Confirm("送水人员", "客户地址字段", DirectInputText, "CLIENT_ADD", 7), "字段名称重复", TSlotFocus::Caption},
         {Confirm("附加", "3附加字符字段", DirectInputText, "CLIENT_RELATION_NAME", 5),
          "该字段已被定义为：附加三\r\n不能重复定义", TSlotFocus::None},

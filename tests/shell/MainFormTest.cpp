@@ -352,3 +352,32 @@ TEST_F(KVMainTest, ASecondMainObjectOnOneWindowIsRefused) {
 }
 
 }  // namespace
+
+// The product type and unit windows open from their menu commands.
+TEST_F(MainFormTest, ProductTypeAndUnitCommandsOpenTheirWindows) {
+    const struct {
+        const char* Item;
+        const char* Program;
+        const char* Key;
+        const char* Caption;
+    } cases[] = {
+        {"N14", "产品类别资料录入编辑", "EndproductTypeForm", "产品类别资料录入编辑窗口"},
+        {"N24", "产品单位资料录入编辑", "EndproductUnitForm", "产品单位资料录入编辑窗口"},
+    };
+    const QString group = SqlValueText("SELECT COMPOSE_ID FROM SYS_COMPOSE_TABLE WHERE COMPOSE_NAME = '基本数据录入编辑'");
+    Create();
+    for (const auto& c : cases) {
+        const QString program = SqlValueText(QStringLiteral("SELECT PROGRAM_ID FROM SYS_PROGRAM_TABLE WHERE PROGRAM_NAME = "
+                                                            "'%1' AND COMPOSE_ID = %2")
+                                                 .arg(QString::fromUtf8(c.Program), group));
+        Exec("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, BROWSE_RIGHT, ADD_RIGHT) VALUES ('U1', " +
+             group + ", " + program + ", '是', '是')");
+        Main->MenuItem(QLatin1String(c.Item))->Click();
+        EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.LastText().toStdString();
+        QPointer<TForm> form = Main->OpenWindows[QLatin1String(c.Key)];
+        ASSERT_TRUE(form) << c.Key;
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->objectName(), c.Key);
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.Caption));
+    }
+}

@@ -1,0 +1,6 @@
+#include "SelectEndProductFieldFormUnit.h"
+
+#include "EndproductFieldLayoutUnit.h"
+
+TSelectEndProductFieldForm::TSelectEndProductFieldForm(TComponent* AOwner)
+    : TSelectFieldForm(AOwner, EndproductFieldLayout(), QStringLiteral("SelectEndProductFieldForm")) {}
