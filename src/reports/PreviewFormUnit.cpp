@@ -1,6 +1,7 @@
 #include "PreviewFormUnit.h"
 
 #include <QBuffer>
+#include <QMouseEvent>
 
 #include "ReportControlUnit.h"
 
@@ -66,7 +67,7 @@ TPreviewForm::TPreviewForm(TComponent* AOwner) : TForm(AOwner) {
     PrintBtn->OnClick = MakeHandler(this, &TPreviewForm::PrintBtnClick);
     EditEptk->OnClick = MakeHandler(this, &TPreviewForm::EditEptkClick);
     CloseBtn->OnClick = MakeHandler(this, &TPreviewForm::CloseBtnClick);
-    ReportControl1->OnMouseUp = MakeHandler(this, &TPreviewForm::ReportControl1MouseUp);
+    ReportControl1->installEventFilter(this);
 
     resize(715, 550);
     FitZoom();
@@ -240,4 +241,16 @@ void TPreviewForm::CloseBtnClick(TObject*) {
 
 void TPreviewForm::ReportControl1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     FZoom = 100;
+}
+
+bool TPreviewForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == ReportControl1 && Event->type() == QEvent::MouseButtonRelease) {
+        const auto* e = static_cast<QMouseEvent*>(Event);
+        const TMouseButton button = e->button() == Qt::RightButton    ? TMouseButton::mbRight
+                                    : e->button() == Qt::MiddleButton ? TMouseButton::mbMiddle
+                                                                      : TMouseButton::mbLeft;
+        const QPoint p = e->position().toPoint();
+        Guarded(this, [&] { ReportControl1MouseUp(ReportControl1, button, ShiftStateOf(e->modifiers()), p.x(), p.y()); });
+    }
+    return TForm::eventFilter(Watched, Event);
 }

@@ -66,6 +66,10 @@ public:
     void CloseBtnClick(TObject* Sender);
     void ReportControl1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
+protected:
+    // The page control's mouse-up reaches the window whatever the control does with the press.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     TReportRunTime* Runtime() const { return dynamic_cast<TReportRunTime*>(Owner()); }
     void Centre();
