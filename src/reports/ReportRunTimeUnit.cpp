@@ -17,6 +17,7 @@
 #include "FieldsUnit.h"
 #include "FormsUnit.h"
 #include "KVFunUnit.h"
+#include "MarginFormUnit.h"
 #include "PrintersUnit.h"
 #include "PreviewFormUnit.h"
 #include "REPmessUnit.h"
@@ -784,7 +785,8 @@ bool TReportRunTime::RebuildPreview() {
     }
 }
 
-std::function<bool(TReportRunTime& Runtime, const QString& FileName)> TReportRunTime::PageSetup;
+std::function<bool(TReportRunTime& Runtime, const QString& FileName)> TReportRunTime::PageSetup =
+    [](TReportRunTime& Runtime, const QString& FileName) { return ::PageSetup(&Runtime, FileName); };
 
 bool TReportRunTime::PageSetupFromPreview() {
     if (!PageSetup || !PageSetup(*this, FReportFile))
