@@ -237,3 +237,22 @@ TEST_F(ReportRunTimeTest, TheDialogChoosesTheRangeOrCancels) {
     EXPECT_FALSE(text.contains(QStringLiteral("张三")));
 }
 }  // namespace
+
+namespace {
+TEST_F(ReportRunTimeTest, ALongVariableIsCutToWhatThePageHolds) {
+    TReportRunTime runtime(nullptr);
+    ASSERT_TRUE(LoadTemplate(runtime, MakeTemplate({{{"<备注>"}}})));
+    runtime.SetVariable(QStringLiteral("备注"), QString(2000, QChar(0x6C34)));
+    ASSERT_EQ(FillPages(runtime), 1);
+    const TPageTexts page = PageTexts(runtime, 1);
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(page[0][0], QString(1500, QChar(0x6C34)));
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(ReportRunTimeTest, StandalonePreviewNeedsAFileOrAScript) {
+    TReportRunTime runtime(nullptr);
+    runtime.ShowPreview();
+    EXPECT_EQ(Boxes.LastText(), QStringLiteral("ReportFile或SetData属性未填列，不能预览"));
+}
+}  // namespace
