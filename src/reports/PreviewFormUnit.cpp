@@ -78,6 +78,7 @@ void TPreviewForm::ShowPages(const TPageStreams& Pages) {
         return;
     FPages = Pages;
     ShowCurrentPage();
+    setWindowState(windowState() | Qt::WindowMaximized);
     ShowModal();
 }
 
