@@ -101,3 +101,42 @@ TEST_P(ReportFillTest, FillsThePages) {
 INSTANTIATE_TEST_SUITE_P(Templates, ReportFillTest, ::testing::ValuesIn(FillCases()),
                          [](const auto& info) { return std::string(info.param.Name); });
 }  // namespace
+
+namespace {
+TEST_F(ReportsTest, MergedHeaderCellsStayMergedOnEveryPage) {
+    TDesigner d;
+    d.Control->TopMarginPx = d.Control->BottomMarginPx = 0;
+    d.Control->NewTable(2, 3);
+    d.Cell(0, 0)->SetCellText(QStringLiteral("客户"));
+    d.Cell(0, 1)->SetCellText(QStringLiteral("上"));
+    d.Cell(1, 1)->SetCellText(QStringLiteral("下"));
+    d.Cell(2, 0)->SetCellText(QStringLiteral("[名称]"));
+    d.Select({{0, 0}, {1, 0}});
+    d.Control->CombineCells();
+    ASSERT_EQ(d.Cell(1, 0)->OwnerCell, d.Cell(0, 0));
+    d.Control->UpdateLines();
+    d.Control->PageHeight = 3 * d.Control->Line(2)->LineHeight() + 2;
+    TMemDataSet data;
+    data.FieldDefs().Add(QStringLiteral("NAME"), ftString, 20);
+    data.CreateDataSet();
+    for (const char* name : {"甲", "乙", "丙"}) {
+        data.Append();
+        data.FieldByName("NAME")->SetAsString(QString::fromUtf8(name));
+        data.Post();
+    }
+    TReportRunTime runtime(nullptr);
+    runtime.PrintFields = {{"NAME", "名称", "D", false, true}};
+    ASSERT_TRUE(LoadTemplate(runtime, d.Save()));
+    runtime.DefaultDataSet = &data;
+
+    ASSERT_EQ(FillPages(runtime), 3);
+    for (int page = 1; page <= 3; ++page) {
+        ASSERT_TRUE(runtime.LoadPage(page));
+        const TReportTemplate& p = runtime.PageLines();
+        ASSERT_EQ(p.LineCount(), 3);
+        EXPECT_EQ(p.Line(1)->Cell(0)->OwnerCell, p.Line(0)->Cell(0)) << page;
+        EXPECT_EQ(p.Line(0)->Cell(0)->CellText, QStringLiteral("客户"));
+        EXPECT_EQ(p.Line(2)->Cell(0)->CellText, QString::fromUtf8(page == 1 ? "甲" : page == 2 ? "乙" : "丙"));
+    }
+}
+}  // namespace
