@@ -321,6 +321,68 @@ bool TReportRunTime::AddDetailValues(TDataSet* DataSet, int Sign) {
     }
 }
 
+TDataSet* TReportRunTime::FillHeader(TLineList& Header) {
+    for (int t = 0; t < FTemplate.LineCount(); ++t) {
+        const TReportLine& source = *FTemplate.Line(t);
+        for (const auto& cell : source.Cells)
+            if (cell->CellText.startsWith(QLatin1Char('#'))) {
+                FDetailLine = t;
+                FCellTable.clear();
+                return DatasetOfCode(cell->CellText);
+            }
+        FillLine(source, Header, nullptr, false);
+    }
+    FCellTable.clear();
+    return nullptr;
+}
+
+void TReportRunTime::FillFooters(TDataSet* DataSet, TLineList& PageFooter, TLineList& ReportFooter) {
+    bool sumLineSeen = false;
+    for (int t = FDetailLine + 1; t < FTemplate.LineCount(); ++t) {
+        const TReportLine& source = *FTemplate.Line(t);
+        const bool hasSum = std::any_of(source.Cells.begin(), source.Cells.end(),
+                                        [](const auto& c) { return IsSumCode(c->CellText); });
+        if (hasSum && !sumLineSeen) {
+            sumLineSeen = true;
+            FFirstSumLine = t;
+        }
+        if (!hasSum)
+            FillLine(source, PageFooter, DataSet, false);
+    }
+    FCellTable.clear();
+    for (int t = FDetailLine + 1; t < FTemplate.LineCount(); ++t)
+        FillLine(*FTemplate.Line(t), ReportFooter, DataSet, false);
+    FCellTable.clear();
+}
+
+void TReportRunTime::FinishPage(TLineList& Lines, bool Building, int TotalPages) {
+    for (auto& line : Lines)
+        FPage.Lines.push_back(std::move(line));
+    Lines.clear();
+    LayoutLines(FPage.Lines, FTemplate.TopMarginPx);
+    FPage.TailLineStart = FTemplate.TailLineStart;
+    if (Building)
+        SavePage(FPageNumber, TotalPages);
+    FPage.Lines.clear();
+    FCellTable.clear();
+    FPageSums.fill(0);
+    ++FPageNumber;
+}
+
+int TReportRunTime::PadWithBlankRows(TLineList& Rows, TDataSet* DataSet, int Room) {
+    const TReportLine& detailRow = *FTemplate.Line(FDetailLine);
+    int added = 0, last = 0;
+    do {
+        FillLine(detailRow, Rows, DataSet, true);
+        FCellTable.clear();
+        Rows.back()->CalcLineHeight();
+        last = Rows.back()->LineHeight();
+        added += last;
+    } while (added <= Room);
+    Rows.pop_back();
+    return added - last;
+}
+
 int TReportRunTime::BuildPages(bool Building, int TotalPages) {
     FPageSums.fill(0);
     FTotals.fill(0);
@@ -341,74 +403,32 @@ int TReportRunTime::BuildPages(bool Building, int TotalPages) {
         }
     } passEnd{this};
 
-    // Header lines, up to the detail row.
     TLineList header;
-    TDataSet* detailSet = nullptr;
-    int records = 0;
-    for (int t = 0; t < FTemplate.LineCount() && FDetailLine < 0; ++t) {
-        const TReportLine& source = *FTemplate.Line(t);
-        for (const auto& cell : source.Cells)
-            if (cell->CellText.startsWith(QLatin1Char('#'))) {
-                FDetailLine = t;
-                detailSet = DatasetOfCode(cell->CellText);
-                break;
-            }
-        if (FDetailLine < 0)
-            FillLine(source, header, nullptr, false);
-    }
+    TDataSet* detailSet = FillHeader(header);
     const int H = MeasureLines(header);
-    const int T = FTemplate.TopMarginPx, B = FTemplate.BottomMarginPx, P = FTemplate.PageHeight;
-    auto savePage = [&](TLineList& lines) {
-        for (auto& line : lines)
-            FPage.Lines.push_back(std::move(line));
-        lines.clear();
-        LayoutLines(FPage.Lines, FTemplate.TopMarginPx);
-        FPage.TailLineStart = FTemplate.TailLineStart;
-        if (Building)
-            SavePage(FPageNumber, TotalPages);
-        FPage.Lines.clear();
-        FCellTable.clear();
-        FPageSums.fill(0);
-        ++FPageNumber;
-    };
     if (FDetailLine < 0) {
         FTemplate.TailLineStart = static_cast<int>(header.size());
-        savePage(header);
+        FinishPage(header, Building, TotalPages);
         return Building ? 0 : 1;
     }
     const TReportLine& detailRow = *FTemplate.Line(FDetailLine);
     FDetailCells = detailRow.CellCount();
+    int N = 0;
     if (detailSet) {
-        records = detailSet->RecordCount();
+        N = detailSet->RecordCount();
         detailSet->First();
     }
-    FCellTable.clear();
-
-    // Page footer (no SUM lines) and report footer (every line after the detail row).
     TLineList pageFooter, reportFooter;
-    bool sumLineSeen = false;
-    for (int t = FDetailLine + 1; t < FTemplate.LineCount(); ++t) {
-        const TReportLine& source = *FTemplate.Line(t);
-        const bool hasSum = std::any_of(source.Cells.begin(), source.Cells.end(),
-                                        [](const auto& c) { return IsSumCode(c->CellText); });
-        if (hasSum && !sumLineSeen) {
-            sumLineSeen = true;
-            FFirstSumLine = t;
-        }
-        if (!hasSum)
-            FillLine(source, pageFooter, detailSet, false);
-    }
-    FCellTable.clear();
-    for (int t = FDetailLine + 1; t < FTemplate.LineCount(); ++t)
-        FillLine(*FTemplate.Line(t), reportFooter, detailSet, false);
-    FCellTable.clear();
+    FillFooters(detailSet, pageFooter, reportFooter);
     const int F1 = MeasureLines(pageFooter), F2 = MeasureLines(reportFooter);
+    // The room on a page above the rows, with the page footer or with the report footer below them.
+    const int P = FTemplate.PageHeight - FTemplate.TopMarginPx - FTemplate.BottomMarginPx - H;
+    const int room1 = P - F1, room2 = P - F2;
 
-    // Detail rows.
     TLineList rows;
     int hD = 0, i = 0;
     bool padded = false, advance = true;
-    const int N = records;
+    // Takes the last row back from the page; the dataset is on its record.
     auto takeBack = [&]() -> bool {
         hD -= rows.back()->LineHeight();
         rows.pop_back();
@@ -418,18 +438,11 @@ int TReportRunTime::BuildPages(bool Building, int TotalPages) {
         return AddDetailValues(detailSet, -1);
     };
     while (i <= N || (detailSet && !detailSet->Eof())) {
-        if (AddSpace && i == N && H + T + hD + F2 + B < P) {
-            do {
-                FillLine(detailRow, rows, detailSet, true);
-                FCellTable.clear();
-                rows.back()->CalcLineHeight();
-                hD += rows.back()->LineHeight();
-            } while (H + T + hD + F2 + B <= P);
-            hD -= rows.back()->LineHeight();
-            rows.pop_back();
+        if (AddSpace && i == N && hD < room2) {
+            hD += PadWithBlankRows(rows, detailSet, room2 - hD);
             padded = true;
         }
-        if (H + T + hD + F1 + B > P || i == N) {
+        if (hD > room1 || i == N) {
             if (i < N && !rows.empty()) {
                 detailSet->Prior();
                 if (!takeBack()) {
@@ -437,7 +450,7 @@ int TReportRunTime::BuildPages(bool Building, int TotalPages) {
                     return 0;
                 }
             }
-            if (i == N && H + T + hD + F2 + B > P && !padded && !rows.empty()) {
+            if (i == N && hD > room2 && !padded && !rows.empty()) {
                 detailSet->Last();
                 if (!takeBack()) {
                     ShowWarningCaptioned(SumError, Prompt);
@@ -458,7 +471,7 @@ int TReportRunTime::BuildPages(bool Building, int TotalPages) {
             FTemplate.TailLineStart = static_cast<int>(page.size());
             const bool last = i == N;
             AppendLineCopies(last ? reportFooter : pageFooter, page);
-            savePage(page);
+            FinishPage(page, Building, TotalPages);
             if (last)
                 break;
         }
@@ -470,12 +483,11 @@ int TReportRunTime::BuildPages(bool Building, int TotalPages) {
             ShowWarningCaptioned(SumError, Prompt);
             return 0;
         }
-        TReportLine& row = *rows.back();
-        row.CalcLineHeight();
+        rows.back()->CalcLineHeight();
+        hD += rows.back()->LineHeight();
         if (advance)
             detailSet->Next();
         advance = true;
-        hD += row.LineHeight();
         ++i;
     }
     return Building ? FDetailLine : FPageNumber - 1;

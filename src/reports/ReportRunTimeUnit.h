@@ -120,6 +120,14 @@ private:
     void PrintPages(bool NoDialog, int Pages);
     TDataSet* DatasetOfCode(const QString& Code) const;
     void FillLine(const TReportLine& Source, TLineList& To, TDataSet* DataSet, bool Blank);
+    // The filled lines above the detail row; the detail row's dataset.
+    TDataSet* FillHeader(TLineList& Header);
+    // The lines after the detail row without SUM lines, and all of them.
+    void FillFooters(TDataSet* DataSet, TLineList& PageFooter, TLineList& ReportFooter);
+    // Lays the page's lines out, saves the page in the building pass and starts the next one.
+    void FinishPage(TLineList& Lines, bool Building, int TotalPages);
+    // Blank detail rows filling at most Room; their height.
+    int PadWithBlankRows(TLineList& Rows, TDataSet* DataSet, int Room);
     // Adds (Sign 1) or takes back (-1) the numeric detail values of the current record.
     bool AddDetailValues(TDataSet* DataSet, int Sign);
     QString PageCellText(const TReportCell& Cell, int Page, int Pages) const;
