@@ -256,3 +256,18 @@ TEST_F(ReportRunTimeTest, StandalonePreviewNeedsAFileOrAScript) {
     EXPECT_EQ(Boxes.LastText(), QStringLiteral("ReportFile或SetData属性未填列，不能预览"));
 }
 }  // namespace
+
+namespace {
+TEST(ReportCodes, DateCodesHaveAFourDigitYearAndVariablesOverrideThem) {
+    TReportRunTime runtime(nullptr);
+    const QDate before = QDate::currentDate();
+    const QString date = runtime.EvaluateCode(QStringLiteral("`date"));
+    if (QDate::currentDate() == before)
+        EXPECT_EQ(date, before.toString(Qt::ISODate));
+    EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`TIME")).size(), 8);
+    EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`序号")), QString());
+    EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`未定义")), QString());
+    runtime.SetVariable(QStringLiteral("Date"), QStringLiteral("某日"));
+    EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`DATE")), QStringLiteral("某日"));
+}
+}  // namespace
