@@ -262,8 +262,9 @@ TEST(ReportCodes, DateCodesHaveAFourDigitYearAndVariablesOverrideThem) {
     TReportRunTime runtime(nullptr);
     const QDate before = QDate::currentDate();
     const QString date = runtime.EvaluateCode(QStringLiteral("`date"));
-    if (QDate::currentDate() == before)
+    if (QDate::currentDate() == before) {
         EXPECT_EQ(date, before.toString(Qt::ISODate));
+    }
     EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`TIME")).size(), 8);
     EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`序号")), QString());
     EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`未定义")), QString());
