@@ -1,0 +1,35 @@
+#include "ScrollBoxUnit.h"
+
+#include <QEvent>
+
+TScrollBox::TScrollBox(TComponent* AOwner) : TWinControl<QScrollArea>(AOwner) {
+    FContent = new QWidget;
+    FContent->setObjectName(QStringLiteral("ScrollBoxContent"));
+    FContent->setAutoFillBackground(false);
+    setWidget(FContent);
+    setWidgetResizable(false);
+    setFrameShape(QFrame::NoFrame);
+    FContent->installEventFilter(this);
+    viewport()->setAutoFillBackground(false);
+}
+
+void TScrollBox::FitContent() {
+    QRect covered(QPoint(0, 0), viewport()->size());
+    for (QObject* child : FContent->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isHidden())
+            covered |= widget->geometry();
+    const QSize size(covered.right() + 1, covered.bottom() + 1);
+    if (FContent->size() != size)
+        FContent->resize(size);
+}
+
+bool TScrollBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FContent && event->type() == QEvent::ChildAdded)
+        FitContent();
+    return TWinControl<QScrollArea>::eventFilter(watched, event);
+}
+
+void TScrollBox::resizeEvent(QResizeEvent* e) {
+    TWinControl<QScrollArea>::resizeEvent(e);
+    FitContent();
+}

@@ -1,0 +1,274 @@
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include "FormsUnit.h"
+#include "PrintersUnit.h"
+#include "ReportControlUnit.h"
+#include "ReportsFixture.h"
+#include "RunTimeTestSupport.h"
+
+namespace {
+struct TConvertCase {
+    const char* Text;
+    const char* Converted;
+    bool Company;
+};
+
+const TPrintFieldsArray Fields{{"CLIENT_NAME", "客户名称", "M", true, false},
+                               {"ENDPRODUCT_NUMBER", "数量", "D", false, true}};
+
+class ConvertCellCodeTest : public ::testing::TestWithParam<TConvertCase> {};
+
+TEST_P(ConvertCellCodeTest, GivesTheRuntimeForm) {
+    bool company = false;
+    EXPECT_EQ(ConvertCellCode(QString::fromUtf8(GetParam().Text), Fields, company),
+              QString::fromUtf8(GetParam().Converted));
+    EXPECT_EQ(company, GetParam().Company);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ConvertCellCodeTest,
+                         ::testing::Values(TConvertCase{"{客户名称}", "@M.CLIENT_NAME", false},
+                                           TConvertCase{"{ 客户名称 }", "@M.CLIENT_NAME", false},
+                                           TConvertCase{"{数量}", "{数量}", false},
+                                           TConvertCase{"{电话}", "{电话}", false},
+                                           TConvertCase{"[数量]", "#D.ENDPRODUCT_NUMBER", false},
+                                           TConvertCase{"[客户名称]", "[客户名称]", false},
+                                           TConvertCase{"<序号>", "`序号", false},
+                                           TConvertCase{"本单位：<单位名称>", "`单位名称", true},
+                                           TConvertCase{"<>", "<>", false},
+                                           TConvertCase{"@M.CLIENT_NAME", "@M.CLIENT_NAME", false},
+                                           TConvertCase{"`SUM(3)", "`SUM(3)", false},
+                                           TConvertCase{"合计", "合计", false}));
+
+TEST(FieldCode, NamesItsDataSetAndField) {
+    EXPECT_EQ(DataSetNameOfCode(QStringLiteral("#d m.Field_1")), QStringLiteral("DM"));
+    EXPECT_EQ(FieldNameOfCode(QStringLiteral("#dm. Field_1\t")), QStringLiteral("Field_1"));
+}
+
+// A window "ClientForm" with a closed query "Query".
+struct TClientWindow {
+    TClientWindow() {
+        Form = new TForm(nullptr);
+        Form->SetName(QStringLiteral("ClientForm"));
+        Query = new TMemDataSet(Form);
+        Query->SetName(QStringLiteral("Query"));
+        Query->FieldDefs().Add(QStringLiteral("NAME"), ftString, 20);
+    }
+    ~TClientWindow() { delete Form; }
+    TForm* Form;
+    TMemDataSet* Query;
+};
+
+// Only the PDF printer is installed.
+struct TPdfPrinter {
+    TPdfPrinter() { Printer()->SetInstalledForTest({TPrinter::PdfPrinterName}); }
+    ~TPdfPrinter() { Printer()->ResetInstalled(); }
+};
+
+class ReportRunTimeTest : public ReportsTest {
+protected:
+    void SetUp() override {
+        ReportsTest::SetUp();
+        FDialog = TReportRunTime::PrintDialog;
+        TReportRunTime::PrintDialog = [this](QPrinter&, int pages, int& from, int& to) {
+            DialogPages = pages;
+            from = From;
+            to = To;
+            return DialogAnswer;
+        };
+    }
+    void TearDown() override {
+        TReportRunTime::PrintDialog = FDialog;
+        ReportsTest::TearDown();
+    }
+    // Three client rows, a header with the company name and a page per row.
+    void LoadClients(TReportRunTime& runtime, bool company = true) {
+        runtime.PrintFields = {{"NAME", "客户", "C", false, true}};
+        TTemplateSpec spec{{{company ? "<单位名称>" : "客户表"}, {"[客户]"}}, 2};
+        ASSERT_TRUE(LoadTemplate(runtime, MakeTemplate(spec)));
+        runtime.SetVariable(QStringLiteral("单位名称"), QStringLiteral("送水有限公司"));
+        runtime.PdfFileName = Dir.filePath(QStringLiteral("out.pdf"));
+        runtime.SetSetData({QStringLiteral("SetDataSet(C,ClientForm.Query);")});
+    }
+    void AddClients(const QStringList& names) {
+        Window.Query->Open();
+        for (const QString& name : names) {
+            Window.Query->Append();
+            Window.Query->FieldByName("NAME")->SetAsString(name);
+            Window.Query->Post();
+        }
+    }
+    // Text of the PDF, '' when it cannot be read.
+    QString PdfText() const {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {Dir.filePath(QStringLiteral("out.pdf")), QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    TClientWindow Window;
+    TPdfPrinter Pdf;
+    int DialogPages = 0, From = 1, To = 0;
+    bool DialogAnswer = true;
+
+private:
+    TReportRunTime::TPrintDialogHook FDialog;
+};
+
+TEST_F(ReportRunTimeTest, ScriptBindsAnOpenWindowsQueryWhateverTheCase) {
+    TReportRunTime runtime(nullptr);
+    runtime.SetSetData({QStringLiteral("setdataset(m,clientform.query);"),
+                        QStringLiteral("SetDataSet(X,NoSuchForm.Query);"),
+                        QStringLiteral("SetDataSet(Y,ClientForm.NoQuery);")});
+    EXPECT_TRUE(Window.Query->Active());
+    EXPECT_EQ(runtime.DatasetCount(), 1);
+    EXPECT_EQ(runtime.FindDataset(QStringLiteral("M")), Window.Query);
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(ReportRunTimeTest, SetVarValueActsOnlyWhenActivating) {
+    TReportRunTime runtime(nullptr);
+    runtime.RunScriptLine(false, false, QStringLiteral("SETVARVALUE(单位名称,甲)"));
+    EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`单位名称")), QString());
+    runtime.RunScriptLine(false, true, QStringLiteral("setvarvalue(单位名称,乙)"));
+    EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`单位名称")), QStringLiteral("乙"));
+}
+
+TEST_F(ReportRunTimeTest, ADamagedStreamKeepsThePreviousTemplate) {
+    TReportRunTime runtime(nullptr);
+    LoadClients(runtime);
+    QByteArray bytes = MakeTemplate({{{"a"}}});
+    bytes.truncate(bytes.size() / 2);
+    EXPECT_FALSE(LoadTemplate(runtime, bytes));
+    EXPECT_EQ(Boxes.LastText(), QStringLiteral("格式不正确..."));
+    EXPECT_EQ(runtime.Template().LineCount(), 2);
+    EXPECT_TRUE(runtime.HasCompanyName());
+}
+
+TEST_F(ReportRunTimeTest, PrintingNeedsTheCompanyNamePreviewDoesNot) {
+    TReportRunTime runtime(nullptr);
+    LoadClients(runtime, false);
+    AddClients({"张三"});
+    runtime.Print(true);
+    EXPECT_EQ(Boxes.LastText(), QStringLiteral("必须在报表里设置打印软件使用单位名称的地方才能打印"));
+    EXPECT_FALSE(QFile::exists(runtime.PdfFileName));
+
+    Boxes.Clear();
+    TForm::TModalHook previous = TForm::SetModalHook([](TForm* form) { form->Close(); });
+    runtime.Preview(true);
+    TForm::SetModalHook(previous);
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(ReportRunTimeTest, WithoutAPrinterNothingIsBuilt) {
+    TReportRunTime runtime(nullptr);
+    LoadClients(runtime);
+    AddClients({"张三"});
+    Printer()->SetInstalledForTest({});
+    runtime.Print(true);
+    EXPECT_EQ(Boxes.LastText(), QStringLiteral("未安装打印机"));
+    EXPECT_EQ(Boxes.Shown.back().Caption, QStringLiteral("警告"));
+    EXPECT_EQ(runtime.DatasetCount(), 0);
+}
+
+TEST_F(ReportRunTimeTest, UserPaperIsSizedFromThePage) {
+    TDesigner d;
+    d.Control->NewTable(1, 1);
+    d.Cell(0, 0)->SetCellText(QStringLiteral("<单位名称>"));
+    d.Control->PaperSize = DMPAPER_USER;
+    d.Control->PageWidth = 758;
+    d.Control->PageHeight = 1037;
+    TReportRunTime runtime(nullptr);
+    ASSERT_TRUE(LoadTemplate(runtime, d.Save()));
+    runtime.PdfFileName = Dir.filePath(QStringLiteral("out.pdf"));
+    runtime.Print(true);
+    EXPECT_EQ(runtime.Template().PaperWidth, 2100);
+    EXPECT_EQ(runtime.Template().PaperLength, 2970);
+    EXPECT_EQ(PrinterDevMode().dmPaperWidth, 2100);
+    EXPECT_EQ(PrinterDevMode().dmPaperLength, 2970);
+}
+
+TEST_F(ReportRunTimeTest, PrintsEveryPageWithoutADialog) {
+    TReportRunTime runtime(nullptr);
+    LoadClients(runtime);
+    AddClients({"张三", "李四", "王五"});
+    runtime.Print(true);
+    EXPECT_EQ(DialogPages, 0);
+    EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.LastText().toStdString();
+    ASSERT_TRUE(QFile::exists(runtime.PdfFileName));
+    EXPECT_EQ(runtime.PageStreams().size(), 3u);
+    EXPECT_EQ(runtime.DatasetCount(), 0);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = PdfText();
+    for (const char* name : {"送水有限公司", "张三", "李四", "王五"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name;
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 3);
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {runtime.PdfFileName});
+    fonts.waitForFinished(60000);
+    const QStringList rows = QString::fromUtf8(fonts.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(rows.size(), 2);
+    for (int i = 2; i < rows.size(); ++i)
+        EXPECT_TRUE(rows[i].contains(QStringLiteral(" yes "))) << rows[i].toStdString();
+}
+
+TEST_F(ReportRunTimeTest, TheDialogChoosesTheRangeOrCancels) {
+    TReportRunTime runtime(nullptr);
+    LoadClients(runtime);
+    AddClients({"张三", "李四", "王五"});
+    DialogAnswer = false;
+    runtime.Print(false);
+    EXPECT_EQ(DialogPages, 3);
+    EXPECT_FALSE(QFile::exists(runtime.PdfFileName));
+    EXPECT_TRUE(Window.Query->Active());
+
+    DialogAnswer = true;
+    From = To = 2;
+    runtime.Print(false);
+    ASSERT_TRUE(QFile::exists(runtime.PdfFileName));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = PdfText();
+    EXPECT_TRUE(text.contains(QStringLiteral("李四")));
+    EXPECT_FALSE(text.contains(QStringLiteral("张三")));
+}
+}  // namespace
+
+namespace {
+TEST_F(ReportRunTimeTest, ALongVariableIsCutToWhatThePageHolds) {
+    TReportRunTime runtime(nullptr);
+    ASSERT_TRUE(LoadTemplate(runtime, MakeTemplate({{{"<备注>"}}})));
+    runtime.SetVariable(QStringLiteral("备注"), QString(2000, QChar(0x6C34)));
+    ASSERT_EQ(FillPages(runtime), 1);
+    const TPageTexts page = PageTexts(runtime, 1);
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(page[0][0], QString(1500, QChar(0x6C34)));
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(ReportRunTimeTest, StandalonePreviewNeedsAFileOrAScript) {
+    TReportRunTime runtime(nullptr);
+    runtime.ShowPreview();
+    EXPECT_EQ(Boxes.LastText(), QStringLiteral("ReportFile或SetData属性未填列，不能预览"));
+}
+}  // namespace
+
+namespace {
+TEST(ReportCodes, DateCodesHaveAFourDigitYearAndVariablesOverrideThem) {
+    TReportRunTime runtime(nullptr);
+    const QDate before = QDate::currentDate();
+    const QString date = runtime.EvaluateCode(QStringLiteral("`date"));
+    if (QDate::currentDate() == before) {
+        EXPECT_EQ(date, before.toString(Qt::ISODate));
+    }
+    EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`TIME")).size(), 8);
+    EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`序号")), QString());
+    EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`未定义")), QString());
+    runtime.SetVariable(QStringLiteral("Date"), QStringLiteral("某日"));
+    EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`DATE")), QStringLiteral("某日"));
+}
+}  // namespace
