@@ -116,6 +116,22 @@ TSettlementListColumns ResetSettlementColumns(const std::vector<TLayoutRow>& Hea
     return list;
 }
 
+QString SettlementSelectList(const std::vector<TLayoutRow>& HeaderRows) {
+    static const QStringList stored = {
+        "SUM_RECORD_ID",         "SUM_DATE",           "BILL_SELL_COST_MONEY",   "BILL_SELL_MONEY",
+        "BILL_SELL_KICKBACK_MONEY", "BILL_SELL_SHOULD_MONEY", "BILL_SELL_PAY_MONEY", "BILL_SELL_OWE_MONEY",
+        "BILL_SELL_PAPER_NUMBER", "BILL_PAY_PAPER_NUMBER", "BILL_OWE_PAPER_NUMBER", "SUM_NOTE",
+        "CREATE_NAME",           "CREATE_DATE"};
+    QStringList order = {stored[0], stored[1]};
+    for (const TLayoutRow& row : HeaderRows)
+        if (stored.contains(row.FieldName) && !order.contains(row.FieldName))
+            order << row.FieldName;
+    for (const QString& name : stored)
+        if (!order.contains(name))
+            order << name;
+    return order.join(QLatin1Char(','));
+}
+
 QString SettlementFallbackOrder(bool DateSortDescending) {
     return DateSortDescending ? QStringLiteral(" ORDER BY SUM_DATE DESC,SUM_RECORD_ID")
                               : QStringLiteral(" ORDER BY SUM_RECORD_ID,SUM_DATE");

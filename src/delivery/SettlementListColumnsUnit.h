@@ -19,6 +19,9 @@ struct TSettlementListColumns {
 
 TSettlementListColumns ResetSettlementColumns(const std::vector<TLayoutRow>& HeaderRows, bool DateSortDescending,
                                               bool FinancialFormat);
+// The list query's fields: the settlement id and date, the header layout's fields in its order,
+// then the others as stored.
+QString SettlementSelectList(const std::vector<TLayoutRow>& HeaderRows);
 // The ORDER BY used when no sort was chosen.
 QString SettlementFallbackOrder(bool DateSortDescending);
 // The Excel columns: every print field that names a field, in order.

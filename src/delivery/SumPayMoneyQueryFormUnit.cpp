@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString BaseSql = QStringLiteral("SELECT * FROM KV_SELL_SUM_MASTER_TABLE   ");
 
 TQuery* OpenLayout(TComponent* Owner, const char* Name, const TFieldLayoutKind& Kind) {
     FillEmptyLayoutTable(Kind);
@@ -78,6 +77,8 @@ void TSumPayMoneyQueryForm::FormCreate(TObject* Sender) {
     KVFindFormDialog1->Caption = QStringLiteral("送水单据");
     KVFindFormDialog1->ColorOnFocus = DefaultFocusColor;
     KVFindFormDialog1->Color = DefaultEditColor;
+    BaseSql = QStringLiteral("SELECT %1 FROM KV_SELL_SUM_MASTER_TABLE   ")
+                  .arg(SettlementSelectList(ReadLayoutRows(*QyMasterField)));
     KVFindFormDialog1->AllDataSQL = BaseSql;
     KVFindFormDialog1->DataSet = Query;
     ResetSettlementColumns();
@@ -130,8 +131,9 @@ void TSumPayMoneyQueryForm::RebuildSettlementQuery() {
     Query->Close();
     Query->SQL().SetText(sql + SortClause);
     Query->OpenQuery();
-    if (Query->Active())
+    if (Query->Active()) {
         DBGrid->ApplyLayout();
+    }
     if (DBGrid->CanFocus())
         DBGrid->SetFocus();
 }

@@ -36,4 +36,6 @@ public:
 private:
     // Runs the find dialog; false when it was closed without OK.
     bool RunFind();
+    // The list statement before its condition and order.
+    QString BaseSql;
 };

@@ -91,6 +91,14 @@ TEST_F(SettlementList, ConfirmedFindAsksTheSortWithTheLayoutsChoices) {
     Form->Query->First();
     EXPECT_EQ(Form->Query->FieldByName("BILL_SELL_SHOULD_MONEY")->AsFloat(), 10);
     EXPECT_TRUE(Form->button_add->Visible() == false && Form->button_save->Visible() == false);
+    QStringList captions;
+    for (int i = 0; i < Form->DBGrid->ColumnCount(); ++i)
+        if (Form->DBGrid->Columns(i)->Visible())
+            captions << Form->DBGrid->Columns(i)->Title();
+    EXPECT_EQ(captions, QStringList({"日结编号", "日结日期", "单据金额", "应收水票", "已付金额", "已付水票", "未付水票",
+                                     "备注", "建档人员", "建档日期"}));
+    EXPECT_EQ(Form->DBGrid->FooterText(Form->DBGrid->ColumnOfField("SUM_RECORD_ID")), "合计");
+    EXPECT_EQ(Form->DBGrid->FooterText(Form->DBGrid->ColumnOfField("SUM_DATE")), "2");
 }
 
 }  // namespace
