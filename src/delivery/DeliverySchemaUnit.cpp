@@ -53,13 +53,15 @@ QString OpenHeaderSql() {
         .arg(QLatin1String(HeaderColumns));
 }
 
-// The settled headers of one year: the settlement's id before the bill's columns.
+// The settled headers of one year: the settlement's id before the bill's columns. The settlement
+// looks bills up by BILL_RECORD_ID and the settled-year windows join by it.
 QString YearHeaderSql(const QString& table) {
     return QStringLiteral(
                "CREATE TABLE %1 ("
                " SUM_RECORD_ID VARCHAR(20) NOT NULL, BILL_RECORD_ID VARCHAR(16) NOT NULL,"
                " BILL_ID VARCHAR(16) NOT NULL,%2,"
-               " PRIMARY KEY (SUM_RECORD_ID, BILL_RECORD_ID, BILL_ID))")
+               " PRIMARY KEY (SUM_RECORD_ID, BILL_RECORD_ID, BILL_ID));"
+               "CREATE INDEX %1_BILL ON %1 (BILL_RECORD_ID)")
         .arg(table, QLatin1String(HeaderColumns));
 }
 

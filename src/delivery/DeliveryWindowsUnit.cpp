@@ -1,3 +1,10 @@
 #include "DeliveryWindowsUnit.h"
 
-void RegisterDeliveryWindows() {}
+#include "FormsUnit.h"
+#include "SumPayMoneyQueryFormUnit.h"
+#include "WindowFactoryUnit.h"
+
+void RegisterDeliveryWindows() {
+    RegisterWindowFactory(QStringLiteral("SumPayMoneyQueryForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TSumPayMoneyQueryForm>(Owner); });
+}

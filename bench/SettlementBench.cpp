@@ -1,0 +1,94 @@
+// Settling a day of 10,000 checked-out bills with two lines each, beside the bare INSERT ... SELECT
+// and DELETE statements that move the same rows. Aim: the settlement within 3x of the bare moving.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "DailySettlementUnit.h"
+#include "DataModuleUnit.h"
+#include "DatabaseUnit.h"
+#include "DeliverySchemaUnit.h"
+#include "KVFunUnit.h"
+#include "SessionUnit.h"
+
+namespace {
+
+constexpr int Bills = 10000;
+
+void Exec(const QString& sql) {
+    if (!ExecSql(MainDatabaseName, sql))
+        qFatal("statement failed: %s", qPrintable(sql));
+}
+
+// Empties every table the moving touches and writes the open bills again.
+void FillOpenBills() {
+    for (const char* table : {"KV_SELL_MASTER_TABLE", "KV_SELL_DETAIL_TABLE", "KV_SELL_SUM_MASTER_TABLE",
+                              "KV_SELL_SUM_DETAIL_TABLE", "KV_2026_SELL_MASTER_TABLE", "KV_2026_SELL_DETAIL_TABLE"})
+        Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                        " INSERT INTO KV_SELL_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, STATUS, CLIENT_NAME,"
+                        " BILL_SELL_MONEY, BILL_SELL_SHOULD_MONEY) SELECT printf('B%08d', i), printf('N%08d', i),"
+                        " CASE i % 2 WHEN 0 THEN '现金结账' ELSE '水票结账' END, '客户', 20, 20 FROM n")
+             .arg(Bills));
+    Exec(QStringLiteral("INSERT INTO KV_SELL_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_ID,"
+                        " ENDPRODUCT_NAME, DETAIL_SELL_COST_PRICE, DETAIL_SELL_NUMBER, DETAIL_SELL_MONEY,"
+                        " DETAIL_SELL_SHOULD_MONEY) SELECT BILL_RECORD_ID, k, 'P' || (k + length(BILL_RECORD_ID) % 7),"
+                        " '桶装水', 5, 1, 10, 10 FROM KV_SELL_MASTER_TABLE, (SELECT 1 AS k UNION ALL SELECT 2)"));
+}
+
+void BM_DailySettlement(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillOpenBills();
+        state.ResumeTiming();
+        const TSettlementResult result = SettleBills({.SettleDate = QDate(2026, 1, 3),
+                                                      .Day = QStringLiteral("20260105"),
+                                                      .UserName = QStringLiteral("张三"),
+                                                      .MoneyDecimals = 2,
+                                                      .MoneyRule = QStringLiteral("四舍五入"),
+                                                      .Note = QString()});
+        benchmark::DoNotOptimize(result.Bills);
+    }
+}
+BENCHMARK(BM_DailySettlement)->Unit(benchmark::kMillisecond);
+
+void BM_BareMoving(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillOpenBills();
+        state.ResumeTiming();
+        TKVTransaction tx(MainDatabaseName);
+        Exec("INSERT INTO KV_2026_SELL_MASTER_TABLE (SUM_RECORD_ID, BILL_RECORD_ID, BILL_ID, STATUS, CLIENT_NAME,"
+             " BILL_SELL_MONEY, BILL_SELL_SHOULD_MONEY) SELECT '2026010501', BILL_RECORD_ID, BILL_ID, STATUS,"
+             " CLIENT_NAME, BILL_SELL_MONEY, BILL_SELL_SHOULD_MONEY FROM KV_SELL_MASTER_TABLE");
+        Exec("INSERT INTO KV_2026_SELL_DETAIL_TABLE SELECT * FROM KV_SELL_DETAIL_TABLE");
+        Exec("DELETE FROM KV_SELL_MASTER_TABLE");
+        Exec("DELETE FROM KV_SELL_DETAIL_TABLE");
+        tx.Commit();
+    }
+}
+BENCHMARK(BM_BareMoving)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("ZEZODERED_HOME", home.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterDeliverySchema();
+    Session().AddAlias(QStringLiteral("ZADevizLink"), home.path());
+    DM = new TDM;
+    DM->DataModuleCreate();
+    DM->MainDatabase->SetConnected(true);
+    if (!CreateYearTables(QStringLiteral("2026")))
+        qFatal("year tables not made");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete DM;
+    DM = nullptr;
+    return 0;
+}

@@ -1,0 +1,189 @@
+#include "SumPayMoneyQueryFormUnit.h"
+
+#include "ChoiceFunUnit.h"
+#include "FieldLayoutTableUnit.h"
+#include "GridFooterValueUnit.h"
+#include "KVExcelUnit.h"
+#include "KVFunUnit.h"
+#include "SelectPrintTableFormUnit.h"
+#include "SellFieldLayoutUnit.h"
+#include "SettlementSheetColumnsUnit.h"
+#include "SharedState.h"
+#include "ShowSumPayMoneyFormUnit.h"
+
+namespace {
+
+
+TQuery* OpenLayout(TComponent* Owner, const char* Name, const TFieldLayoutKind& Kind) {
+    FillEmptyLayoutTable(Kind);
+    auto* query = Add<TQuery>(Owner, Name);
+    query->SetDatabaseName(MainDatabaseName);
+    query->SQL().SetText(QStringLiteral("SELECT * FROM %1 ORDER BY FIELD_ORDER").arg(Kind.TableName));
+    query->Open();
+    return query;
+}
+
+}  // namespace
+
+TSumPayMoneyQueryForm::TSumPayMoneyQueryForm(TComponent* AOwner) : TKVDForm(AOwner) {
+    SetName(QStringLiteral("SumPayMoneyQueryForm"));
+    SetCaption(QStringLiteral("送水单日结资料统计查询窗口"));
+    if (MainClientWidth > 10 && MainClientHeight > 35)
+        SetConstraints({MainClientWidth - 10, MainClientHeight - 35, MainClientWidth - 10, MainClientHeight - 35});
+    Label_Condition = Add<TLabel>(this, "Label_Condition", Panel1);
+    Label_Condition->SetAlign(alTop);
+    Label_Condition->SetAlignment(taCenter);
+    Panel_Buttons = Add<TPanel>(this, "Panel_Buttons", Panel1);
+    Panel_Buttons->SetAlign(alBottom);
+    Panel_Buttons->SetHeight(36);
+    Button_Detail = Add<TButton>(this, "Button_Detail", Panel_Buttons);
+    Button_Detail->SetCaption(QStringLiteral("日结明细资料"));
+    Button_Detail->SetBounds(0, 6, 120, 25);
+    Panel_Buttons->OnResize = [this](TObject*) {
+        Button_Detail->SetLeft((Panel_Buttons->Width() - Button_Detail->Width()) / 2);
+    };
+    DBGrid = Add<TKVNDBGrid>(this, "DBGrid", Panel1);
+    DBGrid->SetAlign(alClient);
+    DBGrid->SetDataSource(DS);
+    DBGrid->LayoutFormName = QStringLiteral("SumPayMoneyQueryForm");
+    DBGrid->LayoutTableName = QStringLiteral("SYS_SELL_SUM_PAY_MONEY_TABLE");
+    DBGrid->LayoutDatabaseName = MainDatabaseName;
+    DBGrid->LayoutUserID = CurrentUserID;
+    DBGrid->SetLayoutWithOrder(true);
+    DBGrid->SetFillEmptyRows(true);
+    DBGrid->SetFooterRowCount(1);
+    DBGrid->SetSumListActive(true);
+    DBGrid->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
+        if (Button == TMouseButton::mbRight)
+            DBGrid->RestoreDefaultLayout();
+    };
+    Query->SetDatabaseName(MainDatabaseName);
+    Query->SetTableName(QStringLiteral("KV_SELL_SUM_MASTER_TABLE"));
+    Query->DBNGride = DBGrid;
+    KVFindFormDialog1 = Add<TFindFormDialog>(this, "KVFindFormDialog1");
+    for (TToolButton* b : {button_add, button_edit, button_delete, button_save, button_cancel})
+        b->SetVisible(false);
+    GroupName = QStringLiteral("送水管理");
+    ProgramName = QStringLiteral("送水单据日结资料查询");
+    button_find->OnClick = Bind(&TSumPayMoneyQueryForm::button_findClick);
+    button_print->OnClick = Bind(&TSumPayMoneyQueryForm::button_printClick);
+    Button_Detail->OnClick = Bind(&TSumPayMoneyQueryForm::Button_DetailClick);
+}
+
+void TSumPayMoneyQueryForm::FormCreate(TObject* Sender) {
+    TKVDForm::FormCreate(Sender);
+    QyMasterField = OpenLayout(this, "QyMasterField", SellMasterFieldLayout());
+    QyDetailField = OpenLayout(this, "QyDetailField", SellDetailFieldLayout());
+    KVFindFormDialog1->Caption = QStringLiteral("送水单据");
+    KVFindFormDialog1->ColorOnFocus = DefaultFocusColor;
+    KVFindFormDialog1->Color = DefaultEditColor;
+    BaseSql = QStringLiteral("SELECT %1 FROM KV_SELL_SUM_MASTER_TABLE   ")
+                  .arg(SettlementSelectList(ReadLayoutRows(*QyMasterField)));
+    KVFindFormDialog1->AllDataSQL = BaseSql;
+    KVFindFormDialog1->DataSet = Query;
+    ResetSettlementColumns();
+}
+
+void TSumPayMoneyQueryForm::ResetSettlementColumns() {
+    Settlement = ::ResetSettlementColumns(ReadLayoutRows(*QyMasterField), DateSortDescending, FinancialFormat);
+    SettlementColumns = std::make_shared<TFieldsDataArray>(Settlement.Columns);
+    Query->SetFieldsData(SettlementColumns);
+    DBGrid->SetFieldsData(SettlementColumns);
+    KVFindFormDialog1->SetFieldsData(SettlementColumns);
+}
+
+void TSumPayMoneyQueryForm::FormShow(TObject* Sender) {
+    SetCaption(QStringLiteral("送水单日结资料统计查询窗口"));
+    TKVDForm::FormShow(Sender);
+    if (!RunFind()) {
+        FindCondition = QStringLiteral("SUM_RECORD_ID ='BILL_RECORD_ID'");
+        SortClause = QStringLiteral(" ORDER BY SUM_RECORD_ID");
+        Label_Condition->SetCaption(QStringLiteral("查找条件：不显示资料"));
+    }
+    RebuildSettlementQuery();
+}
+
+bool TSumPayMoneyQueryForm::RunFind() {
+    if (!KVFindFormDialog1->Execute())
+        return false;
+    FindCondition = KVFindFormDialog1->GetFindResult() == 1
+                        ? QString()
+                        : QStringLiteral("(") + KVFindFormDialog1->GetConditions().join(QString()) + QStringLiteral(")");
+    QString readable;
+    KVFindFormDialog1->GetConditionText(readable);
+    Label_Condition->SetCaption(QStringLiteral("查找条件：") + readable);
+    SortClause.clear();
+    return true;
+}
+
+void TSumPayMoneyQueryForm::RebuildSettlementQuery() {
+    if (Query->Active() && !SortClause.isEmpty())
+        return;
+    QString sql = BaseSql;
+    if (!FindCondition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + FindCondition;
+    if (SortClause.isEmpty()) {
+        SortClause = ChooseSortOrder(TStrings(Settlement.SortCaptions), TStrings(Settlement.SortKeys), QString(),
+                                     QStringLiteral("排序方式选择"));
+        if (SortClause.isEmpty())
+            SortClause = SettlementFallbackOrder(DateSortDescending);
+    }
+    Query->Close();
+    Query->SQL().SetText(sql + SortClause);
+    Query->OpenQuery();
+    if (Query->Active()) {
+        DBGrid->ApplyLayout();
+    }
+    if (DBGrid->CanFocus())
+        DBGrid->SetFocus();
+}
+
+void TSumPayMoneyQueryForm::button_findClick(TObject*) {
+    if (RunFind()) {
+        Query->Close();
+        RebuildSettlementQuery();
+    }
+}
+
+void TSumPayMoneyQueryForm::Button_DetailClick(TObject*) {
+    if (!Query->Active() || Query->IsEmpty())
+        return;
+    const QString id = Query->FieldByName(QStringLiteral("SUM_RECORD_ID"))->AsString();
+    if (id.isEmpty() && Query->FieldByName(QStringLiteral("SUM_DATE"))->AsString().isEmpty())
+        return;
+    Button_Detail->SetEnabled(false);
+    struct TEnableAgain {
+        TButton* Button;
+        ~TEnableAgain() { Button->SetEnabled(true); }
+    } enableAgain{Button_Detail};
+    TShowSumPayMoneyForm sheet(this);
+    sheet.SumRecordID = id;
+    sheet.LineLayoutQuery = QyDetailField;
+    sheet.HeaderLayoutQuery = QyMasterField;
+    sheet.Rights = Rights;
+    sheet.ShowModal();
+}
+
+void TSumPayMoneyQueryForm::button_printClick(TObject*) {
+    auto* chooser = new TSelectPrintTableForm(this);
+    chooser->PrintIndex = QStringLiteral("SumPayMoneyQueryForm");
+    chooser->SingleTitle = QStringLiteral("设置费用日结报表(报表模版)");
+    chooser->MasterFields = Settlement.PrintFields;
+    chooser->TemplateTable.clear();
+    chooser->TemplateFolder = DataDirectory;
+    chooser->TemplateKind = 1;
+    chooser->SetExcelEnabled(true);
+    chooser->ExcelNumbered = true;
+    chooser->KVExcel->DataSet = Query;
+    chooser->KVExcel->ReportName = QStringLiteral("费用日结报表");
+    chooser->ExcelFields = SettlementExcelFields(Settlement.PrintFields);
+    for (const TExcelFieldName& f : chooser->ExcelFields) {
+        QString value;
+        if (f.Name.contains(QLatin1String("_MONEY")) || f.Name.contains(QLatin1String("_NUMBER")))
+            GetGridFooterValue(DBGrid, f.Name, value);
+        chooser->ExcelFooter.push_back({f.Name, value});
+    }
+    chooser->PrintDataSet = Query;
+    ForceWindowFocus(chooser);
+    RunTemplateChooser(chooser, Query);
+}
