@@ -397,7 +397,7 @@ void TClientForm::button_checkClick(TObject* Sender) {
         return;
     const QString status = Current("STATUS");
     QString chosen;
-    auto* chooser = new TSetStatusForm(nullptr);
+    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
     chooser->KVComboBox1->Items().Add(Unverified);
     chooser->KVComboBox1->Items().Add(Verified);
     chooser->CurrentStatus = status;
@@ -416,7 +416,7 @@ void TClientForm::button_checkClick(TObject* Sender) {
 
 TSelectClientRegionForm* TClientForm::EnsureRegionPicker() {
     if (!RegionPicker)
-        RegionPicker = new TSelectClientRegionForm(this);
+        RegionPicker = CreateForm<TSelectClientRegionForm>(this);
     return RegionPicker;
 }
 
@@ -459,7 +459,7 @@ void TClientForm::Button_OtherClick(TObject*) {
 }
 
 void TClientForm::button_printClick(TObject*) {
-    auto* chooser = new TSelectPrintTableForm(nullptr);
+    auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
     chooser->SingleTitle = QStringLiteral("设置客户资料报表(单表报表模版)");
     chooser->MasterFields = Arrays.Print;
     chooser->DataSetBinding1 = QStringLiteral("M,ClientForm.Query");
@@ -482,8 +482,8 @@ void TClientForm::OpenAttachments(TAttachmentKind Kind, TSpeedButton* Button) {
     }
     Button->SetEnabled(false);
     TSelectAttachmentForm* list = Kind == TAttachmentKind::Document
-                                      ? static_cast<TSelectAttachmentForm*>(new TSelectClientFileForm(nullptr))
-                                      : new TSelectClientPictureForm(nullptr);
+                                      ? static_cast<TSelectAttachmentForm*>(CreateForm<TSelectClientFileForm>(nullptr))
+                                      : CreateForm<TSelectClientPictureForm>(nullptr);
     list->OwnerName = Current("CLIENT_NAME");
     list->OwnerRecordID = Current("CLIENT_RECORD_ID");
     list->OwnerCode = Current("CLIENT_ID");

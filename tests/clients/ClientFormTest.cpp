@@ -67,6 +67,13 @@ protected:
         Form->Query->First();
         return ids;
     }
+    // A press whose refusal ends its handler, as the handler guard does in the running program.
+    static void Press(TToolButton* button) {
+        try {
+            button->Click();
+        } catch (const EAbort&) {
+        }
+    }
     bool Locate(const QString& id) {
         for (Form->Query->First(); !Form->Query->Eof(); Form->Query->Next())
             if (Form->Query->FieldByName("CLIENT_RECORD_ID")->AsString() == id)
@@ -189,7 +196,7 @@ TEST_F(ClientList, ADeleteThatFailsAnywhereChangesNothing) {
         ASSERT_TRUE(Locate("C1"));
         Boxes.Clear();
         Boxes.Answers.push_back(true);
-        Form->button_delete->Click();
+        Press(Form->button_delete);
         Exec("DROP TRIGGER FAULT");
         EXPECT_EQ(rows(), "2/2/1");
         EXPECT_EQ(copies(), 3);
@@ -201,12 +208,12 @@ TEST_F(ClientList, ADeleteThatFailsAnywhereChangesNothing) {
     }
     ASSERT_TRUE(Locate("C1"));
     Boxes.Answers.push_back(true);
-    Form->button_delete->Click();
+    Press(Form->button_delete);
     EXPECT_EQ(rows(), "1/0/0");
     EXPECT_EQ(copies(), 0);
     ASSERT_TRUE(Locate("C2"));
     Boxes.Answers.push_back(true);
-    Form->button_delete->Click();
+    Press(Form->button_delete);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM KV_CLIENT_TABLE"), 1) << "the status lock keeps a verified client";
 }
 
