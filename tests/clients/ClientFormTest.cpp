@@ -9,6 +9,9 @@
 #include "ClientsFixture.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "SelectClientRegionFormUnit.h"
+#include "KVExcelUnit.h"
+#include "SelectPrintTableFormUnit.h"
+#include "SetClientFieldFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "WindowFactoryUnit.h"
 #include "ClientsWindowsUnit.h"
@@ -215,6 +218,32 @@ TEST_F(ClientList, ADeleteThatFailsAnywhereChangesNothing) {
     Boxes.Answers.push_back(true);
     Press(Form->button_delete);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM KV_CLIENT_TABLE"), 1) << "the status lock keeps a verified client";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClientList, TheDesignerRebuildsAndThePrintButtonGivesTheChooserItsInputs) {
+    CurrentUserIsAdmin = true;
+    Open();
+    EXPECT_TRUE(Form->Button_Other->Visible());
+    OnNextModal<TSetClientFieldForm>([](TSetClientFieldForm* designer) {
+        EXPECT_EQ(designer->Caption(), "客户资料字段设置窗口");
+        designer->SetModalResult(mrCancel);
+    });
+    Form->Button_Other->Click();
+    OnNextModal<TSelectPrintTableForm>([this](TSelectPrintTableForm* chooser) {
+        EXPECT_EQ(chooser->PrintIndex, "ClientFormMaster");
+        EXPECT_EQ(chooser->DataSetBinding1, "M,ClientForm.Query");
+        EXPECT_EQ(chooser->TemplateKind, 1);
+        EXPECT_TRUE(chooser->ExcelEnabled());
+        EXPECT_EQ(chooser->ExcelFields.size(), Form->Arrays.Print.size());
+        EXPECT_EQ(chooser->KVExcel->ReportName, "客户资料");
+        chooser->SetModalResult(mrCancel);
+    });
+    Form->button_print->Click();
+    EXPECT_TRUE(Form->Query->GetActive());
 }
 
 }  // namespace
