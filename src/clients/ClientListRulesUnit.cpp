@@ -1,7 +1,62 @@
 #include "ClientListRulesUnit.h"
 
 #include "CodeTreeFunUnit.h"
+#include "FieldsUnit.h"
+#include "KVQueryUnit.h"
 #include "SharedState.h"
+#include "UpdateSqlUnit.h"
+
+namespace {
+// The stored columns of a client row, as the query binds them.
+struct TClientColumn {
+    const char* Name;
+    TFieldType Type;
+    int Size;
+};
+const TClientColumn ClientColumns[] = {
+    {"STATUS", ftString, 10},          {"CLIENT_REGION_ID", ftString, 16},   {"CLIENT_RECORD_ID", ftString, 16},
+    {"CLIENT_ID", ftString, 20},       {"CLIENT_NAME", ftString, 50},        {"CLIENT_RELATION_NAME", ftString, 20},
+    {"CLIENT_PHONE", ftString, 60},    {"CLIENT_PHONE_NEW", ftString, 80},   {"CLIENT_ADD", ftString, 160},
+    {"CLIENT_EMPLOYEE_NAME", ftString, 20}, {"CLIENT_DATE_FIELD1", ftDate, 0}, {"CLIENT_DATE_FIELD2", ftDate, 0},
+    {"CLIENT_DATE_FIELD3", ftDate, 0}, {"CLIENT_TEXT_FIELD1", ftString, 50}, {"CLIENT_TEXT_FIELD2", ftString, 50},
+    {"CLIENT_TEXT_FIELD3", ftString, 50}, {"CLIENT_TEXT_FIELD4", ftString, 50}, {"CLIENT_TEXT_FIELD5", ftString, 50},
+    {"CLIENT_TEXT_FIELD6", ftString, 160}, {"CLIENT_TEXT_NOTE", ftString, 160}, {"CLIENT_NUMBER_FIELD1", ftFloat, 0},
+    {"CLIENT_NUMBER_FIELD2", ftFloat, 0}, {"CLIENT_NUMBER_FIELD3", ftFloat, 0}, {"VERIFY_NAME", ftString, 20},
+    {"VERIFY_DATE", ftDate, 0},        {"EDIT_NAME", ftString, 20},          {"EDIT_DATE", ftDate, 0},
+    {"CREATE_NAME", ftString, 20},     {"CREATE_DATE", ftDate, 0},
+};
+
+}  // namespace
+
+QStringList ClientStoredColumns() {
+    QStringList names;
+    for (const auto& c : ClientColumns)
+        names << QString::fromLatin1(c.Name);
+    return names;
+}
+
+void SetClientStatements(TUpdateSQL* Update, const QStringList& Names) {
+    QStringList sets, params;
+    for (const QString& n : Names) {
+        sets << n + QStringLiteral(" = :") + n;
+        params << QLatin1Char(':') + n;
+    }
+    const QString key = QStringLiteral(" WHERE CLIENT_RECORD_ID = :OLD_CLIENT_RECORD_ID");
+    Update->ModifySQL().SetText(QStringLiteral("UPDATE KV_CLIENT_TABLE SET ") + sets.join(QStringLiteral(", ")) + key);
+    Update->InsertSQL().SetText(QStringLiteral("INSERT INTO KV_CLIENT_TABLE (") + Names.join(QStringLiteral(", ")) +
+                                QStringLiteral(") VALUES (") + params.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    Update->DeleteSQL().SetText(QStringLiteral("DELETE FROM KV_CLIENT_TABLE") + key);
+}
+
+void BindClientListQuery(TKVQuery* Query, TDataSet* Regions) {
+    for (const auto& c : ClientColumns)
+        Query->AddField(QString::fromLatin1(c.Name), c.Type, c.Size);
+    TField* regionName = Query->AddField(QStringLiteral("CLIENT_REGION_NAME"), ftString, 40, fkLookup);
+    regionName->SetKeyFields(QStringLiteral("CLIENT_REGION_ID"));
+    regionName->SetLookupDataSet(Regions);
+    regionName->SetLookupKeyFields(QStringLiteral("CLIENT_REGION_ID"));
+    regionName->SetLookupResultField(QStringLiteral("CLIENT_REGION_NAME"));
+}
 
 void SetClientFieldCaption(const QString& FieldName, const QString& Caption) {
     static QString* const texts[] = {&ClientTextField1Caption, &ClientTextField2Caption, &ClientTextField3Caption,

@@ -9,6 +9,8 @@
 #include "ListFieldArraysUnit.h"
 
 class TDataSet;
+class TKVQuery;
+class TUpdateSQL;
 
 inline const QString ClientSelectHead = QStringLiteral("SELECT * FROM KV_CLIENT_TABLE ");
 inline const QString ClientDefaultOrder = QStringLiteral(" ORDER BY CLIENT_ID ");
@@ -44,3 +46,10 @@ QString ClientMoveRefusal(const QString& RegionCode, const QString& Status);
 
 // " " + Phone + " ": the column the phone finds and the caller match search.
 QString ClientPhoneSearchText(const QString& Phone);
+
+// The stored columns of a client row, in the order the query binds them.
+QStringList ClientStoredColumns();
+// Update, insert and delete of the named columns of KV_CLIENT_TABLE, the row by its old record id.
+void SetClientStatements(TUpdateSQL* Update, const QStringList& Names);
+// The client columns as the list's fields, and CLIENT_REGION_NAME looked up in Regions.
+void BindClientListQuery(TKVQuery* Query, TDataSet* Regions);
