@@ -272,7 +272,6 @@ void TClientForm::button_findClick(TObject*) {
     FindCaption = ClientFindCaptionHead + text;
     LoadedRegionCode.clear();
     SortClause.clear();
-    Query->CloseQuery();
     LoadClientList();
 }
 
@@ -294,7 +293,7 @@ void TClientForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString
 TClientTreeState TClientForm::TreeState() const {
     TClientTreeState s;
     TTreeNode* node = KVTreeView->Selected();
-    s.OnlyRoot = KVTreeView->Items().Count() <= 1 && !(KVTreeView->RootNode() && KVTreeView->RootNode()->HasChildren());
+    s.OnlyRoot = !Query_Region->GetActive() || Query_Region->IsEmpty();  // every region, kept by the menu
     s.HasNode = node != nullptr;
     s.RootSelected = node && node->Level() == 0;
     s.EmptyList = ListEmpty();

@@ -129,6 +129,17 @@ TEST_F(ClientList, EditorButtonsAdviseWithoutARegionBelowTheRoot) {
     Open();
     Form->button_add->Click();
     EXPECT_EQ(Boxes.LastText(), "必须选择一个客户区域节点");
+    delete Form.data();
+    Exec("DELETE FROM KV_CLIENT_REGION_TABLE");
+    Open();
+    Boxes.Clear();
+    Form->button_add->Click();
+    Form->button_edit->Click();
+    Form->DBGrid1DblClick(Form->DBGrid1);
+    EXPECT_EQ(Boxes.Texts(),
+              (std::vector<QString>{"必须先关闭这个窗口，然后打开“客户区域录入编辑”窗口输入客户区域资料",
+                                    "必须先在“客户区域录入编辑”按钮下打开“客户区域录入编辑”窗口输入客户区域资料",
+                                    "必须先在“基本数据录入编辑”菜单下打开“客户区域录入编辑”窗口输入客户区域资料"}));
 }
 
 TEST_F(ClientList, VerifyBothWaysAndTheSameStatusWritesNothing) {
