@@ -1,5 +1,6 @@
 #include "ClientsWindowsUnit.h"
 
+#include "ClientFormUnit.h"
 #include "ClientRegionFormUnit.h"
 #include "KVBaseFormUnit.h"
 #include "WindowFactoryUnit.h"
@@ -7,4 +8,6 @@
 void RegisterClientsWindows() {
     RegisterWindowFactory(QStringLiteral("ClientRegionForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TClientRegionForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("ClientForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TClientForm>(Owner); });
 }

@@ -14,6 +14,7 @@
 #include "DeliverySchemaUnit.h"
 #include "FormsUnit.h"
 #include "KVFunUnit.h"
+#include "KVTreeViewUnit.h"
 #include "MainDatabaseFixture.h"
 #include "ModalDriver.h"
 #include "RecordingPresenter.h"
@@ -21,6 +22,23 @@
 #include "RightsSchemaUnit.h"
 #include "SharedState.h"
 #include "VclTestSupport.h"
+
+// The node of a code, opening its ancestors on the way.
+inline TTreeNode* NodeOf(TKVTreeView* tree, const QString& code) {
+    TTreeNode* node = tree->RootNode();
+    for (int len = 3; node && len <= code.size(); len += 3) {
+        node->Expand(false);
+        TTreeNode* found = nullptr;
+        for (int i = 0; i < node->Count() && !found; ++i) {
+            QString id;
+            tree->GetNodeID(node->Item(i), id);
+            if (id == code.left(len))
+                found = node->Item(i);
+        }
+        node = found;
+    }
+    return node;
+}
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 

@@ -99,19 +99,19 @@ TEST_F(MainFormTest, NoBackupIsOfferedRightAfterEnrolmentAndAMissingCompanyLeave
 }
 
 TEST_F(MainFormTest, TheGateRefusesWithoutTheBrowseRightAndReportsWindowsNotBuiltYet) {
-    Grant(1, 1, "是");  // 客户资料录入编辑
+    Grant(1, 4, "是");  // 送水单据日结资料查询
     Grant(1, 2, "否");  // 送水单据录入编辑
     CurrentUserIsAdmin = true;  // administrators pass only the administrator-only commands
     Create();
     Main->MenuItem("N13")->Click();
     Main->MenuItem("N73")->Click();
-    Main->MenuItem("N30")->Click();
+    Main->MenuItem("N17")->Click();
     EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{RightsRefusalText("送水单据录入编辑"),
                                                    RightsRefusalText("客户来电记录管理"),
-                                                   NotAvailableText("客户资料录入编辑")}));
+                                                   NotAvailableText("送水单据日结资料查询")}));
     Boxes.Clear();
     Main->KVMain->MaintenanceWindowOpen = true;
-    Main->MenuItem("N30")->Click();
+    Main->MenuItem("N17")->Click();
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{WindowOpeningBlockedText});
 }
 

@@ -1,0 +1,120 @@
+// Opening the client list over 100,000 clients as the list window does (its bound fields with the
+// region lookup, the column array from the default client layout, the statement and order) beside
+// opening the bare "SELECT *" of the same rows; x_bare_query is the list's time over the bare one,
+// timed side by side in one body (aim: within 1.5).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "ClientFieldLayoutUnit.h"
+#include "ClientListRulesUnit.h"
+#include "ClientsSchemaUnit.h"
+#include "DataSchemaUnit.h"
+#include "DatabaseUnit.h"
+#include "FieldLayoutTableUnit.h"
+#include "KVFunUnit.h"
+#include "KVQueryUnit.h"
+#include "SchemaUnit.h"
+#include "SessionUnit.h"
+#include "SharedState.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+constexpr int ClientCount = 100000;
+constexpr int RegionCount = 100;
+
+void FillClients(TDatabase& db) {
+    TKVTransaction tx(db);
+    for (int r = 1; r <= RegionCount; ++r)
+        ExecParamSql("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME, ORDER_ID) "
+                     "VALUES (:C, 'G001', :N, :O)",
+                     {{"C", Variant(QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0')))},
+                      {"N", Variant(QStringLiteral("区域%1").arg(r))},
+                      {"O", Variant(r)}});
+    for (int i = 0; i < ClientCount; ++i)
+        ExecParamSql("INSERT INTO KV_CLIENT_TABLE (STATUS, CLIENT_REGION_ID, CLIENT_RECORD_ID, CLIENT_ID, "
+                     "CLIENT_NAME, CLIENT_PHONE, CLIENT_PHONE_NEW, CLIENT_ADD, CREATE_NAME, CREATE_DATE) "
+                     "VALUES ('未审核', :R, :ID, :NO, :NAME, :PHONE, :PHONE_NEW, :ADDR, '张三', '2024-03-05')",
+                     {{"R", Variant(QStringLiteral("%1").arg(i % RegionCount + 1, 3, 10, QLatin1Char('0')))},
+                      {"ID", Variant(QStringLiteral("C%1").arg(i, 11, 10, QLatin1Char('0')))},
+                      {"NO", Variant(QStringLiteral("K%1").arg(i, 8, 10, QLatin1Char('0')))},
+                      {"NAME", Variant(QStringLiteral("客户%1").arg(i))},
+                      {"PHONE", Variant(QStringLiteral("8%1").arg(i, 7, 10, QLatin1Char('0')))},
+                      {"PHONE_NEW", Variant(QStringLiteral(" 8%1 ").arg(i, 7, 10, QLatin1Char('0')))},
+                      {"ADDR", Variant(QStringLiteral("青岚路%1号").arg(i))}});
+    tx.Commit();
+    FillEmptyLayoutTable(ClientFieldLayout());
+}
+
+void BM_OpenClientList(benchmark::State& state) {
+    TKVQuery regions;
+    regions.SetDatabaseName(MainDatabaseName);
+    regions.SQL().SetText("SELECT * FROM KV_CLIENT_REGION_TABLE");
+    regions.OpenQuery();
+    TKVQuery layout;
+    layout.SetDatabaseName(MainDatabaseName);
+    layout.SQL().SetText("SELECT  *  FROM  SYS_CLIENT_FIELD_TABLE ORDER BY FIELD_ORDER");
+    layout.OpenQuery();
+    TListFieldArrays arrays;
+    BuildClientListArrays(&layout, arrays, false);
+    TQuery bare;
+    bare.SetDatabaseName(MainDatabaseName);
+    bare.SQL().SetText(ClientSelectHead + ClientDefaultOrder);
+    double listTime = 0, bareTime = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        {
+            TKVQuery list;
+            list.SetDatabaseName(MainDatabaseName);
+            list.SetTableName("KV_CLIENT_TABLE");
+            BindClientListQuery(&list, &regions);
+            OrderQueryFieldsBySlot(&list, &layout, 2);
+            list.SetFieldsData(arrays.Columns);
+            list.SQL().SetText(ClientListStatement(QString(), "G001", 0) + ClientDefaultOrder);
+            list.OpenQuery();
+            list.Last();
+            rows = list.RecordCount();
+            benchmark::DoNotOptimize(list.FieldByName("CLIENT_REGION_NAME")->AsString());
+        }
+        listTime += Since(start);
+        start = Clock::now();
+        bare.Open();
+        bare.Last();
+        benchmark::DoNotOptimize(bare.RecordCount());
+        bare.Close();
+        bareTime += Since(start);
+    }
+    state.counters["rows"] = rows;
+    state.counters["x_bare_query"] = listTime / bareTime;
+}
+BENCHMARK(BM_OpenClientList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("ZEZODERED_HOME", home.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterDataSchema();
+    RegisterClientsSchema();
+    RegisterClientFieldLayoutSchema();
+    Session().AddAlias("BenchLink", home.path());
+    TDatabase db;
+    db.SetDatabaseName(MainDatabaseName);
+    db.SetAliasName("BenchLink");
+    db.Open();
+    SchemaCatalogue().EnsureTables(db);
+    FillClients(db);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

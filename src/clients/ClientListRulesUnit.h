@@ -1,0 +1,55 @@
+#pragma once
+// The rules of the client list window that need no window: its column, print and sort arrays from
+// the client field layout, its duplicate checks, its statement, which advice the editor buttons
+// give, the refusals of a move and the phone search column.
+
+#include <QString>
+
+#include "FieldsDataUnit.h"
+#include "ListFieldArraysUnit.h"
+
+class TDataSet;
+class TKVQuery;
+class TUpdateSQL;
+
+inline const QString ClientSelectHead = QStringLiteral("SELECT * FROM KV_CLIENT_TABLE ");
+inline const QString ClientDefaultOrder = QStringLiteral(" ORDER BY CLIENT_ID ");
+inline const QString ClientFindCaptionHead = QStringLiteral("查找条件：");
+
+// ClientIDCaption, ClientNameCaption or ClientTextField1Caption ... 6Caption := Caption by field.
+void SetClientFieldCaption(const QString& FieldName, const QString& Caption);
+
+// The fixed leading entries, the layout's entries, the fixed trailing entries and the sort keys.
+void BuildClientListArrays(TDataSet* Layout, TListFieldArrays& Arrays, bool DateDescending);
+
+// The three duplicate checks of a client row (number, name, record id); their messages carry the
+// current ClientIDCaption and ClientNameCaption.
+TCheckDataArray MakeClientChecks();
+void SetClientCheckMessages(TCheckDataArray& Checks);
+
+// The list statement: region filter at Level > 0, then the find condition; without Order.
+QString ClientListStatement(const QString& FindCondition, const QString& RegionCode, int Level);
+
+enum class TClientEditorButton { Add, Edit, DoubleClick };
+// What the tree offers when an editor button is pressed.
+struct TClientTreeState {
+    bool OnlyRoot = false;       // the tree holds the root and nothing else
+    bool HasNode = false;        // a node is selected
+    bool RootSelected = false;
+    bool EmptyList = false;
+};
+// The advice shown instead of opening the editor, '' when it opens.
+QString ClientEditorRefusal(TClientEditorButton Button, const TClientTreeState& State);
+
+// "没有客户记录" or the status refusal of a move, '' when the client may be moved.
+QString ClientMoveRefusal(const QString& RegionCode, const QString& Status);
+
+// " " + Phone + " ": the column the phone finds and the caller match search.
+QString ClientPhoneSearchText(const QString& Phone);
+
+// The stored columns of a client row, in the order the query binds them.
+QStringList ClientStoredColumns();
+// Update, insert and delete of the named columns of KV_CLIENT_TABLE, the row by its old record id.
+void SetClientStatements(TUpdateSQL* Update, const QStringList& Names);
+// The client columns as the list's fields, and CLIENT_REGION_NAME looked up in Regions.
+void BindClientListQuery(TKVQuery* Query, TDataSet* Regions);

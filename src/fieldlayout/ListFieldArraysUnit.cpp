@@ -1,0 +1,95 @@
+#include "ListFieldArraysUnit.h"
+
+#include <cmath>
+
+#include "DataSetUnit.h"
+#include "FieldsUnit.h"
+#include "MoneyFunUnit.h"
+#include "SysOptionsUnit.h"
+
+void TListFieldArrays::Clear() {
+    Columns->clear();
+    Print.clear();
+    SortCaptions.clear();
+    SortFields.clear();
+}
+
+TFieldsData& TListFieldArrays::AddColumn(const QString& Field, const QString& Caption, const QString& Type,
+                                         bool Visible, bool Required, bool Printed) {
+    TFieldsData entry;
+    entry.FieldName = Field;
+    entry.Caption = Caption;
+    entry.DataType = Type;
+    entry.Visible = Visible;
+    entry.Required = Required;
+    Columns->push_back(entry);
+    if (Printed)
+        Print.push_back({Field, Caption, QStringLiteral("M"), true, true});
+    return Columns->back();
+}
+
+namespace {
+QString Text(TDataSet* Set, const char* Name) { return Set->FieldByName(QString::fromLatin1(Name))->AsString(); }
+
+QString SortColumn(const QString& Field, const TListLayoutOptions& Options) {
+    if (Options.DateSortDescending && Field.contains(QStringLiteral("_DATE")))
+        return Field + QStringLiteral(" DESC");
+    if (Options.SortFieldOf) {
+        const QString other = Options.SortFieldOf(Field);
+        if (!other.isEmpty())
+            return other;
+    }
+    return Field;
+}
+}  // namespace
+
+void AppendLayoutEntries(TDataSet* Layout, TListFieldArrays& Arrays, const TListLayoutOptions& Options) {
+    for (Layout->First(); !Layout->Eof(); Layout->Next()) {
+        const QString field = Text(Layout, "FIELD_NAME");
+        const QString caption = Text(Layout, "FIELD_DISPLAY_NAME");
+        QString type;
+        GetFieldTypeCode(Text(Layout, "FIELD_TYPE"), type);
+        TFieldsData& entry = Arrays.AddColumn(field, caption, type, true, false, true);
+        entry.DisplayWidth = static_cast<int>(std::lround(MoneyTextToFloat(Text(Layout, "FIELD_DISPLAY_WIDTH"))));
+        entry.FindType = Text(Layout, "FIELD_FIND_TYPE");
+        if (type == QLatin1String("N"))
+            entry.Footer = QStringLiteral("@Sum");
+        if (Options.SetCaption)
+            Options.SetCaption(field, caption);
+        if (Text(Layout, "FIELD_ORDER_TYPE") == QStringLiteral("是")) {
+            Arrays.SortCaptions << caption;
+            Arrays.SortFields << SortColumn(field, Options);
+        }
+    }
+}
+
+void OrderQueryFieldsBySlot(TDataSet* Query, TDataSet* Layout, int FirstPosition) {
+    int position = FirstPosition;
+    for (Layout->First(); !Layout->Eof(); Layout->Next()) {
+        TField* field = Query->FindField(Text(Layout, "FIELD_NAME"));
+        if (!field)
+            continue;
+        field->SetIndex(std::min(position++, Query->FieldCount() - 1));
+    }
+}
+
+TExcelFieldArray ExcelFieldsOf(const TPrintFieldsArray& Print) {
+    TExcelFieldArray fields;
+    for (const TPrintFields& entry : Print)
+        if (!entry.FieldName.isEmpty())
+            fields.push_back({entry.FieldName, entry.Caption});
+    return fields;
+}
+
+QString BuildListStatement(const QString& Head, const QString& FindCondition, const QString& Filter,
+                           const QString& Order) {
+    QStringList parts;
+    if (!FindCondition.isEmpty())
+        parts << FindCondition;
+    if (!Filter.isEmpty())
+        parts << Filter;
+    QString sql = Head;
+    if (!parts.isEmpty())
+        sql += QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+    return sql + Order;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// What every list window laid out from a field layout builds from its layout query: the column
+// entries of its query, grid and find dialog, its print entries, its sort keys, the order of its
+// query's fields, the Excel fields and the list statement.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "FieldsDataUnit.h"
+
+class TDataSet;
+
+struct TListFieldArrays {
+    TFieldsDataArrayRef Columns = std::make_shared<TFieldsDataArray>();
+    TPrintFieldsArray Print;
+    QStringList SortCaptions;
+    QStringList SortFields;
+
+    // Empties the entries and the sort keys (the column array stays the shared one).
+    void Clear();
+    // A column entry and, when Printed, its print entry of data set "M".
+    TFieldsData& AddColumn(const QString& Field, const QString& Caption, const QString& Type, bool Visible,
+                           bool Required, bool Printed);
+};
+
+struct TListLayoutOptions {
+    // Date keys (a name holding "_DATE") sort newest first.
+    bool DateSortDescending = false;
+    // The column a layout field sorts by, when it is not the field itself.
+    std::function<QString(const QString& FieldName)> SortFieldOf;
+    // Called with each row's field name and caption (the window's caption globals).
+    std::function<void(const QString& FieldName, const QString& Caption)> SetCaption;
+};
+
+// One column and one print entry per layout row from the first on, in the layout's order: caption,
+// width, type by GetFieldTypeCode, find kind, "@Sum" under numbers; sort keys of the rows marked "是".
+void AppendLayoutEntries(TDataSet* Layout, TListFieldArrays& Arrays, const TListLayoutOptions& Options);
+
+// Moves the query field named by each layout row to FirstPosition, FirstPosition + 1, ... in the
+// layout's order; fields the query lacks are passed over. The other fields keep their order behind.
+void OrderQueryFieldsBySlot(TDataSet* Query, TDataSet* Layout, int FirstPosition);
+
+// (field name, caption) of every print entry that has a field name, in order.
+TExcelFieldArray ExcelFieldsOf(const TPrintFieldsArray& Print);
+
+// Head, then " WHERE " with the find condition and the filter joined by " AND " (either may be
+// empty), then Order.
+QString BuildListStatement(const QString& Head, const QString& FindCondition, const QString& Filter,
+                           const QString& Order);
