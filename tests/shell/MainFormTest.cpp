@@ -99,19 +99,19 @@ TEST_F(MainFormTest, NoBackupIsOfferedRightAfterEnrolmentAndAMissingCompanyLeave
 }
 
 TEST_F(MainFormTest, TheGateRefusesWithoutTheBrowseRightAndReportsWindowsNotBuiltYet) {
-    Grant(1, 4, "是");  // 送水单据日结资料查询
+    Grant(1, 5, "是");  // 已日结送水单据统计查询
     Grant(1, 2, "否");  // 送水单据录入编辑
     CurrentUserIsAdmin = true;  // administrators pass only the administrator-only commands
     Create();
     Main->MenuItem("N13")->Click();
     Main->MenuItem("N73")->Click();
-    Main->MenuItem("N17")->Click();
+    Main->MenuItem("N102")->Click();
     EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{RightsRefusalText("送水单据录入编辑"),
                                                    RightsRefusalText("客户来电记录管理"),
-                                                   NotAvailableText("送水单据日结资料查询")}));
+                                                   NotAvailableText("已日结送水单据统计查询")}));
     Boxes.Clear();
     Main->KVMain->MaintenanceWindowOpen = true;
-    Main->MenuItem("N17")->Click();
+    Main->MenuItem("N102")->Click();
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{WindowOpeningBlockedText});
 }
 
