@@ -431,7 +431,7 @@ void TMainForm::FormCreate(TObject*) {
     if (EmployeeNameCaption.isEmpty())
         EmployeeNameCaption = QStringLiteral("员工姓名");
     ClearUnitDecimalsCache();
-    TakeIncomingNumbers();
+    FQueue.Clear();
     const int width = screen.width();
     KVStatusBar->Panels(0)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 3)));
     KVStatusBar->Panels(1)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 2)));
@@ -509,23 +509,12 @@ void TMainForm::UboxEvent(int Handle, int EventType, const QString& Text) {
 
 void TMainForm::CallerNumberReported(const QString& Number) {
     const QString number = Number.trimmed();
-    QMutexLocker lock(&FQueueLock);
     LastCallerNumber = number;
     if (!number.isEmpty())
-        FIncomingNumbers.append(number);
+        FQueue.Append(number);
 }
 
-QStringList TMainForm::IncomingNumbers() const {
-    QMutexLocker lock(&FQueueLock);
-    return FIncomingNumbers;
-}
-
-QStringList TMainForm::TakeIncomingNumbers() {
-    QMutexLocker lock(&FQueueLock);
-    QStringList taken;
-    taken.swap(FIncomingNumbers);
-    return taken;
-}
+QStringList TMainForm::IncomingNumbers() const { return FQueue.Numbers(); }
 
 void TMainForm::SetTrayImage(int Index) { KVTrayIcon1->SetIcon(ImageList->GetIcon(Index)); }
 
@@ -575,13 +564,13 @@ void TMainForm::FormDestroy(TObject*) {
     if (DM && DM->MainDatabase)
         DM->MainDatabase->CloseDataSets();
     ClearUnitDecimalsCache();
-    TakeIncomingNumbers();
+    FQueue.Clear();
     delete IncomingCallForm.data();
 }
 
 void TMainForm::TimerTimer(TObject*) {
     KVStatusBar->Panels(1)->SetText(TodayText());
-    if (!CallerIdOpen() || IncomingNumbers().isEmpty())
+    if (!CallerIdOpen() || FQueue.IsEmpty() || !MainDatabaseTakesCalls())
         return;
     Timer->SetEnabled(false);
     struct TEnableAgain {
@@ -597,34 +586,25 @@ void TMainForm::HandOverIncomingNumbers() {
     auto* query = IncomingCallForm ? dynamic_cast<TKVQuery*>(IncomingCallForm->FindComponent(QStringLiteral("Query")))
                                    : nullptr;
     if (!query) {
-        TakeIncomingNumbers();
+        FQueue.Clear();
         ShowWarning(NotAvailableText(QStringLiteral("客户来电显示")));
         return;
     }
+    if (!IncomingCallForm->Visible())
+        query->CloseQuery();
     if (query->State() == dsInsert || query->State() == dsEdit)
         return;
-    if (!IncomingCallForm->Visible())
-        query->Close();
-    if (!query->Active()) {
+    if (!query->GetActive()) {
+        query->CloseQuery();
         query->SQL().SetText(QStringLiteral("SELECT * FROM KV_CLIENT_PHONE_TABLE WHERE PHONE_ID= '0'"));
-        query->Open();
+        query->OpenQuery();
     }
-    const int count = IncomingNumbers().size();
-    for (int i = 0; i < count; ++i) {
-        QString number;
-        {
-            QMutexLocker lock(&FQueueLock);
-            if (FIncomingNumbers.isEmpty())
-                break;
-            number = FIncomingNumbers.takeFirst();
-        }
-        query->AppendRecord();
-        query->FieldByName(QStringLiteral("PHONE_NUMBER"))->SetAsString(number);
-        query->SaveRecord();
+    FQueue.HandOver(query, [&] {
         Application->ProcessMessages();
-        if (!IncomingCallForm)
-            return;
-    }
+        return !IncomingCallForm.isNull();
+    });
+    if (!IncomingCallForm)
+        return;
     ForceWindowFocus(IncomingCallForm);
     if (!IncomingCallForm->Visible())
         IncomingCallForm->Show();

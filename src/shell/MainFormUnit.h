@@ -15,6 +15,7 @@
 #include "ExtCtrlsUnit.h"
 #include "FormsUnit.h"
 #include "ImgListUnit.h"
+#include "IncomingNumberQueueUnit.h"
 #include "MainCommandsTableUnit.h"
 #include "MenusUnit.h"
 #include "MessagesUnit.h"
@@ -131,13 +132,11 @@ private:
     void QnvEvent(const TQnvEvent& Event);
     void UboxEvent(int Handle, int EventType, const QString& Text);
     void HandOverIncomingNumbers();
-    QStringList TakeIncomingNumbers();
     void SetTrayImage(int Index);
     TCommandGateHost GateHost();
     // The backup commands' context with this window's backup component and progress window.
     TBackupCommandContext BackupContext();
 
-    mutable QMutex FQueueLock;
-    QStringList FIncomingNumbers;
+    TIncomingNumberQueue FQueue;
     int FFunctionPanel = 0;
 };
