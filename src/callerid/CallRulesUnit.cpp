@@ -1,6 +1,9 @@
 #include "CallRulesUnit.h"
 
+#include <QWidget>
 #include <memory>
+
+#include "ConvertUnit.h"
 
 #include "FieldsUnit.h"
 #include "KVQueryUnit.h"

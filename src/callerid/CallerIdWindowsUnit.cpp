@@ -1,3 +1,8 @@
 #include "CallerIdWindowsUnit.h"
 
-void RegisterCallerIdWindows() {}
+#include "SetPhoneFormUnit.h"
+#include "WindowFactoryUnit.h"
+
+void RegisterCallerIdWindows() {
+    RegisterWindowFactory(QStringLiteral("SetPhoneForm"), [](TComponent* owner) { return new TSetPhoneForm(owner); });
+}

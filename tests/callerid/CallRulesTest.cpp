@@ -85,11 +85,11 @@ class PhoneMatchTest : public CallerIdFixture, public ::testing::WithParamInterf
 
 TEST_P(PhoneMatchTest, MatchesWholeWordsOnly) {
     const TMatchCase& c = GetParam();
-    Run("INSERT INTO KV_CLIENT_TABLE (CLIENT_NAME, CLIENT_PHONE_NEW) VALUES ('甲', " +
-        QuotedStr(QString::fromUtf8(c.Column)) + ")");
+    Run("CREATE TABLE MATCHED (CLIENT_PHONE_NEW VARCHAR(80))");
+    Run("INSERT INTO MATCHED VALUES (" + QuotedStr(QString::fromUtf8(c.Column)) + ")");
     const TPhoneMatch match = PhoneMatchCondition("CLIENT_PHONE_NEW", QString::fromUtf8(c.Number));
     Variant found;
-    GetSqlValueParam("SELECT COUNT(*) FROM KV_CLIENT_TABLE WHERE " + match.Condition, match.Params, found);
+    GetSqlValueParam("SELECT COUNT(*) FROM MATCHED WHERE " + match.Condition, match.Params, found);
     EXPECT_EQ(found.AsString(), c.Matches ? "1" : "0") << c.Column << " / " << c.Number;
 }
 

@@ -7,7 +7,6 @@
 #include "CallRulesUnit.h"
 #include "CallerIdSchemaUnit.h"
 #include "ClientsSchemaUnit.h"
-#include "ComponentUnit.h"
 #include "FieldsUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"

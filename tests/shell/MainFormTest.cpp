@@ -223,7 +223,8 @@ TEST_F(MainFormTest, CallerIdStartsAKindZeroBoxForAnEmptyKindAndQueuesTrimmedNum
     WriteSettingString("KVStartPhoneCOM", "1");
     WriteSettingString("KVPhoneCOM", "");
     Create();
-    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("已启动来电显示,处于等待来电状态")});
+    EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{QStringLiteral("润普语音盒初始化设备成功"),
+                                                   QStringLiteral("已启动来电显示,处于等待来电状态")}));
     EXPECT_TRUE(Main->CallerIdOpen());
     EXPECT_TRUE(QNV_DeviceOpen(0));
     SimulatedPhoneLine().Ring(QStringLiteral(" 13800001111 "));
