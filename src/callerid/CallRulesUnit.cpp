@@ -100,15 +100,25 @@ QString CallDateTimeText(TDataSet* Call) {
     return day + QLatin1Char(' ') + Call->FieldByName(QStringLiteral("PHONE_TIME"))->AsString();
 }
 
-void AddCallFields(TDataSet* Query, TDataSet* Regions) {
-    for (const TCallColumn& c : Columns)
-        Query->AddField(QString::fromLatin1(c.Name), c.Type, c.Size);
-    Query->AddField(QStringLiteral("PHONE_DATE_TIME"), ftString, 40, fkCalculated);
-    TField* region = Query->AddField(QStringLiteral("CLIENT_REGION_NAME"), ftString, 50, fkLookup);
-    region->SetKeyFields(QStringLiteral("CLIENT_REGION_ID"));
-    region->SetLookupDataSet(Regions);
-    region->SetLookupKeyFields(QStringLiteral("CLIENT_REGION_ID"));
-    region->SetLookupResultField(QStringLiteral("CLIENT_REGION_NAME"));
+void AddCallFields(TDataSet* Query, TDataSet* Regions, const QStringList& Order) {
+    QStringList order = Order;
+    if (order.isEmpty())
+        order = CallColumns() + QStringList{QStringLiteral("PHONE_DATE_TIME"), QStringLiteral("CLIENT_REGION_NAME")};
+    for (const QString& name : order) {
+        if (name == QLatin1String("PHONE_DATE_TIME")) {
+            Query->AddField(name, ftString, 40, fkCalculated);
+        } else if (name == QLatin1String("CLIENT_REGION_NAME")) {
+            TField* region = Query->AddField(name, ftString, 50, fkLookup);
+            region->SetKeyFields(QStringLiteral("CLIENT_REGION_ID"));
+            region->SetLookupDataSet(Regions);
+            region->SetLookupKeyFields(QStringLiteral("CLIENT_REGION_ID"));
+            region->SetLookupResultField(QStringLiteral("CLIENT_REGION_NAME"));
+        } else {
+            for (const TCallColumn& c : Columns)
+                if (name == QLatin1String(c.Name))
+                    Query->AddField(name, c.Type, c.Size);
+        }
+    }
     Query->OnCalcFields = [](TDataSet* ds) {
         ds->FieldByName(QStringLiteral("PHONE_DATE_TIME"))->SetAsString(CallDateTimeText(ds));
     };

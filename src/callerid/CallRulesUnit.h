@@ -22,8 +22,9 @@ const QStringList& CallColumns();
 void SetCallUpdateSql(TUpdateSQL* Update);
 // The persistent fields of a call query: the thirty columns, PHONE_DATE_TIME (calculated) and
 // CLIENT_REGION_NAME (looked up in Regions, a dataset over KV_CLIENT_REGION_TABLE; none: left empty).
-// The query must be closed; its OnCalcFields fills PHONE_DATE_TIME.
-void AddCallFields(TDataSet* Query, TDataSet* Regions);
+// The query must be closed; its OnCalcFields fills PHONE_DATE_TIME. Order: the fields' order (all
+// 32 names; empty: the columns, then the two derived fields).
+void AddCallFields(TDataSet* Query, TDataSet* Regions, const QStringList& Order = {});
 // "yyyy-mm-dd hh:mm" of a call's date and time.
 QString CallDateTimeText(TDataSet* Call);
 // CLIENT_PHONE_NEW := " " + CLIENT_PHONE + " " + PHONE_NUMBER + " ".

@@ -233,11 +233,13 @@ TEST_F(MainFormTest, CallerIdStartsAKindZeroBoxForAnEmptyKindAndQueuesTrimmedNum
     EXPECT_EQ(Main->LastCallerNumber, QStringLiteral("13800001111"));
     Main->CallerNumberReported("   ");
     EXPECT_EQ(Main->IncomingNumbers().size(), 1);
-    // without the incoming-call window the tick says so and empties the queue
+    // the tick logs the call through the incoming-call window and shows it
     Boxes.Clear();
     Main->TimerTimer(Main);
-    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{NotAvailableText("客户来电显示")});
+    EXPECT_EQ(Value("SELECT PHONE_NUMBER FROM KV_CLIENT_PHONE_TABLE"), "13800001111");
     EXPECT_TRUE(Main->IncomingNumbers().isEmpty());
+    ASSERT_TRUE(Main->IncomingCallForm);
+    EXPECT_TRUE(Main->IncomingCallForm->Visible());
     EXPECT_TRUE(Main->Timer->Enabled());
 }
 
