@@ -34,7 +34,7 @@ TEST_F(CallRulesTest, FullMonthIsRefused) {
 }
 
 TEST_F(CallRulesTest, PhoneSearchColumnAndDateTimeAreWritten) {
-    Run("INSERT INTO KV_CLIENT_REGION_TABLE VALUES ('01', '东区')");
+    Run("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, CLIENT_REGION_NAME) VALUES ('01', '东区')");
     TKVQuery* query = MakeCallQuery();
     query->AppendRecord();
     query->FieldByName("PHONE_NUMBER")->SetAsString("555");

@@ -7,6 +7,7 @@
 #include "CallRulesUnit.h"
 #include "CallerIdSchemaUnit.h"
 #include "ClientsSchemaUnit.h"
+#include "DataSchemaUnit.h"
 #include "FieldsUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
@@ -25,6 +26,7 @@ class CallerIdFixture : public MainDatabaseFixture {
 protected:
     void SetUp() override {
         MainDatabaseFixture::SetUp();
+        RegisterDataSchema();
         RegisterClientsSchema();
         RegisterCallerIdSchema();
         Run("CREATE TABLE IF NOT EXISTS KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID VARCHAR(16) PRIMARY KEY, "
