@@ -2,10 +2,13 @@
 
 #include <QDateTime>
 
+#include "CallPlacementSetsUnit.h"
 #include "CallRulesUnit.h"
 #include "ClientFieldLayoutUnit.h"
 #include "ClientPhoneFieldLayoutUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "FieldPlacementBinderUnit.h"
+#include "KVEditUnit.h"
 #include "FieldsUnit.h"
 #include "KVFunUnit.h"
 #include "KVNDBGridUnit.h"
@@ -125,6 +128,7 @@ TShowClientPhoneForm::TShowClientPhoneForm(TComponent* AOwner) : TKVAppPopForm(A
     SpeedButton1 = AddPopupButton(this, Panel2, "SpeedButton1", "来电客户资料", 104, 37, 96);
     SpeedButton2 = AddPopupButton(this, Panel2, "SpeedButton2", "来电送水资料", 202, 37, 96);
     SpeedButton3->SetEnabled(false);
+    BuildRecordPanel();
 
     QyFieldName = Add<TQuery>(this, "QyFieldName");
     QyFieldName->SetDatabaseName(MainDatabaseName);
@@ -185,6 +189,46 @@ void TShowClientPhoneForm::FormCreate(TObject* Sender) {
     QyClientRegion->Open();
     OrderCallFields();
     ResetCallColumns();
+    ApplyCallFieldLayout();
+}
+
+void TShowClientPhoneForm::BuildRecordPanel() {
+    for (int n = 1; n <= 22; ++n) {
+        auto* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(n), Panel3);
+        label->SetCaption(QStringLiteral("未定义"));
+        label->SetBounds(0, 1000, 60, 14);
+    }
+    const TPlacementParams& params = IncomingCallPlacement();
+    auto make = [this](const QString& name, TPlaceStep step) {
+        if (name.isEmpty() || FindComponent(name))
+            return;
+        if (name.startsWith(QLatin1String("KVDBComboEdit_"))) {
+            auto* edit = Add<TKVDBComboEdit>(this, name, Panel3);
+            if (step == psDate)
+                edit->SetEditType(etDate);
+            edit->SetBounds(0, 1000, 135, 20);
+        } else {
+            auto* edit = Add<TKVDBEdit>(this, name, Panel3);
+            if (step == psNumber)
+                edit->SetEditType(etFloat);
+            edit->SetBounds(0, 1000, 135, 20);
+        }
+    };
+    for (const TFixedColumn& c : params.FixedColumns)
+        make(c.Editor, psText);
+    for (const TStepField& f : params.Fields) {
+        make(f.Editor, f.Step);
+        make(f.Twin, f.Step == psChoice ? psText : psChoice);
+    }
+}
+
+void TShowClientPhoneForm::ApplyCallFieldLayout() {
+    const TPlacementParams& params = IncomingCallPlacement();
+    TFieldPlacement placement = StartPlacement(params);
+    ApplyFieldLayout(placement, params, ReadPlacedRows(*QyFieldName));
+    ApplyPlacementToControls(placement, this, DS);
+    if (placement.PanelHeight > 0)
+        Panel3->SetHeight(placement.PanelHeight);
 }
 
 void TShowClientPhoneForm::FormShow(TObject* Sender) {

@@ -56,6 +56,8 @@ public:
     void ShowCallHeader();
 
 private:
+    void BuildRecordPanel();
+    void ApplyCallFieldLayout();
     void OrderCallFields();
     void ResetCallColumns();
     void LoadCallColumns();

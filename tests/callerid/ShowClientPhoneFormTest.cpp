@@ -141,6 +141,11 @@ TEST_F(ShowClientPhoneFormTest, SeedsTheLayoutAndBuildsColumnsInLayoutOrder) {
               (QStringList{"PHONE_ID", "CLIENT_REGION_ID", "CLIENT_PHONE_NEW"}));
     EXPECT_EQ(Form->Query->Fields(3)->FieldName(), "CLIENT_NAME");
     EXPECT_EQ(PhoneTextField6Caption, QStringLiteral("来电内容"));
+    auto* name = dynamic_cast<TControl*>(Form->FindComponent("KVDBComboEdit_CLIENT_NAME"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->Top(), 10);
+    EXPECT_EQ(name->Left(), 63);
+    EXPECT_EQ(dynamic_cast<TLabel*>(Form->FindComponent("Label1"))->Caption(), QStringLiteral("客户名称"));
     EXPECT_EQ(Form->Width(), 813);
     EXPECT_EQ(Form->Caption(), QStringLiteral("客户来电录入编辑窗口"));
 }
