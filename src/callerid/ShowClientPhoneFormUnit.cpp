@@ -18,7 +18,9 @@
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
+#include "SelectEditFormUnit.h"
 #include "SetStatusFormUnit.h"
+#include "DateFormUnit.h"
 #include "SharedState.h"
 #include "SqlLikeUnit.h"
 #include "SysOptionsUnit.h"
@@ -220,6 +222,70 @@ void TShowClientPhoneForm::BuildRecordPanel() {
         make(f.Editor, f.Step);
         make(f.Twin, f.Step == psChoice ? psText : psChoice);
     }
+    auto button = [this](const QString& field) {
+        return dynamic_cast<TKVDBComboEdit*>(FindComponent(CallButtonEditorName(field)));
+    };
+    if (TKVDBComboEdit* name = button(QStringLiteral("CLIENT_NAME")))
+        name->OnButtonClick = [this](TObject*) { PickClientByName(); };
+    for (int n = 1; n <= 6; ++n)
+        if (TKVDBComboEdit* edit = button(QStringLiteral("PHONE_TEXT_FIELD%1").arg(n)))
+            edit->OnButtonClick = [this, n](TObject*) { PickPhoneTextValue(n); };
+    for (int n = 1; n <= 3; ++n)
+        if (TKVDBComboEdit* edit = button(QStringLiteral("PHONE_DATE_FIELD%1").arg(n)))
+            edit->OnButtonClick = [this, n](TObject*) { PickPhoneDate(n); };
+}
+
+bool TShowClientPhoneForm::EditingCall() const { return Query->State() == dsEdit || Query->State() == dsInsert; }
+
+void TShowClientPhoneForm::PickClientByName() {
+    if (!EditingCall())
+        return;
+    EnsurePickers();
+    std::unique_ptr<IClientPicker> picker = CreatePickService<IClientPicker>(this);
+    if (!picker)
+        return;
+    picker->SetLayoutQuery(QyClientFieldName);
+    picker->SetRegionQuery(QyClientRegion);
+    picker->SetRegionPicker(RegionPicker);
+    picker->SetEmployeePicker(EmployeePicker);
+    const TClientCondition c = CallerClientCondition(Query->FieldByName(QStringLiteral("CLIENT_NAME"))->AsString());
+    picker->SetFindCondition(c.Condition, c.Params);
+    TPickedClient client;
+    if (!picker->Execute(client) || !EditingCall())
+        return;
+    Query->FieldByName(QStringLiteral("CLIENT_NAME"))->SetAsString(client.ClientName);
+    Query->FieldByName(QStringLiteral("CLIENT_RELATION_NAME"))->SetAsString(client.ClientRelationName);
+    Query->FieldByName(QStringLiteral("CLIENT_PHONE"))->SetAsString(client.ClientPhone);
+    Query->FieldByName(QStringLiteral("CLIENT_ADD"))->SetAsString(client.ClientAdd);
+    Query->FieldByName(QStringLiteral("CLIENT_REGION_ID"))->SetAsString(client.ClientRegionID);
+}
+
+void TShowClientPhoneForm::PickPhoneTextValue(int N) {
+    if (!EditingCall() || N < 1 || N > 6)
+        return;
+    const QString field = QStringLiteral("PHONE_TEXT_FIELD%1").arg(N);
+    const QString* captions[] = {&PhoneTextField1Caption, &PhoneTextField2Caption, &PhoneTextField3Caption,
+                                 &PhoneTextField4Caption, &PhoneTextField5Caption, &PhoneTextField6Caption};
+    auto* chooser = CreateForm<TSelectEditForm>(this);
+    chooser->Setup(field, *captions[N - 1], PhoneValueListTable(field) + QLatin1Char(' '));
+    QString value;
+    bool chosen = false;
+    ExecuteDialog(chooser, [&] {
+        chosen = true;
+        value = chooser->Query->FieldByName(field)->AsString();
+    });
+    if (chosen && EditingCall())
+        Query->FieldByName(field)->SetAsString(value);
+}
+
+void TShowClientPhoneForm::PickPhoneDate(int N) {
+    if (!EditingCall() || N < 1 || N > 3)
+        return;
+    TField* field = Query->FieldByName(QStringLiteral("PHONE_DATE_FIELD%1").arg(N));
+    QString picked;
+    PickDate(field->AsString(), CurrentDateText, picked);
+    if (!picked.isEmpty() && EditingCall())
+        field->SetAsString(picked);
 }
 
 void TShowClientPhoneForm::ApplyCallFieldLayout() {

@@ -52,6 +52,11 @@ public:
     // offered in the client picker, none leaves the call as it is.
     void MatchCallerToClient();
     void ChooseCallRegion();
+    // The client-name box's button: a client found by the box's text, copied into the call.
+    void PickClientByName();
+    // A spare text box's value-list button (N 1 to 6), and a date box's calendar button (N 1 to 3).
+    void PickPhoneTextValue(int N);
+    void PickPhoneDate(int N);
     // The header strip from the current call.
     void ShowCallHeader();
 
@@ -65,6 +70,7 @@ private:
     void SeedClientLayout();
     void EnsurePickers();
     bool HasCurrentCall() const;
+    bool EditingCall() const;
     QString CurrentNumber() const;
     void TakeClient(const TPickedClient& Client);
 

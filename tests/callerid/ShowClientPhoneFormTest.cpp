@@ -196,6 +196,22 @@ TEST_F(ShowClientPhoneFormTest, SeveralClientsAreOfferedAndACancelLeavesTheCallW
     EXPECT_TRUE(Field("CLIENT_NAME").isEmpty());
 }
 
+TEST_F(ShowClientPhoneFormTest, TheClientNameBoxPicksOnlyWhileEditing) {
+    LogCall(Form->Query, "999");
+    Form->PickClientByName();
+    EXPECT_EQ(Log.PickerRuns, 0);
+    Log.PickerConfirms = true;
+    Log.Picked = {"丙店", "李", "666", "海路", "G00101", "东区"};
+    Form->Query->EditRecord();
+    Form->Query->FieldByName("CLIENT_NAME")->SetAsString(" 丙 ");
+    Form->PickClientByName();
+    EXPECT_EQ(Log.PickerRuns, 1);
+    EXPECT_EQ(Log.Params.at(1).second.AsString(), QStringLiteral("%丙%"));
+    EXPECT_EQ(Field("CLIENT_NAME") + Field("CLIENT_PHONE") + Field("CLIENT_REGION_NAME"),
+              QStringLiteral("丙店666东区"));
+    EXPECT_EQ(Form->Query->State(), dsEdit);
+}
+
 TEST_F(ShowClientPhoneFormTest, ClearingTheClientMatchesAgainOnSave) {
     AddClient("甲店", "555");
     LogCall(Form->Query, "555");
