@@ -1,3 +1,12 @@
 #include "CallerIdWindowsUnit.h"
 
-void RegisterCallerIdWindows() {}
+#include "SetPhoneFormUnit.h"
+#include "ShowClientPhoneFormUnit.h"
+#include "WindowFactoryUnit.h"
+
+void RegisterCallerIdWindows() {
+    RegisterWindowFactory(QStringLiteral("SetPhoneForm"),
+                          [](TComponent* owner) -> TForm* { return CreateForm<TSetPhoneForm>(owner); });
+    RegisterWindowFactory(QStringLiteral("ShowClientPhoneForm"),
+                          [](TComponent* owner) -> TForm* { return CreateForm<TShowClientPhoneForm>(owner); });
+}

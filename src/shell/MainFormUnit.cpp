@@ -194,6 +194,7 @@ void RegisterShellWindows() {
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
     SetName(QStringLiteral("MainForm"));
     SetCaption(QStringLiteral("青岚zezodered"));
+    SetCallerIdHost(this);
     SetKeyPreview(true);
     setMinimumSize(600, 460);
     SetColor(MainColor);
@@ -267,6 +268,8 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
 }
 
 TMainForm::~TMainForm() {
+    if (CallerIdHost() == this)
+        SetCallerIdHost(nullptr);
     if (Application->MainForm() == this)
         Application->SetMainForm(nullptr);
 }
@@ -431,7 +434,7 @@ void TMainForm::FormCreate(TObject*) {
     if (EmployeeNameCaption.isEmpty())
         EmployeeNameCaption = QStringLiteral("员工姓名");
     ClearUnitDecimalsCache();
-    TakeIncomingNumbers();
+    FQueue.Clear();
     const int width = screen.width();
     KVStatusBar->Panels(0)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 3)));
     KVStatusBar->Panels(1)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 2)));
@@ -461,75 +464,182 @@ void TMainForm::StartCallerId() {
         return;
     const long kind = std::lround(MoneyTextToFloat(PhoneDeviceKind));
     if (kind == 0 || kind == 1) {
-        QNV_CloseDevice(255, 0);
-        if (OpenQnvDevice(static_cast<int>(kind))) {
+        if (OpenQnvKind(static_cast<int>(kind))) {
             ShowWarningOwned(nullptr, QStringLiteral("已启动来电显示,处于等待来电状态"));
-            KVStatusBar->Panels(2)->SetText(CallerIdOpenText);
+            SetCallerIdOpen(true);
             SetTrayImage(TrayOpenImage);
         } else {
-            KVStatusBar->Panels(2)->SetText(CallerIdClosedText);
+            SetCallerIdOpen(false);
             SetTrayImage(TrayClosedImage);
         }
     } else if (kind == 2) {
-        QPointer<TMainForm> self = this;
-        ubox_open(
-            [self](int Handle, int EventType, const QString& Text) {
-                if (self)
-                    Guarded(self, [&] { self->UboxEvent(Handle, EventType, Text); });
-            },
-            0);
+        OpenUsbLibrary();
         if (ubox_get_product_ID(PhoneBoxHandle) == -2) {
-            KVStatusBar->Panels(2)->SetText(CallerIdClosedText);
+            SetCallerIdOpen(false);
             ShowWarning(QStringLiteral("没有找到USB录音盒，请插上录音盒连接线"));
         } else {
-            KVStatusBar->Panels(2)->SetText(CallerIdOpenText);
+            SetCallerIdOpen(true);
         }
     }
 }
 
-bool TMainForm::OpenQnvDevice(int Kind) {
+void TMainForm::OpenUsbLibrary() {
+    QPointer<TMainForm> self = this;
+    ubox_open(
+        [self](int Handle, int EventType, int Data, const QString& Text) {
+            // Whatever goes wrong stays inside the callback: the library always gets control back.
+            try {
+                if (self)
+                    self->UsbBoxEvent(Handle, EventType, Data, Text);
+            } catch (...) {
+            }
+        },
+        0);
+}
+
+bool TMainForm::OpenUsbBox() {
+    ubox_close();
+    OpenUsbLibrary();
+    return ubox_get_product_ID(PhoneBoxHandle) != -2;
+}
+
+bool TMainForm::OpenQnvKind(int Kind) {
+    QNV_CloseDevice(255, 0);
+    return Kind == 0 ? OpenQnvDeviceKind0(WindowHandle(this)) : OpenQnvDeviceKind1();
+}
+
+bool TMainForm::OpenQnvBox(int Kind) {
     QPointer<TMainForm> self = this;
     return QNV_OpenDevice(Kind, [self](const TQnvEvent& Event) {
         if (self)
-            Guarded(self, [&] { self->QnvEvent(Event); });
+            Guarded(self, [&] { self->WMQnvEvent(Event); });
     });
 }
 
-void TMainForm::QnvEvent(const TQnvEvent& Event) {
-    if (Event.EventType == QNV_EVENT_CALLERID)
-        CallerNumberReported(Event.Text.left(600));
+bool TMainForm::OpenQnvDeviceKind0(qintptr Handle) {
+    if (!OpenQnvBox(0)) {
+        ShowWarning(QStringLiteral(
+            "打开润普语音盒失败,请检查设备是否已经插入并安装了驱动,并且没有其它程序已经打开设备"));
+        return false;
+    }
+    ShowWarning(QStringLiteral("润普语音盒初始化设备成功"));
+    const int channels = QNV_DevInfo(0, 7);
+    for (int c = 0; c < channels; ++c) {
+        QNV_SetDevCtrl(c, 12, 0);
+        QNV_Event(c, 30, Handle, 0, nullptr, 0);
+    }
+    return true;
 }
 
-void TMainForm::UboxEvent(int Handle, int EventType, const QString& Text) {
-    if (EventType == UBOX_EVENT_CALLERID)
-        CallerNumberReported(Text);
-    else if (EventType == UBOX_EVENT_DEVICE_FOUND)
+bool TMainForm::OpenQnvDeviceKind1() {
+    if (!OpenQnvBox(1)) {
+        ShowWarning(
+            QStringLiteral("打开设备失败,请检查设备是否已经插入并安装了驱动,并且没有其它程序已经打开设备"));
+        return false;
+    }
+    ShowWarning(QStringLiteral("初始化设备成功,总共通道：") + QString::number(QNV_DevInfo(0, 7)));
+    const int channels = QNV_DevInfo(0, 7);
+    for (int c = 0; c < channels; ++c) {
+        QNV_SetDevCtrl(c, 12, 0);
+        QNV_Event(c, 30, WindowHandle(this), 0, nullptr, 0);
+    }
+    return channels > 0;
+}
+
+void TMainForm::WMQnvEvent(const TQnvEvent& Event) {
+    const long kind = std::lround(MoneyTextToFloat(PhoneDeviceKind));
+    if (kind == 1) {
+        char buffer[652] = {};
+        QNV_Event(Event.Channel, 1, 0, 0, buffer, 0);
+    }
+    if (kind == 0 || kind == 1)
+        QnvReaction(Event, static_cast<int>(kind));
+}
+
+void TMainForm::QnvReaction(const TQnvEvent& Event, int Kind) {
+    const int c = Event.Channel;
+    switch (Event.EventType) {
+        case QNV_EVENT_RING:
+            if (QNV_General(c, 5, 0, 0) == 0)
+                QNV_SetDevCtrl(c, 2, 0);
+            break;
+        case QNV_EVENT_CALLERID:
+            CallerNumberReported(Event.Text.left(600));
+            break;
+        case 6:
+            if (QNV_GetDevCtrl(c, 30) > 0)
+                QNV_SetDevCtrl(c, 2, 0);
+            break;
+        case 26:
+            if (Kind == 1)
+                QNV_Speech(c, 2, 0, 0);
+            break;
+        case QNV_EVENT_ERROR:
+            ShowBoxError(Event.Value);
+            break;
+        default:
+            break;
+    }
+}
+
+void ShowBoxError(int Code) {
+    static const char* const texts[] = {nullptr, "写入数据错误", "数据帧ID丢失,可能是CPU太忙", "设备已经被拔掉",
+                                        "序列号冲突"};
+    if (Code == 0)
+        return;
+    ShowWarning(Code > 0 && Code <= 4 ? QString::fromUtf8(texts[Code]) : QStringLiteral("未知错误"));
+}
+
+QString UsbBoxEventText(int EventType, int Data) {
+    const QString fault = QStringLiteral("设备故障：故障代码：退出软件，重插拨硬件，再启动软件");
+    switch (EventType) {
+        case 1: return QStringLiteral(" HT80001录音盒设备找到");
+        case 2: return QStringLiteral("设备已拔出");
+        case 3: return fault;
+        case 10: return QStringLiteral(" HT80001录音盒复位");
+        case 22: return QStringLiteral("用户按了") + QChar(Data & 0xFF) + QStringLiteral("键");
+        case 24: return fault;
+        case 25: return QStringLiteral("放音结束");
+        case 26: return QStringLiteral("放音文件错误");
+        case 27: return QStringLiteral("检测到忙音");
+        case 28: return QStringLiteral("拨号完成");
+        case 29: return QStringLiteral(" HT80001录音盒线路反极");
+        default: return {};
+    }
+}
+
+void TMainForm::UsbBoxEvent(int Handle, int EventType, int Data, const QString& Text) {
+    if (EventType == UBOX_EVENT_DEVICE_FOUND)
         PhoneBoxHandle = Handle;
+    if (EventType == UBOX_EVENT_CALLERID) {
+        CallerNumberReported(Text);
+        return;
+    }
+    const QString text = UsbBoxEventText(EventType, Data);
+    if (!text.isEmpty())
+        ShowWarning(text);
 }
 
 void TMainForm::CallerNumberReported(const QString& Number) {
-    const QString number = Number.trimmed();
-    QMutexLocker lock(&FQueueLock);
+    // Blanks and control characters (the NUL padding included) at either end go.
+    qsizetype from = 0, to = Number.size();
+    while (from < to && Number.at(from).unicode() <= 0x20)
+        ++from;
+    while (to > from && Number.at(to - 1).unicode() <= 0x20)
+        --to;
+    const QString number = Number.mid(from, to - from);
     LastCallerNumber = number;
     if (!number.isEmpty())
-        FIncomingNumbers.append(number);
+        FQueue.Append(number);
 }
 
-QStringList TMainForm::IncomingNumbers() const {
-    QMutexLocker lock(&FQueueLock);
-    return FIncomingNumbers;
-}
-
-QStringList TMainForm::TakeIncomingNumbers() {
-    QMutexLocker lock(&FQueueLock);
-    QStringList taken;
-    taken.swap(FIncomingNumbers);
-    return taken;
-}
+QStringList TMainForm::IncomingNumbers() const { return FQueue.Numbers(); }
 
 void TMainForm::SetTrayImage(int Index) { KVTrayIcon1->SetIcon(ImageList->GetIcon(Index)); }
 
 bool TMainForm::CallerIdOpen() const { return KVStatusBar->Panels(2)->Text() == CallerIdOpenText; }
+
+void TMainForm::SetCallerIdOpen(bool Open) { KVStatusBar->Panels(2)->SetText(Open ? CallerIdOpenText : CallerIdClosedText); }
 
 void TMainForm::LayoutPanels() {
     PanelShow->SetBounds(0, 20, PanelMain->Width() - 20, PanelMain->Height() - 40);
@@ -575,13 +685,13 @@ void TMainForm::FormDestroy(TObject*) {
     if (DM && DM->MainDatabase)
         DM->MainDatabase->CloseDataSets();
     ClearUnitDecimalsCache();
-    TakeIncomingNumbers();
+    FQueue.Clear();
     delete IncomingCallForm.data();
 }
 
 void TMainForm::TimerTimer(TObject*) {
     KVStatusBar->Panels(1)->SetText(TodayText());
-    if (!CallerIdOpen() || IncomingNumbers().isEmpty())
+    if (!CallerIdOpen() || FQueue.IsEmpty() || !MainDatabaseTakesCalls())
         return;
     Timer->SetEnabled(false);
     struct TEnableAgain {
@@ -597,34 +707,25 @@ void TMainForm::HandOverIncomingNumbers() {
     auto* query = IncomingCallForm ? dynamic_cast<TKVQuery*>(IncomingCallForm->FindComponent(QStringLiteral("Query")))
                                    : nullptr;
     if (!query) {
-        TakeIncomingNumbers();
+        FQueue.Clear();
         ShowWarning(NotAvailableText(QStringLiteral("客户来电显示")));
         return;
     }
+    if (!IncomingCallForm->Visible())
+        query->CloseQuery();
     if (query->State() == dsInsert || query->State() == dsEdit)
         return;
-    if (!IncomingCallForm->Visible())
-        query->Close();
-    if (!query->Active()) {
+    if (!query->GetActive()) {
+        query->CloseQuery();
         query->SQL().SetText(QStringLiteral("SELECT * FROM KV_CLIENT_PHONE_TABLE WHERE PHONE_ID= '0'"));
-        query->Open();
+        query->OpenQuery();
     }
-    const int count = IncomingNumbers().size();
-    for (int i = 0; i < count; ++i) {
-        QString number;
-        {
-            QMutexLocker lock(&FQueueLock);
-            if (FIncomingNumbers.isEmpty())
-                break;
-            number = FIncomingNumbers.takeFirst();
-        }
-        query->AppendRecord();
-        query->FieldByName(QStringLiteral("PHONE_NUMBER"))->SetAsString(number);
-        query->SaveRecord();
+    FQueue.HandOver(query, [&] {
         Application->ProcessMessages();
-        if (!IncomingCallForm)
-            return;
-    }
+        return !IncomingCallForm.isNull();
+    });
+    if (!IncomingCallForm)
+        return;
     ForceWindowFocus(IncomingCallForm);
     if (!IncomingCallForm->Visible())
         IncomingCallForm->Show();

@@ -14,7 +14,9 @@
 #include "ComCtrlsUnit.h"
 #include "ExtCtrlsUnit.h"
 #include "FormsUnit.h"
+#include "CallerIdHostUnit.h"
 #include "ImgListUnit.h"
+#include "IncomingNumberQueueUnit.h"
 #include "MainCommandsTableUnit.h"
 #include "MenusUnit.h"
 #include "MessagesUnit.h"
@@ -40,7 +42,12 @@ extern const QString IncomingCallWindowKey;
 // Registers the shell's own windows that pass the command gate (users, the password change).
 void RegisterShellWindows();
 
-class TMainForm : public TForm {
+// Shows the text of a box library error code (0: nothing).
+void ShowBoxError(int Code);
+// The message a USB box event shows (empty: none).
+QString UsbBoxEventText(int EventType, int Data);
+
+class TMainForm : public TForm, public ICallerIdHost {
 public:
     explicit TMainForm(TComponent* AOwner);
     ~TMainForm() override;
@@ -114,11 +121,19 @@ public:
     void ShowFunctionPanel(int Index);
     // The function panel in front (1 to 4).
     int FunctionPanel() const { return FFunctionPanel; }
-    bool CallerIdOpen() const;
-    // Opens the caller-ID device of that kind (0 or 1), its events handed to this window.
-    bool OpenQnvDevice(int Kind);
-    // The caller-ID event paths: a reported caller number, trimmed into LastCallerNumber and queued
-    // when not empty.
+    bool CallerIdOpen() const override;
+    void SetCallerIdOpen(bool Open) override;
+    bool OpenQnvKind(int Kind) override;
+    bool OpenUsbBox() override;
+    // Opens a box of kind 0 (events to WindowHandle) or kind 1, with the kind's messages.
+    bool OpenQnvDeviceKind0(qintptr WindowHandle);
+    bool OpenQnvDeviceKind1();
+    // The handler of the box library's event message, by the running PhoneDeviceKind.
+    void WMQnvEvent(const TQnvEvent& Event);
+    // The USB box callback.
+    void UsbBoxEvent(int Handle, int EventType, int Data, const QString& Text);
+    // A reported caller number, trimmed (blanks and control characters) into LastCallerNumber and
+    // queued when not empty.
     void CallerNumberReported(const QString& Number);
     // Every registered child window, and whether one is registered.
     bool ChildWindowRegistered() const;
@@ -128,16 +143,15 @@ private:
     void BuildToolBar();
     void BuildPanels();
     void StartCallerId();
-    void QnvEvent(const TQnvEvent& Event);
-    void UboxEvent(int Handle, int EventType, const QString& Text);
+    bool OpenQnvBox(int Kind);
+    void QnvReaction(const TQnvEvent& Event, int Kind);
+    void OpenUsbLibrary();
     void HandOverIncomingNumbers();
-    QStringList TakeIncomingNumbers();
     void SetTrayImage(int Index);
     TCommandGateHost GateHost();
     // The backup commands' context with this window's backup component and progress window.
     TBackupCommandContext BackupContext();
 
-    mutable QMutex FQueueLock;
-    QStringList FIncomingNumbers;
+    TIncomingNumberQueue FQueue;
     int FFunctionPanel = 0;
 };

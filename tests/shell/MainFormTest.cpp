@@ -223,7 +223,8 @@ TEST_F(MainFormTest, CallerIdStartsAKindZeroBoxForAnEmptyKindAndQueuesTrimmedNum
     WriteSettingString("KVStartPhoneCOM", "1");
     WriteSettingString("KVPhoneCOM", "");
     Create();
-    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("已启动来电显示,处于等待来电状态")});
+    EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{QStringLiteral("润普语音盒初始化设备成功"),
+                                                   QStringLiteral("已启动来电显示,处于等待来电状态")}));
     EXPECT_TRUE(Main->CallerIdOpen());
     EXPECT_TRUE(QNV_DeviceOpen(0));
     SimulatedPhoneLine().Ring(QStringLiteral(" 13800001111 "));
@@ -232,11 +233,13 @@ TEST_F(MainFormTest, CallerIdStartsAKindZeroBoxForAnEmptyKindAndQueuesTrimmedNum
     EXPECT_EQ(Main->LastCallerNumber, QStringLiteral("13800001111"));
     Main->CallerNumberReported("   ");
     EXPECT_EQ(Main->IncomingNumbers().size(), 1);
-    // without the incoming-call window the tick says so and empties the queue
+    // the tick logs the call through the incoming-call window and shows it
     Boxes.Clear();
     Main->TimerTimer(Main);
-    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{NotAvailableText("客户来电显示")});
+    EXPECT_EQ(Value("SELECT PHONE_NUMBER FROM KV_CLIENT_PHONE_TABLE"), "13800001111");
     EXPECT_TRUE(Main->IncomingNumbers().isEmpty());
+    ASSERT_TRUE(Main->IncomingCallForm);
+    EXPECT_TRUE(Main->IncomingCallForm->Visible());
     EXPECT_TRUE(Main->Timer->Enabled());
 }
 

@@ -15,6 +15,7 @@ struct TOpenBoxes {
     std::array<TQnvEventTarget, 2> Qnv;
     TUboxCallback Ubox;
     int UboxHandle = 0;
+    int LastQnvKind = -1;
     std::unique_ptr<QLocalServer> Server;
 };
 
@@ -117,15 +118,15 @@ void TSimulatedPhoneLine::Ring(const QString& number) {
             const TQnvEventTarget target = Boxes().Qnv[kind];
             if (!target)
                 return;
-            target(TQnvEvent{kind, QNV_EVENT_RING, QString()});
-            target(TQnvEvent{kind, QNV_EVENT_CALLERID, number});
+            target(TQnvEvent{kind, QNV_EVENT_RING, QString(), 0, 0});
+            target(TQnvEvent{kind, QNV_EVENT_CALLERID, number, 0, 0});
         });
     }
     if (b.Ubox) {
         Deliver([number] {
             const TUboxCallback callback = Boxes().Ubox;
             if (callback)
-                callback(Boxes().UboxHandle, UBOX_EVENT_CALLERID, number);
+                callback(Boxes().UboxHandle, UBOX_EVENT_CALLERID, 0, number);
         });
     }
 }
@@ -134,6 +135,7 @@ bool QNV_OpenDevice(int deviceKind, TQnvEventTarget target) {
     if (deviceKind < 0 || deviceKind > 1 || !target || !SimulatedPhoneLine().Attached(deviceKind))
         return false;
     Boxes().Qnv[static_cast<size_t>(deviceKind)] = std::move(target);
+    Boxes().LastQnvKind = deviceKind;
     UpdateServer();
     return true;
 }
@@ -158,7 +160,7 @@ int ubox_open(TUboxCallback callback, int /*mode*/) {
     UpdateServer();
     // The box is reported while the library starts, so its handle is known when ubox_open returns.
     if (b.UboxHandle)
-        b.Ubox(b.UboxHandle, UBOX_EVENT_DEVICE_FOUND, QString());
+        b.Ubox(b.UboxHandle, UBOX_EVENT_DEVICE_FOUND, 0, QString());
     return 0;
 }
 
@@ -186,3 +188,70 @@ bool SendCallerNumber(const QString& number, int timeoutMs) {
         socket.waitForDisconnected(timeoutMs);
     return true;
 }
+
+int TSimulatedPhoneLine::Channels(int deviceKind) const {
+    return deviceKind >= 0 && deviceKind <= 1 ? FChannels[deviceKind] : 0;
+}
+
+void TSimulatedPhoneLine::SetChannels(int deviceKind, int channels) {
+    if (deviceKind >= 0 && deviceKind <= 1)
+        FChannels[deviceKind] = channels;
+}
+
+QStringList TSimulatedPhoneLine::TakeCalls() {
+    QStringList calls;
+    calls.swap(FCalls);
+    return calls;
+}
+
+void TSimulatedPhoneLine::Record(const QString& call) { FCalls.append(call); }
+
+void TSimulatedPhoneLine::SendQnv(int deviceKind, const TQnvEvent& event) {
+    if (deviceKind < 0 || deviceKind > 1)
+        return;
+    const TQnvEventTarget target = Boxes().Qnv[static_cast<size_t>(deviceKind)];
+    if (target)
+        target(event);
+}
+
+void TSimulatedPhoneLine::SendUbox(int eventType, int data, const QString& text) {
+    const TUboxCallback callback = Boxes().Ubox;
+    if (callback)
+        callback(Boxes().UboxHandle, eventType, data, text);
+}
+
+namespace {
+int RecordCall(const char* name, std::initializer_list<long long> args) {
+    QStringList parts;
+    for (long long a : args)
+        parts << QString::number(a);
+    SimulatedPhoneLine().Record(QString::fromLatin1(name) + QLatin1Char('(') + parts.join(QLatin1Char(',')) +
+                                QLatin1Char(')'));
+    return 0;
+}
+}  // namespace
+
+int QNV_DevInfo(int /*channel*/, int what) {
+    const int kind = Boxes().LastQnvKind;
+    if (what != 7 || !QNV_DeviceOpen(kind))
+        return 0;
+    return SimulatedPhoneLine().Channels(kind);
+}
+
+int QNV_SetDevCtrl(int channel, int code, int value) { return RecordCall("QNV_SetDevCtrl", {channel, code, value}); }
+
+int QNV_GetDevCtrl(int channel, int code) {
+    RecordCall("QNV_GetDevCtrl", {channel, code});
+    return SimulatedPhoneLine().DevCtrlAnswer;
+}
+
+int QNV_Event(int channel, int code, qintptr target, int a, void* /*buffer*/, int size) {
+    return RecordCall("QNV_Event", {channel, code, target != 0 ? 1 : 0, a, size});
+}
+
+int QNV_General(int channel, int code, int a, int b) {
+    RecordCall("QNV_General", {channel, code, a, b});
+    return SimulatedPhoneLine().GeneralAnswer;
+}
+
+int QNV_Speech(int channel, int code, int a, int b) { return RecordCall("QNV_Speech", {channel, code, a, b}); }

@@ -50,7 +50,7 @@ TEST_F(PhoneBox, MissingBoxesAreReported) {
     EXPECT_FALSE(QNV_OpenDevice(0, [](const TQnvEvent&) {}));
     EXPECT_FALSE(QNV_OpenDevice(7, [](const TQnvEvent&) {}));
     int handle = 0;
-    EXPECT_EQ(ubox_open([&](int h, int type, const QString&) { if (type == UBOX_EVENT_DEVICE_FOUND) handle = h; }, 0), 0);
+    EXPECT_EQ(ubox_open([&](int h, int type, int, const QString&) { if (type == UBOX_EVENT_DEVICE_FOUND) handle = h; }, 0), 0);
     EXPECT_EQ(ubox_get_product_ID(handle), -2);
 }
 
@@ -58,7 +58,7 @@ TEST_F(PhoneBox, UsbBoxIsFoundBeforeOpenReturnsAndReportsNumbers) {
     int handle = 0;
     QStringList numbers;
     ASSERT_EQ(ubox_open(
-                  [&](int h, int type, const QString& text) {
+                  [&](int h, int type, int, const QString& text) {
                       if (type == UBOX_EVENT_DEVICE_FOUND)
                           handle = h;
                       if (type == UBOX_EVENT_CALLERID)

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include "CallerIdFixture.h"
+#include "ClientFieldLayoutUnit.h"
+#include "ClientPhoneFieldLayoutUnit.h"
+#include "KVGridLayoutSchemaUnit.h"
+#include "ModalDriver.h"
+#include "ProductsSchemaUnit.h"
+#include "StaffSchemaUnit.h"
+#include "PhoneMatchUnit.h"
+#include "RightsSchemaUnit.h"
+#include "SetStatusFormUnit.h"
+#include "SharedState.h"
+#include "ShowClientPhoneFormUnit.h"
+
+namespace {
+
+// What the fake pick services were handed, and how the client picker answers.
+struct TServiceLog {
+    int PickerRuns = 0;
+    bool PickerConfirms = false;
+    TPickedClient Picked;
+    QString Condition;
+    TSqlParams Params;
+    QString Caption;
+    int ListRuns = 0;
+    QString BillSql;
+    TSqlParams BillParams;
+    QString BillLabel;
+    int BillRuns = 0;
+};
+TServiceLog Log;
+
+class TFakeClientPicker : public IClientPicker {
+public:
+    void SetLayoutQuery(TKVQuery*) override {}
+    void SetRegionQuery(TKVQuery*) override {}
+    void SetRegionPicker(TSelectClientRegionForm*) override {}
+    void SetEmployeePicker(TSelectEmployeeForm*) override {}
+    void SetFindCondition(const QString& Condition, const TSqlParams& Params) override {
+        Log.Condition = Condition;
+        Log.Params = Params;
+    }
+    bool Execute(TPickedClient& Client) override {
+        ++Log.PickerRuns;
+        if (Log.PickerConfirms)
+            Client = Log.Picked;
+        return Log.PickerConfirms;
+    }
+};
+
+class TFakeClientList : public ICallerClientList {
+public:
+    void SetLayoutQuery(TKVQuery*) override {}
+    void SetRegionQuery(TKVQuery*) override {}
+    void SetRegionPicker(TSelectClientRegionForm*) override {}
+    void SetEmployeePicker(TSelectEmployeeForm*) override {}
+    void SetFindCondition(const QString& Condition, const TSqlParams& Params) override {
+        Log.Condition = Condition;
+        Log.Params = Params;
+    }
+    void SetFindCaption(const QString& Caption) override { Log.Caption = Caption; }
+    void Execute() override { ++Log.ListRuns; }
+};
+
+class TFakeBillList : public ICallerBillList {
+public:
+    explicit TFakeBillList(TKVQuery*& seen) : FSeen(seen) {}
+    void SetRegionQuery(TKVQuery*) override {}
+    void SetClientLayoutQuery(TKVQuery*) override {}
+    void SetCallerRecord(TDataSet* Record) override { FSeen = dynamic_cast<TKVQuery*>(Record); }
+    void SetEmployeePicker(TSelectEmployeeForm*) override {}
+    void SetProductPicker(IProductPicker*) override {}
+    void SetProductTypePicker(TSelectEndproductTypeForm*) override {}
+    void SetRegionPicker(TSelectClientRegionForm*) override {}
+    void SetLabelText(const QString& Text) override { Log.BillLabel = Text; }
+    void SetCallerSelectSql(const QString& Sql, const TSqlParams& Params) override {
+        Log.BillSql = Sql;
+        Log.BillParams = Params;
+    }
+    void SetRights(const TProgramRights&) override {}
+    void Execute() override {
+        ++Log.BillRuns;
+        // the bill list binds the call query to statements of its own meanwhile
+        if (FSeen)
+            FSeen->SetUpdateObject(nullptr);
+    }
+
+private:
+    TKVQuery*& FSeen;
+};
+
+class ShowClientPhoneFormTest : public CallerIdFixture {
+protected:
+    void SetUp() override {
+        CallerIdFixture::SetUp();
+        RegisterGridLayoutSchema();
+        RegisterRightsSchema();
+        RegisterClientFieldLayoutSchema();
+        RegisterClientPhoneFieldLayoutSchema();
+        RegisterProductsSchema();
+        RegisterStaffSchema();
+        CurrentUserID = "U1";
+        Log = {};
+        RegisterPickService<IClientPicker>([](TComponent*) { return std::make_unique<TFakeClientPicker>(); });
+        RegisterPickService<ICallerClientList>([](TComponent*) { return std::make_unique<TFakeClientList>(); });
+        RegisterPickService<ICallerBillList>(
+            [this](TComponent*) { return std::make_unique<TFakeBillList>(SeenQuery); });
+        Run("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, CLIENT_REGION_NAME) VALUES ('G00101', '东区')");
+        Form = CreateForm<TShowClientPhoneForm>(nullptr);
+        Form->Query->SQL().SetText("SELECT * FROM KV_CLIENT_PHONE_TABLE WHERE PHONE_ID= '0'");
+        Form->Query->OpenQuery();
+    }
+    void TearDown() override {
+        delete Form;
+        UnregisterPickService<IClientPicker>();
+        UnregisterPickService<ICallerClientList>();
+        UnregisterPickService<ICallerBillList>();
+        CallerIdFixture::TearDown();
+    }
+    void AddClient(const char* name, const char* phone) {
+        Run(QStringLiteral("INSERT INTO KV_CLIENT_TABLE (CLIENT_RECORD_ID, CLIENT_ID, CLIENT_NAME, CLIENT_RELATION_NAME, CLIENT_PHONE, "
+                           "CLIENT_PHONE_NEW, CLIENT_ADD, CLIENT_REGION_ID) VALUES (%1, %1, %1, '联系人', %2, %3, '青山路1号', "
+                           "'G00101')")
+                .arg(QuotedStr(QString::fromUtf8(name)), QuotedStr(QString::fromUtf8(phone)),
+                     QuotedStr(" " + QString::fromUtf8(phone) + " ")));
+    }
+    QString Field(const char* name) { return Form->Query->FieldByName(name)->AsString(); }
+    TShowClientPhoneForm* Form = nullptr;
+    TKVQuery* SeenQuery = nullptr;
+};
+
+TEST_F(ShowClientPhoneFormTest, SeedsTheLayoutAndBuildsColumnsInLayoutOrder) {
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM SYS_CLIENT_PHONE_FIELD_TABLE"), "6");
+    QStringList columns;
+    for (const TFieldsData& d : *Form->Query->FieldsData())
+        columns << d.FieldName;
+    EXPECT_EQ(columns.mid(0, 5), (QStringList{"STATUS", "PHONE_NUMBER", "PHONE_DATE_TIME", "CLIENT_NAME",
+                                              "CLIENT_REGION_NAME"}));
+    EXPECT_EQ(columns.mid(columns.size() - 3),
+              (QStringList{"PHONE_ID", "CLIENT_REGION_ID", "CLIENT_PHONE_NEW"}));
+    EXPECT_EQ(Form->Query->Fields(3)->FieldName(), "CLIENT_NAME");
+    EXPECT_EQ(PhoneTextField6Caption, QStringLiteral("来电内容"));
+    auto* name = dynamic_cast<TControl*>(Form->FindComponent("KVDBComboEdit_CLIENT_NAME"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->Top(), 10);
+    EXPECT_EQ(name->Left(), 63);
+    EXPECT_EQ(dynamic_cast<TLabel*>(Form->FindComponent("Label1"))->Caption(), QStringLiteral("客户名称"));
+    EXPECT_EQ(Form->Width(), 813);
+    EXPECT_EQ(Form->Caption(), QStringLiteral("客户来电录入编辑窗口"));
+}
+
+TEST(CallRowColoursTest, OnlyUnhandledCallsAreTinted) {
+    int background = 0, text = 0;
+    EXPECT_TRUE(CallRowColours(QStringLiteral("未处理"), false, background, text));
+    EXPECT_EQ(background, 0x00FFD9D9);
+    EXPECT_EQ(text, clWindowText);
+    EXPECT_TRUE(CallRowColours(QStringLiteral("未处理"), true, background, text));
+    EXPECT_EQ(text, 0x00FFD2FF);
+    EXPECT_FALSE(CallRowColours(QStringLiteral("已处理"), false, background, text));
+    EXPECT_FALSE(CallRowColours(QStringLiteral("已取消"), true, background, text));
+}
+
+TEST_F(ShowClientPhoneFormTest, OneMatchingClientIsTakenWithoutAsking) {
+    AddClient("甲店", "111 222");
+    AddClient("乙店", "2223");
+    LogCall(Form->Query, "222");
+    EXPECT_EQ(Log.PickerRuns, 0);
+    EXPECT_EQ(Field("CLIENT_NAME"), QStringLiteral("甲店"));
+    EXPECT_EQ(Field("CLIENT_REGION_NAME"), QStringLiteral("东区"));
+    EXPECT_EQ(Value("SELECT CLIENT_NAME || CLIENT_RELATION_NAME || CLIENT_ADD || CLIENT_REGION_ID || CLIENT_PHONE_NEW "
+                    "FROM KV_CLIENT_PHONE_TABLE"),
+              QStringLiteral("甲店联系人青山路1号G00101 111 222 222 "));
+    EXPECT_FALSE(Field("PHONE_TIME").isEmpty());
+    EXPECT_EQ(Form->LabelNumber->Caption(), "222");
+    EXPECT_TRUE(Form->LabelTime->Caption().startsWith("2024-05-06 "));
+}
+
+TEST_F(ShowClientPhoneFormTest, SeveralClientsAreOfferedAndACancelLeavesTheCallWithout) {
+    AddClient("甲店", "333");
+    AddClient("乙店", "444 333");
+    LogCall(Form->Query, "333");
+    EXPECT_EQ(Log.PickerRuns, 1);
+    EXPECT_TRUE(Field("CLIENT_NAME").isEmpty());
+    EXPECT_EQ(Field("STATUS"), QStringLiteral("未处理"));
+    EXPECT_TRUE(Log.Condition.contains("CLIENT_ID = :CLIENT_TEXT"));
+
+    Log.PickerConfirms = true;
+    Log.Picked = {"乙店", "王", "444 333", "路", "G00101", "东区"};
+    LogCall(Form->Query, "333");
+    EXPECT_EQ(Log.PickerRuns, 2);
+    EXPECT_EQ(Field("CLIENT_NAME"), QStringLiteral("乙店"));
+
+    LogCall(Form->Query, "999");  // nobody's number
+    EXPECT_EQ(Log.PickerRuns, 2);
+    EXPECT_TRUE(Field("CLIENT_NAME").isEmpty());
+}
+
+TEST_F(ShowClientPhoneFormTest, TheClientNameBoxPicksOnlyWhileEditing) {
+    LogCall(Form->Query, "999");
+    Form->PickClientByName();
+    EXPECT_EQ(Log.PickerRuns, 0);
+    Log.PickerConfirms = true;
+    Log.Picked = {"丙店", "李", "666", "海路", "G00101", "东区"};
+    Form->Query->EditRecord();
+    Form->Query->FieldByName("CLIENT_NAME")->SetAsString(" 丙 ");
+    Form->PickClientByName();
+    EXPECT_EQ(Log.PickerRuns, 1);
+    EXPECT_EQ(Log.Params.at(1).second.AsString(), QStringLiteral("%丙%"));
+    EXPECT_EQ(Field("CLIENT_NAME") + Field("CLIENT_PHONE") + Field("CLIENT_REGION_NAME"),
+              QStringLiteral("丙店666东区"));
+    EXPECT_EQ(Form->Query->State(), dsEdit);
+}
+
+TEST_F(ShowClientPhoneFormTest, ClearingTheClientMatchesAgainOnSave) {
+    AddClient("甲店", "555");
+    LogCall(Form->Query, "555");
+    Form->Query->EditRecord();
+    Form->Query->FieldByName("CLIENT_NAME")->SetAsString("");
+    Form->Query->SaveRecord();
+    EXPECT_EQ(Field("CLIENT_NAME"), QStringLiteral("甲店"));
+}
+
+TEST_F(ShowClientPhoneFormTest, TheStatusChooserOffersTheOtherStatusAndChangesOnlyOnADifference) {
+    LogCall(Form->Query, "555");
+    const std::pair<const char*, const char*> steps[] = {{"已处理", "已处理"}, {"未处理", "已取消"}};
+    for (const auto& [preselected, chosen] : steps) {
+        QString offered;
+        OnNextModal<TSetStatusForm>([&, chosen = chosen](TSetStatusForm* f) {
+            offered = f->KVComboBox1->Text();
+            f->KVComboBox1->SetItemIndex(f->KVComboBox1->Items().IndexOf(QString::fromUtf8(chosen)));
+            f->Button_ok->Click();
+        });
+        Form->button_OkClick(Form);
+        EXPECT_EQ(offered, QString::fromUtf8(preselected));
+        EXPECT_EQ(Value("SELECT STATUS || VERIFY_NAME FROM KV_CLIENT_PHONE_TABLE"),
+                  QString::fromUtf8(chosen) + QStringLiteral("张三"));
+    }
+    const QString edited = Value("SELECT VERIFY_DATE FROM KV_CLIENT_PHONE_TABLE");
+    OnNextModal<TSetStatusForm>([](TSetStatusForm* f) {
+        f->KVComboBox1->SetItemIndex(f->KVComboBox1->Items().IndexOf(QStringLiteral("已取消")));
+        f->Button_ok->Click();
+    });
+    Form->button_OkClick(Form);
+    EXPECT_EQ(Value("SELECT STATUS FROM KV_CLIENT_PHONE_TABLE"), QStringLiteral("已取消"));
+}
+
+TEST_F(ShowClientPhoneFormTest, TheRegionButtonWorksOnlyWhileEditing) {
+    LogCall(Form->Query, "555");
+    Form->DSStateChange(Form->DS);
+    EXPECT_FALSE(Form->SpeedButton3->Enabled());
+    Form->Query->EditRecord();
+    EXPECT_TRUE(Form->SpeedButton3->Enabled());
+    Form->Query->CancelRecord();
+    EXPECT_FALSE(Form->SpeedButton3->Enabled());
+}
+
+TEST_F(ShowClientPhoneFormTest, TheCallersClientsAndBillsAreRequestedByTheNumber) {
+    LogCall(Form->Query, "555");
+    Form->SpeedButton1Click(Form);
+    EXPECT_EQ(Log.ListRuns, 1);
+    EXPECT_EQ(Log.Caption, QStringLiteral("联系电话 等于 555"));
+    EXPECT_EQ(Log.Condition, PhoneMatchCondition("CLIENT_PHONE_NEW", "555").Condition);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM SYS_CLIENT_FIELD_TABLE"), "8");
+    EXPECT_TRUE(Form->SpeedButton1->Enabled());
+
+    Boxes.Clear();
+    Form->SpeedButton2Click(Form);
+    EXPECT_EQ(Log.BillRuns, 0);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("您没有在程序\"送水单据录入编辑\"中的权限")});
+
+    Run("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, BROWSE_RIGHT) VALUES ('U1', 1, 2, '是')");
+    Form->SpeedButton2Click(Form);
+    EXPECT_EQ(Log.BillRuns, 1);
+    EXPECT_EQ(Log.BillLabel, QStringLiteral("联系电话 等于 555"));
+    EXPECT_TRUE(Log.BillSql.startsWith("SELECT * FROM KV_SELL_MASTER_TABLE WHERE "));
+    EXPECT_EQ(Log.BillParams.size(), 2u);
+    EXPECT_EQ(Form->Query->UpdateObject(), Form->UpdateSQL1);
+    EXPECT_TRUE(Form->SpeedButton2->Enabled());
+}
+
+TEST_F(ShowClientPhoneFormTest, AnUnprovidedClientListIsReported) {
+    UnregisterPickService<ICallerClientList>();
+    LogCall(Form->Query, "555");
+    Boxes.Clear();
+    Form->SpeedButton1Click(Form);
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{PickServiceMissingText(ICallerClientList::ServiceCaption())});
+}
+
+}  // namespace
