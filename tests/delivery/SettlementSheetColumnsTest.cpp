@@ -75,7 +75,8 @@ TEST(SettlementSheetColumns, ManageAndFinancialFormatMakeMoneyBoxes) {
         {true, false, "NDETAIL_SELL_MONEY", false},
     };
     for (const auto& [manage, financial, field, money] : cases) {
-        const TFieldsData* e = Column(Build(manage, financial), field);
+        const TSheet sheet = Build(manage, financial);
+        const TFieldsData* e = Column(sheet, field);
         ASSERT_TRUE(e) << field;
         EXPECT_EQ(e->Money, money) << field << manage << financial;
         if (money) {
