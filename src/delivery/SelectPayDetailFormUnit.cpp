@@ -147,6 +147,7 @@ TSelectPayDetailForm::TSelectPayDetailForm(TComponent* AOwner) : TKVAppPopBillFo
     Panel3->SetColor(RGBColor(132, 215, 255));
     Panel2->SetHeight(70);
     if (auto* grid = LineGrid()) {
+        grid->SetFixedColor(TitleColor);
         grid->SetFooterRowCount(1);
         grid->SetSumListActive(true);
         grid->OnApplyCellAttr = Bind(&TSelectPayDetailForm::DBGridApplyCellAttr);
@@ -376,8 +377,12 @@ void TSelectPayDetailForm::button1_lastClick(TObject* Sender) {
     OpenBillLines();
 }
 
+TSelectPrintTableForm* TSelectPayDetailForm::NewPrintChooser() {
+    return new TSelectPrintTableForm(Application);
+}
+
 void TSelectPayDetailForm::Button_PrintClick(TObject* /*Sender*/) {
-    auto* chooser = new TSelectPrintTableForm(Application);
+    auto* chooser = NewPrintChooser();
     chooser->MasterDetailTitle = QStringLiteral("设置送水单报表(主从表报表模版)");
     CopyHeaderPrintFields(BillPrintFields, PrintFields);
     chooser->DetailFields = BillPrintFields;

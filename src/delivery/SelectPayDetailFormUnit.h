@@ -19,6 +19,7 @@ class IProductPicker;
 class TKVPanel;
 class TSelectClientRegionForm;
 class TSelectEmployeeForm;
+class TSelectPrintTableForm;
 class TUpdateSQL;
 
 class TSelectPayDetailForm : public TKVAppPopBillForm {
@@ -84,6 +85,10 @@ public:
     void BuildLineColumns();
     void OpenBillLines();
     void ShowBillTypeCaption();
+
+protected:
+    // The template chooser the print button fills and shows.
+    virtual TSelectPrintTableForm* NewPrintChooser();
 
 private:
     void CreateHeaderEditors();

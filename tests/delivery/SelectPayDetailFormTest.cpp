@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "DataSchemaUnit.h"
 #include "DeliverySchemaUnit.h"
@@ -22,6 +23,22 @@
 #include "VclTestSupport.h"
 
 namespace {
+
+// A window whose template chooser is already shown when the print button runs it, so that showing
+// it modally raises before its modal loop starts.
+class TFailingChooserForm : public TSelectPayDetailForm {
+public:
+    using TSelectPayDetailForm::TSelectPayDetailForm;
+    QPointer<TSelectPrintTableForm> Chooser;
+
+protected:
+    TSelectPrintTableForm* NewPrintChooser() override {
+        TSelectPrintTableForm* chooser = TSelectPayDetailForm::NewPrintChooser();
+        chooser->Show();
+        Chooser = chooser;
+        return chooser;
+    }
+};
 
 // The opener: the bill-header query as the delivery list sets it up, and its two layout queries.
 class TTestSellList : public TForm {
@@ -112,8 +129,9 @@ protected:
     static void Exec(const char* sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, QString::fromUtf8(sql))) << sql; }
 
     // Opens the window on the list's current bill, as the delivery list hands it over.
+    template <class TWindow = TSelectPayDetailForm>
     void Open(bool manage = true, bool autoNumbers = false) {
-        Form = CreateForm<TSelectPayDetailForm>(Application);
+        Form = CreateForm<TWindow>(Application);
         Form->MasterDataSet = List->Query;
         Form->Rights.Add = true;
         Form->Rights.Print = true;
@@ -165,6 +183,7 @@ TEST_F(SelectPayDetailFormTest, OpensOnTheBillWithItsLinesColumnsAndLayouts) {
     GetGridFooterValue(Form->LineGrid(), QStringLiteral("NDETAIL_SELL_MONEY"), sum);
     EXPECT_EQ(sum, "25.5");
     EXPECT_EQ(Form->LineGrid()->DataSource()->DataSet(), Form->Query);
+    EXPECT_EQ(Form->LineGrid()->FixedColor(), RGBColor(70, 194, 255));
 
     // The default layouts.
     EXPECT_EQ(Form->Panel5->Height(), 94);
@@ -224,7 +243,19 @@ TEST_F(SelectPayDetailFormTest, PrintHandsTheChooserItsInputsTwiceAlikeAndEnable
     EXPECT_EQ(offered[0][0].DataSetName, "D");
     for (size_t i = 0; i < offered[0].size(); ++i) EXPECT_EQ(offered[0][i].FieldName, offered[1][i].FieldName) << i;
     EXPECT_FALSE(Form->Query->ControlsDisabled());
+}
 
+TEST_F(SelectPayDetailFormTest, PrintEnablesTheLinesAndFreesTheChooserWhenTheChooserFails) {
+    Open<TFailingChooserForm>();
+    auto* window = static_cast<TFailingChooserForm*>(Form);
+    EXPECT_THROW(window->Button_PrintClick(window), EInvalidOperation);
+    EXPECT_FALSE(Form->Query->ControlsDisabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->Chooser.isNull());
+
+    // The lines follow the grid again: moving the cursor reaches the grid's current row.
+    Form->Query->Last();
+    EXPECT_EQ(Form->LineGrid()->View()->currentIndex().row(), Form->Query->RecordCount() - 1);
 }
 
 TEST_F(SelectPayDetailFormTest, CostPriceButton) {

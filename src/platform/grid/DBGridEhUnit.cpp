@@ -464,6 +464,16 @@ void TCustomDBGrid::SetFooterRowCount(int rows) {
     FFooter->setVisible(FFooterRowCount > 0);
 }
 
+void TCustomDBGrid::SetFixedColor(TColor color) {
+    FFixedColor = color;
+    for (QHeaderView* header : {FView->horizontalHeader(), FView->verticalHeader()}) {
+        QPalette pal = header->palette();
+        pal.setColor(QPalette::Button, ColorToQColor(color));
+        pal.setColor(QPalette::Window, ColorToQColor(color));
+        header->setPalette(pal);
+    }
+}
+
 void TCustomDBGrid::SetFooterColor(TColor color) {
     FFooterColor = color;
     FFooter->update();

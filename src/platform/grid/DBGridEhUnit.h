@@ -110,6 +110,9 @@ public:
 
     void SetColor(TColor color) override;
     void SetFontColor(TColor color);
+    // The colour of the fixed cells: the title row and the row indicators.
+    TColor FixedColor() const { return FFixedColor; }
+    void SetFixedColor(TColor color);
 
     QTableView* View() const;
     QAbstractItemModel* Model() const;
@@ -184,6 +187,7 @@ private:
     std::vector<std::unique_ptr<TColumnEh>> FColumns;  // by model column
     int FFooterRowCount = 0;
     TColor FFooterColor = clWindow;
+    TColor FFixedColor = clBtnFace;
     bool FSumListActive = false;
     bool FSumsDirty = true;
     int FSummedRecords = -1;

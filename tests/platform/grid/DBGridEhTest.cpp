@@ -40,6 +40,21 @@ TEST_F(GridFixture, ColumnsFollowTheVisibleFieldsInFieldOrder) {
     EXPECT_EQ(grid->CellText(0, grid->Columns(2)), QStringLiteral("水站"));
 }
 
+TEST_F(GridFixture, TheFixedColourPaintsTheTitleRowAndTheIndicators) {
+    TDBGridEh* grid = MakeGrid();
+    Open();
+    const QHeaderView* headers[] = {grid->View()->horizontalHeader(), grid->View()->verticalHeader()};
+    const QColor before = headers[0]->palette().color(QPalette::Button);
+    grid->SetFixedColor(RGBColor(70, 194, 255));
+    EXPECT_EQ(grid->FixedColor(), RGBColor(70, 194, 255));
+    for (const QHeaderView* header : headers) {
+        EXPECT_EQ(header->palette().color(QPalette::Button), QColor(70, 194, 255));
+        EXPECT_EQ(header->palette().color(QPalette::Window), QColor(70, 194, 255));
+    }
+    EXPECT_NE(before, QColor(70, 194, 255));
+    EXPECT_EQ(grid->View()->palette().color(QPalette::Base), ColorToQColor(grid->Color())) << "the cells keep theirs";
+}
+
 TEST_F(GridFixture, RowsFollowTheDatasetThroughEditingAndReopening) {
     TDBGridEh* grid = MakeGrid();
     EXPECT_EQ(grid->ColumnCount(), 0);
