@@ -21,44 +21,17 @@ T* NewPrintable(const QString& name, TQRBand* band, double left, double top, dou
 
 }  // namespace
 
-TClientRegionForm::TClientRegionForm(TComponent* AOwner) : TKVDForm(AOwner) {
+TClientRegionForm::TClientRegionForm(TComponent* AOwner)
+    : TKVTreeRecordForm(AOwner, {&ClientRegionTable,
+                                 QStringLiteral("客户区域"),
+                                 QStringLiteral("客户区域资料录入编辑"),
+                                 RegionLevelText,
+                                 RegionNoNodeText,
+                                 {{{"序号", "ORDER_ID", 80}, {"区域名称", "CLIENT_REGION_NAME", 200}, {"备注", "NOTE", 360}}},
+                                 0,
+                                 1}) {
     SetName(QStringLiteral("ClientRegionForm"));
     SetCaption(QStringLiteral("客户区域资料录入编辑窗口"));
-    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel1);   KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(260);
-    KVTreeView->SetReadOnly(true);
-    Panel2 = Add<TPanel>(this, "Panel2", Panel1);                Panel2->SetAlign(alClient);
-    struct TEditorRow {
-        TLabel*& Label;
-        TKVDBEdit*& Edit;
-        const char* LabelName;
-        const char* EditName;
-        const char* Caption;
-        const char* Field;
-        int Width;
-    };
-    const TEditorRow rows[] = {
-        {Label1, KVDBEdit1, "Label1", "KVDBEdit1", "序号", "ORDER_ID", 80},
-        {Label2, KVDBEdit2, "Label2", "KVDBEdit2", "区域名称", "CLIENT_REGION_NAME", 200},
-        {Label3, KVDBEdit3, "Label3", "KVDBEdit3", "备注", "NOTE", 360},
-        {Label4, KVDBEdit4, "Label4", "KVDBEdit4", "修改人员", "EDIT_NAME", 120},
-        {Label5, KVDBEdit5, "Label5", "KVDBEdit5", "修改日期", "EDIT_DATE", 120},
-        {Label6, KVDBEdit6, "Label6", "KVDBEdit6", "建档人员", "CREATE_NAME", 120},
-        {Label7, KVDBEdit7, "Label7", "KVDBEdit7", "建档日期", "CREATE_DATE", 120},
-    };
-    int top = 20;
-    for (const TEditorRow& row : rows) {
-        row.Label = Add<TLabel>(this, row.LabelName, Panel2);    row.Label->SetBounds(16, top + 3, 64, 17);
-        row.Label->SetCaption(QString::fromUtf8(row.Caption));
-        row.Edit = Add<TKVDBEdit>(this, row.EditName, Panel2);   row.Edit->SetBounds(88, top, row.Width, 21);
-        row.Edit->SetDataSource(DS);
-        row.Edit->SetDataField(QString::fromLatin1(row.Field));
-        top += 32;
-    }
-    KVDBEdit1->SetEditType(etInteger);
-    for (TKVDBEdit* stamp : {KVDBEdit4, KVDBEdit5, KVDBEdit6, KVDBEdit7}) {
-        stamp->SetTag(2);
-        stamp->SetReadOnly(true);
-    }
     PrintList = Add<TMemDataSet>(this, "PrintList");
     for (const char* name : {"CLIENT_REGION_ID", "PRIOR_ID", "CLIENT_REGION_NAME", "NOTE", "EDIT_NAME", "EDIT_DATE",
                              "CREATE_NAME", "CREATE_DATE"})
@@ -69,16 +42,7 @@ TClientRegionForm::TClientRegionForm(TComponent* AOwner) : TKVDForm(AOwner) {
     RepRegion = FRegion.Report;
     RepRegionOrder = FRegionOrder.Report;
 
-    for (TToolButton* hidden : {button_find, button_First, button_Prior, button_next, button_Last, Button_Other,
-                                button_check})
-        hidden->SetVisible(false);
-
-    KVTreeView->OnExpanding = Bind(&TClientRegionForm::KVTreeViewExpanding);
-    KVTreeView->OnCollapsed = Bind(&TClientRegionForm::KVTreeViewCollapsing);
-    KVTreeView->OnChange = Bind(&TClientRegionForm::KVTreeViewChange);
     button_print->OnClick = Bind(&TClientRegionForm::button_printClick);
-    Query->AfterInsert = Bind(&TClientRegionForm::QueryAfterInsert);
-    DS->OnStateChange = Bind(&TClientRegionForm::DSStateChange);
     RepRegion->OnPreview = [this](TQuickRep* Sender) { RepRegionPreview(Sender); };
     RepRegionOrder->OnPreview = [this](TQuickRep* Sender) { RepRegionOrderPreview(Sender); };
     RepRegion->OnStartPage = [this](TQuickRep* Sender) { RepRegionStartPage(Sender); };
@@ -133,133 +97,11 @@ TRegionReport TClientRegionForm::BuildReport(const char* Name, bool Numbered) {
 }
 
 void TClientRegionForm::FormCreate(TObject* Sender) {
-    TKVDForm::FormCreate(Sender);
-    Arrays = MakeRegionArrays();
-    SetUpRegionQuery(Query, UpdateSQL1, Arrays);
-    GroupName = QStringLiteral("基本数据录入编辑");
-    ProgramName = QStringLiteral("客户区域资料录入编辑");
-    KVTreeView->DataBaseName = MainDatabaseName;
-    KVTreeView->HookEvents();
+    TKVTreeRecordForm::FormCreate(Sender);
     PrintList->CreateDataSet();
-    SortClause = QStringLiteral(" ORDER BY ORDER_ID");
-    CurrentRegionCode = TreeRootCode;
-    KVTreeView->RootID = TreeRootCode;
-    KVTreeView->RootName = QStringLiteral("客户区域");
-    KVTreeView->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
-    KVTreeView->CreateRootNode();
-    if (KVTreeView->Items().Count() > 0) {
-        CurrentRegionNode = KVTreeView->RootNode();
-        KVTreeView->SetSelected(CurrentRegionNode);
-        LoadRegionRow();
-    }
 }
 
-void TClientRegionForm::FormShow(TObject* Sender) {
-    TKVDForm::FormShow(Sender);
-    StampRegionArrays(Arrays);
-    KVTreeView->SetFocus();
-}
-
-void TClientRegionForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
-    const int level = Node->Level();
-    if (level >= TreeMaxLevel)
-        ClearNodeLevelSql(KVTreeView);
-    else
-        SetNodeLevelSql(KVTreeView, ClientRegionTable(), level, TreeRootCode, level + 1 < TreeMaxLevel);
-}
-
-void TClientRegionForm::KVTreeViewCollapsing(TObject*, TTreeNode* Node) {
-    if (Node) {
-        Node->SetImageIndex(0);
-        Node->SetSelectedIndex(0);
-    }
-}
-
-void TClientRegionForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
-    CurrentRegionNode = Node;
-    if (!Node) {
-        Query->CloseQuery();
-        CurrentRegionCode = TreeRootCode;
-        return;
-    }
-    KVTreeView->GetNodeID(Node, CurrentRegionCode);
-    if (Node->Level() == 0 || CurrentRegionCode.isEmpty())
-        CurrentRegionCode = TreeRootCode;
-    LoadRegionRow();
-}
-
-void TClientRegionForm::LoadRegionRow() {
-    if (Query->State() == dsEdit || Query->State() == dsInsert)
-        return;
-    if (Query->GetActive() && !Query->IsEmpty() &&
-        Query->FieldByName(QStringLiteral("CLIENT_REGION_ID"))->AsString() == CurrentRegionCode)
-        return;
-    Query->CloseQuery();
-    Query->SQL().SetText(QStringLiteral("SELECT  *  FROM  KV_CLIENT_REGION_TABLE WHERE  CLIENT_REGION_ID = ") +
-                         QuotedStr(CurrentRegionCode) + SortClause);
-    Query->OpenQuery();
-}
-
-void TClientRegionForm::button_addClick(TObject* Sender) {
-    if (!CurrentRegionNode) {
-        ShowWarning(RegionNoNodeText);
-        return;
-    }
-    QString name;
-    KVTreeView->GetNodeName(CurrentRegionNode, name);
-    const QString refusal =
-        NewChildRefusal(ClientRegionTable(), CurrentRegionNode->Level(), CurrentRegionCode, name, RegionLevelText);
-    if (!refusal.isEmpty()) {
-        ShowWarning(refusal);
-        return;
-    }
-    RefreshCurrentDate();
-    StampRegionArrays(Arrays);
-    SetChildCounters(*Arrays.Inserts, ClientRegionTable().IdColumn, CurrentRegionCode);
-    Query->ActiveControl = KVDBEdit2->Name();
-    TKVDForm::button_addClick(Sender);
-}
-
-void TClientRegionForm::QueryAfterInsert(TDataSet*) {
-    Query->FieldByName(QStringLiteral("PRIOR_ID"))->SetAsString(CurrentRegionCode);
-}
-
-void TClientRegionForm::button_editClick(TObject* Sender) {
-    if (!CurrentRegionNode) {
-        ShowWarning(RegionNoNodeText);
-        return;
-    }
-    if (CurrentRegionNode->Level() == 0)
-        return;
-    RefreshCurrentDate();
-    StampRegionArrays(Arrays);
-    Query->ActiveControl = KVDBEdit2->Name();
-    TKVDForm::button_editClick(Sender);
-}
-
-void TClientRegionForm::button_saveClick(TObject* Sender) {
-    const bool wasInsert = Query->State() == dsInsert;
-    (*Arrays.Checks)[0].Control = KVDBEdit1;
-    TakeOrderAsGenerated(Query);
-    TKVDForm::button_saveClick(Sender);
-    const QString name = Query->FieldByName(QStringLiteral("CLIENT_REGION_NAME"))->AsString();
-    const QString code = Query->FieldByName(QStringLiteral("CLIENT_REGION_ID"))->AsString();
-    LoadRegionRow();
-    if (Query->Succeeded)
-        ShowSavedNode(KVTreeView, CurrentRegionNode, CurrentRegionCode, wasInsert, code, name);
-}
-
-void TClientRegionForm::button_deleteClick(TObject* Sender) {
-    const QString refusal = RegionWindowDeleteRefusal(CurrentRegionNode, CurrentRegionCode);
-    if (!refusal.isEmpty()) {
-        ShowWarning(refusal);
-        return;
-    }
-    TTreeNode* node = CurrentRegionNode;
-    TKVDForm::button_deleteClick(Sender);
-    if (Query->Succeeded)
-        KVTreeView->DeleteNode(node, false);
-}
+QString TClientRegionForm::DeleteRefusal() const { return RegionWindowDeleteRefusal(CurrentNode, CurrentCode); }
 
 void TClientRegionForm::button_printClick(TObject*) {
     if (!CurrentRegionNode)
@@ -296,7 +138,3 @@ void TClientRegionForm::RepRegionPreview(TQuickRep* Sender) { ShowPreview(Sender
 void TClientRegionForm::RepRegionOrderPreview(TQuickRep* Sender) { ShowPreview(Sender, true); }
 void TClientRegionForm::RepRegionStartPage(TQuickRep* Sender) { Sender->DetailRowsPerPage = RegionRowsPerPage; }
 void TClientRegionForm::RepRegionOrderStartPage(TQuickRep* Sender) { Sender->DetailRowsPerPage = RegionRowsPerPage; }
-
-void TClientRegionForm::DSStateChange(TObject*) {
-    KVTreeView->SetEnabled(DS->State() != dsEdit && DS->State() != dsInsert);
-}

@@ -8,6 +8,7 @@
 #include "FieldsDataUnit.h"
 #include "SelectNodeFormUnit.h"
 #include "TreeNodeStepsUnit.h"
+#include "TreeRecordQueryUnit.h"
 
 class TKVQuery;
 class TUpdateSQL;
@@ -21,12 +22,7 @@ inline const QString RegionBillsText =
     QStringLiteral("产品销售资料管理窗口里有该客户区域下的产品销售资料,不能删除该客户区域");
 
 // The column, check, insert and edit arrays of a region query.
-struct TRegionArrays {
-    TFieldsDataArrayRef Fields;
-    TCheckDataArrayRef Checks;
-    TInsertDataArrayRef Inserts;
-    TEditDataArrayRef Edits;
-};
+using TRegionArrays = TTreeRecordArrays;
 TRegionArrays MakeRegionArrays();
 // The edit stamps and the creator items with the current user and working date.
 void StampRegionArrays(TRegionArrays& Arrays);

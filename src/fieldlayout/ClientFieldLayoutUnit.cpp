@@ -1,6 +1,7 @@
 #include "ClientFieldLayoutUnit.h"
 
 #include "FieldLayoutTableUnit.h"
+#include "SparePoolFieldsUnit.h"
 
 namespace {
 const QString S = QStringLiteral("String");
@@ -13,25 +14,12 @@ const QString Yes = QStringLiteral("是");
 
 TPoolField Field(const QString& label, const QString& name, const QString& type, int width, int displayWidth,
                  const QString& find, TMethodLock lock) {
-    TPoolField f;
-    f.Label = label;
-    f.FieldName = name;
-    f.FieldType = type;
-    f.Width = width;
-    f.DisplayWidth = displayWidth;
-    f.FindType = find;
-    f.MethodLock = lock;
-    return f;
+    return PoolField(label, name, type, width, displayWidth, find, lock);
 }
 
-// A spare field n of a family: "n字符字段" and so on, its editors named without "CLIENT_".
 TPoolField Spare(const char* kind, const char* column, int n, const QString& type, int width, const QString& find,
                  TMethodLock lock) {
-    const QString suffix = QStringLiteral("%1%2").arg(QLatin1String(column)).arg(n);
-    TPoolField f = Field(QString::number(n) + QString::fromUtf8(kind), QStringLiteral("CLIENT_") + suffix, type, width,
-                         type == S ? 20 : 10, find, lock);
-    f.EditorSuffix = suffix;
-    return f;
+    return SparePoolField(QStringLiteral("CLIENT_"), kind, column, n, type, width, find, lock);
 }
 
 TFieldLayoutKind MakeClient() {
@@ -39,22 +27,7 @@ TFieldLayoutKind MakeClient() {
     k.TableName = QStringLiteral("SYS_CLIENT_FIELD_TABLE");
     k.LayoutSql = QStringLiteral("SELECT  *  FROM  SYS_CLIENT_FIELD_TABLE ORDER BY FIELD_ORDER");
     k.RecordTable = QStringLiteral("KV_CLIENT_TABLE");
-    for (int n = 1; n <= 6; ++n) {
-        TPoolField f = Spare("字符字段", "TEXT_FIELD", n, S, n == 6 ? 160 : 50, T, mlFree);
-        f.PreviewT = pkPlain;
-        f.PreviewDT = pkButton;
-        k.Pool.push_back(f);
-    }
-    for (int n = 1; n <= 3; ++n) {
-        TPoolField f = Spare("日期字段", "DATE_FIELD", n, D, 0, DD, mlPreselected);
-        f.PreviewD = pkDate;
-        k.Pool.push_back(f);
-    }
-    for (int n = 1; n <= 3; ++n) {
-        TPoolField f = Spare("数据字段", "NUMBER_FIELD", n, F, 0, T, mlDirect);
-        f.PreviewT = pkPlain;
-        k.Pool.push_back(f);
-    }
+    AddSpareFamilies(k.Pool, QStringLiteral("CLIENT_"), mlDirect);
     const auto key = [](TPoolField f) {
         f.PoolLocked = true;
         return f;
@@ -158,10 +131,7 @@ const TFieldLayoutKind& ClientFieldLayout() {
 }
 
 QString ClientValueListTable(const QString& FieldName) {
-    for (int n = 1; n <= 6; ++n)
-        if (FieldName == QStringLiteral("CLIENT_TEXT_FIELD%1").arg(n))
-            return QStringLiteral("KV_CLIENT_TEXT_FIELD%1_TABLE").arg(n);
-    return {};
+    return SpareValueListTable(FieldName, QStringLiteral("CLIENT_"), 6);
 }
 
 void RegisterClientFieldLayoutSchema() {

@@ -1,37 +1,17 @@
 #include "ClientPhoneFieldLayoutUnit.h"
 
 #include "FieldLayoutTableUnit.h"
+#include "SparePoolFieldsUnit.h"
 
 namespace {
 const QString S = QStringLiteral("String");
-const QString D = QStringLiteral("Date");
-const QString F = QStringLiteral("Float");
 const QString T = QStringLiteral("T");
 const QString DT = QStringLiteral("DT");
-const QString DD = QStringLiteral("D");
 const QString Yes = QStringLiteral("是");
 
 TPoolField Field(const QString& label, const QString& name, int width, int displayWidth, const QString& find,
                  TMethodLock lock) {
-    TPoolField f;
-    f.Label = label;
-    f.FieldName = name;
-    f.FieldType = S;
-    f.Width = width;
-    f.DisplayWidth = displayWidth;
-    f.FindType = find;
-    f.MethodLock = lock;
-    return f;
-}
-
-TPoolField Spare(const char* kind, const char* column, int n, const QString& type, int width, const QString& find,
-                 TMethodLock lock) {
-    const QString suffix = QStringLiteral("%1%2").arg(QLatin1String(column)).arg(n);
-    TPoolField f = Field(QString::number(n) + QString::fromUtf8(kind), QStringLiteral("PHONE_") + suffix, width,
-                         type == S ? 20 : 10, find, lock);
-    f.FieldType = type;
-    f.EditorSuffix = suffix;
-    return f;
+    return PoolField(label, name, S, width, displayWidth, find, lock);
 }
 
 TFieldLayoutKind MakeClientPhone() {
@@ -51,22 +31,7 @@ TFieldLayoutKind MakeClientPhone() {
     note.PoolLocked = true;
     note.EditorSuffix = QStringLiteral("TEXT_NOTE");
     k.Pool = {name, relation, phone, address, note};
-    for (int n = 1; n <= 6; ++n) {
-        TPoolField f = Spare("字符字段", "TEXT_FIELD", n, S, n == 6 ? 160 : 50, T, mlFree);
-        f.PreviewT = pkPlain;
-        f.PreviewDT = pkButton;
-        k.Pool.push_back(f);
-    }
-    for (int n = 1; n <= 3; ++n) {
-        TPoolField f = Spare("日期字段", "DATE_FIELD", n, D, 0, DD, mlPreselected);
-        f.PreviewD = pkDate;
-        k.Pool.push_back(f);
-    }
-    for (int n = 1; n <= 3; ++n) {
-        TPoolField f = Spare("数据字段", "NUMBER_FIELD", n, F, 0, T, mlFree);
-        f.PreviewT = pkPlain;
-        k.Pool.push_back(f);
-    }
+    AddSpareFamilies(k.Pool, QStringLiteral("PHONE_"), mlFree);
 
     k.FixedSlots = {
         {21, {QStringLiteral("CLIENT_ADD"), QStringLiteral("客户地址"), S, 120, 80, T, {}, 0}, {}, 0, false},
@@ -137,10 +102,7 @@ const std::vector<TLayoutRow>& IncomingCallDefaultRows() {
 }
 
 QString PhoneValueListTable(const QString& FieldName) {
-    for (int n = 1; n <= 6; ++n)
-        if (FieldName == QStringLiteral("PHONE_TEXT_FIELD%1").arg(n))
-            return QStringLiteral("KV_PHONE_TEXT_FIELD%1_TABLE").arg(n);
-    return {};
+    return SpareValueListTable(FieldName, QStringLiteral("PHONE_"), 6);
 }
 
 void RegisterClientPhoneFieldLayoutSchema() {

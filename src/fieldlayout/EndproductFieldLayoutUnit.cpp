@@ -1,6 +1,7 @@
 #include "EndproductFieldLayoutUnit.h"
 
 #include "FieldLayoutTableUnit.h"
+#include "SparePoolFieldsUnit.h"
 
 namespace {
 const QString S = QStringLiteral("String");
@@ -114,10 +115,7 @@ const TFieldLayoutKind& EndproductFieldLayout() {
 }
 
 QString EndproductValueListTable(const QString& FieldName) {
-    for (int n = 1; n <= 2; ++n)
-        if (FieldName == QStringLiteral("ENDPRODUCT_TEXT_FIELD%1").arg(n))
-            return QStringLiteral("KV_ENDPRODUCT_TEXT_FIELD%1_TABLE").arg(n);
-    return {};
+    return SpareValueListTable(FieldName, QStringLiteral("ENDPRODUCT_"), 2);
 }
 
 void RegisterEndproductFieldLayoutSchema() {

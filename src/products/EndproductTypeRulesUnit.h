@@ -7,6 +7,7 @@
 #include "FieldsDataUnit.h"
 #include "SelectNodeFormUnit.h"
 #include "TreeNodeStepsUnit.h"
+#include "TreeRecordQueryUnit.h"
 
 class TKVQuery;
 class TUpdateSQL;
@@ -18,12 +19,7 @@ inline const QString TypeNoNodeText = QStringLiteral("必须选择一个节点")
 inline const QString TypeProductsText = QStringLiteral("该产品类别下有产品资料,不能删除该产品类别");
 
 // The column, check, insert and edit arrays of the type query.
-struct TTypeArrays {
-    TFieldsDataArrayRef Fields;
-    TCheckDataArrayRef Checks;
-    TInsertDataArrayRef Inserts;
-    TEditDataArrayRef Edits;
-};
+using TTypeArrays = TTreeRecordArrays;
 TTypeArrays MakeTypeArrays();
 // The edit stamps and the creator items with the current user and working date; the counters keep
 // the parent they were aimed at.
