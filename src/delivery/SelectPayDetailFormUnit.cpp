@@ -26,7 +26,7 @@ TColor SlotColor(TSlotColor colour) {
     return clWindowText;
 }
 
-struct TEditorSpec {
+struct TEditorItem {
     const char* Name;
     bool Combo;
     TEditTypes Type;
@@ -35,7 +35,7 @@ struct TEditorSpec {
     TColor Font;
 };
 
-const TEditorSpec HeaderEditors[] = {
+const TEditorItem HeaderEditors[] = {
     {"KVDBEdit_BILL_ID", false, etString, 0, 0, clWindowText},
     {"KVDBComboEdit_BILL_DATE", true, etDate, 0, 0, clBlack},
     {"KVDBComboEdit_BILL_DATE_FIELD1", true, etDate, 0, 0, clBlack},
@@ -69,7 +69,7 @@ const TEditorSpec HeaderEditors[] = {
     {"KVDBEdit_BILL_SELL_PAPER_NUMBER", false, etFloat, 15, 0, clBlack},
 };
 
-const TEditorSpec LineEditors[] = {
+const TEditorItem LineEditors[] = {
     {"KVDBComboEdit_ENDPRODUCT_ID", true, etString, 0, 500, clRed},
     {"KVDBComboEdit_ENDPRODUCT_NAME", true, etString, 0, 500, clRed},
     {"KVDBEdit_ENDPRODUCT_UNIT", false, etString, 0, 502, RGBColor(0, 0, 255)},
@@ -95,25 +95,25 @@ const char* const UnboundLineEditors[] = {"KVEdit_DETAIL_SELL_NUMBER", "KVEdit_D
                                           "KVEdit_DETAIL_SELL_KICKBACK_MONEY", "KVEdit_DETAIL_SELL_SHOULD_MONEY",
                                           "KVEdit_NDETAIL_SELL_PAPER_NUMBER"};
 
-// One editor of the spec on Parent, 135 x 20 (the notes 738) and out of view.
-TControl* AddEditor(TComponent* owner, QWidget* parent, const TEditorSpec& spec, int parked) {
-    const QString name = QString::fromLatin1(spec.Name);
+// One editor of the list on Parent, 135 x 20 (the notes 738) and out of view.
+TControl* AddEditor(TComponent* owner, QWidget* parent, const TEditorItem& item, int parked) {
+    const QString name = QString::fromLatin1(item.Name);
     TControl* control;
-    if (spec.Combo) {
+    if (item.Combo) {
         auto* edit = Add<TKVDBComboEdit>(owner, name, parent);
-        edit->SetEditType(spec.Type);
-        if (spec.MaxLength) edit->SetMaxLength(spec.MaxLength);
+        edit->SetEditType(item.Type);
+        if (item.MaxLength) edit->SetMaxLength(item.MaxLength);
         control = edit;
     } else {
         auto* edit = Add<TKVDBEdit>(owner, name, parent);
-        edit->SetEditType(spec.Type);
-        if (spec.MaxLength) edit->SetMaxLength(spec.MaxLength);
+        edit->SetEditType(item.Type);
+        if (item.MaxLength) edit->SetMaxLength(item.MaxLength);
         control = edit;
     }
     const bool note = name.endsWith(QLatin1String("_NOTE"));
     control->SetBounds(63, 1000 + 20 * parked, note ? 738 : 135, 20);
-    control->SetTag(spec.Tag);
-    control->SetFontColor(spec.Font);
+    control->SetTag(item.Tag);
+    control->SetFontColor(item.Font);
     if (auto* look = dynamic_cast<TKVFocusLook*>(control)) look->SetColorOnFocus(clAqua);
     return control;
 }
@@ -187,7 +187,7 @@ void TSelectPayDetailForm::ArrangeButtons() {
 
 void TSelectPayDetailForm::CreateHeaderEditors() {
     int parked = 0;
-    for (const TEditorSpec& spec : HeaderEditors) AddEditor(this, KVPanel1, spec, parked++);
+    for (const TEditorItem& item : HeaderEditors) AddEditor(this, KVPanel1, item, parked++);
     const TSellHeaderLayout start = StartSellHeaderLayout();
     for (int n = 1; n <= 21; ++n) {
         TLabel* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(n), KVPanel1);
@@ -201,7 +201,7 @@ void TSelectPayDetailForm::CreateHeaderEditors() {
 
 void TSelectPayDetailForm::CreateLineEditors() {
     int parked = 0;
-    for (const TEditorSpec& spec : LineEditors) AddEditor(this, Panel3, spec, parked++);
+    for (const TEditorItem& item : LineEditors) AddEditor(this, Panel3, item, parked++);
     for (const char* name : UnboundLineEditors) {
         auto* edit = Add<TKVEdit>(this, QString::fromLatin1(name), Panel3);
         edit->SetEditType(etFloat);

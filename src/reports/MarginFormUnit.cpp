@@ -42,6 +42,25 @@ TSpinEdit* AddMarginSpin(TForm* Form, QWidget* Parent, const char* Name, const Q
     return spin;
 }
 
+TMarginButtons AddMarginButtons(TForm* Form, QWidget* GroupBox) {
+    auto* paper = Add<TLabel>(Form, "Label_Paper", GroupBox);
+    paper->SetCaption(QStringLiteral("打印纸:"));
+    paper->SetBounds(16, 143, 60, 16);
+    TMarginButtons b;
+    b.Setup = Add<TSpeedButton>(Form, "SpeedButton2", GroupBox);
+    b.Setup->SetCaption(QStringLiteral("Setup"));
+    b.Setup->SetBounds(80, 140, 80, 22);
+    b.Ok = Add<TBitBtn>(Form, "BitBtn1", Form);
+    b.Ok->SetCaption(QStringLiteral("确定"));
+    b.Ok->SetBounds(50, 215, 75, 25);
+    b.Ok->SetDefault(true);
+    b.Cancel = Add<TBitBtn>(Form, "BitBtn2", Form);
+    b.Cancel->SetCaption(QStringLiteral("取消"));
+    b.Cancel->SetBounds(150, 215, 75, 25);
+    b.Cancel->SetModalResult(mrCancel);
+    return b;
+}
+
 TMarginForm::TMarginForm(TDialogConstruction c, TComponent* AOwner) : TKitbaseForm(c, AOwner) {
     InitDialog(this, "MarginForm", QStringLiteral("报表属性设置"), 280, 250);
     Label5 = AddDialogLabel(this, "Label5", QStringLiteral("单位:毫米"), 16, 8);
@@ -52,20 +71,10 @@ TMarginForm::TMarginForm(TDialogConstruction c, TComponent* AOwner) : TKitbaseFo
     TopMargin = AddMarginSpin(this, GroupBox1, "TopMargin", QStringLiteral("上边距:"), 50);
     RightMargin = AddMarginSpin(this, GroupBox1, "RightMargin", QStringLiteral("右边距:"), 80);
     BottomMargin = AddMarginSpin(this, GroupBox1, "BottomMargin", QStringLiteral("下边距:"), 110);
-    auto* paper = Add<TLabel>(this, "Label_Paper", GroupBox1);
-    paper->SetCaption(QStringLiteral("打印纸:"));
-    paper->SetBounds(16, 143, 60, 16);
-    SpeedButton2 = Add<TSpeedButton>(this, "SpeedButton2", GroupBox1);
-    SpeedButton2->SetCaption(QStringLiteral("Setup"));
-    SpeedButton2->SetBounds(80, 140, 80, 22);
-    BitBtn1 = Add<TBitBtn>(this, "BitBtn1", this);
-    BitBtn1->SetCaption(QStringLiteral("确定"));
-    BitBtn1->SetBounds(50, 215, 75, 25);
-    BitBtn1->SetDefault(true);
-    BitBtn2 = Add<TBitBtn>(this, "BitBtn2", this);
-    BitBtn2->SetCaption(QStringLiteral("取消"));
-    BitBtn2->SetBounds(150, 215, 75, 25);
-    BitBtn2->SetModalResult(mrCancel);
+    const TMarginButtons buttons = AddMarginButtons(this, GroupBox1);
+    SpeedButton2 = buttons.Setup;
+    BitBtn1 = buttons.Ok;
+    BitBtn2 = buttons.Cancel;
     ReportControl1 = Add<TReportControl>(this, "ReportControl1", this);
     ReportControl1->TabkitEdit = false;
     ReportControl1->SetVisible(false);

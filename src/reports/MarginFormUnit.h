@@ -18,6 +18,13 @@ extern std::function<bool()> PrinterSetupDialog;
 
 // A margin spin edit with its label, for the page set-up dialogs.
 TSpinEdit* AddMarginSpin(TForm* Form, QWidget* Parent, const char* Name, const QString& Caption, int Top);
+struct TMarginButtons {
+    TSpeedButton* Setup;  // "SpeedButton2"
+    TBitBtn* Ok;          // "BitBtn1"
+    TBitBtn* Cancel;      // "BitBtn2"
+};
+// The paper row's printer set-up button in GroupBox, and 确定 and 取消 below it.
+TMarginButtons AddMarginButtons(TForm* Form, QWidget* GroupBox);
 
 class TMarginForm : public TKitbaseForm {
 public:

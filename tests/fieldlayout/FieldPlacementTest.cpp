@@ -7,10 +7,10 @@
 
 namespace {
 // "FIELD FIND ORDER CAPTION" each.
-std::vector<TPlacedRow> Rows(const QStringList& specs) {
+std::vector<TPlacedRow> Rows(const QStringList& rowTexts) {
     std::vector<TPlacedRow> rows;
-    for (const QString& spec : specs) {
-        const QStringList p = spec.split(' ');
+    for (const QString& rowText : rowTexts) {
+        const QStringList p = rowText.split(' ');
         rows.push_back({p[0], p[1], p[2], p[3]});
     }
     return rows;

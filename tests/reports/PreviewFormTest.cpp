@@ -32,8 +32,8 @@ protected:
         }
         Runtime.PrintFields = {{"NAME", "客户", "C", false, true}};
         const std::vector<QStringList> lines{{"<单位名称>"}, {"[客户]"}};
-        const TTemplateSpec spec = PageHeight ? TTemplateSpec{lines, 0, PageHeight} : TTemplateSpec{lines, 2};
-        ASSERT_TRUE(LoadTemplate(Runtime, MakeTemplate(spec)));
+        const TTemplateLines layout = PageHeight ? TTemplateLines{lines, 0, PageHeight} : TTemplateLines{lines, 2};
+        ASSERT_TRUE(LoadTemplate(Runtime, MakeTemplate(layout)));
         Runtime.AddDataset(QStringLiteral("C"), &Data);
         Runtime.EnableEdit = true;
         Runtime.PdfFileName = Dir.filePath(QStringLiteral("out.pdf"));

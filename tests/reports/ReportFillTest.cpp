@@ -8,7 +8,7 @@ const QString NoRecords = QStringLiteral("没有数据记录");
 
 struct TFillCase {
     const char* Name;
-    TTemplateSpec Template;
+    TTemplateLines Template;
     std::vector<Variant> Quantities;  // one record each; an empty Variant is null
     bool AddSpace = false;
     std::vector<TPageTexts> Pages;

@@ -87,8 +87,8 @@ protected:
     // Three client rows, a header with the company name and a page per row.
     void LoadClients(TReportRunTime& runtime, bool company = true) {
         runtime.PrintFields = {{"NAME", "客户", "C", false, true}};
-        TTemplateSpec spec{{{company ? "<单位名称>" : "客户表"}, {"[客户]"}}, 2};
-        ASSERT_TRUE(LoadTemplate(runtime, MakeTemplate(spec)));
+        TTemplateLines layout{{{company ? "<单位名称>" : "客户表"}, {"[客户]"}}, 2};
+        ASSERT_TRUE(LoadTemplate(runtime, MakeTemplate(layout)));
         runtime.SetVariable(QStringLiteral("单位名称"), QStringLiteral("送水有限公司"));
         runtime.PdfFileName = Dir.filePath(QStringLiteral("out.pdf"));
         runtime.SetSetData({QStringLiteral("SetDataSet(C,ClientForm.Query);")});

@@ -7,7 +7,7 @@
 #include "ReportRunTimeUnit.h"
 #include "ReportTestSupport.h"
 
-struct TTemplateSpec {
+struct TTemplateLines {
     std::vector<QStringList> Lines;
     // Page height in line heights, and units added to it.
     int PageLines = 40;
@@ -15,16 +15,16 @@ struct TTemplateSpec {
 };
 
 // The template's stream and the height of one of its lines.
-inline QByteArray MakeTemplate(const TTemplateSpec& Spec, int* LineHeight = nullptr) {
+inline QByteArray MakeTemplate(const TTemplateLines& Layout, int* LineHeight = nullptr) {
     TDesigner d;
     int cols = 1;
-    for (const QStringList& line : Spec.Lines)
+    for (const QStringList& line : Layout.Lines)
         cols = std::max(cols, static_cast<int>(line.size()));
     d.Control->TopMarginPx = d.Control->BottomMarginPx = 0;
-    d.Control->NewTable(cols, static_cast<int>(Spec.Lines.size()));
-    for (size_t i = 0; i < Spec.Lines.size(); ++i)
-        for (int j = 0; j < Spec.Lines[i].size(); ++j) {
-            const QStringList parts = Spec.Lines[i][j].split(QLatin1Char('|'));
+    d.Control->NewTable(cols, static_cast<int>(Layout.Lines.size()));
+    for (size_t i = 0; i < Layout.Lines.size(); ++i)
+        for (int j = 0; j < Layout.Lines[i].size(); ++j) {
+            const QStringList parts = Layout.Lines[i][j].split(QLatin1Char('|'));
             TReportCell* cell = d.Cell(static_cast<int>(i), j);
             cell->SetCellText(parts[0]);
             if (parts.size() > 1)
@@ -34,7 +34,7 @@ inline QByteArray MakeTemplate(const TTemplateSpec& Spec, int* LineHeight = null
     const int height = d.Control->Line(0)->LineHeight();
     if (LineHeight)
         *LineHeight = height;
-    d.Control->PageHeight = Spec.PageLines * height + Spec.Extra;
+    d.Control->PageHeight = Layout.PageLines * height + Layout.Extra;
     return d.Save();
 }
 

@@ -3,33 +3,10 @@
 #include <QPointer>
 
 #include "KVFunUnit.h"
-#include "MainFormUnit.h"
-#include "PhoneBoxUnit.h"
-#include "ProgramUnit.h"
-#include "RegistrySettingsUnit.h"
-#include "ShellDatabaseFixture.h"
+#include "MainWindowFixture.h"
 
 // The running program opens the region window from its menu command.
-class ClientRegionCommand : public ShellDatabaseTest {
-protected:
-    void SetUp() override {
-        ShellDatabaseTest::SetUp();
-        RegisterAllWindows();
-        CurrentUserID = "U1";
-        CurrentUserName = "王丽";
-        CurrentUserIsAdmin = false;
-        WriteSettingString("KVStartPhoneCOM", "0");
-    }
-    void TearDown() override {
-        delete Main;
-        QNV_CloseDevice(255, 0);
-        ubox_close();
-        WriteSettingString("KVStartPhoneCOM", "0");
-        WriteSettingString("KVPhoneCOM", "");
-        ShellDatabaseTest::TearDown();
-    }
-    TMainForm* Main = nullptr;
-};
+using ClientRegionCommand = MainWindowTest;
 
 TEST_F(ClientRegionCommand, OpensTheRegionWindow) {
     const QString group = SqlValueText("SELECT COMPOSE_ID FROM SYS_COMPOSE_TABLE WHERE COMPOSE_NAME = '基本数据录入编辑'");

@@ -7,6 +7,7 @@
 #include "KVMainUnit.h"
 #include "MainCommandsTableUnit.h"
 #include "MainFormUnit.h"
+#include "MainWindowFixture.h"
 #include "PasswordChangeFormUnit.h"
 #include "PhoneBoxUnit.h"
 #include "ProgramUnit.h"
@@ -33,24 +34,8 @@ TEST(MainCommandsTable, EveryProgramCommandNamesAShippedProgramOfItsGroup) {
     EXPECT_EQ(RightsRefusalText("数据修复"), QStringLiteral("您没有在程序\"数据修复\"中的权限"));
 }
 
-class MainFormTest : public ShellDatabaseTest {
+class MainFormTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        ShellDatabaseTest::SetUp();
-        RegisterAllWindows();
-        CurrentUserID = "U1";
-        CurrentUserName = "王丽";
-        CurrentUserIsAdmin = false;
-        WriteSettingString("KVStartPhoneCOM", "0");
-    }
-    void TearDown() override {
-        delete Main;
-        QNV_CloseDevice(255, 0);
-        ubox_close();
-        WriteSettingString("KVStartPhoneCOM", "0");
-        WriteSettingString("KVPhoneCOM", "");
-        ShellDatabaseTest::TearDown();
-    }
     TMainForm* Create() {
         Main = CreateForm<TMainForm>(nullptr);
         return Main;
@@ -64,7 +49,6 @@ protected:
     }
     void Deliver() { QCoreApplication::sendPostedEvents(); }
     TMenuItem* WindowMenu() { return Main->MainMenu->Items()->Items(6); }
-    TMainForm* Main = nullptr;
 };
 
 TEST_F(MainFormTest, CreationReadsCompanyCaptionsAndStateAndShowNamesTheCompany) {
