@@ -4,6 +4,7 @@
 #include "ClientAttachmentFormsUnit.h"
 #include "ClientFieldLayoutUnit.h"
 #include "ClientRegionMenuUnit.h"
+#include "EditClientFormUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FindValuePickerUnit.h"
 #include "KVChildUnit.h"
@@ -306,23 +307,34 @@ QString TClientForm::Current(const char* Field) const {
     return Query->FieldByName(QString::fromLatin1(Field))->AsString();
 }
 
-void TClientForm::button_addClick(TObject*) {
-    const QString refusal = ClientEditorRefusal(TClientEditorButton::Add, TreeState());
-    if (!refusal.isEmpty())
+void TClientForm::OpenClientEditor(TClientEditorButton Button) {
+    const QString refusal = ClientEditorRefusal(Button, TreeState());
+    if (!refusal.isEmpty()) {
         ShowWarning(refusal);
+        return;
+    }
+    ExecuteDialog(MakeClientEditor(Button == TClientEditorButton::Add));
 }
 
-void TClientForm::button_editClick(TObject*) {
-    const QString refusal = ClientEditorRefusal(TClientEditorButton::Edit, TreeState());
-    if (!refusal.isEmpty())
-        ShowWarning(refusal);
+TEditClientForm* TClientForm::MakeClientEditor(bool Add) {
+    auto* editor = CreateForm<TEditClientForm>(nullptr);
+    editor->EditDataSet = Query;
+    editor->Rights = Rights;
+    editor->RegionCode = CurrentRegionCode;
+    editor->LayoutQuery = Query_Layout;
+    editor->AddOnShow = Add;
+    editor->CheckData = CheckData;
+    editor->RegionPicker = EnsureRegionPicker();
+    editor->EmployeePicker = EnsureEmployeePicker();
+    editor->StatusUpdateSQL = UpdateSQL_Status;
+    editor->RecordUpdateSQL = UpdateSQL1;
+    editor->Sweep = &FSweep;
+    return editor;
 }
 
-void TClientForm::DBGrid1DblClick(TObject*) {
-    const QString refusal = ClientEditorRefusal(TClientEditorButton::DoubleClick, TreeState());
-    if (!refusal.isEmpty())
-        ShowWarning(refusal);
-}
+void TClientForm::button_addClick(TObject*) { OpenClientEditor(TClientEditorButton::Add); }
+void TClientForm::button_editClick(TObject*) { OpenClientEditor(TClientEditorButton::Edit); }
+void TClientForm::DBGrid1DblClick(TObject*) { OpenClientEditor(TClientEditorButton::DoubleClick); }
 
 // The attachment rows go in the delete's transaction; their copies only once it is stored.
 void TClientForm::button_deleteClick(TObject*) {
@@ -371,6 +383,12 @@ TSelectClientRegionForm* TClientForm::EnsureRegionPicker() {
     if (!RegionPicker)
         RegionPicker = CreateForm<TSelectClientRegionForm>(this);
     return RegionPicker;
+}
+
+TSelectEmployeeForm* TClientForm::EnsureEmployeePicker() {
+    if (!EmployeePicker)
+        EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
+    return EmployeePicker;
 }
 
 void TClientForm::button_cancelClick(TObject*) {

@@ -15,6 +15,7 @@
 #include "MenusUnit.h"
 #include "StdCtrlsUnit.h"
 
+class TEditClientForm;
 class TSelectClientRegionForm;
 class TSelectEmployeeForm;
 
@@ -90,6 +91,11 @@ public:
 
     // The region picker, created on first use and kept.
     TSelectClientRegionForm* EnsureRegionPicker();
+    TSelectEmployeeForm* EnsureEmployeePicker();
+    // The client editor on the current client (a new one for the add button), or the advice why not.
+    void OpenClientEditor(TClientEditorButton Button);
+    // The editor with this window's inputs, not yet shown; its caller frees it.
+    TEditClientForm* MakeClientEditor(bool Add);
 
 private:
     TClientTreeState TreeState() const;
