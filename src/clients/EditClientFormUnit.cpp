@@ -45,8 +45,8 @@ TEditClientForm::TEditClientForm(TComponent* AOwner) : TKVBasePopEditShowForm(AO
     SetClientSize(807, 307);
     Panel2->SetHeight(72);
     Panel4 = Add<TPanel>(this, "Panel4", this);           Panel4->SetAlign(alTop); Panel4->SetHeight(32);
-    Label24 = Add<TLabel>(this, "Label24", Panel4);       Label24->SetBounds(15, 8, 777, 16);
-    Label24->SetAlignment(TAlignment::taCenter);
+    Label24 = Add<TLabel>(this, "Label24", Panel4);       Label24->SetAutoSize(false);
+    Label24->SetBounds(15, 8, 777, 16);                   Label24->SetAlignment(TAlignment::taCenter);
     Panel3 = Add<TPanel>(this, "Panel3", Panel1);         Panel3->SetAlign(alBottom); Panel3->SetHeight(23);
     Panel1->SetHeight(203);
     BuildFieldPanel();
@@ -66,6 +66,7 @@ TEditClientForm::TEditClientForm(TComponent* AOwner) : TKVBasePopEditShowForm(AO
 void TEditClientForm::BuildFieldPanel() {
     for (int n = 1; n <= 22; ++n) {
         TLabel* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(n), Panel1);
+        label->SetAutoSize(false);
         label->SetCaption(UndefinedSlotText);
         label->SetAlignment(TAlignment::taRightJustify);
         if (n <= 20)
@@ -202,6 +203,12 @@ void TEditClientForm::ApplyFieldLayout() {
         rows = {{QStringLiteral("CLIENT_ID"), QStringLiteral("T"), QStringLiteral("1"), QStringLiteral("客户编号")},
                 {QStringLiteral("CLIENT_NAME"), QStringLiteral("T"), QStringLiteral("2"), QStringLiteral("客户名称")}};
     ::ApplyFieldLayout(FPlacement, params, rows);
+    // Only the number and name stand in the panel unbound; an unused line stays out of sight.
+    for (const QString& line : {params.Address.FieldName, params.Note.FieldName}) {
+        TEditorPlace& place = FPlacement.Editors[PlainEditor(line)->Name()];
+        if (!place.Bound)
+            place.Top = params.HiddenTop;
+    }
     ApplyPlacementToControls(FPlacement, this, DS);
 }
 
