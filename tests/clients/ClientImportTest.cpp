@@ -17,17 +17,16 @@ protected:
 };
 
 TEST_F(ClientImport, MappedColumnsGoIntoTheTargetRegionWithTheListDefaults) {
+    // Name, an unmapped note and the phone: 5 client rows, 30 blank rows, 3 client rows.
     TSheetRows rows = {{Name, QStringLiteral("备注"), Phone}, {QStringLiteral("王五"), QStringLiteral("不导入"), "139 1"}};
-    AddClientRows(rows, 1, 4);
-    rows[2][1] = QStringLiteral("x");
+    const auto clients = [&rows](int first, int last) {
+        for (int i = first; i <= last; ++i)
+            rows.push_back({QStringLiteral("客户%1").arg(i), QStringLiteral("x"), QString::number(i)});
+    };
+    clients(1, 4);
     AddBlankRows(rows, 30);
-    AddClientRows(rows, 5, 7);
+    clients(5, 7);
     auto sheet = Sheet(rows);
-    // The sheet keeps the column order: name, note, phone.
-    for (size_t r = 2; r < rows.size(); ++r)
-        if (rows[r].size() == 2)
-            rows[r] = {rows[r][0], QString(), rows[r][1]};
-    sheet = Sheet(rows);
     const TClientImportResult result = Import(sheet.get());
 
     EXPECT_TRUE(result.Finished()) << result.Failure.toStdString();
@@ -117,13 +116,13 @@ TEST_F(ClientImport, ABadDateIsListedWithItsCellsAndTheOtherRowsAreStored) {
     EXPECT_EQ(result.Refused, 1);
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("王五"), QStringLiteral("钱七")}));
     EXPECT_EQ(Value("SELECT CLIENT_DATE_FIELD1 FROM KV_CLIENT_TABLE WHERE CLIENT_NAME = '王五'"), "2024-03-05");
-    ASSERT_GE(result.ErrorLines.size(), 6);
+    ASSERT_EQ(result.ErrorLines.size(), 6) << result.ErrorLines.join('|').toStdString();
     EXPECT_EQ(result.ErrorLines.mid(0, 3), (QStringList{QStringLiteral("客户资料:赵六"), "222", "abc"}));
     EXPECT_EQ(result.ErrorLines[result.ErrorLines.size() - 2],
               QStringLiteral("该客户资料导入过程发生错误，没能导入到客户资料库中"));
     EXPECT_EQ(result.ErrorLines.back(), QString(50, '-'));
     // Why it failed is listed with it, and no box was shown while the import ran.
-    EXPECT_GE(result.ErrorLines.size(), 6);
+    EXPECT_FALSE(result.ErrorLines[3].isEmpty());
     EXPECT_TRUE(Boxes.Shown.empty());
 }
 
