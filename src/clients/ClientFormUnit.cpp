@@ -11,6 +11,7 @@
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
 #include "ModalDialogUnit.h"
+#include "SelectClientExcelIntoFormUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectNodeFormUnit.h"
@@ -68,6 +69,7 @@ TClientForm::TClientForm(TComponent* AOwner) : TKVDForm(AOwner) {
     Query_Layout = Add<TKVQuery>(this, "Query_Layout");
     UpdateSQL_Status = Add<TUpdateSQL>(this, "UpdateSQL_Status");
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
+    KVThread = Add<TKVThread>(this, "KVThread");
 
     BindClientListQuery(Query, Query_Region);
     SetClientStatements(UpdateSQL1, ClientStoredColumns());
@@ -362,12 +364,7 @@ void TClientForm::button_checkClick(TObject* Sender) {
         return;
     const QString status = Current("STATUS");
     QString chosen;
-    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-    chooser->KVComboBox1->Items().Add(Unverified);
-    chooser->KVComboBox1->Items().Add(Verified);
-    chooser->CurrentStatus = status;
-    if (!ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); }) || chosen.isEmpty() ||
-        chosen == status)
+    if (!ChooseClientStatus(status, chosen) || chosen == status)
         return;
     Query->SetUpdateObject(UpdateSQL_Status);
     try {
@@ -518,4 +515,95 @@ void TClientForm::Panel6Resize(TObject*) {
     const int left = (Panel6->Width() - width) / 2;
     SpeedButton5->SetLeft(left);
     SpeedButton7->SetLeft(left + SpeedButton5->Width() + 10);
+}
+
+void TClientForm::button_saveClick(TObject*) {
+    switch (ChooseClientBatch()) {
+    case TClientBatch::Verify: BatchVerify(); break;
+    case TClientBatch::Move: BatchMove(); break;
+    case TClientBatch::Delete: BatchDelete(); break;
+    case TClientBatch::Import: BatchImport(); break;
+    case TClientBatch::None: break;
+    }
+}
+
+void TClientForm::ReloadClientList() {
+    Query->CloseQuery();
+    LoadClientList();
+}
+
+TClientBatchOutcome TClientForm::RunListBatch(const std::function<TClientBatchOutcome()>& Run, bool Reload) {
+    TClientBatchOutcome outcome;
+    try {
+        outcome = Run();
+    } catch (...) {
+        ReloadClientList();
+        throw;
+    }
+    if (outcome.Failed || Reload)
+        ReloadClientList();
+    return outcome;
+}
+
+void TClientForm::BatchVerify() {
+    if (ListEmpty()) {
+        ShowWarning(QStringLiteral("没有客户记录"));
+        return;
+    }
+    if (!Rights.Verify) {
+        ShowWarning(QStringLiteral("有审核权限才能审核客户资料"));
+        return;
+    }
+    QString chosen;
+    if (!ChooseClientStatus(Current("STATUS"), chosen))
+        return;
+    RunListBatch([&] { return BatchVerifyClients(Query, *KVThread, chosen); }, false);
+}
+
+void TClientForm::BatchMove() {
+    if (ListEmpty()) {
+        ShowWarning(QStringLiteral("没有客户记录"));
+        return;
+    }
+    TSelectClientRegionForm* picker = EnsureRegionPicker();
+    if (picker->KVTreeView->Items().Count() == 0)
+        picker->LoadTree();
+    if (picker->ShowModal() != mrOk)
+        return;
+    const QString region = picker->SelectedNodeID;
+    RunListBatch([&] { return BatchMoveClients(Query, *KVThread, region); }, true);
+}
+
+void TClientForm::BatchDelete() {
+    if (ListEmpty()) {
+        ShowWarning(QStringLiteral("没有客户记录"));
+        return;
+    }
+    if (!AskYesNo(QStringLiteral("客户资料删除时，客户的电子文件记录也同时被删除，是否开始删除(状态是 已审核 的不删除)")))
+        return;
+    struct TDeleting {
+        bool& Flag;
+        explicit TDeleting(bool& f) : Flag(f) { Flag = true; }
+        ~TDeleting() { Flag = false; }
+    } deleting{BatchDeleting};
+    const TClientBatchOutcome outcome =
+        RunListBatch([&] { return BatchDeleteClients(Query, *KVThread, FSweep); }, false);
+    if (!outcome.Failed && !outcome.Stopped && outcome.Skipped > 0)
+        ShowWarning(SkippedClientsText(outcome.Skipped));
+}
+
+void TClientForm::BatchImport() {
+    if (!Rights.Verify) {
+        ShowWarning(QStringLiteral("有审核权限才能导入客户资料"));
+        return;
+    }
+    const QString refusal = ClientEditorRefusal(TClientEditorButton::Add, TreeState());
+    if (!refusal.isEmpty()) {
+        ShowWarning(refusal);
+        return;
+    }
+    ShowClientExcelImport(Query, CurrentRegionCode, CurrentRegionName, [this] {
+        *CheckData = MakeClientChecks();
+        Query->SetCheckData(CheckData);
+    });
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "FieldLayoutKindUnit.h"
+#include "ClientBatchUnit.h"
 #include "CodeTreeFunUnit.h"
 #include "DateFormUnit.h"
 #include "DialogControlsUnit.h"
@@ -14,13 +15,11 @@
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEditFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
-#include "SetStatusFormUnit.h"
 #include "SharedState.h"
 
 namespace {
 
 const QString Unverified = QStringLiteral("未审核");
-const QString Verified = QStringLiteral("已审核");
 const QString RootCode = QStringLiteral("G001");
 
 QString* TextFieldCaption(int N) {
@@ -263,12 +262,8 @@ void TEditClientForm::button_OkClick(TObject*) {
     if (!EditDataSet || !EditDataSet->Active() || EditDataSet->IsEmpty())
         return;
     const QString status = CurrentText("STATUS");
-    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-    chooser->KVComboBox1->Items().Add(Unverified);
-    chooser->KVComboBox1->Items().Add(Verified);
-    chooser->CurrentStatus = status;
     QString chosen;
-    ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); });
+    ChooseClientStatus(status, chosen);
     struct TRestore {
         TEditClientForm* F;
         ~TRestore() { F->UseRecordStatements(); }
