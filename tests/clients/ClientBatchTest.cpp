@@ -223,8 +223,12 @@ TEST_F(ClientBatch, ImportNeedsTheVerifyRightAndARegionAndGetsTheChecksBack) {
     EXPECT_EQ((*Form->CheckData)[1].Message, ClientNameCaption + "重复,是否保存");
 }
 
-TEST_F(ClientBatch, AnEmptyListRefusesTheRowOperations) {
+TEST_F(ClientBatch, AnEmptyListRefusesTheRowOperationsAndVerifyNeedsItsRight) {
     Open();
+    Form->Rights.Verify = false;
+    Batch(Verify);
+    EXPECT_EQ(Boxes.LastText(), "有审核权限才能审核客户资料");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KV_CLIENT_TABLE WHERE STATUS = '未审核'"), 3);
     Select("001");
     Form->FindCondition = "(CLIENT_ID = 'none')";
     Form->LoadedRegionCode.clear();

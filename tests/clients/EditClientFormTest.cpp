@@ -9,7 +9,9 @@
 #include "KVEditUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEditFormUnit.h"
+#include "SelectEmployeeFormUnit.h"
 #include "SetStatusFormUnit.h"
+#include "StaffSchemaUnit.h"
 #include "ValueListSchemaUnit.h"
 
 namespace {
@@ -20,6 +22,7 @@ class ClientEditor : public ClientList {
 protected:
     void SetUp() override {
         RegisterValueListSchema();
+        RegisterStaffSchema();
         ClientList::SetUp();
     }
     void TearDown() override {
@@ -269,6 +272,26 @@ TEST_F(ClientEditor, EnterOpensTheValueListAndTheDatePickerOnlyWhereItShould) {
     EXPECT_EQ(Value("SELECT CLIENT_TEXT_FIELD2 || '/' || CLIENT_DATE_FIELD2 FROM KV_CLIENT_TABLE WHERE "
                     "CLIENT_RECORD_ID = 'C1'"),
               "乙/" + today);
+}
+
+TEST_F(ClientEditor, TheEmployeeButtonTakesTheChosenEmployeeWhileEditing) {
+    Exec("INSERT INTO KV_EMPLOYEE_TABLE (COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME) VALUES "
+         "('G001', 'R1', 'E1', '李四')");
+    Open();
+    ASSERT_TRUE(Locate("C1"));
+    Show();
+    Editor->KVDBComboEdit_CLIENT_EMPLOYEE_NAME->ButtonClick();  // browsing: no picker
+    Editor->button_edit->Click();
+    bool employeeMode = false;
+    OnNextModal<TSelectEmployeeForm>([&](TSelectEmployeeForm* p) {
+        employeeMode = !p->NodeOnly;
+        p->Button_OK->Click();
+    });
+    Editor->EmployeePicker->NodeOnly = true;
+    Editor->KVDBComboEdit_CLIENT_EMPLOYEE_NAME->ButtonClick();
+    EXPECT_TRUE(employeeMode);
+    EXPECT_EQ(Editor->EditDataSet->FieldByName("CLIENT_EMPLOYEE_NAME")->AsString(), "李四");
+    Editor->button_cancel->Click();
 }
 
 // ---- rights, verification and delete
