@@ -581,6 +581,13 @@ bool TTabkitForm::SaveAs() {
 
 void TTabkitForm::FileSaveClick(TObject*) { SaveAs(); }
 
+void TTabkitForm::ReopenQuery(const QString& ID) {
+    Query->CloseQuery();
+    Query->SetDatabaseName(DatabaseName);
+    Query->ParamByName(QStringLiteral("PRINT_ID"))->SetAsString(ID);
+    Query->OpenQuery();
+}
+
 namespace {
 // The template file of a save as, put back as it was when the unit of work fails.
 class TFileBackup {
@@ -621,27 +628,31 @@ bool TTabkitForm::SaveAsStored() {
         ShowWarning(QStringLiteral("报表模板没有保存到数据库里"));
         return false;
     }
-    if (!Query->GetActive()) {
-        Query->SetDatabaseName(DatabaseName);
-        Query->ParamByName(QStringLiteral("PRINT_ID"))->SetAsString(QString());
-        Query->OpenQuery();
-    }
-    const TKVKeptRecord kept = Query->KeepRecord();
+    if (!Query->GetActive())
+        ReopenQuery(QString());
+    // The row an earlier save as of this window registered, read again when this one fails.
+    const QString held = Query->IsEmpty() ? QString() : Query->FieldByName(QStringLiteral("PRINT_ID"))->AsString();
+    const auto fail = [&](const QString& Message) {
+        if (Query->State() == dsEdit || Query->State() == dsInsert)
+            Query->CancelRecord();
+        ReopenQuery(held);
+        ShowWarning(Message);
+        return false;
+    };
     TKVTransaction tx(DatabaseName);
     try {
-        if (Query->IsEmpty())
+        if (held.isEmpty())
             Query->AppendRecord();
         else
             Query->EditRecord();
         Query->FieldByName(QStringLiteral("PRINT_NAME"))->SetAsString(title);
         Query->SaveRecord();
     } catch (const std::exception&) {
+        Query->Succeeded = false;
+    }
+    if (!Query->Succeeded || Query->State() != dsBrowse) {
         tx.Rollback();
-        if (Query->State() == dsEdit || Query->State() == dsInsert)
-            Query->CancelRecord();
-        Query->RestoreRecord(kept);
-        ShowWarning(QStringLiteral("报表模板标题保存过程发生错误"));
-        return false;
+        return fail(QStringLiteral("报表模板标题保存过程发生错误"));
     }
     const QString previousID = PrintID;
     PrintID = Query->FieldByName(QStringLiteral("PRINT_ID"))->AsString();
@@ -661,10 +672,8 @@ bool TTabkitForm::SaveAsStored() {
             tx.Rollback();
         if (backup)
             backup->Restore();
-        Query->RestoreRecord(kept);
         PrintID = previousID;
-        ShowWarning(SaveFailed);
-        return false;
+        return fail(SaveFailed);
     }
     TemplateTitle = title;
     Saved = true;

@@ -218,6 +218,8 @@ private:
     // Stores the template under PrintID in the folder or the table; no message.
     bool StoreTemplate();
     bool LoadStoredStream();
+    // Opens Query on the template row of ID ('' : no row).
+    void ReopenQuery(const QString& ID);
     void ShowEmptyCaption();
     QByteArray TemplateBytes() const;
     void Changed() { Saved = false; }
