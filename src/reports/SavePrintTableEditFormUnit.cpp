@@ -29,20 +29,9 @@ TSavePrintTableEditForm::TSavePrintTableEditForm(TComponent* AOwner) : TForm(AOw
 
     UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
     Query = Add<TKVQuery>(this, "Query");
-    Query->SetCachedUpdates(true);
-    Query->SetRequestLive(true);
-    Query->SetUpdateObject(UpdateSQL1);
-    Query->SetTableName(QStringLiteral("SYS_PRINT_NAME_TABLE"));
+    SetUpTemplateRowQuery(Query, UpdateSQL1);
     Query->SQL().SetText(QStringLiteral(
         "SELECT  *  FROM  SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = :PRINT_INDEX AND PRINT_TYPE = :PRINT_TYPE"));
-    UpdateSQL1->ModifySQL().SetText(QStringLiteral(
-        "update SYS_PRINT_NAME_TABLE set PRINT_INDEX = :PRINT_INDEX, PRINT_NAME = :PRINT_NAME, PRINT_TYPE = :PRINT_TYPE,"
-        " PRINT_ID = :PRINT_ID where PRINT_INDEX = :OLD_PRINT_INDEX and PRINT_ID = :OLD_PRINT_ID"));
-    UpdateSQL1->InsertSQL().SetText(QStringLiteral(
-        "insert into SYS_PRINT_NAME_TABLE (PRINT_INDEX, PRINT_NAME, PRINT_TYPE, PRINT_ID)"
-        " values (:PRINT_INDEX, :PRINT_NAME, :PRINT_TYPE, :PRINT_ID)"));
-    UpdateSQL1->DeleteSQL().SetText(QStringLiteral(
-        "delete from SYS_PRINT_NAME_TABLE where PRINT_INDEX = :OLD_PRINT_INDEX and PRINT_ID = :OLD_PRINT_ID"));
     DS = Add<TKVDataSource>(this, "DS");
     DS->SetDataSet(Query);
     DS->SetActiveColor(true);

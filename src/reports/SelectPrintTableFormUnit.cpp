@@ -1,7 +1,6 @@
 #include "SelectPrintTableFormUnit.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <memory>
 
 #include "ChoiceFunUnit.h"
@@ -211,11 +210,9 @@ bool TSelectPrintTableForm::LoadTemplate(bool ForPreview) {
     if (ChooseOnly && !ForPreview)
         return true;
     if (!TemplateFolder.isEmpty()) {
-        const QString path = TemplateFilePath(TemplateFolder, SelectedPrintID);
-        if (!QFileInfo(path).isFile()) {
-            ShowWarning(QStringLiteral("报表模版文件:") + path + QStringLiteral("\r\n") + QStringLiteral("没有找到报表模版文件"));
+        QString path;
+        if (!FindTemplateFile(TemplateFolder, SelectedPrintID, path))
             return false;
-        }
         ReportRunTime1->SetReportFile(path);
         return true;
     }
@@ -224,10 +221,8 @@ bool TSelectPrintTableForm::LoadTemplate(bool ForPreview) {
         return false;
     }
     QByteArray bytes;
-    if (!ReadTemplateRow(TemplateTable, SelectedPrintID, bytes)) {
-        ShowWarning(QStringLiteral("数据库里没有找到报表模版文件"));
+    if (!FetchTemplateRow(TemplateTable, SelectedPrintID, bytes))
         return false;
-    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     ReportRunTime1->LoadReportStream(buffer, 0);

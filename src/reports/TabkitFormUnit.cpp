@@ -46,10 +46,6 @@ TModalResult AskYesNoCancelBox(const QString& Text, const QString& Caption) {
     }
 }
 
-QString MissingFileText(const QString& Path) {
-    return QStringLiteral("报表模版文件:") + Path + QStringLiteral("\r\n") + QStringLiteral("没有找到报表模版文件");
-}
-
 struct TFreeForm {
     void operator()(TForm* Form) const { Form->Free(); }
 };
@@ -238,19 +234,8 @@ TTabkitForm::TTabkitForm(TComponent* AOwner) : TForm(AOwner) {
 
     UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
     Query = Add<TKVQuery>(this, "Query");
-    Query->SetCachedUpdates(true);
-    Query->SetRequestLive(true);
-    Query->SetUpdateObject(UpdateSQL1);
-    Query->SetTableName(QStringLiteral("SYS_PRINT_NAME_TABLE"));
+    SetUpTemplateRowQuery(Query, UpdateSQL1);
     Query->SQL().SetText(QStringLiteral("SELECT  *  FROM  SYS_PRINT_NAME_TABLE WHERE PRINT_ID = :PRINT_ID"));
-    UpdateSQL1->ModifySQL().SetText(QStringLiteral(
-        "update SYS_PRINT_NAME_TABLE set PRINT_INDEX = :PRINT_INDEX, PRINT_NAME = :PRINT_NAME, PRINT_TYPE = :PRINT_TYPE,"
-        " PRINT_ID = :PRINT_ID where PRINT_INDEX = :OLD_PRINT_INDEX and PRINT_ID = :OLD_PRINT_ID"));
-    UpdateSQL1->InsertSQL().SetText(QStringLiteral(
-        "insert into SYS_PRINT_NAME_TABLE (PRINT_INDEX, PRINT_NAME, PRINT_TYPE, PRINT_ID)"
-        " values (:PRINT_INDEX, :PRINT_NAME, :PRINT_TYPE, :PRINT_ID)"));
-    UpdateSQL1->DeleteSQL().SetText(QStringLiteral(
-        "delete from SYS_PRINT_NAME_TABLE where PRINT_INDEX = :OLD_PRINT_INDEX and PRINT_ID = :OLD_PRINT_ID"));
     PrintTableQuery = Add<TQuery>(this, "PrintTableQuery");
     OpenDialog1 = Add<TOpenDialog>(this, "OpenDialog1");
     OpenDialog1->SetTitle(QStringLiteral("打开Tabdoc文件"));
@@ -417,18 +402,14 @@ void TTabkitForm::OpenTemplateStream(QByteArray& Stream) {
 
 bool TTabkitForm::LoadStoredStream() {
     if (!TemplateFolder.isEmpty()) {
-        const QString path = TemplateFilePath(TemplateFolder, PrintID);
-        if (!QFileInfo(path).isFile()) {
-            ShowWarning(MissingFileText(path));
+        QString path;
+        if (!FindTemplateFile(TemplateFolder, PrintID, path))
             return false;
-        }
         OpenTemplateFile(path);
     } else {
         QByteArray bytes;
-        if (!ReadTemplateRow(TemplateTable, PrintID, bytes)) {
-            ShowWarning(QStringLiteral("数据库里没有找到报表模版文件"));
+        if (!FetchTemplateRow(TemplateTable, PrintID, bytes))
             return false;
-        }
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         ReportControl1->LoadFromStream(buffer, 0);

@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <memory>
 
 #include "DatabaseUnit.h"
 #include "FieldsUnit.h"
 #include "KVFunUnit.h"
+#include "KVQueryUnit.h"
+#include "UpdateSqlUnit.h"
 #include "QueryUnit.h"
 #include "SchemaUnit.h"
 
@@ -95,4 +98,34 @@ bool DeleteStoredTemplate(const TTemplatePlace& Place, const QString& PrintIndex
     if (!Place.Folder.isEmpty())
         QFile::remove(TemplateFilePath(Place.Folder, PrintID));
     return true;
+}
+
+bool FindTemplateFile(const QString& Folder, const QString& PrintID, QString& Path) {
+    Path = TemplateFilePath(Folder, PrintID);
+    if (QFileInfo(Path).isFile())
+        return true;
+    ShowWarning(QStringLiteral("报表模版文件:") + Path + QStringLiteral("\r\n") + QStringLiteral("没有找到报表模版文件"));
+    return false;
+}
+
+bool FetchTemplateRow(const QString& Table, const QString& PrintID, QByteArray& Stream) {
+    if (ReadTemplateRow(Table, PrintID, Stream))
+        return true;
+    ShowWarning(QStringLiteral("数据库里没有找到报表模版文件"));
+    return false;
+}
+
+void SetUpTemplateRowQuery(TKVQuery* Query, TUpdateSQL* Update) {
+    Query->SetCachedUpdates(true);
+    Query->SetRequestLive(true);
+    Query->SetUpdateObject(Update);
+    Query->SetTableName(QStringLiteral("SYS_PRINT_NAME_TABLE"));
+    Update->ModifySQL().SetText(QStringLiteral(
+        "update SYS_PRINT_NAME_TABLE set PRINT_INDEX = :PRINT_INDEX, PRINT_NAME = :PRINT_NAME, PRINT_TYPE = :PRINT_TYPE,"
+        " PRINT_ID = :PRINT_ID where PRINT_INDEX = :OLD_PRINT_INDEX and PRINT_ID = :OLD_PRINT_ID"));
+    Update->InsertSQL().SetText(QStringLiteral(
+        "insert into SYS_PRINT_NAME_TABLE (PRINT_INDEX, PRINT_NAME, PRINT_TYPE, PRINT_ID)"
+        " values (:PRINT_INDEX, :PRINT_NAME, :PRINT_TYPE, :PRINT_ID)"));
+    Update->DeleteSQL().SetText(QStringLiteral(
+        "delete from SYS_PRINT_NAME_TABLE where PRINT_INDEX = :OLD_PRINT_INDEX and PRINT_ID = :OLD_PRINT_ID"));
 }

@@ -8,6 +8,9 @@
 
 #include "FieldsDataUnit.h"
 
+class TKVQuery;
+class TUpdateSQL;
+
 // The three template tables, each of the shape PRINT_ID VARCHAR(16), PRINT_TABLE BLOB.
 inline const QString EmployeeTemplateTable = QStringLiteral("SYS_PRINT_EMPLOYEE_TABLE");
 inline const QString SellClientTemplateTable = QStringLiteral("SYS_PRINT_SHOW_SELL_CLIENT_TABLE");
@@ -39,3 +42,13 @@ bool DeleteStoredTemplate(const TTemplatePlace& Place, const QString& PrintIndex
 
 // The duplicate check on PRINT_ID of every query that writes template rows.
 TCheckData TemplateIdCheck();
+
+// The template file of PrintID in Folder; False, after "报表模版文件:" + path + "没有找到报表模版文件",
+// when there is none.
+bool FindTemplateFile(const QString& Folder, const QString& PrintID, QString& Path);
+// The template-table row of PrintID; False, after "数据库里没有找到报表模版文件", when there is none.
+bool FetchTemplateRow(const QString& Table, const QString& PrintID, QByteArray& Stream);
+
+// Query edits SYS_PRINT_NAME_TABLE with cached updates through Update, whose statements address a
+// row by PRINT_INDEX and PRINT_ID.
+void SetUpTemplateRowQuery(TKVQuery* Query, TUpdateSQL* Update);
