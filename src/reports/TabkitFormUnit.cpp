@@ -955,8 +955,8 @@ void TTabkitForm::PrintClick(TObject*) {
 
 void InstallTemplateDesigner() {
     TReportRunTime::DesignerHook = [](TReportRunTime& Runtime, QWidget* Owner, const QByteArray* Page) {
+        QByteArray stream;  // outlives the window that writes back into it
         const std::unique_ptr<TTabkitForm, TFreeForm> designer(CreateForm<TTabkitForm>(dynamic_cast<TComponent*>(Owner)));
-        QByteArray stream;
         if (!Runtime.ReportFile().isEmpty()) {
             designer->OpenTemplateFile(Runtime.ReportFile());
         } else if (Page) {
