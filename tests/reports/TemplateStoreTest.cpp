@@ -176,6 +176,8 @@ TEST_F(TemplateStoreTest, TheTitleDialogRefusesBlanksAndKeepsTheTitleAsTyped) {
         EXPECT_EQ(f->Caption(), "报表模板标题录入编辑选择窗口");
         EXPECT_EQ(f->size(), QSize(373, 176));
         EXPECT_EQ(f->KVEdit1->MaxLength(), 50);
+        for (const char* name : {"KVEdit1", "Button_ok", "Button_Close"})
+            EXPECT_TRUE(f->FindComponent(name)) << name;
         f->KVEdit1->SetText("   ");
         QTest::keyClick(f, Qt::Key_F3);
         EXPECT_EQ(Boxes.LastText(), "必须输入报表模板标题");
