@@ -1,6 +1,7 @@
 #include "ReportsSchemaUnit.h"
 
 #include "SchemaUnit.h"
+#include "TemplateStoreUnit.h"
 
 void RegisterReportsSchema() {
     struct TTable {
@@ -27,4 +28,5 @@ void RegisterReportsSchema() {
     };
     for (const auto& [table, sql, since] : tables)
         SchemaCatalogue().Register({QString::fromLatin1(table), QString::fromLatin1(sql), QString(), false, since});
+    RegisterTemplateTables();
 }

@@ -1,5 +1,6 @@
 #include "SelectPrintTableFormUnit.h"
 
+#include <QBuffer>
 #include <memory>
 
 #include "ChoiceFunUnit.h"
@@ -8,9 +9,13 @@
 #include "KVBaseFormUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "KeptPositionUnit.h"
+#include "ReportControlUnit.h"
+#include "ReportRunTimeUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
-#include "WindowFactoryUnit.h"
+#include "TabkitFormUnit.h"
+#include "TemplateStoreUnit.h"
 
 namespace {
 constexpr int MaxListedTemplates = 8;
@@ -22,10 +27,12 @@ TButton* AddChooserButton(TForm* Form, const char* Name, const QString& Caption,
     return button;
 }
 
-// What a window of the system says about a part it does not offer yet.
-void SayNotYetAvailable(const QString& Program) {
-    ShowWarning(NotAvailableText(Program));
-}
+// Designers free themselves through this on every path out.
+struct TFreeForm {
+    void operator()(TForm* Form) const { Form->Free(); }
+};
+
+bool SameText(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 }  // namespace
 
 TSelectPrintTableForm::TSelectPrintTableForm(TComponent* AOwner) : TForm(AOwner) {
@@ -57,6 +64,7 @@ TSelectPrintTableForm::TSelectPrintTableForm(TComponent* AOwner) : TForm(AOwner)
     DS->SetActiveColor(true);
     Query->KVDS = DS;
     PrintTableQuery = Add<TQuery>(this, "PrintTableQuery");
+    ReportRunTime1 = Add<TReportRunTime>(this, "ReportRunTime1");
     KVExcel = Add<TKVExcel>(this, "KVExcel");
     DatasetToExcel1 = Add<TDatasetToExcel>(this, "DatasetToExcel1");
     SaveDialog1 = Add<TSaveDialog>(this, "SaveDialog1");
@@ -118,6 +126,8 @@ void TSelectPrintTableForm::FormShow(TObject*) {
     for (const QString& binding : {DataSetBinding1, DataSetBinding2})
         if (!binding.isEmpty())
             DataScript << QStringLiteral("SetDataSet(") + binding + QStringLiteral(");");
+    ReportRunTime1->DefaultDataSet = PrintDataSet;
+    ReportRunTime1->SetSetData(DataScript);
 
     if (!Button_Excel->Enabled()) {
         Button_Excel->SetVisible(false);
@@ -175,24 +185,201 @@ void TSelectPrintTableForm::CheckBox1Click(TObject*) {
         SaveSysIDValue(SysIDKey::PrintWholePage, CheckBox1->Checked() ? QStringLiteral("是") : QStringLiteral("否"));
 }
 
-void TSelectPrintTableForm::Button_PrintClick(TObject*) {
-    SayNotYetAvailable(QStringLiteral("打印报表"));
+bool TSelectPrintTableForm::FindTemplate(const QString& Title) {
+    if (!Query->GetActive())
+        return false;
+    TField* key = Query->FieldByName(QStringLiteral("PRINT_INDEX"));
+    TField* title = Query->FieldByName(QStringLiteral("PRINT_NAME"));
+    for (Query->First(); !Query->Eof(); Query->Next())
+        if (SameText(key->AsString(), PrintIndex) && SameText(title->AsString(), Title))
+            return true;
+    return false;
 }
 
-void TSelectPrintTableForm::Button_PreClick(TObject*) {
-    SayNotYetAvailable(QStringLiteral("打印预览"));
+bool TSelectPrintTableForm::LoadTemplate(bool ForPreview) {
+    const QString kind = Query->FieldByName(QStringLiteral("PRINT_TYPE"))->AsString();
+    if (kind == QLatin1String("M")) {
+        ReportRunTime1->PrintFields = MasterFields;
+    } else if (kind == QLatin1String("MD")) {
+        ReportRunTime1->PrintFields = DetailFields;
+    } else {
+        ShowWarning(QStringLiteral("没有打印字段列表"));
+        return false;
+    }
+    SelectedPrintID = Query->FieldByName(QStringLiteral("PRINT_ID"))->AsString();
+    if (ChooseOnly && !ForPreview)
+        return true;
+    if (!TemplateFolder.isEmpty()) {
+        QString path;
+        if (!FindTemplateFile(TemplateFolder, SelectedPrintID, path))
+            return false;
+        ReportRunTime1->SetReportFile(path);
+        return true;
+    }
+    if (TemplateTable.isEmpty()) {
+        ShowWarning(QStringLiteral("没有保存模板的文件或数据表,不能打开报表模板文件"));
+        return false;
+    }
+    QByteArray bytes;
+    if (!FetchTemplateRow(TemplateTable, SelectedPrintID, bytes))
+        return false;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ReportRunTime1->LoadReportStream(buffer, 0);
+    return true;
+}
+
+bool TSelectPrintTableForm::LocateChosen(const TRowTexts& Texts) {
+    if (!Query->GetActive() || Query->IsEmpty()) {
+        ShowWarning(Texts.NoRows);
+        return false;
+    }
+    const int chosen = RadioGroup->ItemIndex();
+    if (chosen < 0) {
+        ShowWarning(Texts.NoTitle);
+        return false;
+    }
+    if (!FindTemplate(RadioGroup->Items()[chosen])) {
+        ShowWarning(Texts.NotFound);
+        return false;
+    }
+    return true;
+}
+
+bool TSelectPrintTableForm::StatusGateOpen() const {
+    if (StatusGateField.isEmpty())
+        return true;
+    TDataSet* gate = StatusGateDataSet;
+    TField* field = gate && gate->Active() ? gate->FindField(StatusGateField) : nullptr;
+    if (field && field->AsString() == StatusGateValue)
+        return true;
+    ShowWarning(QStringLiteral("状态不是：") + StatusGateValue + QStringLiteral(" 的记录不可以打印"));
+    return false;
+}
+
+void TSelectPrintTableForm::Output(bool Preview) {
+    const TRowTexts texts =
+        Preview ? TRowTexts{QStringLiteral("没有报表模版记录,不能预览报表"), QStringLiteral("请选择要预览的报表模版"),
+                            QStringLiteral("没有找到报表模版,不能预览报表")}
+                : TRowTexts{QStringLiteral("没有报表模版记录,不能打印报表"), QStringLiteral("请选择要打印的报表模版"),
+                            QStringLiteral("没有找到报表模版,不能打印报表")};
+    if (!LocateChosen(texts) || !StatusGateOpen())
+        return;
+    if (!PrinterInstalled()) {
+        ShowWarning(QStringLiteral("未安装打印机"));
+        return;
+    }
+    if (!LoadTemplate(Preview))
+        return;
+    if (ChooseOnly && !Preview) {
+        SetModalResult(mrOk);
+        return;
+    }
+    if (Preview && !PreviewVariableName.isEmpty())
+        ReportRunTime1->SetVariable(PreviewVariableName, PreviewVariableValue);
+    ReportRunTime1->SetVariable(QStringLiteral("单位名称"),
+                                CompanyNameText.isEmpty() ? CurrentCompanyName : CompanyNameText);
+    ReportRunTime1->DefaultDataSet = PrintDataSet;
+    ReportRunTime1->AddSpace = CheckBox1->Checked();
+    std::unique_ptr<TKeptPosition> kept;
+    if (TDataSet* printed = PrintDataSet; printed && printed->Active())
+        kept = std::make_unique<TKeptPosition>(*printed);
+    if (Preview)
+        ReportRunTime1->Preview(true);
+    else
+        ReportRunTime1->Print(true);
+}
+
+void TSelectPrintTableForm::Button_PrintClick(TObject*) { Output(false); }
+
+void TSelectPrintTableForm::Button_PreClick(TObject*) { Output(true); }
+
+TTabkitForm* TSelectPrintTableForm::NewDesigner() { return CreateForm<TTabkitForm>(nullptr); }
+
+void TSelectPrintTableForm::RunDesigner(int Kind, const QString& PrintID, bool BothBindings) {
+    {
+        const std::unique_ptr<TTabkitForm, TFreeForm> designer(NewDesigner());
+        designer->PrintFields = Kind == 1 ? MasterFields : DetailFields;
+        designer->TemplateKind = Kind == 1 ? QStringLiteral("M") : QStringLiteral("MD");
+        designer->DatabaseName = MainDatabaseName;
+        designer->TemplateFolder = TemplateFolder;
+        designer->TemplateTable = TemplateTable;
+        designer->PrintIndex = PrintIndex;
+        designer->DataSetBinding1 = DataSetBinding1;
+        designer->DataSetBinding2 = BothBindings ? DataSetBinding2 : QString();
+        designer->CompanyName = CurrentCompanyName;
+        designer->DefaultDataSet = BothBindings && Kind == 1 ? static_cast<TDataSet*>(PrintDataSet) : nullptr;
+        designer->PrintID = PrintID;
+        designer->WorkDate = CurrentDateText;
+        designer->ImeName = CurrentImeName;
+        designer->UserName = CurrentUserName;
+        designer->BrowseColor = DefaultBrowseColor;
+        designer->FocusColor = DefaultFocusColor;
+        designer->EditColor = DefaultEditColor;
+        designer->SqlType = CurrentSqlType;
+        if (!PrintID.isEmpty())
+            designer->LoadStoredTemplate();
+        designer->ShowModal();
+    }
+    Query->CloseQuery();
+    Query->OpenQuery();
+    ListTemplates();
 }
 
 void TSelectPrintTableForm::button_AddClick(TObject*) {
-    SayNotYetAvailable(QStringLiteral("新增报表"));
+    if (!SingleTitle.isEmpty() && !MasterDetailTitle.isEmpty())
+        TemplateKind = ChooseOneOfTwo(SingleTitle, MasterDetailTitle, QStringLiteral("设置选择窗口"));
+    if (!Query->GetActive()) {
+        ShowWarning(QStringLiteral("没有GPRINT_INDEX"));
+        return;
+    }
+    const int rows = Query->RecordCount();
+    if (SingleTemplateOnly && rows >= 1) {
+        ShowWarning(QStringLiteral("该报表只能有1个"));
+        return;
+    }
+    if (rows >= 7) {
+        ShowWarning(QStringLiteral("不能超过10个报表"));
+        return;
+    }
+    if (!StatusGateOpen())
+        return;
+    if (TemplateKind == 1 || TemplateKind == 2)
+        RunDesigner(TemplateKind, QString(), true);
 }
 
 void TSelectPrintTableForm::button_EditClick(TObject*) {
-    SayNotYetAvailable(QStringLiteral("修改报表"));
+    if (!Query->GetActive() || Query->IsEmpty()) {
+        ShowWarning(QStringLiteral("没有报表模版记录,不能修改报表模版"));
+        return;
+    }
+    const int chosen = RadioGroup->ItemIndex();
+    if (chosen < 0) {
+        ShowWarning(QStringLiteral("请选择要修改的报表模版"));
+        return;
+    }
+    if (!StatusGateOpen())
+        return;
+    if (!FindTemplate(RadioGroup->Items()[chosen])) {
+        ShowWarning(QStringLiteral("没有找到报表模版,不能修改报表模版"));
+        return;
+    }
+    const QString kind = Query->FieldByName(QStringLiteral("PRINT_TYPE"))->AsString();
+    const QString id = Query->FieldByName(QStringLiteral("PRINT_ID"))->AsString();
+    if (kind == QLatin1String("M"))
+        RunDesigner(1, id, false);
+    else if (kind == QLatin1String("MD"))
+        RunDesigner(2, id, false);
 }
 
 void TSelectPrintTableForm::Button_DeleteClick(TObject*) {
-    SayNotYetAvailable(QStringLiteral("删除报表"));
+    if (!Query->GetActive())
+        Abort();
+    if (!LocateChosen({QStringLiteral("没有报表模版记录,不能删除报表模版"), QStringLiteral("请选择要删除的报表模版"),
+                       QStringLiteral("没有找到报表模版,不能删除报表模版")}))
+        return;
+    Query->DeleteRecord();
+    ListTemplates();
 }
 
 void TSelectPrintTableForm::Button_ExcelClick(TObject*) {

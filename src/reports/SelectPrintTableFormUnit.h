@@ -15,6 +15,8 @@
 
 class TKVExcel;
 class TDatasetToExcel;
+class TReportRunTime;
+class TTabkitForm;
 
 class TSelectPrintTableForm : public TForm {
 public:
@@ -33,6 +35,7 @@ public:
     TUpdateSQL* UpdateSQL1;
     TKVDataSource* DS;
     TQuery* PrintTableQuery;  // template rows of a template table
+    TReportRunTime* ReportRunTime1;  // hidden: loads, prints and previews the chosen template
     TKVExcel* KVExcel;        // its DataSet and ReportName are inputs of the caller
     TDatasetToExcel* DatasetToExcel1;
     TSaveDialog* SaveDialog1;
@@ -73,6 +76,12 @@ public:
     // Fills the radio group with the titles of the open template rows, in query order, at most 8;
     // the first is selected when there is one.
     void ListTemplates();
+    // Makes the template row of the key with that title current (key and title without regard to
+    // letter case); False when there is none.
+    bool FindTemplate(const QString& Title);
+    // Gives the runtime the field list of the current row's kind and loads its template; False,
+    // after its message, when it cannot.
+    bool LoadTemplate(bool ForPreview);
 
     void FormShow(TObject* Sender);
     void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
@@ -88,8 +97,21 @@ public:
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
+    // The designer window add and edit open; a test may hand its own.
+    virtual TTabkitForm* NewDesigner();
+
 private:
     void OpenTemplates();
+    struct TRowTexts {
+        QString NoRows, NoTitle, NotFound;
+    };
+    // The chosen template row made current, or its message; False then.
+    bool LocateChosen(const TRowTexts& Texts);
+    // The status gate: True when open, else its message.
+    bool StatusGateOpen() const;
+    void Output(bool Preview);
+    // Shows the designer modally with the chooser's inputs, frees it and lists the templates again.
+    void RunDesigner(int Kind, const QString& PrintID, bool BothBindings);
 
     TFieldsDataArrayRef FFields;
     TCheckDataArrayRef FChecks;

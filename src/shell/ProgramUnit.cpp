@@ -36,6 +36,7 @@
 #include "StaffWindowsUnit.h"
 #include "StartRepairUnit.h"
 #include "StartupUnit.h"
+#include "TabkitFormUnit.h"
 #include "SysOptionsUnit.h"
 #include "ValueListSchemaUnit.h"
 
@@ -61,6 +62,7 @@ void RegisterAllSchemas() {
 }
 
 void RegisterAllWindows() {
+    InstallTemplateDesigner();
     RegisterClientsWindows();
     RegisterProductsWindows();
     RegisterDeliveryWindows();
