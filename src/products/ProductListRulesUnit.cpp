@@ -8,6 +8,7 @@
 #include "MoneyFunUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
+#include "UpdateSqlUnit.h"
 
 namespace {
 struct TProductColumn {
@@ -197,6 +198,20 @@ void BindProductListQuery(TKVQuery* Query, TDataSet* Types) {
         Query->AddField(QString::fromLatin1(c.Name), c.Type, c.Size);
     Query->AddField(CostMoney, ftFloat, 0, fkCalculated);
     Query->AddField(SellMoney, ftFloat, 0, fkCalculated);
+}
+
+void SetProductStatements(TUpdateSQL* Update) {
+    const QStringList names = ProductStoredColumns();
+    QStringList sets, params;
+    for (const QString& n : names) {
+        sets << n + QStringLiteral(" = :") + n;
+        params << QLatin1Char(':') + n;
+    }
+    const QString key = QStringLiteral(" WHERE ENDPRODUCT_RECORD_ID = :OLD_ENDPRODUCT_RECORD_ID");
+    Update->ModifySQL().SetText(QStringLiteral("UPDATE BOM_ENDPRODUCT_TABLE SET ") + sets.join(QStringLiteral(", ")) + key);
+    Update->InsertSQL().SetText(QStringLiteral("INSERT INTO BOM_ENDPRODUCT_TABLE (") + names.join(QStringLiteral(", ")) +
+                                QStringLiteral(") VALUES (") + params.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    Update->DeleteSQL().SetText(QStringLiteral("DELETE FROM BOM_ENDPRODUCT_TABLE") + key);
 }
 
 TStockValueRule ReadStockValueRule() {

@@ -12,6 +12,7 @@
 
 class TDataSet;
 class TKVQuery;
+class TUpdateSQL;
 
 inline const QString ProductSelectHead = QStringLiteral("SELECT * FROM BOM_ENDPRODUCT_TABLE ");
 inline const QString ProductDefaultOrder = QStringLiteral(" ORDER BY ENDPRODUCT_ID,ENDPRODUCT_NAME");
@@ -31,6 +32,8 @@ QStringList ProductStoredColumns();
 // The product columns as fields of Query, ENDPRODUCT_TYPE_NAME looked up in Types (ENDPRODUCT_TYPE_ID,
 // ENDPRODUCT_TYPE_NAME) and the calculated COST_MONEY_STOREROOM and SELL_MONEY_STOREROOM.
 void BindProductListQuery(TKVQuery* Query, TDataSet* Types);
+// Update, insert and delete of every stored column of BOM_ENDPRODUCT_TABLE, the row by its old record id.
+void SetProductStatements(TUpdateSQL* Update);
 
 // ---- stock values
 struct TStockValueRule {
