@@ -7,6 +7,7 @@
 #include "KVEditUnit.h"
 #include "ProductFieldEditorsUnit.h"
 #include "ProductListFixture.h"
+#include "SelectEndproductTypeFormUnit.h"
 #include "SelectFormUnit.h"
 
 namespace {
@@ -197,6 +198,25 @@ TEST_F(ProductEditor, ANewProductTakesTheCurrentTypeAndUnitAndSavesWithTheListsC
                     "CREATE_NAME FROM BOM_ENDPRODUCT_TABLE WHERE ENDPRODUCT_NAME = '丁'"),
               "001001/瓶/0.0/张三")
         << "an empty stock is stored as 0";
+}
+
+TEST_F(ProductEditor, TheTypeButtonSetsTheTypeAndTheAutomaticNumberCountsByYear) {
+    Exec("INSERT INTO SYS_ID_TABLE (NAME_ID, AUTO_ID) VALUES ('产品编号', '是')");
+    Open();
+    ASSERT_TRUE(Locate("P1"));
+    RunEditor(true, [&](TEditEndProductForm* e) {
+        EXPECT_EQ(e->EditDataSet->FieldByName("ENDPRODUCT_ID")->AsString(), CurrentDateText.left(4) + "00000001")
+            << "the year of the working date the add refreshed";
+        OnNextModal<TSelectEndproductTypeForm>([](TSelectEndproductTypeForm* picker) {
+            picker->KVTreeView->RootNode()->Expand(false);
+            picker->KVTreeView->SetSelected(picker->KVTreeView->RootNode()->Item(1));
+            picker->Button_ok->Click();
+        });
+        e->Button_Type->Click();
+        EXPECT_EQ(e->EditDataSet->FieldByName("ENDPRODUCT_TYPE_ID")->AsString(), "002");
+        EXPECT_EQ(e->DefaultTypeID, "002");
+        EXPECT_EQ(e->Label240->Caption(), "茶");
+    });
 }
 
 TEST_F(ProductEditor, SaveRefusalsFocusTheirEditor) {

@@ -12,6 +12,7 @@
 #include "ProductsWindowsUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
+#include "SetEndProductFieldFormUnit.h"
 #include "SetEndProductNoteFormUnit.h"
 #include "SetEndproductMaxMinNumberFormUnit.h"
 #include "SysOptionsUnit.h"
@@ -382,6 +383,18 @@ TEST_F(ProductList, TheSwitchesAreStoredShownAgainAndSetTheShortageWarning) {
     CurrentUserIsAdmin = true;
     Open();
     EXPECT_TRUE(Form->Button_Other->Visible());
+    Choices.Answers = {1};
+    bool designed = false;
+    OnNextModal<TSetEndProductFieldForm>([&](TSetEndProductFieldForm* designer) {
+        designed = true;
+        EXPECT_EQ(designer->LayoutQuery, Form->Query_Layout);
+        designer->SetModalResult(mrCancel);
+    });
+    Form->Button_Other->Click();
+    EXPECT_TRUE(designed);
+    EXPECT_TRUE(Form->Query->GetActive()) << "an unchanged layout keeps the list";
+    Choices.Answers = {0};
+    Form->Button_Other->Click();
     Choices.Answers = {2};
     OnNextModal<TSetEndproductMaxMinNumberForm>([](TSetEndproductMaxMinNumberForm* f) {
         EXPECT_EQ(f->Caption(), "产品库存提醒设置窗口");
