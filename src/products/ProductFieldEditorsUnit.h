@@ -55,6 +55,7 @@ public:
 private:
     TDataSet* Record() const;
     bool Editing() const;
+    bool Filled(TKVDBComboEdit* Editor, const QString& FieldName) const;
     TComponent* FOwner;
     TDataSource* FSource;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CostPriceFormUnit.h"
+#include "DateFormUnit.h"
+#include "SelectEditFormUnit.h"
 #include "EditEndProductFormUnit.h"
 #include "EndproductFieldLayoutUnit.h"
 #include "FieldLayoutTableUnit.h"
@@ -291,6 +293,38 @@ TEST_F(ProductEditor, EnterOnAnEmptyUnitOpensTheUnitListAndKeepsTheFocus) {
         e->Editors->ChooseUnit(true, handled);
         EXPECT_TRUE(handled);
         EXPECT_EQ(e->EditDataSet->FieldByName("ENDPRODUCT_UNIT")->AsString(), "瓶");
+    });
+}
+
+TEST_F(ProductEditor, DatesAndValueListsFillTheirFieldOnlyInEditAndEnterKeepsTheFocusWithoutAChoice) {
+    Exec("INSERT INTO KV_ENDPRODUCT_TEXT_FIELD1_TABLE (ENDPRODUCT_TEXT_FIELD1) VALUES ('蓝色')");
+    Open();
+    ASSERT_TRUE(Locate("P1"));
+    RunEditor(false, [&](TEditEndProductForm* e) {
+        TField* date = e->EditDataSet->FieldByName("ENDPRODUCT_DATE_FIELD1");
+        bool handled = false;
+        e->Editors->ChooseDate(1, false, handled);  // browse: no calendar
+        e->button_edit->Click();
+        OnNextModal<TDateForm>([](TDateForm* d) {
+            d->Calendar->SetDate(QDate(2024, 5, 6));
+            d->button_ok->Click();
+        });
+        e->Editors->ChooseDate(1, true, handled);
+        EXPECT_FALSE(handled) << "a pick moves on";
+        EXPECT_EQ(date->AsString(), "2024-05-06");
+        e->Editors->ChooseDate(1, true, handled);  // Enter on a filled editor: no calendar
+        OnNextModal<TDateForm>([](TDateForm* d) { d->button_close->Click(); });
+        e->Editors->ChooseDate(2, true, handled);
+        EXPECT_TRUE(handled) << "no pick keeps the focus";
+
+        OnNextModal<TSelectEditForm>([](TSelectEditForm* s) {
+            EXPECT_TRUE(s->Caption().endsWith("数据选择编辑窗口"));
+            s->button_Ok->Click();
+        });
+        handled = false;
+        e->Editors->ChooseTextField(1, true, handled);
+        EXPECT_FALSE(handled);
+        EXPECT_EQ(e->EditDataSet->FieldByName("ENDPRODUCT_TEXT_FIELD1")->AsString(), "蓝色");
     });
 }
 

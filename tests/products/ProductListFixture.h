@@ -24,6 +24,7 @@
 #include "ReportsSchemaUnit.h"
 #include "RightsSchemaUnit.h"
 #include "SharedState.h"
+#include "ValueListSchemaUnit.h"
 #include "VclTestSupport.h"
 
 class TProductChoices : public IChoicePresenter {
@@ -53,6 +54,7 @@ protected:
         RegisterProductsSchema();
         RegisterGridLayoutSchema();
         RegisterReportsSchema();
+        RegisterValueListSchema();
         MainDatabaseFixture::SetUp();
         Main = std::make_unique<TForm>(nullptr);
         Application->SetMainForm(Main.get());
