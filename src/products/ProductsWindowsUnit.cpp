@@ -1,11 +1,14 @@
 #include "ProductsWindowsUnit.h"
 
 #include "CostPriceFormUnit.h"
+#include "EndProductFormUnit.h"
 #include "EndproductTypeFormUnit.h"
 #include "EndproductUnitFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterProductsWindows() {
+    RegisterWindowFactory(QStringLiteral("EndProductForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TEndProductForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("EndproductTypeForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TEndproductTypeForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("EndproductUnitForm"),
