@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "DatabaseUnit.h"
+#include "SchemaUnit.h"
 #include "SessionUnit.h"
 
 using BenchClock = std::chrono::steady_clock;
@@ -19,7 +20,7 @@ inline double Since(BenchClock::time_point start) {
 }
 
 template <class CreateTable>
-int RunOnBenchDatabase(int argc, char** argv, CreateTable createTable) {
+int RunOnBenchDatabase(int argc, char** argv, CreateTable createTable, const QString& name = "BenchDB") {
     QTemporaryDir home;
     qputenv("ZEZODERED_HOME", home.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -27,7 +28,7 @@ int RunOnBenchDatabase(int argc, char** argv, CreateTable createTable) {
     QApplication app(argc, argv);
     Session().AddAlias("BenchLink", home.path());
     TDatabase db;
-    db.SetDatabaseName("BenchDB");
+    db.SetDatabaseName(name);
     db.SetAliasName("BenchLink");
     db.Open();
     createTable(db);
@@ -35,4 +36,17 @@ int RunOnBenchDatabase(int argc, char** argv, CreateTable createTable) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// The same on the database the business code names ("ZADevizDataBase"), with every table of the
+// schema catalogue (register the subsystems' schemas first) created before Fill runs.
+template <class Fill>
+int RunOnMainBenchDatabase(int argc, char** argv, Fill fill) {
+    return RunOnBenchDatabase(
+        argc, argv,
+        [&fill](TDatabase& db) {
+            SchemaCatalogue().EnsureTables(db);
+            fill(db);
+        },
+        QStringLiteral("ZADevizDataBase"));
 }

@@ -2,12 +2,7 @@
 // region lookup, the column array from the default client layout, the statement and order) beside
 // opening the bare "SELECT *" of the same rows; x_bare_query is the list's time over the bare one,
 // timed side by side in one body (aim: within 1.5).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <chrono>
-
+#include "BenchDatabase.h"
 #include "ClientFieldLayoutUnit.h"
 #include "ClientListRulesUnit.h"
 #include "ClientsSchemaUnit.h"
@@ -16,15 +11,9 @@
 #include "FieldLayoutTableUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
-#include "SchemaUnit.h"
-#include "SessionUnit.h"
 #include "SharedState.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
 constexpr int ClientCount = 100000;
 constexpr int RegionCount = 100;
 
@@ -68,7 +57,7 @@ void BM_OpenClientList(benchmark::State& state) {
     double listTime = 0, bareTime = 0;
     int rows = 0;
     for (auto _ : state) {
-        auto start = Clock::now();
+        auto start = BenchClock::now();
         {
             TKVQuery list;
             list.SetDatabaseName(MainDatabaseName);
@@ -83,7 +72,7 @@ void BM_OpenClientList(benchmark::State& state) {
             benchmark::DoNotOptimize(list.FieldByName("CLIENT_REGION_NAME")->AsString());
         }
         listTime += Since(start);
-        start = Clock::now();
+        start = BenchClock::now();
         bare.Open();
         bare.Last();
         benchmark::DoNotOptimize(bare.RecordCount());
@@ -98,23 +87,8 @@ BENCHMARK(BM_OpenClientList)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     RegisterDataSchema();
     RegisterClientsSchema();
     RegisterClientFieldLayoutSchema();
-    Session().AddAlias("BenchLink", home.path());
-    TDatabase db;
-    db.SetDatabaseName(MainDatabaseName);
-    db.SetAliasName("BenchLink");
-    db.Open();
-    SchemaCatalogue().EnsureTables(db);
-    FillClients(db);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOnMainBenchDatabase(argc, argv, FillClients);
 }

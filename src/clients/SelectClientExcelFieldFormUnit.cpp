@@ -21,9 +21,11 @@ TSelectClientExcelFieldForm::TSelectClientExcelFieldForm(TComponent* AOwner) : T
     Button_Right1 = Add<TSpeedButton>(this, "Button_Right1", this); Button_Right1->SetBounds(204, 110, 36, 26);
     Button_Right1->SetCaption(QStringLiteral("+"));
     Button_Right1->SetHint(QStringLiteral("增加导入字段"));
+    Button_Right1->setAccessibleName(Button_Right1->Hint());
     SpeedButton1 = Add<TSpeedButton>(this, "SpeedButton1", this); SpeedButton1->SetBounds(204, 150, 36, 26);
     SpeedButton1->SetCaption(QStringLiteral("-"));
     SpeedButton1->SetHint(QStringLiteral("删除导入字段"));
+    SpeedButton1->setAccessibleName(SpeedButton1->Hint());
     Label3 = Add<TLabel>(this, "Label3", this);                  Label3->SetBounds(16, 276, 440, 16);
     Label3->SetCaption(QStringLiteral("注意: 客户的日期字段只能导入Excel 里的日期资料,数据字段只能导入Excel 里"));
     Label3->SetFontColor(clRed);
@@ -53,8 +55,10 @@ void TSelectClientExcelFieldForm::FormCreate(TObject* Sender) {
 
 void TSelectClientExcelFieldForm::FormShow(TObject* Sender) {
     TKVBaseForm::FormShow(Sender);
-    SetEditColours(KVComboBox1, KVComboBox1);
-    SetEditColours(KVComboBox2, KVComboBox2);
+    for (TKVComboBox* combo : {KVComboBox1, KVComboBox2}) {
+        combo->SetColor(DefaultEditColor);
+        combo->SetColorOnFocus(DefaultEditColor);
+    }
     for (TKVListBox* list : {KVListBox1, KVListBox2}) {
         list->SetColor(DefaultEditColor);
         list->SetColorOnFocus(DefaultEditColor);

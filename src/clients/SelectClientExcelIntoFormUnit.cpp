@@ -155,6 +155,8 @@ void TSelectClientExcelIntoForm::Button_okClick(TObject*) {
 }
 
 bool TSelectClientExcelIntoForm::RunImport() {
+    if (!FSheet || !ClientQuery)
+        return false;
     ProgressBar1->SetMax(FSheet->RecordCount());
     ProgressBar1->SetPosition(0);
     Query_Field->CloseQuery();

@@ -82,13 +82,15 @@ bool ApplyCounter(TKVQuery& query, const TInsertData& item, TCounterKind kind, b
 }
 
 // The values from First to the prefix's last stamp that the stored rows of the table or the other
-// rows of the query hold in Field.
+// rows of the query hold in Field; only a value of a stamp's length can be one.
 QSet<QString> TakenStamps(TKVQuery& query, const QString& field, const QString& first, const QString& prefix) {
     QSet<QString> taken;
+    const QString last = prefix + QStringLiteral("999999999999");
     if (!query.TableName().trimmed().isEmpty()) {
-        auto stored = OpenSqlQuery(query.DatabaseName(), QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= %3 AND %1 <= %4")
-                                                             .arg(field, query.TableName(), QuotedStr(first),
-                                                                  QuotedStr(prefix + QStringLiteral("999999999999"))));
+        auto stored = OpenSqlQuery(query.DatabaseName(),
+                                   QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= %3 AND %1 <= %4 AND LENGTH(%1) = %5")
+                                       .arg(field, query.TableName(), QuotedStr(first), QuotedStr(last))
+                                       .arg(last.size()));
         for (; !stored->Eof(); stored->Next())
             taken.insert(stored->Fields(0)->AsString());
     }
@@ -97,7 +99,8 @@ QSet<QString> TakenStamps(TKVQuery& query, const QString& field, const QString& 
     for (int i = 0; i < query.RecordBufferCount(); ++i) {
         if (i == current) continue;
         query.SetActiveRecord(i);
-        taken.insert(shown->AsString());
+        const QString value = shown->AsString();
+        if (value.size() == last.size() && value >= first) taken.insert(value);
     }
     query.SetActiveRecord(current);
     return taken;
