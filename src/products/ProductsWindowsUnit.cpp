@@ -1,6 +1,7 @@
 #include "ProductsWindowsUnit.h"
 
 #include "CostPriceFormUnit.h"
+#include "DecimalFormUnit.h"
 #include "EndproductTypeFormUnit.h"
 #include "EndproductUnitFormUnit.h"
 #include "WindowFactoryUnit.h"
@@ -10,6 +11,8 @@ void RegisterProductsWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TEndproductTypeForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("EndproductUnitForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TEndproductUnitForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("DecimalForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TDecimalForm>(Owner); });
     RegisterPickService<ICostPricePopup>(
         [](TComponent* Owner) -> std::unique_ptr<ICostPricePopup> { return std::make_unique<TCostPricePopup>(Owner); });
 }
