@@ -4,6 +4,7 @@
 #include "DecimalFormUnit.h"
 #include "EndproductTypeFormUnit.h"
 #include "EndproductUnitFormUnit.h"
+#include "SelectEditEndproductCheckFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterProductsWindows() {
@@ -13,6 +14,9 @@ void RegisterProductsWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TEndproductUnitForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("DecimalForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TDecimalForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("SelectEditEndproductCheckForm"), [](TComponent* Owner) -> TForm* {
+        return CreateForm<TSelectEditEndproductCheckForm>(Owner);
+    });
     RegisterPickService<ICostPricePopup>(
         [](TComponent* Owner) -> std::unique_ptr<ICostPricePopup> { return std::make_unique<TCostPricePopup>(Owner); });
 }
