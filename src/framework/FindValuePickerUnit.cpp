@@ -180,7 +180,7 @@ void PickStockNumberCondition(QString& Value, QString& ID, const QString& FieldC
         return;
     }
     auto input = MakePicker<TSelectFindNumberForm>();
-    if (ShowInFront(input.get())) Value = ID = input->YearEdit->Text();
+    if (ShowInFront(input.get())) Value = ID = TypedNumberText(input->YearEdit->Text());
 }
 
 void ShowPictureFile(const QString& Caption, const QString& FileName, const QString& TitleName) {

@@ -2,12 +2,15 @@
 
 #include "CostPriceFormUnit.h"
 #include "DecimalFormUnit.h"
+#include "EndProductFormUnit.h"
 #include "EndproductTypeFormUnit.h"
 #include "EndproductUnitFormUnit.h"
 #include "SelectEditEndproductCheckFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterProductsWindows() {
+    RegisterWindowFactory(QStringLiteral("EndProductForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TEndProductForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("EndproductTypeForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TEndproductTypeForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("EndproductUnitForm"),

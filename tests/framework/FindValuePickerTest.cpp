@@ -176,6 +176,20 @@ TEST_F(FindValuePicker, TheStockNumberConditionComparesWithTheStockOrATypedNumbe
     }
 
     choices.Answers = {2};
+    OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) {
+        f->YearEdit->SetText("1,200.50");
+        f->Button_ok->Click();
+    });
+    PickStockNumberCondition(value, id, "最低库存", "库存数量");
+    EXPECT_EQ(id, "1200.5") << "the condition takes the parsed number";
+
+    choices.Answers = {2};
+    OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) {
+        f->YearEdit->SetText("12.5");
+        f->Button_ok->Click();
+    });
+    PickStockNumberCondition(value, id, "最低库存", "库存数量");
+    choices.Answers = {2};
     OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) { f->Button_Close->Click(); });
     PickStockNumberCondition(value, id, "最低库存", "库存数量");
     EXPECT_EQ(id, "12.5") << "cancelled: unchanged";
