@@ -6,9 +6,30 @@
 #include "EndproductTypeFormUnit.h"
 #include "EndproductUnitFormUnit.h"
 #include "SelectEditEndproductCheckFormUnit.h"
+#include "ModalDialogUnit.h"
 #include "WindowFactoryUnit.h"
 
+namespace {
+// The stocktaking records of the product list's current product, shown modally.
+void OpenStocktaking(const TProductStocktakingRequest& Request) {
+    auto* form = CreateForm<TSelectEditEndproductCheckForm>(nullptr);
+    form->Rights = Request.Rights;
+    form->ProductQuery = Request.List->Query;
+    form->ProductTypeQuery = Request.List->Query_Type;
+    form->EmployeePicker = Request.List->EmployeePicker;
+    form->AmountDecimals = Request.List->AmountRule.Decimals;
+    form->AmountRule = Request.List->AmountRule.Rule;
+    form->PriceDecimals = Request.List->PriceDecimals;
+    form->PriceRule = Request.List->PriceRule;
+    form->ProductCondition = Request.Condition;
+    form->SelectHead = Request.ListStatement;
+    form->KV3DLabel1->SetCaption(Request.Title);
+    ExecuteDialog(form);
+}
+}  // namespace
+
 void RegisterProductsWindows() {
+    OpenProductStocktaking = OpenStocktaking;
     RegisterWindowFactory(QStringLiteral("EndProductForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TEndProductForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("EndproductTypeForm"),
