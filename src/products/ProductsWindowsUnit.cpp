@@ -6,6 +6,7 @@
 #include "EndproductTypeFormUnit.h"
 #include "EndproductUnitFormUnit.h"
 #include "SelectEditEndproductCheckFormUnit.h"
+#include "SelectEndproductEditFormUnit.h"
 #include "ModalDialogUnit.h"
 #include "WindowFactoryUnit.h"
 
@@ -41,6 +42,8 @@ void RegisterProductsWindows() {
     RegisterWindowFactory(QStringLiteral("SelectEditEndproductCheckForm"), [](TComponent* Owner) -> TForm* {
         return CreateForm<TSelectEditEndproductCheckForm>(Owner);
     });
+    RegisterPickService<IProductPicker>(
+        [](TComponent* Owner) -> std::unique_ptr<IProductPicker> { return std::make_unique<TProductPicker>(Owner); });
     RegisterPickService<ICostPricePopup>(
         [](TComponent* Owner) -> std::unique_ptr<ICostPricePopup> { return std::make_unique<TCostPricePopup>(Owner); });
 }
