@@ -7,6 +7,7 @@
 #include "EndproductUnitFormUnit.h"
 #include "SelectEditEndproductCheckFormUnit.h"
 #include "SelectEndproductEditFormUnit.h"
+#include "ShowEndProductFormUnit.h"
 #include "ModalDialogUnit.h"
 #include "WindowFactoryUnit.h"
 
@@ -44,6 +45,8 @@ void RegisterProductsWindows() {
     });
     RegisterPickService<IProductPicker>(
         [](TComponent* Owner) -> std::unique_ptr<IProductPicker> { return std::make_unique<TProductPicker>(Owner); });
+    RegisterPickService<IProductCard>(
+        [](TComponent* Owner) -> std::unique_ptr<IProductCard> { return std::make_unique<TProductCard>(Owner); });
     RegisterPickService<ICostPricePopup>(
         [](TComponent* Owner) -> std::unique_ptr<ICostPricePopup> { return std::make_unique<TCostPricePopup>(Owner); });
 }
