@@ -9,6 +9,7 @@
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
 #include "MoneyFunUnit.h"
+#include "ProductWindowStepsUnit.h"
 #include "ProductsArraysUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -386,13 +387,7 @@ void TSelectEditEndproductCheckForm::button_OkClick(TObject*) {
 void TSelectEditEndproductCheckForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
     if (!Field || !Field->DataSet()) return;
     TField* status = Field->DataSet()->FindField(QStringLiteral("STATUS"));
-    if (!status || status->AsString() != CheckStatusOpen) return;
-    if (Canvas->Brush->Color == clHighlight) {
-        Canvas->Font->Color = UnverifiedCheckColor;
-    } else {
-        Canvas->Brush->Color = UnverifiedCheckColor;
-        Canvas->Font->Color = clWindowText;
-    }
+    if (status && status->AsString() == CheckStatusOpen) PaintRowColour(Canvas, UnverifiedCheckColor);
 }
 
 void TSelectEditEndproductCheckForm::FillChooser(TSelectPrintTableForm* Chooser) {

@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "ChoiceFunUnit.h"
-#include "CodeTreeFunUnit.h"
 #include "EndproductFieldLayoutUnit.h"
-#include "EndproductTypeRulesUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FieldPlacementUnit.h"
-#include "FindValuePickerUnit.h"
 #include "MoneyFunUnit.h"
 #include "ProductDeleteUnit.h"
 #include "ProductFieldEditorsUnit.h"
-#include "SelectNodeFormUnit.h"
+#include "ProductWindowStepsUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
 
@@ -262,11 +259,7 @@ void TSelectEndproductEditForm::SetFindLabel(const QString& Text) {
 }
 
 void TSelectEndproductEditForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
-    const int level = Node->Level();
-    if (level > TSelectCodeTreeForm::MaxLevel)
-        ClearNodeLevelSql(KVTreeView);
-    else
-        SetNodeLevelSql(KVTreeView, EndproductTypeTable(), level, ProductTypeRoot, level < TSelectCodeTreeForm::MaxLevel);
+    SetProductTypeLevelSql(KVTreeView, Node);
 }
 
 void TSelectEndproductEditForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
@@ -296,14 +289,7 @@ void TSelectEndproductEditForm::button_findClick(TObject*) {
 }
 
 void TSelectEndproductEditForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
-    using TPicker = void (*)(QString&, QString&, const QString&);
-    static const TPicker pickers[] = {PickEndproductTextField1, PickEndproductTextField2, PickEndproductTextField3,
-                                      PickEndproductTextField4, PickEndproductTextField5, PickEndproductTextField6};
-    const QString* captions[] = {&EndproductTextField1Caption, &EndproductTextField2Caption,
-                                 &EndproductTextField3Caption, &EndproductTextField4Caption,
-                                 &EndproductTextField5Caption, &EndproductTextField6Caption};
-    for (int i = 0; i < 6; ++i)
-        if (FieldName == QStringLiteral("ENDPRODUCT_TEXT_FIELD%1").arg(i + 1)) pickers[i](Value, ID, *captions[i]);
+    PickProductTextFieldValue(Value, ID, FieldName);
 }
 
 bool TSelectEndproductEditForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }
@@ -386,25 +372,10 @@ void TSelectEndproductEditForm::button_OkClick(TObject* Sender) {
 void TSelectEndproductEditForm::DBGridDblClick(TObject* Sender) { button_OkClick(Sender); }
 
 void TSelectEndproductEditForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (!Field || !Field->DataSet()) return;
-    TDataSet* row = Field->DataSet();
-    const TColor colour = StockWarningColor(row->FieldByName(QStringLiteral("ENDPRODUCT_NUMBER"))->AsString(),
-                                            row->FieldByName(QStringLiteral("ENDPRODUCT_MIN_NUMBER"))->AsString(),
-                                            row->FieldByName(QStringLiteral("ENDPRODUCT_MAX_NUMBER"))->AsString(),
-                                            !EndproductMinNumberCaption.isEmpty(), !EndproductMaxNumberCaption.isEmpty());
-    if (colour == 0) return;
-    if (Canvas->Brush->Color == clHighlight) {
-        Canvas->Font->Color = colour;
-    } else {
-        Canvas->Brush->Color = colour;
-        Canvas->Font->Color = clWindowText;
-    }
+    PaintStockWarningRow(Field, Canvas);
 }
 
-void TSelectEndproductEditForm::QueryBeforeInsert(TDataSet* DataSet) {
-    const bool hasRow = DataSet->Active() && !DataSet->IsEmpty();
-    NewRowUnit = hasRow ? DataSet->FieldByName(QStringLiteral("ENDPRODUCT_UNIT"))->AsString() : QString();
-}
+void TSelectEndproductEditForm::QueryBeforeInsert(TDataSet* DataSet) { NewRowUnit = CurrentRowUnit(DataSet); }
 
 void TSelectEndproductEditForm::QueryAfterInsert(TDataSet* DataSet) {
     DataSet->FieldByName(QStringLiteral("ENDPRODUCT_TYPE_ID"))->SetAsString(CurrentTypeCode);
@@ -412,10 +383,7 @@ void TSelectEndproductEditForm::QueryAfterInsert(TDataSet* DataSet) {
     DataSet->FieldByName(QStringLiteral("ENDPRODUCT_UNIT"))->SetAsString(NewRowUnit);
 }
 
-void TSelectEndproductEditForm::QueryBeforePost(TDataSet* DataSet) {
-    TField* number = DataSet->FieldByName(QStringLiteral("ENDPRODUCT_NUMBER"));
-    if (number->AsString().trimmed().isEmpty()) number->SetAsFloat(0);
-}
+void TSelectEndproductEditForm::QueryBeforePost(TDataSet* DataSet) { ZeroEmptyStock(DataSet); }
 
 void TSelectEndproductEditForm::QueryCalcFields(TDataSet* DataSet) { CalcStockValues(DataSet, StockRule); }
 

@@ -17,22 +17,6 @@
 #include "SelectEndproductEditFormUnit.h"
 #include "SysOptionsUnit.h"
 
-namespace {
-TTreeNode* TypeNode(TKVTreeView* tree, const QString& code) {
-    TTreeNode* node = tree->RootNode();
-    for (int len = 3; node && len <= code.size(); len += 3) {
-        node->Expand(false);
-        TTreeNode* found = nullptr;
-        for (int i = 0; i < node->Count() && !found; ++i) {
-            QString id;
-            tree->GetNodeID(node->Item(i), id);
-            if (id == code.left(len)) found = node->Item(i);
-        }
-        node = found;
-    }
-    return node;
-}
-}  // namespace
 
 class SelectEndproductEditTest : public ProductsTest {
 protected:
@@ -98,7 +82,7 @@ TEST_F(SelectEndproductEditTest, OneKeptPickerReloadsEachCallersConditionWithinT
     EXPECT_EQ(product.EndproductTypeID, "001001");
     EXPECT_EQ(Form()->KV3DLabel1->Caption(), "查找条件：产品名称 相似 桶");
 
-    Form()->KVTreeView->SetSelected(TypeNode(Form()->KVTreeView, "001"));
+    Form()->KVTreeView->SetSelected(NodeOf(Form()->KVTreeView, "001"));
     const TProductPickCondition mineral = ProductNamePickCondition("矿泉");
     Kept()->SetFindCondition(mineral.Condition, {});
     EXPECT_EQ(ShowAndPick("", product, ok), QStringList({"R2", "R4"})) << "within type 001 only";
@@ -130,7 +114,7 @@ TEST_F(SelectEndproductEditTest, AddRefusesWithoutATypeNodeAndGivesEIdsAndYearly
     EXPECT_EQ(Boxes.LastText(), "必须选择一个产品类别节点");
     EXPECT_EQ(Form()->Query->State(), dsBrowse);
 
-    Form()->KVTreeView->SetSelected(TypeNode(Form()->KVTreeView, "001001"));
+    Form()->KVTreeView->SetSelected(NodeOf(Form()->KVTreeView, "001001"));
     Form()->Query->Locate("ENDPRODUCT_RECORD_ID", Variant(QString("R1")));
     Click(Form()->button_add);
     ASSERT_EQ(Form()->Query->State(), dsInsert) << Boxes.LastText().toStdString();
