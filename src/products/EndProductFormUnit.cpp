@@ -142,23 +142,14 @@ void TEndProductForm::FormCreate(TObject* Sender) {
     Loading = true;
     SeedLayout();
     FindCaption = ProductFindCaptionHead;
-    FindFormDialog->Caption = QStringLiteral("库存产品资料");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("BOM_ENDPRODUCT_TABLE");
-    FindFormDialog->DataSet = Query;
+    SetUpProductFind(FindFormDialog, QStringLiteral("库存产品资料"), QStringLiteral("BOM_ENDPRODUCT_TABLE"), Query);
     Query_Type->SetDatabaseName(MainDatabaseName);
     Query_Type->SQL().SetText(
         QStringLiteral("SELECT ENDPRODUCT_TYPE_ID, ENDPRODUCT_TYPE_NAME FROM BOM_ENDPRODUCT_TYPE_TABLE"));
     Query_Type->OpenQuery();
     WarnWithoutStockField();
     AutoProductNumber = GetSysIDOption(SysIDKey::AutoEndproductNumber);
-    KVTreeView->DataBaseName = MainDatabaseName;
-    KVTreeView->HookEvents();
-    KVTreeView->RootID = ProductTypeRoot;
-    KVTreeView->RootName = ProductTypeRootName;
-    KVTreeView->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
+    SetUpProductTypeTree(KVTreeView);
 }
 
 // The default layout is written once, when the table holds no row.

@@ -5,10 +5,29 @@
 #include "FieldsUnit.h"
 #include "FindValuePickerUnit.h"
 #include "GridCanvasUnit.h"
+#include "KVFindFormUnit.h"
+#include "KVFunUnit.h"
 #include "KVTreeViewUnit.h"
 #include "ProductListRulesUnit.h"
 #include "SelectNodeFormUnit.h"
 #include "SharedState.h"
+
+void SetUpProductTypeTree(TKVTreeView* Tree) {
+    Tree->DataBaseName = MainDatabaseName;
+    Tree->HookEvents();
+    Tree->RootID = ProductTypeRoot;
+    Tree->RootName = ProductTypeRootName;
+    Tree->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
+}
+
+void SetUpProductFind(TFindFormDialog* Dialog, const QString& Caption, const QString& AllDataTable, TDataSet* DataSet) {
+    Dialog->Caption = Caption;
+    Dialog->ColorOnFocus = DefaultFocusColor;
+    Dialog->Color = DefaultEditColor;
+    Dialog->ColorNotOnFocus = DefaultEditColor;
+    Dialog->AllDataSQL = AllDataTable;
+    Dialog->DataSet = DataSet;
+}
 
 void SetProductTypeLevelSql(TKVTreeView* Tree, TTreeNode* Node) {
     const int level = Node->Level();

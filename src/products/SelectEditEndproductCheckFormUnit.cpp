@@ -197,12 +197,7 @@ void TSelectEditEndproductCheckForm::FormCreate(TObject* Sender) {
     Query->SetEditData(EditData);
     if (Grid) Grid->SetFieldsData(FieldsData);
     FindFormDialog->SetFieldsData(FieldsData);
-    FindFormDialog->Caption = QStringLiteral("产品库存盘点资料");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("KV_ENDPRODUCT_CHECK_TABLE");
-    FindFormDialog->DataSet = Query;
+    SetUpProductFind(FindFormDialog, QStringLiteral("产品库存盘点资料"), QStringLiteral("KV_ENDPRODUCT_CHECK_TABLE"), Query);
 
     Label_ID->SetCaption(EndproductIDCaption);
     Label_Name->SetCaption(EndproductNameCaption);

@@ -143,12 +143,7 @@ void TSelectEndproductEditForm::FormCreate(TObject* Sender) {
     QyFieldName->SQL().SetText(QStringLiteral("SELECT  *  FROM  SYS_ENDPRODUCT_FIELD_TABLE  ORDER BY FIELD_ORDER"));
     QyFieldName->SetUpdateObject(UpdateSQL_FieldName);
     QyFieldName->OpenQuery();
-    FindFormDialog->Caption = QStringLiteral("产品资料");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("BOM_ENDPRODUCT_TABLE");
-    FindFormDialog->DataSet = Query;
+    SetUpProductFind(FindFormDialog, QStringLiteral("产品资料"), QStringLiteral("BOM_ENDPRODUCT_TABLE"), Query);
     QyEndProductType->SetDatabaseName(MainDatabaseName);
     QyEndProductType->SQL().SetText(
         QStringLiteral("SELECT ENDPRODUCT_TYPE_ID,ENDPRODUCT_TYPE_NAME FROM  BOM_ENDPRODUCT_TYPE_TABLE"));
@@ -157,11 +152,7 @@ void TSelectEndproductEditForm::FormCreate(TObject* Sender) {
     OrderQueryFields();
     RebuildFieldArrays();
     AutoProductNumber = GetSysIDOption(SysIDKey::AutoEndproductNumber);
-    KVTreeView->DataBaseName = MainDatabaseName;
-    KVTreeView->HookEvents();
-    KVTreeView->RootID = ProductTypeRoot;
-    KVTreeView->RootName = ProductTypeRootName;
-    KVTreeView->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
+    SetUpProductTypeTree(KVTreeView);
 }
 
 void TSelectEndproductEditForm::FormShow(TObject* Sender) {
