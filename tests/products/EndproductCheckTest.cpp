@@ -295,3 +295,29 @@ TEST(EndproductCheckRules, TheListStatementAndSortChoices) {
     EXPECT_EQ(fields[2], "BEHOVE_NUMBER");
     EXPECT_EQ(EndproductCheckColumns(false).size(), 23u);
 }
+
+TEST_F(EndproductCheckTest, TheProductListsStocktakingButtonOpensTheRecordsOfItsProduct) {
+    GrantAll(QStringLiteral("产品库存资料管理"));
+    GrantAll(QStringLiteral("产品库存盘点资料管理"));
+    Exec("INSERT INTO KV_ENDPRODUCT_CHECK_TABLE (ENDPRODUCT_CHECK_ID, ENDPRODUCT_ID, ENDPRODUCT_NAME, STATUS) VALUES "
+         "('202600000001', 'B1', '矿泉水', '未审核'), ('202600000002', 'A''1', '纯净水', '未审核')");
+    RegisterProductsWindows();
+    QPointer<TForm> list = CreateRegisteredWindow("EndProductForm", nullptr);
+    ASSERT_TRUE(list);
+    static_cast<TKVChild*>(list->FindComponent("KVChild"))->NotTopShow = true;
+    OnNextModal<TKVFindForm>([](TKVFindForm* f) { f->AllDataButton->Click(); });
+    list->Show();
+    auto* products = dynamic_cast<TKVQuery*>(list->FindComponent("Query"));
+    ASSERT_TRUE(products && products->Locate("ENDPRODUCT_RECORD_ID", Variant(QString("R2"))));
+    QStringList shown;
+    OnNextModal<TSelectEditEndproductCheckForm>([&shown](TSelectEditEndproductCheckForm* f) {
+        for (f->Query->First(); !f->Query->Eof(); f->Query->Next())
+            shown << f->Query->FieldByName("ENDPRODUCT_CHECK_ID")->AsString();
+        shown << f->KV3DLabel1->Caption();
+        f->button_close->Click();
+    });
+    OnNextModal<TKVFindForm>([](TKVFindForm* f) { f->AllDataButton->Click(); });
+    Click(static_cast<TControl*>(list->FindComponent("SpeedButton5")));
+    EXPECT_EQ(shown, QStringList({"202600000001", "产品编号:B1 产品名称:矿泉水"}));
+    list->Free();
+}
