@@ -260,3 +260,43 @@ INSTANTIATE_TEST_SUITE_P(
                    68, 93},
         TPanelCase{"NoRows", {}, {{"KVDBEdit_ENDPRODUCT_ID", 59, 1000, 130}}, 128, 25}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// Takes the second sort choice and counts the questions.
+struct TSecondChoice : IChoicePresenter {
+    TSecondChoice() { previous = SetChoicePresenter(this); }
+    ~TSecondChoice() override { SetChoicePresenter(previous); }
+    int Present(const TChoiceRequest&) override {
+        ++asked;
+        return 2;
+    }
+    IChoicePresenter* previous;
+    int asked = 0;
+};
+}  // namespace
+
+TEST_F(SelectEndproductEditTest, TheSortIsAskedOnlyWithTwoKeysAndOnlyAtTheFirstLoad) {
+    const struct {
+        const char* keys;
+        int firstShows;
+        const char* order;
+    } cases[] = {{"'ENDPRODUCT_NAME'", 0, " ORDER BY ENDPRODUCT_ID,ENDPRODUCT_NAME"},
+                 {"'ENDPRODUCT_NAME', 'ENDPRODUCT_NUMBER'", 1, " ORDER BY ENDPRODUCT_NUMBER"}};
+    for (const auto& c : cases) {
+        Picker.reset();
+        Exec("DELETE FROM SYS_ENDPRODUCT_FIELD_TABLE");
+        Exec("INSERT INTO SYS_ENDPRODUCT_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_TYPE, FIELD_FIND_TYPE, "
+             "FIELD_ORDER) VALUES ('ENDPRODUCT_ID', '产品编号', 'String', 'T', 1), ('ENDPRODUCT_NAME', '产品名称', "
+             "'String', 'T', 2), ('ENDPRODUCT_NUMBER', '库存数量', 'Float', 'T', 3)");
+        Exec(QString("UPDATE SYS_ENDPRODUCT_FIELD_TABLE SET FIELD_ORDER_TYPE = '是' WHERE FIELD_NAME IN (%1)").arg(c.keys));
+        TSecondChoice sorts;
+        TPickedProduct product;
+        bool ok = false;
+        ShowAndPick("", product, ok);
+        ShowAndPick("", product, ok);
+        EXPECT_EQ(sorts.asked, c.firstShows) << c.keys;
+        EXPECT_TRUE(Form()->Query->SQL().Text().trimmed().endsWith(c.order)) << Form()->Query->SQL().Text().toStdString();
+        Form()->KVTreeView->SetSelected(NodeOf(Form()->KVTreeView, "002"));
+        EXPECT_EQ(sorts.asked, c.firstShows) << "not after a tree change";
+    }
+}
