@@ -196,8 +196,16 @@ bool TProductFieldEditors::Editing() const {
     return ds && (ds->State() == dsEdit || ds->State() == dsInsert);
 }
 
+// The editor's text, or the field's value it has not taken yet, is not blank.
+bool TProductFieldEditors::Filled(TKVDBComboEdit* Editor, const QString& FieldName) const {
+    if (Editor && !Editor->Text().trimmed().isEmpty())
+        return true;
+    TField* field = Record()->FindField(FieldName);
+    return field && !field->AsString().trimmed().isEmpty();
+}
+
 void TProductFieldEditors::ChooseUnit(bool EnterMode, bool& Handled) {
-    if (!Editing() || (EnterMode && !UnitEditor->Text().trimmed().isEmpty()))
+    if (!Editing() || (EnterMode && Filled(UnitEditor, QStringLiteral("ENDPRODUCT_UNIT"))))
         return;
     auto* picker = CreateForm<TSelectForm>(FOwner);
     picker->DBGrid->SetColor(DefaultEditColor);
@@ -224,8 +232,7 @@ void TProductFieldEditors::ChooseTextField(int N, bool EnterMode, bool& Handled)
     if (N < 1 || N > 2 || !Editing())
         return;
     const QString field = QStringLiteral("ENDPRODUCT_TEXT_FIELD%1").arg(N);
-    auto* edit = dynamic_cast<TKVDBComboEdit*>(FOwner->FindComponent(Button + field));
-    if (EnterMode && edit && !edit->Text().trimmed().isEmpty())
+    if (EnterMode && Filled(dynamic_cast<TKVDBComboEdit*>(FOwner->FindComponent(Button + field)), field))
         return;
     auto* chooser = CreateForm<TSelectEditForm>(FOwner);
     chooser->Setup(field, N == 1 ? EndproductTextField1Caption : EndproductTextField2Caption,
@@ -247,10 +254,10 @@ void TProductFieldEditors::ChooseTextField(int N, bool EnterMode, bool& Handled)
 void TProductFieldEditors::ChooseDate(int N, bool EnterMode, bool& Handled) {
     if (N < 1 || N > 2 || !Editing())
         return;
-    auto* edit = dynamic_cast<TKVDBComboEdit*>(FOwner->FindComponent(DateEditorName(N)));
-    if (EnterMode && edit && !edit->Text().trimmed().isEmpty())
+    const QString name = QStringLiteral("ENDPRODUCT_DATE_FIELD%1").arg(N);
+    if (EnterMode && Filled(dynamic_cast<TKVDBComboEdit*>(FOwner->FindComponent(DateEditorName(N))), name))
         return;
-    TField* field = Record()->FieldByName(QStringLiteral("ENDPRODUCT_DATE_FIELD%1").arg(N));
+    TField* field = Record()->FieldByName(name);
     QString picked;
     PickDate(field->AsString(), CurrentDateText, picked);
     if (!picked.isEmpty() && Editing())

@@ -58,6 +58,7 @@ public:
 private:
     TDataSet* Record() const;
     bool Editing() const;
+    bool Filled(TKVDBComboEdit* Editor, const QString& FieldName) const;
     TComponent* FOwner;
     TDataSource* FSource;
     const TPlacementParams& FParams;
