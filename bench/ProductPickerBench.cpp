@@ -10,9 +10,9 @@
 
 #include "DataSchemaUnit.h"
 #include "DatabaseUnit.h"
-#include "EndproductFieldLayoutUnit.h"
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
+#include "ProductBenchData.h"
 #include "ProductListRulesUnit.h"
 #include "ProductsSchemaUnit.h"
 #include "RightsSchemaUnit.h"
@@ -26,29 +26,6 @@ using Clock = std::chrono::steady_clock;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-constexpr int ProductCount = 100000;
-constexpr int TypeCount = 50;
-
-void FillProducts(TDatabase& db) {
-    TKVTransaction tx(db);
-    for (int t = 1; t <= TypeCount; ++t)
-        ExecParamSql("INSERT INTO BOM_ENDPRODUCT_TYPE_TABLE (ENDPRODUCT_TYPE_ID, PRIOR_ID, ENDPRODUCT_TYPE_NAME, "
-                     "ORDER_ID) VALUES (:C, 'G001', :N, :O)",
-                     {{"C", Variant(QStringLiteral("%1").arg(t, 3, 10, QLatin1Char('0')))},
-                      {"N", Variant(QStringLiteral("类别%1").arg(t))},
-                      {"O", Variant(t)}});
-    for (int i = 0; i < ProductCount; ++i)
-        ExecParamSql("INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, "
-                     "ENDPRODUCT_NAME, ENDPRODUCT_UNIT, ENDPRODUCT_NUMBER, ENDPRODUCT_COST_PRICE, "
-                     "ENDPRODUCT_SELL_PRICE, CREATE_NAME, CREATE_DATE) VALUES (:R, :T, :ID, :NAME, '桶', :N, 3, 8, "
-                     "'张三', '2024-03-05')",
-                     {{"R", Variant(QStringLiteral("E%1").arg(i, 12, 10, QLatin1Char('0')))},
-                      {"T", Variant(QStringLiteral("%1").arg(i % TypeCount + 1, 3, 10, QLatin1Char('0')))},
-                      {"ID", Variant(QStringLiteral("P%1").arg(i, 8, 10, QLatin1Char('0')))},
-                      {"NAME", Variant(QStringLiteral("产品%1").arg(i))},
-                      {"N", Variant(i % 40)}});
-    tx.Commit();
-}
 
 void BM_ReloadProductPicker(benchmark::State& state) {
     auto* picker = CreateForm<TSelectEndproductEditForm>(nullptr);
@@ -99,7 +76,7 @@ int main(int argc, char** argv) {
     db.SetAliasName("BenchLink");
     db.Open();
     SchemaCatalogue().EnsureTables(db);
-    FillProducts(db);
+    FillBenchProducts(db);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
