@@ -239,6 +239,7 @@ bool TSelectEditEndproductCheckForm::AskFindCondition() {
 }
 
 void TSelectEditEndproductCheckForm::LoadCheckList() {
+    if (SelectHead.isEmpty()) return;  // opened without a product: nothing to list
     if (SortClause.isEmpty() && SortCaptions.size() > 1) {
         TStrings captions, fields;
         for (const QString& c : SortCaptions) captions.Add(c);

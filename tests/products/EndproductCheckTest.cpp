@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "ChoiceFunUnit.h"
+#include "DateFormUnit.h"
 #include "EndproductCheckRulesUnit.h"
 #include "KVExcelUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
@@ -178,6 +179,31 @@ TEST_F(EndproductCheckTest, EachFigureFollowsOnlyTheRuleOfTheBoxTyped) {
         EXPECT_EQ(Field("CHECK_PRICE"), s.price) << at;
         EXPECT_EQ(Field("CHECK_MONEY"), s.money) << at;
     }
+    Click(Form->button_cancel);
+}
+
+TEST_F(EndproductCheckTest, TheDateBoxPicksADateAndEnterRefusesABadOne) {
+    Open();
+    AddRecord();
+    OnNextModal<TDateForm>([](TDateForm* f) {
+        f->Calendar->SetDate(QDate(2026, 3, 5));
+        f->button_ok->Click();
+    });
+    Form->KVDBComboEdit30->ButtonClick();
+    EXPECT_EQ(Field("CHECK_DATE"), "2026-03-05");
+
+    Form->KVDBComboEdit30->setText("2026-13-45");
+    OnNextModal<TDateForm>([](TDateForm* f) { f->button_close->Click(); });
+    Boxes.Clear();
+    bool handled = false;
+    Form->KVDBComboEdit30Select(handled);
+    EXPECT_TRUE(handled) << "cancelled: the focus stays";
+    EXPECT_TRUE(Boxes.LastText().startsWith("错误的错误的日期格式")) << Boxes.LastText().toStdString();
+
+    Form->KVDBComboEdit30->setText("2026-04-01");
+    handled = false;
+    Form->KVDBComboEdit30Select(handled);
+    EXPECT_FALSE(handled) << "a valid date moves on";
     Click(Form->button_cancel);
 }
 
