@@ -15,6 +15,7 @@
 #include "FieldLayoutTableUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
+#include "ProductBenchData.h"
 #include "ProductListRulesUnit.h"
 #include "ProductsSchemaUnit.h"
 #include "SchemaUnit.h"
@@ -26,33 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-constexpr int ProductCount = 100000;
-constexpr int TypeCount = 100;
 constexpr int ScreenRows = 40;
 
-void FillProducts(TDatabase& db) {
-    TKVTransaction tx(db);
-    for (int t = 1; t <= TypeCount; ++t)
-        ExecParamSql("INSERT INTO BOM_ENDPRODUCT_TYPE_TABLE (ENDPRODUCT_TYPE_ID, PRIOR_ID, ENDPRODUCT_TYPE_NAME, "
-                     "ORDER_ID) VALUES (:C, 'G001', :N, :O)",
-                     {{"C", Variant(QStringLiteral("%1").arg(t, 3, 10, QLatin1Char('0')))},
-                      {"N", Variant(QStringLiteral("类别%1").arg(t))},
-                      {"O", Variant(t)}});
-    for (int i = 0; i < ProductCount; ++i)
-        ExecParamSql("INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, "
-                     "ENDPRODUCT_NAME, ENDPRODUCT_UNIT, ENDPRODUCT_NUMBER, ENDPRODUCT_COST_PRICE, "
-                     "ENDPRODUCT_SELL_PRICE, ENDPRODUCT_MIN_NUMBER, ENDPRODUCT_MAX_NUMBER, CREATE_NAME, CREATE_DATE) "
-                     "VALUES (:ID, :T, :NO, :NAME, '桶', :N, :C, :S, 10, 90, '张三', '2024-03-05')",
-                     {{"ID", Variant(QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')))},
-                      {"T", Variant(QStringLiteral("%1").arg(i % TypeCount + 1, 3, 10, QLatin1Char('0')))},
-                      {"NO", Variant(QStringLiteral("K%1").arg(i, 8, 10, QLatin1Char('0')))},
-                      {"NAME", Variant(QStringLiteral("产品%1").arg(i))},
-                      {"N", Variant(i % 100)},
-                      {"C", Variant(1.25 + i % 7)},
-                      {"S", Variant(2.5 + i % 11)}});
-    tx.Commit();
-    FillEmptyLayoutTable(EndproductFieldLayout());
-}
 
 void BM_OpenProductList(benchmark::State& state) {
     TKVQuery types;
@@ -126,7 +102,7 @@ int main(int argc, char** argv) {
     db.SetAliasName("BenchLink");
     db.Open();
     SchemaCatalogue().EnsureTables(db);
-    FillProducts(db);
+    FillBenchProducts(db);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
