@@ -3,6 +3,8 @@
 #include "ClientFormUnit.h"
 #include "ClientRegionFormUnit.h"
 #include "KVBaseFormUnit.h"
+#include "PickServiceUnit.h"
+#include "SelectClientFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterClientsWindows() {
@@ -10,4 +12,7 @@ void RegisterClientsWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TClientRegionForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("ClientForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TClientForm>(Owner); });
+    RegisterPickService<IClientPicker>([](TComponent* Owner) -> std::unique_ptr<IClientPicker> {
+        return std::unique_ptr<IClientPicker>(CreateForm<TSelectClientForm>(Owner));
+    });
 }
