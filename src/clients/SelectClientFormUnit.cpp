@@ -5,10 +5,13 @@
 #include "ClientFieldLayoutUnit.h"
 #include "ClientListRulesUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "EditClientFormUnit.h"
 #include "FindValuePickerUnit.h"
 #include "KVFunUnit.h"
 #include "KVNDBGridUnit.h"
 #include "ModalDialogUnit.h"
+#include "SelectClientRegionFormUnit.h"
+#include "SelectEmployeeFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
@@ -361,7 +364,23 @@ void TSelectClientForm::QueryBeforePost(TDataSet* DataSet) {
 }
 
 void TSelectClientForm::OpenClientEditor(bool Adding) {
-    (void)Adding;
+    if (!RegionPicker)
+        RegionPicker = CreateForm<TSelectClientRegionForm>(this);
+    if (!EmployeePicker)
+        EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
+    auto* editor = CreateForm<TEditClientForm>(Application);
+    editor->EditDataSet = Query;
+    editor->Rights = Rights;
+    editor->LayoutQuery = LayoutQuery ? LayoutQuery : QyFieldName;
+    editor->AddOnShow = Adding;
+    editor->EditOnShow = !Adding;
+    editor->CheckData = CheckData;
+    editor->RegionPicker = RegionPicker;
+    editor->EmployeePicker = EmployeePicker;
+    editor->StatusUpdateSQL = UpStatus;
+    editor->RecordUpdateSQL = UpdateSQL1;
+    editor->Sweep = &FSweep;
+    ExecuteDialog(editor);
 }
 
 void TSelectClientForm::SetLayoutQuery(TKVQuery* AQuery) { LayoutQuery = AQuery; }

@@ -9,7 +9,9 @@
 #include "ClientFieldLayoutUnit.h"
 #include "ClientsFixture.h"
 #include "ClientsWindowsUnit.h"
+#include "EditClientFormUnit.h"
 #include "FindValuePickerUnit.h"
+#include "SelectClientRegionFormUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "PickServiceUnit.h"
@@ -119,6 +121,48 @@ TEST_F(ClientPicker, TheCallersSearchListsItsClientsAndGivesTheConfirmedOne) {
         }
     }
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"必须选择一个客户"}) << "only the empty list refused";
+}
+
+TEST_F(ClientPicker, AnEmptyListRefusesButAClientAddedThereIsChosen) {
+    Make();
+    const TBoundCondition cond = ClientSearchCondition("孙八");
+    Picker->SetFindCondition(cond.Condition, cond.Params);
+    QStringList before, after;
+    TPickedClient client;
+    const bool ok = Show(
+        [&](TSelectClientForm* f) {
+            before = Listed(f);
+            f->button_Ok->Click();
+            EXPECT_EQ(f->ModalResult(), mrNone);
+            // Innermost first: the region picker opens while the editor shows.
+            OnNextModal<TEditClientForm>([](TEditClientForm* e) {
+                EXPECT_EQ(e->EditDataSet->State(), dsInsert);
+                e->EditDataSet->FieldByName("CLIENT_ID")->SetAsString("K009");
+                e->EditDataSet->FieldByName("CLIENT_NAME")->SetAsString("孙八");
+                e->EditDataSet->FieldByName("CLIENT_PHONE")->SetAsString("555 777");
+                e->button_save->Click();
+                e->button_close->Click();
+            });
+            OnNextModal<TSelectClientRegionForm>([](TSelectClientRegionForm* r) {
+                r->KVTreeView->SetSelected(NodeOf(r->KVTreeView, "002"));
+                r->Button_ok->Click();
+            });
+            f->button_add->Click();
+            after = Listed(f);
+            f->button_Ok->Click();
+        },
+        client);
+    EXPECT_TRUE(before.isEmpty());
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"必须选择一个客户"});
+    EXPECT_EQ(after.size(), 1);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(client.ClientName + "/" + client.ClientPhone + "/" + client.ClientRegionName, "孙八/555 777/西区");
+    EXPECT_EQ(Value("SELECT CLIENT_PHONE_NEW || '/' || STATUS || '/' || CREATE_NAME FROM KV_CLIENT_TABLE WHERE "
+                    "CLIENT_ID = 'K009'"),
+              " 555 777 /未审核/张三");
+    const TCallerPhoneCondition match = CallerPhoneCondition("777");
+    Picker->LoadCondition(match.Condition, match.Params);
+    EXPECT_EQ(Picker->ClientCount(), 1) << "the incoming-call match finds the added client";
 }
 
 TEST_F(ClientPicker, ConfirmedClientCarriesItsSixColumnsAndARegionName) {
