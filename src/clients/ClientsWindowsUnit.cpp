@@ -4,6 +4,7 @@
 #include "ClientRegionFormUnit.h"
 #include "KVBaseFormUnit.h"
 #include "PickServiceUnit.h"
+#include "SelecShowClientFormUnit.h"
 #include "SelectClientFormUnit.h"
 #include "WindowFactoryUnit.h"
 
@@ -14,5 +15,8 @@ void RegisterClientsWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TClientForm>(Owner); });
     RegisterPickService<IClientPicker>([](TComponent* Owner) -> std::unique_ptr<IClientPicker> {
         return std::unique_ptr<IClientPicker>(CreateForm<TSelectClientForm>(Owner));
+    });
+    RegisterPickService<ICallerClientList>([](TComponent* Owner) -> std::unique_ptr<ICallerClientList> {
+        return std::unique_ptr<ICallerClientList>(CreateForm<TSelecShowClientForm>(Owner));
     });
 }
