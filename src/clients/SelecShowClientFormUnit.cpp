@@ -48,12 +48,7 @@ TSelecShowClientForm::TSelecShowClientForm(TComponent* AOwner) : TKVAppPopForm(A
 
 void TSelecShowClientForm::FormCreate(TObject* Sender) {
     TKVAppPopForm::FormCreate(Sender);
-    if (Grid) {
-        Grid->LayoutFormName = SelectClientLayoutForm;
-        Grid->LayoutTableName = SelectClientLayoutTable;
-        Grid->LayoutDatabaseName = MainDatabaseName;
-        Grid->LayoutUserID = CurrentUserID;
-    }
+    SetSelectClientGridKeys(Grid, false);
     Query->SetDatabaseName(MainDatabaseName);
     Query->SetTableName(QStringLiteral("KV_CLIENT_TABLE"));
     Query->ActiveStatus = true;
