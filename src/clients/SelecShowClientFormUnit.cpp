@@ -158,11 +158,6 @@ void TSelecShowClientForm::DSStateChange(TObject*) {
 
 void TSelecShowClientForm::Notification(TComponent* AComponent, TOperation Operation) {
     TKVAppPopForm::Notification(AComponent, Operation);
-    if (Operation != opRemove || (ComponentState() & csDestroying))
-        return;
-    TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME"));
-    if (region && region->LookupDataSet() == AComponent)
-        region->SetLookupDataSet(QyClientRegion);
-    if (AComponent == LayoutQuery)
-        LayoutQuery = nullptr;
+    if (Operation == opRemove && !(ComponentState() & csDestroying))
+        ForgetCallerQuery(Query, QyClientRegion, AComponent, LayoutQuery);
 }

@@ -87,6 +87,14 @@ void ReloadClientQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, co
     Query->OpenQuery();
 }
 
+void ForgetCallerQuery(TKVQuery* Query, TKVQuery* OwnRegions, TComponent* Gone, TKVQuery*& Layout) {
+    TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME"));
+    if (region && region->LookupDataSet() == Gone)
+        region->SetLookupDataSet(OwnRegions);
+    if (Gone == Layout)
+        Layout = nullptr;
+}
+
 bool ReadPickedClient(TDataSet* Query, TPickedClient& Client) {
     if (!Query->Active() || Query->IsEmpty())
         return false;
@@ -362,11 +370,6 @@ bool TSelectClientForm::CurrentClient(TPickedClient& Client) { return ReadPicked
 
 void TSelectClientForm::Notification(TComponent* AComponent, TOperation Operation) {
     TKVAppPopForm::Notification(AComponent, Operation);
-    if (Operation != opRemove || (ComponentState() & csDestroying))
-        return;
-    TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME"));
-    if (region && region->LookupDataSet() == AComponent)
-        region->SetLookupDataSet(QyClientRegion);
-    if (AComponent == LayoutQuery)
-        LayoutQuery = nullptr;
+    if (Operation == opRemove && !(ComponentState() & csDestroying))
+        ForgetCallerQuery(Query, QyClientRegion, AComponent, LayoutQuery);
 }

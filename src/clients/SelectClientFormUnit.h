@@ -36,6 +36,9 @@ QString SelectClientStatement(const QString& Condition, const QString& Order);
 // Closes Query, gives it Sql with the parameter values and opens it; the grid follows the query
 // again afterwards, also after an error, and takes its layout anew when the query is open.
 void ReloadClientQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, const TSqlParams& Params);
+// A caller's query freed before the list: the region lookup falls back to OwnRegions, the layout
+// reference is dropped.
+void ForgetCallerQuery(TKVQuery* Query, TKVQuery* OwnRegions, TComponent* Gone, TKVQuery*& Layout);
 // The six client columns of the current row of Query; False on a closed or empty query.
 bool ReadPickedClient(TDataSet* Query, TPickedClient& Client);
 class TSelectClientForm : public TKVAppPopForm, public IClientPicker {
