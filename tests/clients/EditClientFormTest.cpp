@@ -138,6 +138,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClientEditor, TheListsButtonsOpenItOnTheirClientAndAddIntoTheSelectedRegion) {
     Open();
+    ASSERT_TRUE(Locate("C2"));
+    bool opened = false;
+    OnNextModal<TEditClientForm>([&](TEditClientForm* e) {
+        opened = true;
+        EXPECT_EQ(e->EditDataSet->FieldByName("CLIENT_RECORD_ID")->AsString(), "C2");
+        e->button_close->Click();
+    });
+    Form->DBGrid1DblClick(Form->DBGrid1);
+    EXPECT_TRUE(opened) << "a double click works with the root selected";
     Select("002");
     OnNextModal<TEditClientForm>([this](TEditClientForm* e) {
         EXPECT_EQ(e->Caption(), "客户资料录入编辑窗口");
