@@ -7,6 +7,7 @@
 #include "CodeTreeFunUnit.h"
 #include "KVFindConditionUnit.h"
 #include "KVFunUnit.h"
+#include "PhoneMatchUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
@@ -122,6 +123,28 @@ QString EmployeeFilterCondition(const QString& Name, const QString& ID) {
     return QStringLiteral("EMPLOYEE_NAME = ") + QuotedStr(Name) + QStringLiteral(" AND EMPLOYEE_ID = ") + QuotedStr(ID);
 }
 
+TBoundCondition ClientSearchCondition(const QString& Text) {
+    const QString text = Text.trimmed();
+    const TPhoneMatch phone = PhoneMatchCondition(QStringLiteral("CLIENT_PHONE_NEW"), text,
+                                                  QStringLiteral("CLIENT_FIND_PHONE"));
+    const QString part = QStringLiteral("CLIENT_FIND_PART");
+    TBoundCondition c;
+    c.Condition = QStringLiteral("(CLIENT_ID = :CLIENT_FIND_TEXT OR ") +
+                  LikeParamCondition(QStringLiteral("CLIENT_NAME"), part) + QStringLiteral(" OR ") +
+                  LikeParamCondition(QStringLiteral("CLIENT_RELATION_NAME"), part) + QStringLiteral(" OR ") +
+                  phone.Condition + QLatin1Char(')');
+    c.Params = {{QStringLiteral("CLIENT_FIND_TEXT"), Variant(text)},
+                {part, Variant(LikeBindPattern(QStringLiteral("%"), text, QStringLiteral("%")))}};
+    c.Params.insert(c.Params.end(), phone.Params.begin(), phone.Params.end());
+    return c;
+}
+
+TCallerPhoneCondition CallerPhoneCondition(const QString& Number, const QString& Column) {
+    const QString number = Number.trimmed();
+    const TPhoneMatch match = PhoneMatchCondition(Column, number, QStringLiteral("CALLER_PHONE"));
+    return {match.Condition, match.Params, PhoneFilterCondition(Column, number, QString())};
+}
+
 void PickTextFieldValue(const QString& Column, const QString& Table, QString& Value, QString& ID,
                         const QString& Caption) {
     auto picker = OpenGridPicker(ValueListPickSql(Column, Table, Value), {Caption},
@@ -140,6 +163,21 @@ ZZ_VALUE_LIST_PICKERS(ZZ_DEFINE_VALUE_LIST_PICKER)
 
 bool PickClientPhoneFilter(QString& Value, QString& ID, const QString& Alias) {
     return PickPhoneFilter(QStringLiteral("CLIENT_PHONE_NEW"), Value, ID, Alias);
+}
+
+void PickClientFindValue(QString& Value, QString& ID, const QString& FieldName) {
+    using TPicker = void (*)(QString&, QString&, const QString&);
+    static const TPicker pickers[] = {PickClientTextField1, PickClientTextField2, PickClientTextField3,
+                                      PickClientTextField4, PickClientTextField5, PickClientTextField6};
+    const QString* captions[] = {&ClientTextField1Caption, &ClientTextField2Caption, &ClientTextField3Caption,
+                                 &ClientTextField4Caption, &ClientTextField5Caption, &ClientTextField6Caption};
+    if (FieldName == QLatin1String("CLIENT_PHONE")) {
+        PickClientPhoneFilter(Value, ID, QString());
+        return;
+    }
+    for (int i = 0; i < 6; ++i)
+        if (FieldName == QStringLiteral("CLIENT_TEXT_FIELD%1").arg(i + 1))
+            pickers[i](Value, ID, *captions[i]);
 }
 
 bool PickProviderPhoneFilter(QString& Value, QString& ID, const QString& Alias) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "KVFunUnit.h"
+
 class TSelectClientRegionForm;
 class TSelectEmployeeForm;
 class TSelectProviderRegionForm;
@@ -34,6 +36,29 @@ TProductPickCondition ProductNumberPickCondition(const QString& Text);
 TProductPickCondition ProductNamePickCondition(const QString& Text);
 // "EMPLOYEE_NAME = 'name' AND EMPLOYEE_ID = 'id'".
 QString EmployeeFilterCondition(const QString& Name, const QString& ID);
+
+// A condition with the values of its parameters.
+struct TBoundCondition {
+    QString Condition;
+    TSqlParams Params;
+};
+// The clients a caller looks for by the text typed into its client-name box (trimmed): CLIENT_ID
+// equals it, CLIENT_NAME or CLIENT_RELATION_NAME contains it, or CLIENT_PHONE_NEW holds it between
+// blanks or at its end. The text is bound (parameters CLIENT_FIND_TEXT, CLIENT_FIND_PART,
+// CLIENT_FIND_PHONE1 and CLIENT_FIND_PHONE2) and matches literally.
+TBoundCondition ClientSearchCondition(const QString& Text);
+
+// The match of a caller's number (trimmed) on the padded phone column Column: the number between
+// blanks or after a blank at the end. Condition and Params bind it (parameters CALLER_PHONE1 and
+// CALLER_PHONE2); Literal is the same match with the patterns as quoted literals, for statements
+// that travel as text.
+struct TCallerPhoneCondition {
+    QString Condition;
+    TSqlParams Params;
+    QString Literal;
+};
+TCallerPhoneCondition CallerPhoneCondition(const QString& Number,
+                                           const QString& Column = QStringLiteral("CLIENT_PHONE_NEW"));
 
 // ---- the text-field value lists: ID := "0", Value := the picked value
 void PickTextFieldValue(const QString& Column, const QString& Table, QString& Value, QString& ID,
@@ -105,6 +130,10 @@ ZZ_VALUE_LIST_PICKERS(ZZ_DECLARE_VALUE_LIST_PICKER)
 // number typed. True when cancelled.
 bool PickClientPhoneFilter(QString& Value, QString& ID, const QString& Alias);
 bool PickProviderPhoneFilter(QString& Value, QString& ID, const QString& Alias);
+
+// The find dialog's value picker of a client field: the phone filter for CLIENT_PHONE, the value
+// lists of CLIENT_TEXT_FIELD1 to 6 under their captions; other fields have none.
+void PickClientFindValue(QString& Value, QString& ID, const QString& FieldName);
 
 // ---- supplier name: Value and ID := the chosen supplier's name. True when cancelled or when
 // nothing matches.
