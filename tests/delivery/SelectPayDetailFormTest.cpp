@@ -166,7 +166,7 @@ TEST_F(SelectPayDetailFormTest, OpensOnTheBillWithItsLinesColumnsAndLayouts) {
     EXPECT_EQ(Form->Height(), 460);
     EXPECT_EQ(Form->Query->RecordCount(), 2);
     EXPECT_EQ(Line("DETAIL_RECORD_ID"), "1");
-    EXPECT_EQ(Form->Label240->Caption(), "送水单");
+    EXPECT_EQ(Form->Label240->Caption(), "送水单(未派送)");
 
     const TFieldsDataArray& columns = *Form->LineColumnInfo;
     ASSERT_FALSE(columns.empty());
@@ -208,7 +208,8 @@ TEST_F(SelectPayDetailFormTest, NavigationReadsTheLinesOfEachBillAndKeepsThemAtT
     Form->button1_nextClick(Form);
     EXPECT_EQ(Form->Query->RecordCount(), 1);
     EXPECT_EQ(Line("BILL_RECORD_ID"), "B2");
-    EXPECT_EQ(Form->Label240->Caption(), "退货单");
+    EXPECT_EQ(Form->Label240->Caption(), "退货单(现金结账)");
+    EXPECT_EQ(Form->LineCaption, "退货单明细");
     Boxes.Clear();
     try {
         Form->button1_nextClick(Form);
