@@ -314,7 +314,11 @@ void TSelectPayDetailForm::FormShow(TObject* Sender) {
     PrepareQuery(QySellID);
     Find<TControl>(this, QStringLiteral("KVDBEdit_BILL_TEXT_NOTE"))->SetLeft(63);
     if (MasterDataSet) MasterDataSet->SetCheckData(std::make_shared<TCheckDataArray>(SellEntryHeaderChecks(AutoBillNumbering)));
-    if (AutoBillNumbering) SetUpSellReservationQuery(*QySellID, *uPSellID, BillNumberPeriod);
+    if (AutoBillNumbering) {
+        SetUpSellReservationQuery(*QySellID, *uPSellID, BillNumberPeriod);
+        // It selects no reservation: it only collects the rows this window appends.
+        QySellID->SQL().SetText(QStringLiteral("SELECT  *  FROM  KV_SELL_MASTER_ID_TABLE WHERE BILL_ID = 'A'"));
+    }
     ShowBillTypeCaption();
     ApplyFieldLayout();
     ApplyLineFieldLayout();
