@@ -6,8 +6,14 @@
 
 TSellFindCondition SellClientFindCondition(const QString& Text) {
     const QString t = Text.trimmed();
-    const TPhoneMatch phone = PhoneMatchCondition(QStringLiteral("CLIENT_PHONE_NEW"), t, QStringLiteral("FIND_PHONE"));
     TSellFindCondition find;
+    if (t.isEmpty()) {
+        // Every client that has a name (a blank phone word would match every phone column).
+        find.Condition = LikeParamCondition(QStringLiteral("CLIENT_NAME"), QStringLiteral("FIND_NAME"));
+        find.Params = {{QStringLiteral("FIND_NAME"), Variant(QStringLiteral("%"))}};
+        return find;
+    }
+    const TPhoneMatch phone = PhoneMatchCondition(QStringLiteral("CLIENT_PHONE_NEW"), t, QStringLiteral("FIND_PHONE"));
     find.Condition = QStringLiteral("(CLIENT_ID = :FIND_ID OR ") +
                      LikeParamCondition(QStringLiteral("CLIENT_NAME"), QStringLiteral("FIND_NAME")) +
                      QStringLiteral(" OR ") +
