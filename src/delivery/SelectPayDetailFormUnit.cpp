@@ -925,7 +925,7 @@ namespace {
 
 // Shows a value list window for List; the value picked, or nothing without OK.
 std::optional<QString> ChooseFromValueList(const TSellValueList& List) {
-    auto* picker = new TSelectEditForm(Application);
+    auto* picker = CreateForm<TSelectEditForm>(Application);
     struct TFree {
         TSelectEditForm* Picker;
         ~TFree() { Picker->Free(); }

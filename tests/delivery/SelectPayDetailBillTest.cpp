@@ -62,9 +62,6 @@ class SelectPayDetailBillTest : public SelectPayDetailFixture {
 protected:
     void SetUp() override {
         SelectPayDetailFixture::SetUp();
-        Exec("INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, "
-             "ENDPRODUCT_NAME, ENDPRODUCT_UNIT, ENDPRODUCT_COST_PRICE, ENDPRODUCT_SELL_PRICE) VALUES "
-             "('E1', 'T1', 'P1', '桶装水', '桶', 6, 10), ('E2', 'T1', 'P2', '矿泉水', '瓶', 3, 2.5)");
         Exec("UPDATE KV_SELL_MASTER_TABLE SET BILL_EMPLOYEE_NAME = '李四' WHERE BILL_RECORD_ID = 'B1'");
         List->Query->CloseQuery();
         List->Query->OpenQuery();
