@@ -889,8 +889,7 @@ bool TSelectPayDetailForm::LookUpLineProduct(bool ByName, bool FromButton) {
         ShowWarning(PickServiceMissingText(IProductPicker::ServiceCaption()));
         return false;
     }
-    const TSellProductLookup lookup = SellProductLookup(ByName, typed, FilterBillProducts,
-                                                        ByName ? EndproductNameCaption : EndproductIDCaption);
+    const TSellProductLookup lookup = SellProductLookup(ByName, typed, FilterBillProducts);
     ProductPicker->SetFindCondition(lookup.Find.Condition, lookup.Find.Params);
     ProductPicker->SetFindLabel(lookup.Label);
     ProductPicker->SetFindLabelWidth(Panel4->Width() - 1);

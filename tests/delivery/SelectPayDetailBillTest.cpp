@@ -418,7 +418,7 @@ TEST_F(SelectPayDetailBillTest, ProductLookupCopiesTheProductAndRecomputes) {
         bool Filter;
         const char *Label, *Condition;
     };
-    for (const Case c : {Case{true, "查找条件：产品编号 等于 P1", "ENDPRODUCT_ID = :FIND_ID"}, Case{false, "查找条件：", ""}}) {
+    for (const Case c : {Case{true, "查找条件：产品编号 等于 P1", "ENDPRODUCT_ID = 'P1'"}, Case{false, "查找条件：", ""}}) {
         FilterBillProducts = c.Filter;
         EXPECT_TRUE(Form->LookUpLineProductByID(true));
         EXPECT_EQ(picker.Label, QString::fromUtf8(c.Label));

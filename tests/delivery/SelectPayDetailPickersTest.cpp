@@ -29,6 +29,12 @@ public:
         FSeen->Condition = Condition;
         FSeen->Params = Params;
     }
+    void LoadCondition(const QString& Condition, const TSqlParams& Params) override { SetFindCondition(Condition, Params); }
+    int ClientCount() override { return FAnswer ? 1 : 0; }
+    bool CurrentClient(TPickedClient& Client) override {
+        if (FAnswer) Client = *FAnswer;
+        return FAnswer.has_value();
+    }
     bool Execute(TPickedClient& Client) override {
         ++FSeen->Shown;
         if (!FAnswer) return false;
