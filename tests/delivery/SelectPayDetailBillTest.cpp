@@ -243,6 +243,21 @@ TEST_F(SelectPayDetailBillTest, CancelGivesBackTheNewestNumberOnly) {
     EXPECT_EQ(Reservations().size(), 2);
 }
 
+TEST_F(SelectPayDetailBillTest, ANumberThatCannotBeReservedDropsTheNewBill) {
+    Exec("CREATE TRIGGER NO_RESERVATION BEFORE INSERT ON KV_SELL_MASTER_ID_TABLE "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Open(true, true);
+    const int bills = List->Query->RecordCount();
+    Form->Button_NewClick(Form);
+    EXPECT_EQ(Boxes.LastText(), "单据编号建立错误");
+    EXPECT_FALSE(Editing(List->Query));
+    EXPECT_FALSE(Editing(Form->Query));
+    EXPECT_EQ(List->Query->RecordCount(), bills);
+    EXPECT_EQ(List->Query->FieldByName("BILL_RECORD_ID")->AsString(), "B1");
+    EXPECT_EQ(Form->Query->RecordCount(), 2);
+    EXPECT_TRUE(Reservations().isEmpty());
+}
+
 TEST_F(SelectPayDetailBillTest, CancelWithoutAutomaticNumbersTouchesNoReservation) {
     Exec("INSERT INTO KV_SELL_MASTER_ID_TABLE (BILL_RECORD_ID, BILL_ID) VALUES ('R1', '7')");
     Exec("CREATE TRIGGER NO_RESERVATION_WRITE BEFORE DELETE ON KV_SELL_MASTER_ID_TABLE "

@@ -139,6 +139,25 @@ TEST_F(SelectPayDetailPickersTest, SpareTextValueListsFromButtonAndEnter) {
     EXPECT_EQ(HeaderText("BILL_TEXT_FIELD2"), "三楼");
 }
 
+TEST_F(SelectPayDetailPickersTest, LineDateAndValueListPickers) {
+    Exec("INSERT INTO KV_SELL_TEXT_FIELD2_TABLE (SELL_TEXT_FIELD2) VALUES ('大桶')");
+    Open();
+    EXPECT_FALSE(Form->PickLineTextField2(true)) << "browsed: nothing";
+    Form->button_editClick(Form);
+    Edit("KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD2")->SetText(QStringLiteral("2024-02-30"));
+    AnswerDate({});
+    EXPECT_TRUE(Form->SelectLineDate(2)) << "cancelled: the focus stays";
+    EXPECT_EQ(Boxes.Shown.size(), 1u) << "the date warning first";
+    AnswerDate(QDate(2024, 2, 29));
+    Form->PickLineDate(2);
+    EXPECT_EQ(Line("SELL_DATE_FIELD2"), "2024-02-29");
+
+    OnNextModal<TSelectEditForm>([](TSelectEditForm* f) { f->SetModalResult(mrOk); });
+    EXPECT_FALSE(Form->PickLineTextField2(false));
+    EXPECT_EQ(Line("SELL_TEXT_FIELD2"), "大桶");
+    EXPECT_EQ(Line("SELL_TEXT_FIELD1"), "");
+}
+
 TEST_F(SelectPayDetailPickersTest, ClientLookupCopiesTheSixColumnsAndThePhoneColumnWaitsForTheSave) {
     TFakeClientPicker::TSeen seen;
     RegisterPickService<IClientPicker>([&](TComponent*) {
