@@ -393,7 +393,6 @@ TEST_P(SelectPayDetailFaults, RollsBackTheWholeStep) {
     }
     EXPECT_EQ(Tables(), before);
     EXPECT_FALSE(Boxes.Shown.empty());
-    Errors.messages.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(
