@@ -7,7 +7,9 @@
 #include "PickServiceUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEditFormUnit.h"
+#include "SelectEmployeeFormUnit.h"
 #include "SelectPayDetailFixture.h"
+#include "StaffSchemaUnit.h"
 #include "ValueListSchemaUnit.h"
 
 namespace {
@@ -156,6 +158,26 @@ TEST_F(SelectPayDetailPickersTest, LineDateAndValueListPickers) {
     EXPECT_FALSE(Form->PickLineTextField2(false));
     EXPECT_EQ(Line("SELL_TEXT_FIELD2"), "大桶");
     EXPECT_EQ(Line("SELL_TEXT_FIELD1"), "");
+}
+
+TEST_F(SelectPayDetailPickersTest, TheEmployeePickerInEmployeeModeNamesTheDeliveryEmployee) {
+    RegisterStaffSchema();
+    Exec("INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, PRIOR_ID, COMPANY_NAME, ORDER_ID) VALUES ('001', 'G001', '送水组', 1)");
+    Exec("INSERT INTO KV_EMPLOYEE_TABLE (COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME) "
+         "VALUES ('001', 'R1', 'E1', '赵六')");
+    auto* picker = CreateForm<TSelectEmployeeForm>(nullptr);
+    picker->NodeOnly = true;
+    Open();
+    Form->EmployeePicker = picker;
+    Form->PickBillEmployee();
+    EXPECT_TRUE(picker->NodeOnly) << "browsed: no picker";
+    Form->button_editClick(Form);
+    OnNextModal<TSelectEmployeeForm>([](TSelectEmployeeForm* f) { f->Button_OK->Click(); });
+    Form->PickBillEmployee();
+    EXPECT_FALSE(picker->NodeOnly);
+    EXPECT_EQ(HeaderText("BILL_EMPLOYEE_NAME"), "赵六");
+    Form->EmployeePicker = nullptr;
+    picker->Free();
 }
 
 TEST_F(SelectPayDetailPickersTest, ClientLookupCopiesTheSixColumnsAndThePhoneColumnWaitsForTheSave) {
