@@ -85,7 +85,7 @@ TShowClientPhoneForm::TShowClientPhoneForm(TComponent* AOwner) : TKVAppPopForm(A
     SetCaption(QStringLiteral("客户来电录入编辑窗口"));
     SetConstraints({813, 400, 813, 500});
     SetBounds(Left(), Top(), 813, 500);
-    SetFormStyle(TFormStyle::fsStayOnTop);
+    CreateParams();
     GroupName = QStringLiteral("送水管理");
     ProgramName = QStringLiteral("客户来电记录管理");
 
@@ -198,17 +198,37 @@ void TShowClientPhoneForm::BuildRecordPanel() {
         make(f.Editor, f.Step);
         make(f.Twin, f.Step == psChoice ? psText : psChoice);
     }
+    BindRecordPanelPickers();
+}
+
+void TShowClientPhoneForm::BindRecordPanelPickers() {
     auto button = [this](const QString& field) {
         return dynamic_cast<TKVDBComboEdit*>(FindComponent(CallButtonEditorName(field)));
     };
-    if (TKVDBComboEdit* name = button(QStringLiteral("CLIENT_NAME")))
+    if (TKVDBComboEdit* name = button(QStringLiteral("CLIENT_NAME"))) {
         name->OnButtonClick = [this](TObject*) { PickClientByName(); };
+        name->OnSelect = [this](bool& Handled) {
+            PickClientByName();
+            Handled = false;
+        };
+    }
     for (int n = 1; n <= 6; ++n)
-        if (TKVDBComboEdit* edit = button(QStringLiteral("PHONE_TEXT_FIELD%1").arg(n)))
+        if (TKVDBComboEdit* edit = button(QStringLiteral("PHONE_TEXT_FIELD%1").arg(n))) {
             edit->OnButtonClick = [this, n](TObject*) { PickPhoneTextValue(n); };
+            edit->OnSelect = [this, n](bool& Handled) { Handled = PhoneTextValueEnter(n); };
+        }
     for (int n = 1; n <= 3; ++n)
-        if (TKVDBComboEdit* edit = button(QStringLiteral("PHONE_DATE_FIELD%1").arg(n)))
+        if (TKVDBComboEdit* edit = button(QStringLiteral("PHONE_DATE_FIELD%1").arg(n))) {
             edit->OnButtonClick = [this, n](TObject*) { PickPhoneDate(n); };
+            edit->OnSelect = [this, n](bool& Handled) { Handled = PhoneDateEnter(n); };
+        }
+}
+
+void TShowClientPhoneForm::CreateParams() {
+    auto* owner = dynamic_cast<QWidget*>(Owner());
+    Qt::WindowFlags flags = (windowFlags() & ~Qt::WindowType_Mask) | Qt::Window;
+    setParent(owner ? owner->window() : nullptr, flags);
+    SetFormStyle(TFormStyle::fsStayOnTop);
 }
 
 bool TShowClientPhoneForm::EditingCall() const { return Query->State() == dsEdit || Query->State() == dsInsert; }
@@ -233,9 +253,9 @@ void TShowClientPhoneForm::PickClientByName() {
     Query->FieldByName(QStringLiteral("CLIENT_REGION_ID"))->SetAsString(client.ClientRegionID);
 }
 
-void TShowClientPhoneForm::PickPhoneTextValue(int N) {
+bool TShowClientPhoneForm::PickPhoneTextValue(int N) {
     if (!EditingCall() || N < 1 || N > 6)
-        return;
+        return false;
     const QString field = QStringLiteral("PHONE_TEXT_FIELD%1").arg(N);
     const QString* captions[] = {&PhoneTextField1Caption, &PhoneTextField2Caption, &PhoneTextField3Caption,
                                  &PhoneTextField4Caption, &PhoneTextField5Caption, &PhoneTextField6Caption};
@@ -247,18 +267,31 @@ void TShowClientPhoneForm::PickPhoneTextValue(int N) {
         chosen = true;
         value = chooser->Query->FieldByName(field)->AsString();
     });
-    if (chosen && EditingCall())
-        Query->FieldByName(field)->SetAsString(value);
+    if (!chosen || !EditingCall())
+        return false;
+    Query->FieldByName(field)->SetAsString(value);
+    return true;
 }
 
-void TShowClientPhoneForm::PickPhoneDate(int N) {
+bool TShowClientPhoneForm::PickPhoneDate(int N) {
     if (!EditingCall() || N < 1 || N > 3)
-        return;
+        return false;
     TField* field = Query->FieldByName(QStringLiteral("PHONE_DATE_FIELD%1").arg(N));
     QString picked;
     PickDate(field->AsString(), CurrentDateText, picked);
-    if (!picked.isEmpty() && EditingCall())
-        field->SetAsString(picked);
+    if (picked.isEmpty() || !EditingCall())
+        return false;
+    field->SetAsString(picked);
+    return true;
+}
+
+bool TShowClientPhoneForm::PhoneTextValueEnter(int N) { return EditingCall() && !PickPhoneTextValue(N); }
+
+bool TShowClientPhoneForm::PhoneDateEnter(int N) {
+    auto* box = dynamic_cast<TKVDBComboEdit*>(FindComponent(CallButtonEditorName(QStringLiteral("PHONE_DATE_FIELD%1").arg(N))));
+    if (!EditingCall() || !box || !box->Text().trimmed().isEmpty())
+        return false;
+    return !PickPhoneDate(N);
 }
 
 void TShowClientPhoneForm::ApplyCallFieldLayout() {

@@ -52,16 +52,25 @@ public:
     // offered in the client picker, none leaves the call as it is.
     void MatchCallerToClient();
     void ChooseCallRegion();
-    // The client-name box's button: a client found by the box's text, copied into the call.
+    // The client-name box's button or Enter: a client found by the box's text, copied into the call.
     void PickClientByName();
-    // A spare text box's value-list button (N 1 to 6), and a date box's calendar button (N 1 to 3).
-    void PickPhoneTextValue(int N);
-    void PickPhoneDate(int N);
+    // A spare text box's value list (N 1 to 6): True when a value was chosen into the call.
+    bool PickPhoneTextValue(int N);
+    // A date box's calendar (N 1 to 3): True when a date was picked into the call.
+    bool PickPhoneDate(int N);
+    // Enter in the boxes: True keeps the focus in the box (a list cancelled while editing, an empty
+    // date box left empty); False lets the focus move on.
+    bool PhoneTextValueEnter(int N);
+    bool PhoneDateEnter(int N);
+    // The window's own parameters: always on top; a window of its owner's window when it has an
+    // owner widget, else a top-level window with its own task-bar entry (the call timer's case).
+    void CreateParams();
     // The header strip from the current call.
     void ShowCallHeader();
 
 private:
     void BuildRecordPanel();
+    void BindRecordPanelPickers();
     void ApplyCallFieldLayout();
     void OrderCallFields();
     void ResetCallColumns();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CallerIdFixture.h"
+#include "DateFormUnit.h"
+#include "KVEditUnit.h"
+#include "SelectEditFormUnit.h"
+#include "ValueListSchemaUnit.h"
 #include "ClientsWindowsUnit.h"
 #include "ClientFieldLayoutUnit.h"
 #include "ClientPhoneFieldLayoutUnit.h"
@@ -124,6 +128,7 @@ protected:
         RegisterClientPhoneFieldLayoutSchema();
         RegisterProductsSchema();
         RegisterStaffSchema();
+        RegisterValueListSchema();
         CurrentUserID = "U1";
         Log = {};
         RegisterPickService<IClientPicker>([](TComponent*) { return std::make_unique<TFakeClientPicker>(); });
@@ -150,6 +155,9 @@ protected:
                      QuotedStr(" " + QString::fromUtf8(phone) + " ")));
     }
     QString Field(const char* name) { return Form->Query->FieldByName(name)->AsString(); }
+    TKVDBComboEdit* Box(const char* field) {
+        return dynamic_cast<TKVDBComboEdit*>(Form->FindComponent(QStringLiteral("KVDBComboEdit_") + field));
+    }
     TShowClientPhoneForm* Form = nullptr;
     TKVQuery* SeenQuery = nullptr;
 };
@@ -335,6 +343,112 @@ TEST_F(ShowClientPhoneFormTest, AnUnprovidedClientListIsReported) {
     Boxes.Clear();
     Form->SpeedButton1Click(Form);
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{PickServiceMissingText(ICallerClientList::ServiceCaption())});
+}
+
+// Enter in a box: the picker it opens (or none) and how it answers, then whether the focus stays.
+struct TEnterCase {
+    const char* Box;
+    bool Editing;
+    const char* Text;    // the box's field before Enter
+    const char* Answer;  // "ok", "cancel", or "" when no picker may open
+    bool KeepsFocus;
+    const char* After;  // the field afterwards ("*": the working date)
+};
+
+TEST_F(ShowClientPhoneFormTest, EnterInThePickerBoxesOpensTheirPickersAndMovesOnOnlyAfterAChoice) {
+    Run("INSERT INTO KV_PHONE_TEXT_FIELD6_TABLE (PHONE_TEXT_FIELD6) VALUES ('订水')");
+    Run("INSERT INTO SYS_CLIENT_PHONE_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_TYPE, FIELD_FIND_TYPE, "
+        "FIELD_WIDTH, FIELD_DISPLAY_WIDTH, FIELD_ORDER) VALUES ('PHONE_DATE_FIELD1', '回访日期', 'Date', 'D', 0, 10, 6)");
+    delete Form;  // again with the date box in the layout
+    Form = CreateForm<TShowClientPhoneForm>(nullptr);
+    Form->Query->SQL().SetText("SELECT * FROM KV_CLIENT_PHONE_TABLE WHERE PHONE_ID= '0'");
+    Form->Query->OpenQuery();
+    LogCall(Form->Query, "999");
+    const TEnterCase cases[] = {
+        {"PHONE_TEXT_FIELD6", false, "", "", false, ""},
+        {"PHONE_TEXT_FIELD6", true, "旧", "cancel", true, "旧"},
+        {"PHONE_TEXT_FIELD6", true, "旧", "ok", false, "订水"},
+        {"PHONE_DATE_FIELD1", false, "", "", false, ""},
+        {"PHONE_DATE_FIELD1", true, "2024-01-02", "", false, "2024-01-02"},
+        {"PHONE_DATE_FIELD1", true, "", "cancel", true, ""},
+        {"PHONE_DATE_FIELD1", true, "", "ok", false, "*"},  // the working date
+        {"CLIENT_NAME", false, "", "", false, ""},
+        {"CLIENT_NAME", true, "丙", "cancel", false, "丙"},
+        {"CLIENT_NAME", true, "丙", "ok", false, "丙店"},
+    };
+    for (const TEnterCase& c : cases) {
+        const std::string at = std::string(c.Box) + " " + c.Answer + " " + (c.Editing ? "editing" : "browsing");
+        if (Form->Query->State() != dsBrowse)
+            Form->Query->CancelRecord();
+        if (c.Editing) {
+            Form->Query->EditRecord();
+            Form->Query->FieldByName(c.Box)->SetAsString(QString::fromUtf8(c.Text));
+        }
+        const bool ok = QLatin1String(c.Answer) == QLatin1String("ok");
+        Log.PickerConfirms = ok;
+        Log.Picked = {"丙店", "李", "666", "海路", "G00101", "东区"};
+        const int pickerRuns = Log.PickerRuns;
+        int shown = 0;
+        auto answer = [&](TForm* f) {
+            ++shown;
+            if (auto* list = dynamic_cast<TSelectEditForm*>(f)) {
+                list->Query->First();
+                (ok ? list->button_Ok : list->button_close)->Click();
+            } else if (auto* dates = dynamic_cast<TDateForm*>(f)) {
+                (ok ? dates->button_ok : dates->button_close)->Click();
+            }
+        };
+        OnNextModal<TForm>(answer);
+        TKVDBComboEdit* box = Box(c.Box);
+        ASSERT_TRUE(box) << at;
+        EXPECT_EQ(RaiseSelect(box->Widget()), c.KeepsFocus) << at;
+        const bool client = QLatin1String(c.Box) == QLatin1String("CLIENT_NAME");
+        EXPECT_EQ(shown + Log.PickerRuns - pickerRuns, *c.Answer ? 1 : 0) << at;
+        TForm::SetModalHook(nullptr);  // the hook of a picker that was not to open
+        const QString after = QLatin1String(c.After) == QLatin1String("*") ? CurrentDateText : QString::fromUtf8(c.After);
+        if (c.Editing) {
+            EXPECT_EQ(Field(c.Box), after) << at;
+        }
+        if (client && ok) {
+            EXPECT_EQ(Field("CLIENT_PHONE") + Field("CLIENT_REGION_NAME"), QStringLiteral("666东区"));
+        }
+    }
+}
+
+TEST_F(ShowClientPhoneFormTest, TheWindowStaysOnTopAndIsTopLevelWithoutOwner) {
+    EXPECT_TRUE(Form->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(Form->isWindow());
+    EXPECT_EQ(Form->parentWidget(), nullptr) << "its own task-bar entry";
+    EXPECT_FALSE((Form->windowFlags() & Qt::WindowType_Mask) == Qt::Tool);
+
+    TCallTestWindow owner;
+    auto* inner = new TCallTestWindow;
+    inner->setParent(&owner);
+    auto* owned = CreateForm<TShowClientPhoneForm>(inner);
+    EXPECT_EQ(owned->parentWidget(), &owner) << "a window of its owner's window";
+    EXPECT_TRUE(owned->isWindow());
+    EXPECT_TRUE(owned->windowFlags() & Qt::WindowStaysOnTopHint);
+    delete owned;
+}
+
+TEST_F(ShowClientPhoneFormTest, TheBillListIsHandedTheBillsOfTheCallersNumber) {
+    Run("CREATE TABLE IF NOT EXISTS KV_SELL_MASTER_TABLE (SELL_ID VARCHAR(20), CLIENT_PHONE_NEW VARCHAR(200))");
+    const std::pair<const char*, const char*> bills[] = {{"B1", " 555 "},      {"B2", " 0555 "},   {"B3", " 666 555 "},
+                                                         {"B4", " 555-1 555"}, {"B5", " 5555 "},   {"B6", " 5'5 "},
+                                                         {"B7", " 5%5 "}};
+    for (const auto& [id, phone] : bills)
+        Run(QStringLiteral("INSERT INTO KV_SELL_MASTER_TABLE VALUES (%1, %2)").arg(QuotedStr(id), QuotedStr(phone)));
+    Run("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, BROWSE_RIGHT) VALUES ('U1', 1, 2, '是')");
+    const std::pair<const char*, const char*> calls[] = {{"555", "B1,B3,B4"}, {"5'5", "B6"}, {"5_5", ""}};
+    for (const auto& [number, expected] : calls) {
+        LogCall(Form->Query, QString::fromUtf8(number));
+        Form->SpeedButton2Click(Form);
+        auto selected = OpenParamQuery(Log.BillSql + " ORDER BY SELL_ID", Log.BillParams);
+        QStringList ids;
+        for (selected->First(); !selected->Eof(); selected->Next())
+            ids << selected->Fields(0)->AsString();
+        EXPECT_EQ(ids.join(','), QString::fromUtf8(expected)) << number;
+    }
 }
 
 }  // namespace
