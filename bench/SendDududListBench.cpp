@@ -3,12 +3,7 @@
 // layout, the statement of the first status filter and its order) beside opening the bare query of
 // the same statement; x_bare_query is the list's time over the bare one, timed side by side in one
 // body (aim: within 1.5).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <chrono>
-
+#include "BenchDatabase.h"
 #include "DataSchemaUnit.h"
 #include "DatabaseUnit.h"
 #include "DeliverySchemaUnit.h"
@@ -20,14 +15,10 @@
 #include "SellBillRecordsUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "SendDududListUnit.h"
-#include "SessionUnit.h"
 #include "SharedState.h"
 #include "UpdateSqlUnit.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 constexpr int BillCount = 100000;
 constexpr int RegionCount = 100;
@@ -76,7 +67,7 @@ void BM_OpenDeliveryList(benchmark::State& state) {
     double listTime = 0, bareTime = 0;
     int rows = 0;
     for (auto _ : state) {
-        auto start = Clock::now();
+        auto start = BenchClock::now();
         {
             TKVQuery list;
             TUpdateSQL update, status;
@@ -93,7 +84,7 @@ void BM_OpenDeliveryList(benchmark::State& state) {
             benchmark::DoNotOptimize(list.FieldByName("NBILL_SELL_SHOULD_MONEY")->AsFloat());
         }
         listTime += Since(start);
-        start = Clock::now();
+        start = BenchClock::now();
         bare.Open();
         bare.Last();
         benchmark::DoNotOptimize(bare.RecordCount());
@@ -108,23 +99,14 @@ BENCHMARK(BM_OpenDeliveryList)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     RegisterDataSchema();
     RegisterDeliverySchema();
     RegisterSellFieldLayoutSchema();
-    Session().AddAlias("BenchLink", home.path());
-    TDatabase db;
-    db.SetDatabaseName(MainDatabaseName);
-    db.SetAliasName("BenchLink");
-    db.Open();
-    SchemaCatalogue().EnsureTables(db);
-    FillBills(db);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOnBenchDatabase(
+        argc, argv,
+        [](TDatabase& db) {
+            SchemaCatalogue().EnsureTables(db);
+            FillBills(db);
+        },
+        MainDatabaseName);
 }

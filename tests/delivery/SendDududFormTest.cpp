@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QPointer>
 
-#include "ChoiceFunUnit.h"
+#include "ChoiceAnswers.h"
 #include "ClientFieldLayoutUnit.h"
 #include "DeliveryBillFixture.h"
 #include "DeliveryWindowsUnit.h"
@@ -30,21 +30,6 @@
 #include "WindowFactoryUnit.h"
 
 namespace {
-
-class TSortAnswers : public IChoicePresenter {
-public:
-    TSortAnswers() { FPrevious = SetChoicePresenter(this); }
-    ~TSortAnswers() override { SetChoicePresenter(FPrevious); }
-    int Present(const TChoiceRequest& Request) override {
-        Asked.push_back(Request);
-        return Answer;
-    }
-    int Answer = 1;
-    std::vector<TChoiceRequest> Asked;
-
-private:
-    IChoicePresenter* FPrevious;
-};
 
 class SendDududFormTest : public DeliveryBillFixture {
 protected:
@@ -103,7 +88,7 @@ protected:
     }
 
     QPointer<TSendDududForm> Form;
-    TSortAnswers Choices;
+    TChoiceAnswers Choices;
     TExceptionRecorder Errors;
 };
 
