@@ -1054,6 +1054,8 @@ void TSelectPayDetailForm::KVDBComboEdit_CLIENT_REGION_NAMEButtonClick(TObject* 
 }
 
 void TSelectPayDetailForm::button_OkClick(TObject* /*Sender*/) {
+    // Only a browsed bill changes status, and only with the verify right.
+    if (!Rights.Verify || HeaderEditing() || LineEditing()) return;
     TStatusWindowInputs inputs;
     inputs.Bill = {MasterDataSet, PriceDecimals, PriceRule};
     inputs.StatusSQL = StatusUpdateSQL;
