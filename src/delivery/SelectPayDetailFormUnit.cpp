@@ -1,5 +1,6 @@
 #include "SelectPayDetailFormUnit.h"
 
+#include "DeliveryStatusDialogsUnit.h"
 #include "FieldPlacementBinderUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
@@ -425,4 +426,19 @@ void TSelectPayDetailForm::KVDBComboEdit_DETAIL_SELL_PRICEButtonClick(TObject* /
         cost->SetValue(Variant());
     else if (number)
         cost->SetAsString(text);
+}
+
+void TSelectPayDetailForm::button_OkClick(TObject* /*Sender*/) {
+    TStatusWindowInputs inputs;
+    inputs.Bill = {MasterDataSet, PriceDecimals, PriceRule};
+    inputs.StatusSQL = StatusUpdateSQL;
+    inputs.HeaderSQL = HeaderUpdateSQL;
+    inputs.Manage = Rights.Manage;
+    inputs.Print = Rights.Print;
+    inputs.MoneyDecimals = MoneyDecimals;
+    inputs.MoneyRule = MoneyRule;
+    inputs.PrintFields = PrintFields;
+    inputs.PrintBinding = QStringLiteral("M,SendDududForm.Query");
+    inputs.EmployeePicker = &EmployeePicker;
+    RunStatusChangeDialogs(inputs, [this] { Button_PrintClick(this); }, [this] { ShowBillTypeCaption(); });
 }
