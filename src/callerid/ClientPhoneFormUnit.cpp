@@ -2,6 +2,7 @@
 
 #include "ApplicationUnit.h"
 #include "CallRulesUnit.h"
+#include "CallerRecordsUnit.h"
 #include "ChoiceFunUnit.h"
 #include "ClientFieldLayoutUnit.h"
 #include "ClientPhoneFieldLayoutUnit.h"
@@ -238,10 +239,6 @@ void TClientPhoneForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QS
 
 bool TClientPhoneForm::ListEmpty() const { return !Query->Active() || Query->IsEmpty(); }
 
-QString TClientPhoneForm::CurrentNumber() const {
-    return Query->FieldByName(QStringLiteral("PHONE_NUMBER"))->AsString().trimmed();
-}
-
 TSelectClientRegionForm* TClientPhoneForm::EnsureRegionPicker() {
     if (!RegionPicker)
         RegionPicker = CreateForm<TSelectClientRegionForm>(this);
@@ -330,6 +327,21 @@ void TClientPhoneForm::button_cancelClick(TObject*) {
     MoveCallToRegion(Query, picker->SelectedNodeID);
 }
 
+TCallerRecords TClientPhoneForm::CallerRecords() {
+    TCallerRecords records;
+    records.Owner = this;
+    records.Child = KVChild;
+    records.Call = Query;
+    records.ClientLayout = QyClientFieldName;
+    records.Regions = QyClientRegion;
+    records.CallStatements = UpdateSQL1;
+    records.RegionPicker = EnsureRegionPicker();
+    records.EmployeePicker = EnsureEmployeePicker();
+    records.ProductTypePicker = ProductTypePicker;
+    records.ProductPicker = ProductPicker.get();
+    return records;
+}
+
 void TClientPhoneForm::Button_ClientClick(TObject*) {
     if (ListEmpty() || Query->State() == dsEdit || Query->State() == dsInsert)
         return;
@@ -339,63 +351,18 @@ void TClientPhoneForm::Button_ClientClick(TObject*) {
         ~TEnableAgain() { Button->SetEnabled(true); }
     } again{Button_Client};
     SeedClientLayout();
-    EnsureEmployeePicker();
-    EnsureRegionPicker();
-    std::unique_ptr<ICallerClientList> list = CreatePickService<ICallerClientList>(this);
-    if (!list)
-        return;
-    const QString number = CurrentNumber();
-    const TCallerPhoneCondition match = CallerPhoneCondition(number);
-    list->SetLayoutQuery(QyClientFieldName);
-    list->SetRegionQuery(QyClientRegion);
-    list->SetRegionPicker(RegionPicker);
-    list->SetEmployeePicker(EmployeePicker);
-    list->SetFindCondition(match.Condition, match.Params);
-    list->SetFindCaption(QStringLiteral("联系电话 等于 ") + number);
-    list->Execute();
+    ShowCallerClients(CallerRecords());
 }
 
 void TClientPhoneForm::Button_BillClick(TObject*) {
     if (ListEmpty())
         return;
-    TProgramRights rights;
-    KVChild->GetProgramRights(QStringLiteral("送水管理"), QStringLiteral("送水单据录入编辑"), CurrentUserID, rights);
-    if (!rights.Browse) {
-        ShowWarningOwned(nullptr, QStringLiteral("您没有在程序\"送水单据录入编辑\"中的权限"));
-        return;
-    }
-    std::unique_ptr<ICallerBillList> list = CreatePickService<ICallerBillList>(this);
-    if (!list)
-        return;
-    Button_Bill->SetEnabled(false);
-    struct TRestore {
-        TClientPhoneForm* F;
-        ~TRestore() {
-            F->Query->SetUpdateObject(F->UpdateSQL1);
-            F->Button_Bill->SetEnabled(true);
-        }
-    } restore{this};
     if (!ProductPicker && HasPickService<IProductPicker>())
         ProductPicker = CreatePickService<IProductPicker>(this);
     if (!ProductTypePicker)
         ProductTypePicker = CreateForm<TSelectEndproductTypeForm>(this);
-    EnsureEmployeePicker();
-    EnsureRegionPicker();
     SeedClientLayout();
-    const QString number = CurrentNumber();
-    list->SetRegionQuery(QyClientRegion);
-    list->SetClientLayoutQuery(QyClientFieldName);
-    list->SetCallerRecord(Query);
-    list->SetProductPicker(ProductPicker.get());
-    list->SetProductTypePicker(ProductTypePicker);
-    list->SetEmployeePicker(EmployeePicker);
-    list->SetRegionPicker(RegionPicker);
-    list->SetLabelText(QStringLiteral("联系电话 等于 ") + number);
-    list->SetCallerSelectSql(QStringLiteral("SELECT * FROM KV_SELL_MASTER_TABLE WHERE ") +
-                                 CallerPhoneCondition(number).Literal,
-                             {});
-    list->SetRights(rights);
-    list->Execute();
+    ShowCallerBills(CallerRecords(), [this](bool busy) { Button_Bill->SetEnabled(!busy); });
 }
 
 void TClientPhoneForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {

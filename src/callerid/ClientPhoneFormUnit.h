@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "CallerRecordsUnit.h"
 #include "ClientPhoneListUnit.h"
 #include "KVDFormUnit.h"
 #include "KVFindFormUnit.h"
@@ -86,5 +87,5 @@ private:
     bool TakeFind();
     void ShowConditionLabel();
     bool ListEmpty() const;
-    QString CurrentNumber() const;
+    TCallerRecords CallerRecords();
 };

@@ -8,6 +8,7 @@
 #include "DateFormUnit.h"
 #include "FieldLayoutKindUnit.h"
 #include "FieldPlacementBinderUnit.h"
+#include "FieldPlacementEditorsUnit.h"
 #include "FindValuePickerUnit.h"
 #include "KVFunUnit.h"
 #include "ModalDialogUnit.h"
@@ -85,32 +86,7 @@ void TEditClientPhoneForm::BuildRecordPanel() {
             label->SetBounds(1, n == 21 ? 114 : 134, 60, 14);
         Labels[n - 1] = label;
     }
-    const auto make = [this, &params](const QString& name, TPlaceStep step) {
-        if (name.isEmpty() || FindComponent(name))
-            return;
-        TControl* control;
-        if (name.startsWith(QLatin1String("KVDBComboEdit_"))) {
-            auto* edit = Add<TKVDBComboEdit>(this, name, Panel1);
-            if (step == psDate)
-                edit->SetEditType(etDate);
-            control = edit;
-        } else {
-            auto* edit = Add<TKVDBEdit>(this, name, Panel1);
-            if (step == psNumber) {
-                edit->SetEditType(etFloat);
-                edit->SetMaxLength(12);
-            }
-            control = edit;
-        }
-        control->SetBounds(params.Lefts[0], params.HiddenTop, params.EditorWidth, 20);
-        control->SetTabStop(false);
-    };
-    for (const TFixedColumn& c : params.FixedColumns)
-        make(c.Editor, psText);
-    for (const TStepField& f : params.Fields) {
-        make(f.Editor, f.Step);
-        make(f.Twin, f.Step == psChoice ? psText : psChoice);
-    }
+    AddPlacementEditors(this, Panel1, params);
 }
 
 void TEditClientPhoneForm::BuildBottomRow() {
