@@ -1,35 +1,40 @@
 #include "HeldMessagesUnit.h"
 
-THeldMessages::THeldMessages() : FPrevious(SetMessagePresenter(this)) {}
+THeldMessages::THeldMessages() { FPrevious = SetMessagePresenter(this); }
 
-THeldMessages::~THeldMessages() { Release(); }
+THeldMessages::~THeldMessages() {
+    try {
+        Release();
+    } catch (...) {
+    }
+}
 
-bool THeldMessages::Present(const TMessageRequest& request) {
-    if (request.Kind == TMessageKind::Warning || request.Kind == TMessageKind::Error) {
-        FHeld.push_back(request);
+bool THeldMessages::Present(const TMessageRequest& Request) {
+    const bool asks = Request.Kind == TMessageKind::Question || Request.Kind == TMessageKind::Confirm;
+    if (!asks) {
+        FHeld.push_back(Request);
         return false;
     }
-    if (FPrevious)
-        return FPrevious->Present(request);
+    if (FPrevious) return FPrevious->Present(Request);
     SetMessagePresenter(nullptr);
-    const bool answer = request.Kind == TMessageKind::Question ? AskYesNoOwned(request.Owner, request.Text.chopped(2))
-                                                               : AskOkCancel(request.Text);
+    const bool answer = Request.Kind == TMessageKind::Question ? AskYesNoOwned(Request.Owner, Request.Text.chopped(2))
+                                                               : AskOkCancel(Request.Text);
     SetMessagePresenter(this);
     return answer;
 }
 
 void THeldMessages::Release() {
-    if (!FInstalled)
-        return;
-    FInstalled = false;
+    if (!FHolding) return;
+    FHolding = false;
     SetMessagePresenter(FPrevious);
-    const std::vector<TMessageRequest> held = std::move(FHeld);
+    std::vector<TMessageRequest> held;
+    held.swap(FHeld);
     for (const TMessageRequest& request : held) {
         if (FPrevious)
             FPrevious->Present(request);
         else if (request.Kind == TMessageKind::Error)
             ShowErrorOwned(request.Owner, request.Text);
         else
-            ShowWarningOwned(request.Owner, request.Text);
+            ShowWarningCaptioned(request.Text, request.Caption);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Holds the warnings and errors raised during a unit of work, so that no message box waits for the
-// user while the unit is open; Release shows them once it has committed or rolled back. Questions
-// are passed on at once.
+// THeldMessages: while it lives, the warnings and errors of the system's message boxes are held
+// back and shown, in order, once it is released; questions are asked at once. A unit of work opens
+// one before its transaction, so no box waits on the user while the transaction is open and a
+// refusal's message appears after the rollback.
 
 #include <vector>
 
@@ -14,12 +15,12 @@ public:
     THeldMessages(const THeldMessages&) = delete;
     THeldMessages& operator=(const THeldMessages&) = delete;
 
-    bool Present(const TMessageRequest& request) override;
-    // Puts the previous presenter back and shows what was held, in order. Once.
+    bool Present(const TMessageRequest& Request) override;
+    // Stops holding and shows what was held.
     void Release();
 
 private:
     IMessagePresenter* FPrevious = nullptr;
     std::vector<TMessageRequest> FHeld;
-    bool FInstalled = true;
+    bool FHolding = true;
 };

@@ -97,6 +97,28 @@ QString PhoneFilterCondition(const QString& Column, const QString& Number, const
            QLatin1Char(')');
 }
 
+namespace {
+TProductPickCondition ProductPickCondition(const QString& Text, const QString& Caption, const QString& Relation,
+                                           const QString& Condition) {
+    const QString label = QStringLiteral("查找条件：");
+    if (Text.isEmpty()) return {QString(), label};
+    return {Condition, label + Caption + Relation + Text};
+}
+}  // namespace
+
+TProductPickCondition ProductNumberPickCondition(const QString& Text) {
+    const QString text = Text.trimmed();
+    return ProductPickCondition(text, EndproductIDCaption, QStringLiteral(" 等于 "),
+                                QStringLiteral("ENDPRODUCT_ID = ") + QuotedStr(text));
+}
+
+TProductPickCondition ProductNamePickCondition(const QString& Text) {
+    const QString text = Text.trimmed();
+    return ProductPickCondition(
+        text, EndproductNameCaption, QStringLiteral(" 相似 "),
+        LikeCondition(QStringLiteral("ENDPRODUCT_NAME"), QStringLiteral("%"), text, QStringLiteral("%")));
+}
+
 QString EmployeeFilterCondition(const QString& Name, const QString& ID) {
     return QStringLiteral("EMPLOYEE_NAME = ") + QuotedStr(Name) + QStringLiteral(" AND EMPLOYEE_ID = ") + QuotedStr(ID);
 }
@@ -181,7 +203,7 @@ void PickStockNumberCondition(QString& Value, QString& ID, const QString& FieldC
         return;
     }
     auto input = MakePicker<TSelectFindNumberForm>();
-    if (ShowInFront(input.get())) Value = ID = input->YearEdit->Text();
+    if (ShowInFront(input.get())) Value = ID = TypedNumberText(input->YearEdit->Text());
 }
 
 void ShowPictureFile(const QString& Caption, const QString& FileName, const QString& TitleName) {

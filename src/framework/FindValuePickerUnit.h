@@ -23,6 +23,17 @@ QString ProviderNamePickSql(const QString& Value);
 // "(col LIKE '% n %' ESCAPE '\' OR col LIKE '% n' ESCAPE '\')": n as a whole number inside the
 // blank-padded phone list Column or at its end; with Alias both references are Alias.col.
 QString PhoneFilterCondition(const QString& Column, const QString& Number, const QString& Alias);
+// A product condition a caller hands the product picker, with the find label that describes it.
+struct TProductPickCondition {
+    QString Condition;  // on BOM_ENDPRODUCT_TABLE; empty without text
+    QString Label;      // "查找条件：" + caption + relation + text; "查找条件：" without text
+};
+// Text trimmed: "ENDPRODUCT_ID = 'text'" (quotes doubled), label relation " 等于 ", caption
+// EndproductIDCaption.
+TProductPickCondition ProductNumberPickCondition(const QString& Text);
+// Text trimmed: "ENDPRODUCT_NAME LIKE '%text%' ESCAPE '\'" (the text matched literally), label
+// relation " 相似 ", caption EndproductNameCaption.
+TProductPickCondition ProductNamePickCondition(const QString& Text);
 // "EMPLOYEE_NAME = 'name' AND EMPLOYEE_ID = 'id'".
 QString EmployeeFilterCondition(const QString& Name, const QString& ID);
 

@@ -150,6 +150,8 @@ public:
     virtual void SetFindCondition(const QString& Condition, const TSqlParams& Params) = 0;
     // The text of the find label above the list, describing the condition.
     virtual void SetFindLabel(const QString& Text) = 0;
+    // The find label spans Width pixels with its text centred (its own width when not called).
+    virtual void SetFindLabelWidth(int /*Width*/) {}
     // Selects the first node (the root) of the product-type tree.
     virtual void SelectRootNode() = 0;
     // Shows the popup modally; True when a product was confirmed, with its columns in Product.

@@ -151,6 +151,41 @@ TEST_F(ClientConditions, TheCallerMatchBindsTheNumberAndGivesTheSameMatchAsText)
               "'\\')");
 }
 
+TEST_F(FindValuePicker, AProductConditionMatchesTheTypedTextLiterally) {
+    Exec(
+        "INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_ID, ENDPRODUCT_NAME) VALUES"
+        " ('R1', 'A''1', '5%桶装'), ('R2', 'A1', '50桶装'), ('R3', 'B_', 'x_y'), ('R4', 'B1', 'xzy')");
+    EndproductIDCaption = "编号";
+    EndproductNameCaption = "名称";
+    const struct {
+        TProductPickCondition (*build)(const QString&);
+        const char* typed;
+        const char* label;
+        const char* matched;
+    } cases[] = {
+        {&ProductNumberPickCondition, " A'1 ", "查找条件：编号 等于 A'1", "R1"},
+        {&ProductNumberPickCondition, "B_", "查找条件：编号 等于 B_", "R3"},
+        {&ProductNamePickCondition, "5%", "查找条件：名称 相似 5%", "R1"},
+        {&ProductNamePickCondition, "x_", "查找条件：名称 相似 x_", "R3"},
+        {&ProductNamePickCondition, "'", "查找条件：名称 相似 '", ""},
+    };
+    for (const auto& c : cases) {
+        const TProductPickCondition picked = c.build(c.typed);
+        EXPECT_EQ(picked.Label, c.label);
+        EXPECT_EQ(Value("SELECT coalesce(group_concat(ENDPRODUCT_RECORD_ID), '') FROM BOM_ENDPRODUCT_TABLE WHERE " +
+                        picked.Condition),
+                  c.matched)
+            << picked.Condition.toStdString();
+    }
+    EXPECT_EQ(ProductNumberPickCondition("A'1").Condition, "ENDPRODUCT_ID = 'A''1'");
+    EXPECT_EQ(ProductNamePickCondition("桶").Condition, "ENDPRODUCT_NAME LIKE '%桶%' ESCAPE '\\'");
+    for (auto build : {&ProductNumberPickCondition, &ProductNamePickCondition}) {
+        const TProductPickCondition blank = build("  ");
+        EXPECT_TRUE(blank.Condition.isEmpty());
+        EXPECT_EQ(blank.Label, "查找条件：");
+    }
+}
+
 TEST_F(FindValuePicker, TheSupplierNamePickerGivesTheNameTwice) {
     Exec(
         "INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME) VALUES"
@@ -201,6 +236,20 @@ TEST_F(FindValuePicker, TheStockNumberConditionComparesWithTheStockOrATypedNumbe
         EXPECT_EQ(id, "12.5") << answer;
     }
 
+    choices.Answers = {2};
+    OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) {
+        f->YearEdit->SetText("1,200.50");
+        f->Button_ok->Click();
+    });
+    PickStockNumberCondition(value, id, "最低库存", "库存数量");
+    EXPECT_EQ(id, "1200.5") << "the condition takes the parsed number";
+
+    choices.Answers = {2};
+    OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) {
+        f->YearEdit->SetText("12.5");
+        f->Button_ok->Click();
+    });
+    PickStockNumberCondition(value, id, "最低库存", "库存数量");
     choices.Answers = {2};
     OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) { f->Button_Close->Click(); });
     PickStockNumberCondition(value, id, "最低库存", "库存数量");
