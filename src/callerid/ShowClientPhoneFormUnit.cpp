@@ -64,6 +64,15 @@ TFieldsData Column(const QString& field, const QString& caption, int width = 0, 
 
 const QString UnhandledStatus = QStringLiteral("未处理");
 
+// The window's client layout, region lookup and pickers, handed to a client list of another folder.
+template <class TList>
+void HandOverClientInputs(TShowClientPhoneForm* Form, TList* List) {
+    List->SetLayoutQuery(Form->QyClientFieldName);
+    List->SetRegionQuery(Form->QyClientRegion);
+    List->SetRegionPicker(Form->RegionPicker);
+    List->SetEmployeePicker(Form->EmployeePicker);
+}
+
 }  // namespace
 
 bool CallRowColours(const QString& Status, bool Selected, int& Background, int& Text) {
@@ -193,10 +202,7 @@ void TShowClientPhoneForm::PickClientByName() {
     std::unique_ptr<IClientPicker> picker = CreatePickService<IClientPicker>(this);
     if (!picker)
         return;
-    picker->SetLayoutQuery(QyClientFieldName);
-    picker->SetRegionQuery(QyClientRegion);
-    picker->SetRegionPicker(RegionPicker);
-    picker->SetEmployeePicker(EmployeePicker);
+    HandOverClientInputs(this, picker.get());
     const TBoundCondition c = ClientSearchCondition(Query->FieldByName(QStringLiteral("CLIENT_NAME"))->AsString());
     picker->SetFindCondition(c.Condition, c.Params);
     TPickedClient client;
@@ -360,10 +366,7 @@ void TShowClientPhoneForm::MatchCallerToClient() {
     IClientPicker* picker = KeptPickService(ClientPicker, this);
     if (!picker)
         return;
-    picker->SetLayoutQuery(QyClientFieldName);
-    picker->SetRegionQuery(QyClientRegion);
-    picker->SetRegionPicker(RegionPicker);
-    picker->SetEmployeePicker(EmployeePicker);
+    HandOverClientInputs(this, picker);
     const TCallerPhoneCondition match = CallerPhoneCondition(number);
     picker->LoadCondition(match.Condition, match.Params);
     TPickedClient client;

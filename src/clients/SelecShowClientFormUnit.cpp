@@ -48,12 +48,7 @@ TSelecShowClientForm::TSelecShowClientForm(TComponent* AOwner) : TKVAppPopForm(A
 
 void TSelecShowClientForm::FormCreate(TObject* Sender) {
     TKVAppPopForm::FormCreate(Sender);
-    if (Grid) {
-        Grid->LayoutFormName = SelectClientLayoutForm;
-        Grid->LayoutTableName = SelectClientLayoutTable;
-        Grid->LayoutDatabaseName = MainDatabaseName;
-        Grid->LayoutUserID = CurrentUserID;
-    }
+    SetSelectClientGridKeys(Grid, false);
     Query->SetDatabaseName(MainDatabaseName);
     Query->SetTableName(QStringLiteral("KV_CLIENT_TABLE"));
     Query->ActiveStatus = true;
@@ -103,6 +98,14 @@ void TSelecShowClientForm::FormShow(TObject* Sender) {
 void TSelecShowClientForm::SetRegionQuery(TKVQuery* AQuery) {
     if (TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME")))
         region->SetLookupDataSet(AQuery ? AQuery : QyClientRegion);
+    if (AQuery)
+        AQuery->FreeNotification(this);
+}
+
+void TSelecShowClientForm::SetLayoutQuery(TKVQuery* AQuery) {
+    LayoutQuery = AQuery;
+    if (AQuery)
+        AQuery->FreeNotification(this);
 }
 
 void TSelecShowClientForm::SetFindCondition(const QString& Condition, const TSqlParams& Params) {
@@ -151,4 +154,10 @@ void TSelecShowClientForm::DSStateChange(TObject*) {
     const bool browsing = Query->State() != dsEdit && Query->State() != dsInsert;
     button_Picture->SetEnabled(browsing);
     button_File->SetEnabled(browsing);
+}
+
+void TSelecShowClientForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TKVAppPopForm::Notification(AComponent, Operation);
+    if (Operation == opRemove && !(ComponentState() & csDestroying))
+        ForgetCallerQuery(Query, QyClientRegion, AComponent, LayoutQuery);
 }
