@@ -12,7 +12,7 @@
 
 #include "CallerIdSchemaUnit.h"
 #include "CallerIdWindowsUnit.h"
-#include "ChoiceFunUnit.h"
+#include "ChoiceAnswers.h"
 #include "ClientFieldLayoutUnit.h"
 #include "ClientPhoneFieldLayoutUnit.h"
 #include "ClientPhoneFormUnit.h"
@@ -106,22 +106,6 @@ public:
         if (auto* query = dynamic_cast<TKVQuery*>(CallLog.CallerRecord))
             query->SetUpdateObject(nullptr);
     }
-};
-
-// Answers every sort question with Answer (0: closed) and records it.
-class TCallChoices : public IChoicePresenter {
-public:
-    TCallChoices() { FPrevious = SetChoicePresenter(this); }
-    ~TCallChoices() override { SetChoicePresenter(FPrevious); }
-    int Present(const TChoiceRequest& Request) override {
-        Asked.push_back(Request);
-        return Answer;
-    }
-    int Answer = 1;
-    std::vector<TChoiceRequest> Asked;
-
-private:
-    IChoicePresenter* FPrevious;
 };
 
 class CallLogTest : public MainDatabaseFixture {
@@ -224,7 +208,7 @@ protected:
     std::unique_ptr<TForm> Main;
     QPointer<TClientPhoneForm> Form;
     RecordingPresenter Boxes;
-    TCallChoices Choices;
+    TChoiceAnswers Choices;
     TExceptionRecorder Errors;
 };
 
