@@ -85,7 +85,6 @@ private:
     void OpenCallEditor(bool Adding, bool Editing);
     // Reads the find dialog's answer into the condition and the label; False when it was closed.
     bool TakeFind();
-    void ShowConditionLabel();
     bool ListEmpty() const;
     TCallerRecords CallerRecords();
 };

@@ -7,6 +7,7 @@
 
 #include "CallLogFixture.h"
 #include "ClientPhoneListUnit.h"
+#include "EditClientPhoneFormUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FindValuePickerUnit.h"
 #include "GridCanvasUnit.h"
@@ -281,6 +282,39 @@ TEST_F(CallLogWindow, MovingAChangesItsRegionAndARefusedWriteLeavesItAsItWas) {
     EXPECT_FALSE(Form->Query->InternalChange);
     EXPECT_EQ(Form->Query->FieldByName("CLIENT_REGION_ID")->AsString(), "G001001001");
     EXPECT_EQ(Value("SELECT CLIENT_REGION_ID FROM KV_CLIENT_PHONE_TABLE WHERE PHONE_ID = '2405000002'"), "G001001001");
+}
+
+TEST_F(CallLogWindow, AddEditAndDoubleClickOpenTheEditorInTheirModes) {
+    Open(All);
+    ASSERT_TRUE(Locate("2405000001"));
+    const struct {
+        const char* Title;
+        std::function<void()> Press;
+        TDataSetState State;
+    } cases[] = {
+        {"增加F5", [this] { Form->button_add->Click(); }, dsInsert},
+        {"编辑F6", [this] { Form->button_edit->Click(); }, dsEdit},
+        {"double-click", [this] { Form->DBGrid1DblClick(Form->DBGrid1); }, dsBrowse},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TDataSetState seen = dsInactive;
+        QString caption;
+        OnNextModal<TEditClientPhoneForm>([&](TEditClientPhoneForm* e) {
+            seen = e->EditDataSet->State();
+            caption = e->Caption();
+            if (seen != dsBrowse)
+                e->button_cancel->Click();
+            e->button_close->Click();
+        });
+        if (c.State == dsInsert)  // the new call's region: the question closed
+            OnNextModal<TSelectClientRegionForm>([](TSelectClientRegionForm* p) { p->SetModalResult(mrCancel); });
+        c.Press();
+        EXPECT_EQ(seen, c.State);
+        EXPECT_EQ(caption, "客户来电记录录入编辑窗口");
+        EXPECT_EQ(Form->Query->State(), dsBrowse);
+    }
+    EXPECT_EQ(Listed().size(), 3) << "the list is not rebuilt after the editor";
 }
 
 TEST_F(CallLogWindow, OnlyOpenCallsCanBeDeletedAndAnEmptyListIsNotEdited) {
