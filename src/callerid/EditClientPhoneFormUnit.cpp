@@ -58,8 +58,6 @@ TEditClientPhoneForm::TEditClientPhoneForm(TComponent* AOwner) : TKVBasePopEditS
 
     Button_Print->SetCaption(QStringLiteral("客户区域"));
     button_Ok->SetCaption(QStringLiteral("审核[F3]"));
-    button_Ok->SetBounds(473, 6, 78, 27);
-    button_close->SetBounds(723, 37, 78, 27);
     DS->Button_Print = nullptr;  // the region button follows the save button
     DS->Button_Check = button_Ok;
     Button_Print->OnClick = Bind(&TEditClientPhoneForm::Button_PrintClick);

@@ -416,12 +416,8 @@ void TShowClientPhoneForm::button_OkClick(TObject*) {
     if (!HasCurrentCall())
         return;
     const QString current = Query->FieldByName(QStringLiteral("STATUS"))->AsString();
-    auto* chooser = CreateForm<TSetStatusForm>(this);
-    for (const QString& s : {CallOpenStatus, CallHandledStatus, CallCancelledStatus})
-        chooser->KVComboBox1->Items().Add(s);
-    chooser->CurrentStatus = current;
     QString chosen;
-    ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); });
+    ChooseCallStatus(this, current, chosen);
     if (!chosen.isEmpty() && chosen != current)
         Query->VerifyRecord(chosen);
 }
