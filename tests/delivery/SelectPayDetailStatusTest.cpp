@@ -69,6 +69,15 @@ TEST_F(SelectPayDetailStatusTest, DeliversAndBringsTheGoodsBackOnTheStatusStatem
     PressOk();
     EXPECT_EQ(Stored("STATUS"), "未派送");
     EXPECT_DOUBLE_EQ(Stock("P1"), 100);
+
+    // Without the verify right the button does nothing.
+    Form->Rights.Verify = false;
+    OnNextModal<TSetStatusForm>([](TSetStatusForm* chooser) {
+        ADD_FAILURE() << "the status chooser was shown";
+        chooser->SetModalResult(mrCancel);
+    });
+    PressOk();
+    TForm::SetModalHook({});
 }
 
 TEST_F(SelectPayDetailStatusTest, CheckoutPrintsTheBillOnlyWithTheOptionAndThePrintRight) {
