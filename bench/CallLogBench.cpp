@@ -2,30 +2,21 @@
 // with the call time and the region lookup, the call rules, the column array from the default call
 // layout, the statement and order) beside opening the bare "SELECT *" of the same rows;
 // x_bare_query is the list's time over the bare one, timed side by side in one body (aim: within 1.5).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <chrono>
-
+#include "BenchDatabase.h"
 #include "CallRulesUnit.h"
 #include "CallerIdSchemaUnit.h"
 #include "ClientPhoneFieldLayoutUnit.h"
 #include "ClientPhoneListUnit.h"
 #include "DataSchemaUnit.h"
-#include "DatabaseUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "SchemaUnit.h"
-#include "SessionUnit.h"
 #include "SharedState.h"
 #include "UpdateSqlUnit.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using Clock = BenchClock;
 
 constexpr int CallCount = 100000;
 constexpr int RegionCount = 100;
@@ -109,25 +100,16 @@ BENCHMARK(BM_OpenCallLog)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     RegisterDataSchema();
     RegisterCallerIdSchema();
     RegisterClientPhoneFieldLayoutSchema();
-    Session().AddAlias("BenchLink", home.path());
-    TDatabase db;
-    db.SetDatabaseName(MainDatabaseName);
-    db.SetAliasName("BenchLink");
-    db.Open();
-    SchemaCatalogue().EnsureTables(db);
-    FillCalls(db);
-    CurrentUserName = QStringLiteral("张三");
-    CurrentDateText = QStringLiteral("2024-05-06");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOnBenchDatabase(
+        argc, argv,
+        [](TDatabase& db) {
+            SchemaCatalogue().EnsureTables(db);
+            FillCalls(db);
+            CurrentUserName = QStringLiteral("张三");
+            CurrentDateText = QStringLiteral("2024-05-06");
+        },
+        MainDatabaseName);
 }
