@@ -4,10 +4,13 @@
 
 #include "CallPlacementSetsUnit.h"
 #include "CallRulesUnit.h"
+#include "CallerRecordsUnit.h"
 #include "ClientFieldLayoutUnit.h"
+#include "ClientPhoneListUnit.h"
 #include "ClientPhoneFieldLayoutUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FieldPlacementBinderUnit.h"
+#include "FieldPlacementEditorsUnit.h"
 #include "KVEditUnit.h"
 #include "FieldsUnit.h"
 #include "KVFunUnit.h"
@@ -176,28 +179,7 @@ void TShowClientPhoneForm::BuildRecordPanel() {
         label->SetCaption(QStringLiteral("未定义"));
         label->SetBounds(0, 1000, 60, 14);
     }
-    const TPlacementParams& params = IncomingCallPlacement();
-    auto make = [this](const QString& name, TPlaceStep step) {
-        if (name.isEmpty() || FindComponent(name))
-            return;
-        if (name.startsWith(QLatin1String("KVDBComboEdit_"))) {
-            auto* edit = Add<TKVDBComboEdit>(this, name, Panel3);
-            if (step == psDate)
-                edit->SetEditType(etDate);
-            edit->SetBounds(0, 1000, 135, 20);
-        } else {
-            auto* edit = Add<TKVDBEdit>(this, name, Panel3);
-            if (step == psNumber)
-                edit->SetEditType(etFloat);
-            edit->SetBounds(0, 1000, 135, 20);
-        }
-    };
-    for (const TFixedColumn& c : params.FixedColumns)
-        make(c.Editor, psText);
-    for (const TStepField& f : params.Fields) {
-        make(f.Editor, f.Step);
-        make(f.Twin, f.Step == psChoice ? psText : psChoice);
-    }
+    AddPlacementEditors(this, Panel3, IncomingCallPlacement());
     BindRecordPanelPickers();
 }
 
@@ -316,13 +298,7 @@ void TShowClientPhoneForm::OrderCallFields() {
 }
 
 void TShowClientPhoneForm::KeepCallFieldCaption(const QString& FieldName, const QString& Caption) {
-    QString* captions[] = {&PhoneTextField1Caption, &PhoneTextField2Caption, &PhoneTextField3Caption,
-                           &PhoneTextField4Caption, &PhoneTextField5Caption, &PhoneTextField6Caption};
-    for (int n = 1; n <= 6; ++n)
-        if (FieldName == QStringLiteral("PHONE_TEXT_FIELD%1").arg(n))
-            *captions[n - 1] = Caption;
-    if (FieldName == QLatin1String("CLIENT_NAME"))
-        ClientNameCaption = Caption;
+    ::KeepCallFieldCaption(FieldName, Caption);
 }
 
 void TShowClientPhoneForm::ResetCallColumns() {
@@ -473,12 +449,8 @@ void TShowClientPhoneForm::button_OkClick(TObject*) {
     if (!HasCurrentCall())
         return;
     const QString current = Query->FieldByName(QStringLiteral("STATUS"))->AsString();
-    auto* chooser = CreateForm<TSetStatusForm>(this);
-    for (const QString& s : {CallOpenStatus, CallHandledStatus, CallCancelledStatus})
-        chooser->KVComboBox1->Items().Add(s);
-    chooser->CurrentStatus = current;
     QString chosen;
-    ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); });
+    ChooseCallStatus(this, current, chosen);
     if (!chosen.isEmpty() && chosen != current)
         Query->VerifyRecord(chosen);
 }
@@ -492,6 +464,21 @@ void TShowClientPhoneForm::SeedClientLayout() {
     }
 }
 
+TCallerRecords TShowClientPhoneForm::CallerRecords() {
+    TCallerRecords records;
+    records.Owner = this;
+    records.Child = KVChild;
+    records.Call = Query;
+    records.ClientLayout = QyClientFieldName;
+    records.Regions = QyClientRegion;
+    records.CallStatements = UpdateSQL1;
+    records.RegionPicker = RegionPicker;
+    records.EmployeePicker = EmployeePicker;
+    records.ProductTypePicker = ProductTypePicker;
+    records.ProductPicker = ProductPicker.get();
+    return records;
+}
+
 void TShowClientPhoneForm::SpeedButton1Click(TObject*) {
     if (!HasCurrentCall())
         return;
@@ -502,53 +489,20 @@ void TShowClientPhoneForm::SpeedButton1Click(TObject*) {
     } again{SpeedButton1};
     SeedClientLayout();
     EnsurePickers();
-    std::unique_ptr<ICallerClientList> list = CreatePickService<ICallerClientList>(this);
-    if (!list)
-        return;
-    const QString number = CurrentNumber();
-    const TCallerPhoneCondition match = CallerPhoneCondition(number);
-    HandOverClientInputs(this, list.get());
-    list->SetFindCondition(match.Condition, match.Params);
-    list->SetFindCaption(QStringLiteral("联系电话 等于 ") + number);
-    list->Execute();
+    ShowCallerClients(CallerRecords());
 }
 
 void TShowClientPhoneForm::SpeedButton2Click(TObject*) {
     if (!HasCurrentCall())
         return;
-    TProgramRights rights;
-    KVChild->GetProgramRights(QStringLiteral("送水管理"), QStringLiteral("送水单据录入编辑"), CurrentUserID, rights);
-    if (!rights.Browse) {
-        ShowWarningOwned(nullptr, QStringLiteral("您没有在程序\"送水单据录入编辑\"中的权限"));
-        return;
-    }
-    std::unique_ptr<ICallerBillList> list = CreatePickService<ICallerBillList>(nullptr);
-    if (!list)
-        return;
-    SpeedButton2->SetEnabled(false);
-    struct TRestore {
-        TShowClientPhoneForm* Form;
-        ~TRestore() {
-            Form->Query->SetUpdateObject(Form->UpdateSQL1);
-            SetCallUpdateSql(Form->UpdateSQL1);
-            Form->SpeedButton2->SetEnabled(true);
-        }
-    } restore{this};
     EnsurePickers();
     if (!ProductPicker && HasPickService<IProductPicker>())
         ProductPicker = CreatePickService<IProductPicker>(this);
-    const QString number = CurrentNumber();
-    const TCallerPhoneCondition match = CallerPhoneCondition(number);
-    list->SetRegionQuery(QyClientRegion);
-    list->SetClientLayoutQuery(QyClientFieldName);
-    list->SetCallerRecord(Query);
-    list->SetEmployeePicker(EmployeePicker);
-    list->SetProductPicker(ProductPicker.get());
-    list->SetProductTypePicker(ProductTypePicker);
-    list->SetRegionPicker(RegionPicker);
-    list->SetLabelText(QStringLiteral("联系电话 等于 ") + number);
-    list->SetCallerSelectSql(QStringLiteral("SELECT * FROM KV_SELL_MASTER_TABLE WHERE ") + match.Literal, {});
-    list->SetRights(rights);
-    raise();
-    list->Execute();
+    TCallerRecords records = CallerRecords();
+    records.Owner = nullptr;
+    ShowCallerBills(records, [this](bool busy) {
+        SpeedButton2->SetEnabled(!busy);
+        if (busy)
+            raise();
+    });
 }

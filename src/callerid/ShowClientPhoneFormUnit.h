@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "KVAppPopFormUnit.h"
+#include "CallerRecordsUnit.h"
 #include "PickServiceUnit.h"
 #include "StdCtrlsUnit.h"
 
@@ -82,6 +83,7 @@ private:
     bool EditingCall() const;
     QString CurrentNumber() const;
     void TakeClient(const TPickedClient& Client);
+    TCallerRecords CallerRecords();
 
     TFieldsDataArrayRef FColumns;
 };

@@ -1,0 +1,115 @@
+// Opening the call log with "全部数据" over 100,000 calls as the list window does (its bound fields
+// with the call time and the region lookup, the call rules, the column array from the default call
+// layout, the statement and order) beside opening the bare "SELECT *" of the same rows;
+// x_bare_query is the list's time over the bare one, timed side by side in one body (aim: within 1.5).
+#include "BenchDatabase.h"
+#include "CallRulesUnit.h"
+#include "CallerIdSchemaUnit.h"
+#include "ClientPhoneFieldLayoutUnit.h"
+#include "ClientPhoneListUnit.h"
+#include "DataSchemaUnit.h"
+#include "FieldLayoutTableUnit.h"
+#include "KVFunUnit.h"
+#include "KVQueryUnit.h"
+#include "SchemaUnit.h"
+#include "SharedState.h"
+#include "UpdateSqlUnit.h"
+
+namespace {
+using Clock = BenchClock;
+
+constexpr int CallCount = 100000;
+constexpr int RegionCount = 100;
+
+QString Region(int r) { return QStringLiteral("G001%1").arg(r, 3, 10, QLatin1Char('0')); }
+
+void FillCalls(TDatabase& db) {
+    TKVTransaction tx(db);
+    for (int r = 1; r <= RegionCount; ++r)
+        ExecParamSql("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME, ORDER_ID) "
+                     "VALUES (:C, 'G001', :N, :O)",
+                     {{"C", Variant(Region(r))}, {"N", Variant(QStringLiteral("区域%1").arg(r))}, {"O", Variant(r)}});
+    const QString statuses[] = {CallOpenStatus, CallHandledStatus, CallCancelledStatus};
+    for (int i = 0; i < CallCount; ++i) {
+        const QString number = QStringLiteral("139%1").arg(i, 8, 10, QLatin1Char('0'));
+        ExecParamSql("INSERT INTO KV_CLIENT_PHONE_TABLE (PHONE_ID, PHONE_NUMBER, PHONE_DATE, PHONE_TIME, STATUS, "
+                     "CLIENT_REGION_ID, CLIENT_NAME, CLIENT_PHONE, CLIENT_PHONE_NEW, CLIENT_ADD, CREATE_NAME, "
+                     "CREATE_DATE) VALUES (:ID, :NO, '2024-05-06', '09:30', :S, :R, :NAME, :NO, :NEW, :ADDR, '张三', "
+                     "'2024-05-06')",
+                     {{"ID", Variant(QStringLiteral("24%1").arg(i, 8, 10, QLatin1Char('0')))},
+                      {"NO", Variant(number)},
+                      {"S", Variant(statuses[i % 3])},
+                      {"R", Variant(Region(i % RegionCount + 1))},
+                      {"NAME", Variant(QStringLiteral("客户%1").arg(i))},
+                      {"NEW", Variant(QStringLiteral(" %1 %1 ").arg(number))},
+                      {"ADDR", Variant(QStringLiteral("青岚路%1号").arg(i))}});
+    }
+    tx.Commit();
+    FillEmptyLayoutTable(ClientPhoneFieldLayout());
+}
+
+void BM_OpenCallLog(benchmark::State& state) {
+    TKVQuery regions;
+    regions.SetDatabaseName(MainDatabaseName);
+    regions.SQL().SetText("SELECT * FROM KV_CLIENT_REGION_TABLE");
+    regions.OpenQuery();
+    TKVQuery layout;
+    layout.SetDatabaseName(MainDatabaseName);
+    layout.SQL().SetText("SELECT * FROM SYS_CLIENT_PHONE_FIELD_TABLE");
+    layout.OpenQuery();
+    auto columns = std::make_shared<TFieldsDataArray>(ResetCallColumns(&layout, false).Columns);
+    TQuery bare;
+    bare.SetDatabaseName(MainDatabaseName);
+    bare.SQL().SetText(ClientPhoneStatement(QString(), ClientPhoneDefaultOrder));
+    double listTime = 0, bareTime = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        {
+            TKVQuery list;
+            TUpdateSQL update;
+            SetCallUpdateSql(&update);
+            list.SetDatabaseName(MainDatabaseName);
+            list.SetCachedUpdates(true);
+            list.SetRequestLive(true);
+            list.SetUpdateObject(&update);
+            AddCallFields(&list, &regions, ClientPhoneQueryFields());
+            RegisterCallRules(&list);
+            OrderCallFields(&list, &layout);
+            list.SetFieldsData(columns);
+            list.SQL().SetText(ClientPhoneStatement(QString(), ClientPhoneDefaultOrder));
+            list.OpenQuery();
+            list.Last();
+            rows = list.RecordCount();
+            benchmark::DoNotOptimize(list.FieldByName("CLIENT_REGION_NAME")->AsString());
+            benchmark::DoNotOptimize(list.FieldByName("PHONE_DATE_TIME")->AsString());
+        }
+        listTime += Since(start);
+        start = Clock::now();
+        bare.Open();
+        bare.Last();
+        benchmark::DoNotOptimize(bare.RecordCount());
+        bare.Close();
+        bareTime += Since(start);
+    }
+    state.counters["rows"] = rows;
+    state.counters["x_bare_query"] = listTime / bareTime;
+}
+BENCHMARK(BM_OpenCallLog)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RegisterDataSchema();
+    RegisterCallerIdSchema();
+    RegisterClientPhoneFieldLayoutSchema();
+    return RunOnBenchDatabase(
+        argc, argv,
+        [](TDatabase& db) {
+            SchemaCatalogue().EnsureTables(db);
+            FillCalls(db);
+            CurrentUserName = QStringLiteral("张三");
+            CurrentDateText = QStringLiteral("2024-05-06");
+        },
+        MainDatabaseName);
+}
