@@ -1,13 +1,26 @@
 #include "SelectPayDetailFormUnit.h"
 
+#include "DateFormUnit.h"
 #include "FieldPlacementBinderUnit.h"
+#include "GeneralFunUnit.h"
+#include "HeldMessagesUnit.h"
+#include "KV3DLABELUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
 #include "KVPanelUnit.h"
+#include "MoneyFunUnit.h"
 #include "PickServiceUnit.h"
+#include "SelectClientRegionFormUnit.h"
+#include "SelectEditFormUnit.h"
+#include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
+#include "SellBillNumbersUnit.h"
+#include "SellBillPickersUnit.h"
+#include "SellBillTotalsUnit.h"
 #include "SellLineColumnsUnit.h"
+#include "SellLineDisplayUnit.h"
 #include "SharedState.h"
+#include "SysUtilsUnit.h"
 #include "UpdateSqlUnit.h"
 
 namespace {
@@ -123,6 +136,32 @@ T* Find(const TComponent* owner, const QString& name) {
     return dynamic_cast<T*>(owner->FindComponent(name));
 }
 
+bool IsEditing(const TDataSet* ds) { return ds && (ds->State() == dsEdit || ds->State() == dsInsert); }
+
+QString Text(const TDataSet* ds, const char* name) {
+    return ds ? ds->FieldByName(QString::fromLatin1(name))->AsString() : QString();
+}
+
+// The plain editor of each line value the save copies into its stored column, and the bound editor
+// shown in its place while the lines are browsed.
+struct TLinePair {
+    const char* Plain;
+    const char* Bound;
+    const char* Stored;
+};
+const TLinePair LinePairs[] = {
+    {"KVEdit_DETAIL_SELL_NUMBER", "KVDBEdit_DETAIL_SELL_NUMBER", "DETAIL_SELL_NUMBER"},
+    {"KVEdit_DETAIL_SELL_MONEY", "KVDBEdit_DETAIL_SELL_MONEY", "DETAIL_SELL_MONEY"},
+    {"KVEdit_DETAIL_SELL_KICKBACK_MONEY", "KVDBEdit_DETAIL_SELL_KICKBACK_MONEY", "DETAIL_SEKICKBACK_MONEY"},
+    {"KVEdit_DETAIL_SELL_SHOULD_MONEY", "KVDBEdit_DETAIL_SELL_SHOULD_MONEY", "DETAIL_SELL_SHOULD_MONEY"},
+    {"KVEdit_NDETAIL_SELL_PAPER_NUMBER", "KVDBEdit_NDETAIL_SELL_PAPER_NUMBER", "DETAIL_SELL_PAPER_NUMBER"},
+};
+// The display fields the edit fills the plain editors from, in the order of LinePairs.
+const char* const LineShownFields[] = {"NDETAIL_SELL_NUMBER", "NDETAIL_SELL_MONEY", "NDETAIL_SELL_KICKBACK_MONEY",
+                                       "NDETAIL_SELL_SHOULD_MONEY", "NDETAIL_SELL_PAPER_NUMBER"};
+
+const QString MsgSaveFailed = QStringLiteral("数据保存过程发生错误");
+
 }  // namespace
 
 TSelectPayDetailForm::TSelectPayDetailForm(TComponent* AOwner) : TKVAppPopBillForm(AOwner) {
@@ -166,7 +205,11 @@ TSelectPayDetailForm::TSelectPayDetailForm(TComponent* AOwner) : TKVAppPopBillFo
     uPSellID = Add<TUpdateSQL>(this, "uPSellID");
     CreateHeaderEditors();
     CreateLineEditors();
+    BindHeaderEditors();
+    BindLineEditors();
     Button_Print->OnClick = Bind(&TSelectPayDetailForm::Button_PrintClick);
+    DSDetail->OnStateChange = [this](TDataSource*) { DSDetailStateChange(DSDetail); };
+    DSMaster->OnStateChange = [this](TDataSource*) { DSMasterStateChange(DSMaster); };
 }
 
 TKVNDBGrid* TSelectPayDetailForm::LineGrid() const { return dynamic_cast<TKVNDBGrid*>(DBGrid); }
@@ -245,6 +288,17 @@ void TSelectPayDetailForm::FormShow(TObject* Sender) {
     BillCaption = QStringLiteral("送水单据");
     DetailQuery = Query;
     SetUpSellLineQuery(*Query, *UpdateSQL1, MasterDataSet, false);
+    const TDataSetNotifyEvent stamps = Query->BeforeInsert;
+    Query->BeforeInsert = [this, stamps](TDataSet* ds) {
+        if (stamps) stamps(ds);
+        QueryBeforeInsert(ds);
+    };
+    Query->AfterInsert = [this](TDataSet* ds) { QueryAfterInsert(ds); };
+    Query->BeforePost = [this](TDataSet* ds) { QueryBeforePost(ds); };
+    Query->OnCalcFields = [this](TDataSet* ds) { QueryCalcFields(ds); };
+    LineCalculator.MoneyRule = MoneyRule;
+    LineCalculator.PriceDecimals = PriceDecimals;
+    LineCalculator.PriceRule = PriceRule;
     Query->DBNGride = LineGrid();
     Query->SetFieldsData(LineColumnInfo);
     if (auto* grid = LineGrid()) grid->SetFieldsData(LineColumnInfo);
@@ -260,7 +314,11 @@ void TSelectPayDetailForm::FormShow(TObject* Sender) {
     PrepareQuery(QySellID);
     Find<TControl>(this, QStringLiteral("KVDBEdit_BILL_TEXT_NOTE"))->SetLeft(63);
     if (MasterDataSet) MasterDataSet->SetCheckData(std::make_shared<TCheckDataArray>(SellEntryHeaderChecks(AutoBillNumbering)));
-    if (AutoBillNumbering) SetUpSellReservationQuery(*QySellID, *uPSellID, BillNumberPeriod);
+    if (AutoBillNumbering) {
+        SetUpSellReservationQuery(*QySellID, *uPSellID, BillNumberPeriod);
+        // It selects no reservation: it only collects the rows this window appends.
+        QySellID->SQL().SetText(QStringLiteral("SELECT  *  FROM  KV_SELL_MASTER_ID_TABLE WHERE BILL_ID = 'A'"));
+    }
     ShowBillTypeCaption();
     ApplyFieldLayout();
     ApplyLineFieldLayout();
@@ -327,6 +385,11 @@ void TSelectPayDetailForm::PrepareLineColumns() {
 void TSelectPayDetailForm::BuildLineColumns() {
     std::vector<TLineColumnRow> rows;
     if (LineLayoutQuery) rows = ReadLineColumnRows(*LineLayoutQuery);
+    ProductIDCaption.clear();
+    if (LineLayoutQuery)
+        for (LineLayoutQuery->First(); !LineLayoutQuery->Eof(); LineLayoutQuery->Next())
+            RecordLineCaption(LineLayoutQuery->FieldByName(QStringLiteral("FIELD_NAME"))->AsString(),
+                              LineLayoutQuery->FieldByName(QStringLiteral("FIELD_DISPLAY_NAME"))->AsString());
     TSellLineColumns columns = BuildSellLineColumns(rows, FinancialFormat);
     *LineColumnInfo = std::move(columns.Columns);
     for (int i = 0; i < HeaderPrintFirst; ++i) BillPrintFields[static_cast<size_t>(i)] = columns.Print[static_cast<size_t>(i)];
@@ -345,10 +408,34 @@ void TSelectPayDetailForm::OpenBillLines() {
 }
 
 void TSelectPayDetailForm::ShowBillTypeCaption() {
-    QString type;
-    if (MasterDataSet && MasterDataSet->Active() && !MasterDataSet->IsEmpty())
-        type = MasterDataSet->FieldByName(QStringLiteral("BILL_TYPE"))->AsString();
-    Label240->SetCaption(type.isEmpty() ? SellBillTypeDelivery : type);
+    QString type, status;
+    if (MasterDataSet && MasterDataSet->Active() && !MasterDataSet->IsEmpty()) {
+        type = Text(MasterDataSet, "BILL_TYPE");
+        status = Text(MasterDataSet, "STATUS");
+    }
+    const bool delivery = type.isEmpty() || type == SellBillTypeDelivery;
+    const QString word = delivery ? SellBillTypeDelivery : SellBillTypeReturn;
+    Label240->SetCaption(status.isEmpty() ? word : word + QLatin1Char('(') + status + QLatin1Char(')'));
+    LineCaption = delivery ? QStringLiteral("送水明细") : QStringLiteral("退货单明细");
+    BillCaption = word;
+    Label240->SetAutoSize(false);
+    Label240->SetWidth(800);
+    Label240->SetAlignment(taCenter);
+}
+
+void TSelectPayDetailForm::RecordLineCaption(const QString& FieldName, const QString& Caption) {
+    if (FieldName == QLatin1String("ENDPRODUCT_ID")) {
+        EndproductIDCaption = Caption;
+        ProductIDCaption = Caption;
+    } else if (FieldName == QLatin1String("ENDPRODUCT_NAME")) {
+        EndproductNameCaption = Caption;
+    } else if (FieldName == QLatin1String("SELL_TEXT_FIELD1")) {
+        SellTextField1Caption = Caption;
+    } else if (FieldName == QLatin1String("SELL_TEXT_FIELD2")) {
+        SellTextField2Caption = Caption;
+    } else if (FieldName == QLatin1String("NDETAIL_SELL_PAPER_NUMBER")) {
+        NdetailSellPaperNumberCaption = Caption;
+    }
 }
 
 void TSelectPayDetailForm::button1_firstClick(TObject* Sender) {
@@ -425,4 +512,542 @@ void TSelectPayDetailForm::KVDBComboEdit_DETAIL_SELL_PRICEButtonClick(TObject* /
         cost->SetValue(Variant());
     else if (number)
         cost->SetAsString(text);
+}
+
+// ---- editors and states
+
+TCustomEdit* TSelectPayDetailForm::Editor(const char* Name) const {
+    return Find<TCustomEdit>(this, QString::fromLatin1(Name));
+}
+
+TCustomEdit* TSelectPayDetailForm::EditorOf(TSellLineValue Value) const {
+    switch (Value) {
+        case TSellLineValue::Quantity:
+            return Editor("KVEdit_DETAIL_SELL_NUMBER");
+        case TSellLineValue::Price:
+            return Editor("KVDBComboEdit_DETAIL_SELL_PRICE");
+        case TSellLineValue::Amount:
+            return Editor("KVEdit_DETAIL_SELL_MONEY");
+        case TSellLineValue::Kickback:
+            return Editor("KVEdit_DETAIL_SELL_KICKBACK_MONEY");
+        case TSellLineValue::ShouldMoney:
+            return Editor("KVEdit_DETAIL_SELL_SHOULD_MONEY");
+        case TSellLineValue::TicketsPerUnit:
+            return Editor("KVDBEdit_ENDPRODUCT_PAPER_NUMBER");
+        case TSellLineValue::Tickets:
+            return Editor("KVEdit_NDETAIL_SELL_PAPER_NUMBER");
+    }
+    return nullptr;
+}
+
+QString TSelectPayDetailForm::TLineEditors::Text(TSellLineValue Value) const {
+    const TCustomEdit* edit = FForm.EditorOf(Value);
+    return edit ? edit->Text() : QString();
+}
+
+void TSelectPayDetailForm::TLineEditors::SetText(TSellLineValue Value, const QString& Text) {
+    // The unit price and the tickets per unit are the line's own fields, shown by bound editors.
+    if (Value == TSellLineValue::Price || Value == TSellLineValue::TicketsPerUnit) {
+        TField* field = FForm.Query->FindField(Value == TSellLineValue::Price ? QStringLiteral("DETAIL_SELL_PRICE")
+                                                                               : QStringLiteral("ENDPRODUCT_PAPER_NUMBER"));
+        if (field && IsEditing(FForm.Query) && field->AsString() != Text) field->SetAsString(Text);
+        return;
+    }
+    if (TCustomEdit* edit = FForm.EditorOf(Value)) edit->SetText(Text);
+}
+
+bool TSelectPayDetailForm::LineEditing() const { return IsEditing(Query); }
+bool TSelectPayDetailForm::HeaderEditing() const { return IsEditing(MasterDataSet); }
+
+void TSelectPayDetailForm::SetHeaderUpdateObject() {
+    if (MasterDataSet && HeaderUpdateSQL) MasterDataSet->SetUpdateObject(HeaderUpdateSQL);
+}
+
+QString TSelectPayDetailForm::StartQuantity() const {
+    const TControl* spare = Find<TControl>(this, QStringLiteral("KVDBEdit_SELL_ENDPRODUCT_NUMBER_FIELD1"));
+    return spare && spare->Visible() ? QString() : QStringLiteral("1");
+}
+
+void TSelectPayDetailForm::BindLineEditors() {
+    const auto change = [this](const char* name, void (TSelectPayDetailForm::*handler)(TObject*)) {
+        Editor(name)->OnChange = Bind(handler);
+    };
+    change("KVEdit_DETAIL_SELL_NUMBER", &TSelectPayDetailForm::KVEdit_DETAIL_SELL_NUMBERChange);
+    change("KVDBComboEdit_DETAIL_SELL_PRICE", &TSelectPayDetailForm::KVDBComboEdit_DETAIL_SELL_PRICEChange);
+    change("KVEdit_DETAIL_SELL_MONEY", &TSelectPayDetailForm::KVEdit_DETAIL_SELL_MONEYChange);
+    change("KVEdit_DETAIL_SELL_SHOULD_MONEY", &TSelectPayDetailForm::KVEdit_DETAIL_SELL_SHOULD_MONEYChange);
+    change("KVEdit_DETAIL_SELL_KICKBACK_MONEY", &TSelectPayDetailForm::KVEdit_DETAIL_SELL_KICKBACK_MONEYChange);
+    change("KVDBEdit_ENDPRODUCT_PAPER_NUMBER", &TSelectPayDetailForm::KVDBEdit_ENDPRODUCT_PAPER_NUMBERChange);
+    change("KVEdit_NDETAIL_SELL_PAPER_NUMBER", &TSelectPayDetailForm::KVEdit_NDETAIL_SELL_PAPER_NUMBERChange);
+    // The four amount editors lead while the focus is in them.
+    for (const TSellLineValue value :
+         {TSellLineValue::Price, TSellLineValue::Amount, TSellLineValue::ShouldMoney, TSellLineValue::Kickback}) {
+        TCustomEdit* edit = EditorOf(value);
+        edit->OnEnter = [this, value](TObject*) { LineCalculator.Enter(value); };
+        edit->OnExit = [this, value](TObject*) { LineCalculator.Exit(value); };
+    }
+    auto* tickets = Find<TKVEdit>(this, QStringLiteral("KVEdit_NDETAIL_SELL_PAPER_NUMBER"));
+    tickets->OnEnter = Bind(&TSelectPayDetailForm::KVEdit_NDETAIL_SELL_PAPER_NUMBEREnter);
+    tickets->OnSelect = [this](bool& Value) { KVEdit_NDETAIL_SELL_PAPER_NUMBERSelect(Value); };
+
+    const auto combo = [this](const char* name, std::function<bool(bool)> pick) {
+        auto* edit = Find<TKVDBComboEdit>(this, QString::fromLatin1(name));
+        edit->OnButtonClick = [pick](TObject*) { pick(true); };
+        edit->OnSelect = [pick](bool& Value) { Value = pick(false); };
+    };
+    combo("KVDBComboEdit_ENDPRODUCT_ID", [this](bool b) { return LookUpLineProductByID(b); });
+    combo("KVDBComboEdit_ENDPRODUCT_NAME", [this](bool b) { return LookUpLineProductByName(b); });
+    combo("KVDBComboEdit_SELL_TEXT_FIELD1", [this](bool b) { return PickLineTextField1(b); });
+    combo("KVDBComboEdit_SELL_TEXT_FIELD2", [this](bool b) { return PickLineTextField2(b); });
+    for (int n = 1; n <= 2; ++n) {
+        auto* edit = Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD%1").arg(n));
+        edit->OnButtonClick = [this, n](TObject*) { PickLineDate(n); };
+        edit->OnSelect = [this, n](bool& Value) { Value = SelectLineDate(n); };
+    }
+}
+
+void TSelectPayDetailForm::BindHeaderEditors() {
+    for (const char* field : {"BILL_DATE", "BILL_DATE_FIELD1", "BILL_DATE_FIELD2"}) {
+        const QString name = QString::fromLatin1(field);
+        auto* edit = Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_") + name);
+        edit->OnButtonClick = [this, name](TObject*) { PickHeaderDate(name); };
+        edit->OnSelect = [this, name](bool& Value) { Value = SelectHeaderDate(name); };
+    }
+    for (int n = 1; n <= 6; ++n) {
+        auto* edit = Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_BILL_TEXT_FIELD%1").arg(n));
+        edit->OnButtonClick = [this, n](TObject*) { ChooseBillTextValue(n, true); };
+        edit->OnSelect = [this, n](bool& Value) { Value = ChooseBillTextValue(n, false); };
+    }
+    Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_BILL_EMPLOYEE_NAME"))->OnButtonClick =
+        [this](TObject*) { PickBillEmployee(); };
+    auto* client = Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_CLIENT_NAME"));
+    client->OnButtonClick = [this](TObject*) { LookUpBillClient(); };
+    client->OnSelect = [this](bool& Value) { Value = LookUpBillClient(); };
+    Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_CLIENT_REGION_NAME"))->OnButtonClick =
+        Bind(&TSelectPayDetailForm::KVDBComboEdit_CLIENT_REGION_NAMEButtonClick);
+}
+
+void TSelectPayDetailForm::SwapLineEditors() {
+    const bool typing = LineEditing();
+    for (const TLinePair& pair : LinePairs) {
+        if (TControl* plain = Find<TControl>(this, QString::fromLatin1(pair.Plain))) plain->SetVisible(typing);
+        if (TControl* bound = Find<TControl>(this, QString::fromLatin1(pair.Bound))) bound->SetVisible(!typing);
+    }
+}
+
+void TSelectPayDetailForm::DSDetailStateChange(TObject* /*Sender*/) {
+    Button_Copy->SetEnabled(Button_New->Enabled());
+    button_delete->SetEnabled(Rights.Edit && button_add->Enabled());
+    SwapLineEditors();
+}
+
+void TSelectPayDetailForm::DSMasterStateChange(TObject* /*Sender*/) { Button_Copy->SetEnabled(Button_New->Enabled()); }
+
+void TSelectPayDetailForm::QueryBeforeInsert(TDataSet* /*DataSet*/) {
+    SetSellLineCounterBill(*Query, MasterDataSet && MasterDataSet->Active() ? Text(MasterDataSet, "BILL_RECORD_ID")
+                                                                            : QString());
+}
+
+void TSelectPayDetailForm::QueryAfterInsert(TDataSet* /*DataSet*/) {
+    Editor("KVEdit_DETAIL_SELL_NUMBER")->SetText(StartQuantity());
+    // The new line's tickets follow its own (empty) tickets per unit, never the line before's.
+    LineCalculator.TicketsPerUnitChanged();
+}
+
+void TSelectPayDetailForm::QueryBeforePost(TDataSet* /*DataSet*/) {}
+
+void TSelectPayDetailForm::QueryCalcFields(TDataSet* DataSet) {
+    const QString type = MasterDataSet && MasterDataSet->Active() && !MasterDataSet->IsEmpty()
+                             ? Text(MasterDataSet, "BILL_TYPE")
+                             : QString();
+    CalcSellLineFields(*DataSet, type, PriceDecimals, PriceRule);
+}
+
+// ---- new bill, edit, save, cancel, delete
+
+void TSelectPayDetailForm::Button_NewClick(TObject* Sender) {
+    if (!MasterDataSet || !MasterDataSet->GetActive() || !Query->GetActive()) Abort();
+    if (!KVChild->CheckDataSetPosted(MasterDataSet) || !KVChild->CheckDataSetPosted(Query)) Abort();
+    const QString type = CheckBox1->Checked() ? SellBillTypeReturn : SellBillTypeDelivery;
+    Query->CloseQuery();
+    Query->SQL().SetText(QStringLiteral(
+        "SELECT * FROM KV_SELL_DETAIL_TABLE WHERE BILL_RECORD_ID = 'BILL_RECORD_ID' ORDER BY DETAIL_RECORD_ID"));
+    Query->OpenQuery();
+    const QString employee = MasterDataSet->IsEmpty() ? QString() : Text(MasterDataSet, "BILL_EMPLOYEE_NAME");
+    SetHeaderUpdateObject();
+    TKVAppPopBillForm::Button_NewClick(Sender);
+    if (!NewBillPending) {
+        OpenBillLines();
+        return;
+    }
+    MasterDataSet->FieldByName(QStringLiteral("BILL_TYPE"))->SetAsString(type);
+    ShowBillTypeCaption();
+    if (AutoBillNumbering) {
+        ReservedBillID = ReserveBillNumber(*QySellID);
+        if (ReservedBillID.isEmpty()) {
+            // Nothing of the new bill stays: its line, its header held in the list only.
+            TKVAppPopBillForm::button_cancelClick(Sender);
+            if (HeaderEditing()) MasterDataSet->CancelRecord();
+            OpenBillLines();
+            ShowWarning(QStringLiteral("单据编号建立错误"));
+            return;
+        }
+        MasterDataSet->FieldByName(QStringLiteral("BILL_ID"))->SetAsString(ReservedBillID);
+    }
+    ReservationPending = true;
+    MasterDataSet->FieldByName(QStringLiteral("BILL_TYPE"))->SetAsString(type);
+    MasterDataSet->FieldByName(QStringLiteral("BILL_EMPLOYEE_NAME"))->SetAsString(employee);
+    ShowBillTypeCaption();
+    for (const char* name : {"KVEdit_DETAIL_SELL_MONEY", "KVEdit_DETAIL_SELL_KICKBACK_MONEY", "KVEdit_DETAIL_SELL_SHOULD_MONEY"})
+        Editor(name)->SetText(QString());
+    Editor("KVEdit_DETAIL_SELL_NUMBER")->SetText(StartQuantity());
+    TControl* billId = Find<TControl>(this, QStringLiteral("KVDBEdit_BILL_ID"));
+    if (billId && billId->Visible() && billId->CanFocus()) billId->SetFocus();
+}
+
+void TSelectPayDetailForm::button_addClick(TObject* Sender) {
+    SetHeaderUpdateObject();
+    ReservedBillID.clear();
+    TKVAppPopBillForm::button_addClick(Sender);
+    for (const char* name : {"KVEdit_DETAIL_SELL_MONEY", "KVEdit_DETAIL_SELL_KICKBACK_MONEY", "KVEdit_DETAIL_SELL_SHOULD_MONEY"})
+        Editor(name)->SetText(QString());
+    Editor("KVEdit_DETAIL_SELL_NUMBER")->SetText(StartQuantity());
+}
+
+void TSelectPayDetailForm::button_editClick(TObject* Sender) {
+    ReservedBillID.clear();
+    SetHeaderUpdateObject();
+    // Filled while the lines are browsed, so nothing is recomputed.
+    const bool line = Query->GetActive() && !Query->IsEmpty() && !LineEditing();
+    for (size_t i = 0; i < std::size(LinePairs); ++i)
+        Editor(LinePairs[i].Plain)->SetText(line ? Query->FieldByName(QString::fromLatin1(LineShownFields[i]))->AsString()
+                                                 : QString());
+    TKVAppPopBillForm::button_editClick(Sender);
+    ReservationPending = false;
+    TControl* product = Find<TControl>(this, QStringLiteral("KVDBComboEdit_ENDPRODUCT_ID"));
+    if (product && product->Visible() && product->CanFocus()) product->SetFocus();
+}
+
+void TSelectPayDetailForm::CopyLineEditorsToLine() {
+    const bool delivery = Text(MasterDataSet, "BILL_TYPE") == SellBillTypeDelivery;
+    for (const TLinePair& pair : LinePairs) {
+        const QString typed = Editor(pair.Plain)->Text();
+        TField* field = Query->FieldByName(QString::fromLatin1(pair.Stored));
+        if (delivery)
+            field->SetAsString(typed);
+        else
+            field->SetAsFloat(-1 * MoneyTextToFloat(typed));
+    }
+}
+
+void TSelectPayDetailForm::WriteHeaderTotals() {
+    const TSellBillTotals totals =
+        SellGridTotals(LineGrid(), *Query, Text(MasterDataSet, "BILL_TYPE"), MoneyDecimals, MoneyRule);
+    if (!HeaderEditing()) {
+        MasterDataSet->InternalChange = true;
+        MasterDataSet->EditRecord();
+    }
+    WriteSellBillTotals(*MasterDataSet, totals);
+    MasterDataSet->SaveRecord();
+    if (!MasterDataSet->Succeeded || HeaderEditing()) Abort();
+}
+
+void TSelectPayDetailForm::SaveBillSteps() {
+    WriteHeaderTotals();
+    const QString billId = Text(MasterDataSet, "BILL_ID");
+    if (!ReservationMoves(AutoBillNumbering, ReservationPending, ReservedBillID, billId)) return;
+    try {
+        MoveBillNumberReservation(ReservedBillID, billId);
+    } catch (const std::exception&) {
+        ShowWarning(MsgSaveFailed);
+        Abort();
+    }
+}
+
+void TSelectPayDetailForm::button_saveClick(TObject* Sender) {
+    if (!LineEditing()) return;
+    if (!MasterDataSet || Text(MasterDataSet, "BILL_ID").trimmed().isEmpty()) {
+        ShowWarning(QStringLiteral("必须有单据编号"));
+        return;
+    }
+    CopyLineEditorsToLine();
+    {
+        // Every message of the save is shown once its unit of work has ended.
+        THeldMessages held;
+        TKVAppPopBillForm::button_saveClick(Sender);
+    }
+    if (LineEditing() || HeaderEditing()) {
+        // Not saved: the bill stays open for correcting and saving again.
+        if (HeaderEditing() && !LineEditing()) Guarded(this, [this] { Query->EditRecord(); });
+        return;
+    }
+    ReservationPending = false;
+}
+
+void TSelectPayDetailForm::button_cancelClick(TObject* Sender) {
+    if (AutoBillNumbering && ReservationPending && !ReservedBillID.isEmpty()) {
+        try {
+            if (NextBillNumbersReserved(ReservedBillID)) {
+                ShowWarning(QStringLiteral("有别该单据编号大的单据，不能取消该单据"));
+                return;
+            }
+            DeleteBillNumberReservation(ReservedBillID);
+            TKVAppPopBillForm::button_cancelClick(Sender);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            ShowError(QStringLiteral("数据处理发生错误"));
+        }
+    } else {
+        TKVAppPopBillForm::button_cancelClick(Sender);
+    }
+    ReservationPending = false;
+    if (!Query->GetActive()) OpenBillLines();
+}
+
+void TSelectPayDetailForm::DeleteBillSteps(bool WholeBill) {
+    if (!WholeBill) {
+        WriteHeaderTotals();
+        return;
+    }
+    if (!AutoBillNumbering) return;
+    try {
+        DeleteBillNumberReservation(FDeletedBillID);
+    } catch (const std::exception&) {
+        ShowWarning(QStringLiteral("数据删除过程发生错误"));
+        Abort();
+    }
+}
+
+void TSelectPayDetailForm::RereadHeader(const QString& RecordID) {
+    if (HeaderEditing()) MasterDataSet->CancelRecord();
+    if (Text(MasterDataSet, "BILL_RECORD_ID") == RecordID) return;
+    MasterDataSet->CloseQuery();
+    MasterDataSet->OpenQuery();
+    MasterDataSet->Locate(QStringLiteral("BILL_RECORD_ID"), Variant(RecordID));
+}
+
+void TSelectPayDetailForm::button_deleteClick(TObject* Sender) {
+    SetHeaderUpdateObject();
+    if (!MasterDataSet || !MasterDataSet->GetActive() || MasterDataSet->IsEmpty()) return;
+    if (Text(MasterDataSet, "BILL_ID").trimmed().isEmpty()) return;
+    if (!Rights.Manage) {
+        ShowWarning(QStringLiteral("您没有管理权限，不能删除单据"));
+        return;
+    }
+    FDeletedBillID = Text(MasterDataSet, "BILL_ID");
+    const QString recordId = Text(MasterDataSet, "BILL_RECORD_ID");
+    SetHeaderUpdateObject();
+    try {
+        THeldMessages held;
+        TKVAppPopBillForm::button_deleteClick(Sender);
+    } catch (...) {
+        // A delete rolled back: the bill and its lines are shown as they are stored.
+        RereadHeader(recordId);
+        OpenBillLines();
+        throw;
+    }
+    ReservationPending = false;
+    OpenBillLines();
+}
+
+// ---- line entry
+
+void TSelectPayDetailForm::KVEdit_DETAIL_SELL_NUMBERChange(TObject*) {
+    if (LineEditing()) LineCalculator.QuantityChanged();
+}
+void TSelectPayDetailForm::KVDBComboEdit_DETAIL_SELL_PRICEChange(TObject*) {
+    if (LineEditing()) LineCalculator.PriceChanged();
+}
+void TSelectPayDetailForm::KVEdit_DETAIL_SELL_MONEYChange(TObject*) {
+    if (LineEditing()) LineCalculator.AmountChanged();
+}
+void TSelectPayDetailForm::KVEdit_DETAIL_SELL_SHOULD_MONEYChange(TObject*) {
+    if (LineEditing()) LineCalculator.ShouldMoneyChanged();
+}
+void TSelectPayDetailForm::KVEdit_DETAIL_SELL_KICKBACK_MONEYChange(TObject*) {
+    if (LineEditing()) LineCalculator.KickbackChanged();
+}
+void TSelectPayDetailForm::KVDBEdit_ENDPRODUCT_PAPER_NUMBERChange(TObject*) {
+    if (LineEditing()) LineCalculator.TicketsPerUnitChanged();
+}
+void TSelectPayDetailForm::KVEdit_NDETAIL_SELL_PAPER_NUMBERChange(TObject*) {
+    if (LineEditing()) LineCalculator.TicketsChanged();
+}
+void TSelectPayDetailForm::KVEdit_NDETAIL_SELL_PAPER_NUMBEREnter(TObject*) { LineCalculator.Enter(TSellLineValue::Tickets); }
+void TSelectPayDetailForm::KVEdit_NDETAIL_SELL_PAPER_NUMBERSelect(bool& /*Value*/) { LineCalculator.TicketSelect(); }
+
+bool TSelectPayDetailForm::LookUpLineProductByID(bool FromButton) { return LookUpLineProduct(false, FromButton); }
+bool TSelectPayDetailForm::LookUpLineProductByName(bool FromButton) { return LookUpLineProduct(true, FromButton); }
+
+bool TSelectPayDetailForm::LookUpLineProduct(bool ByName, bool FromButton) {
+    if (!LineEditing()) return false;
+    const char* editor = ByName ? "KVDBComboEdit_ENDPRODUCT_NAME" : "KVDBComboEdit_ENDPRODUCT_ID";
+    const QString typed = Editor(editor)->Text().trimmed();
+    if (!FromButton && !typed.isEmpty()) return false;
+    if (!ProductPicker) {
+        ShowWarning(PickServiceMissingText(IProductPicker::ServiceCaption()));
+        return false;
+    }
+    const TSellProductLookup lookup = SellProductLookup(ByName, typed, FilterBillProducts);
+    ProductPicker->SetFindCondition(lookup.Find.Condition, lookup.Find.Params);
+    ProductPicker->SetFindLabel(lookup.Label);
+    ProductPicker->SetFindLabelWidth(Panel4->Width() - 1);
+    TPickedProduct product;
+    if (ProductPicker->Execute(product) && LineEditing()) {
+        struct TLeading {
+            TSellLineCalculator& Calc;
+            ~TLeading() { Calc.PriceEditorActive = false; }
+        } leading{LineCalculator};
+        LineCalculator.PriceEditorActive = true;
+        const auto put = [this](const char* name, const QString& value) {
+            Query->FieldByName(QString::fromLatin1(name))->SetAsString(value);
+        };
+        put("ENDPRODUCT_ID", product.EndproductID);
+        put("ENDPRODUCT_NAME", product.EndproductName);
+        put("ENDPRODUCT_UNIT", product.EndproductUnit);
+        put("ENDPRODUCT_TYPE_ID", product.EndproductTypeID);
+        put("DETAIL_SELL_COST_PRICE", product.EndproductCostPrice);
+        put("DETAIL_SELL_PRICE", product.EndproductSellPrice);
+    }
+    TControl* quantity = Editor("KVEdit_DETAIL_SELL_NUMBER");
+    const TControl* note = Find<TControl>(this, QStringLiteral("KVDBEdit_SELL_ENDPRODUCT_NOTE"));
+    if (quantity->Visible() && quantity->Enabled() && note && quantity->Top() < note->Top() && quantity->CanFocus())
+        quantity->SetFocus();
+    return true;
+}
+
+bool TSelectPayDetailForm::PickLineTextField1(bool FromButton) { return PickLineTextValue(1, FromButton); }
+bool TSelectPayDetailForm::PickLineTextField2(bool FromButton) { return PickLineTextValue(2, FromButton); }
+
+namespace {
+
+// Shows a value list window for List; the value picked, or nothing without OK.
+std::optional<QString> ChooseFromValueList(const TSellValueList& List) {
+    auto* picker = CreateForm<TSelectEditForm>(Application);
+    struct TFree {
+        TSelectEditForm* Picker;
+        ~TFree() { Picker->Free(); }
+    } free{picker};
+    picker->Setup(List.Field, List.Caption, List.Table);
+    picker->Query->OpenQuery();
+    ForceWindowFocus(picker);
+    if (picker->ShowModal() != mrOk) return std::nullopt;
+    return picker->Query->FieldByName(List.Field)->AsString();
+}
+
+}  // namespace
+
+bool TSelectPayDetailForm::PickLineTextValue(int N, bool FromButton) {
+    if (!LineEditing()) return false;
+    const TSellValueList list = LineTextValueList(N);
+    if (!FromButton && !Editor(N == 1 ? "KVDBComboEdit_SELL_TEXT_FIELD1" : "KVDBComboEdit_SELL_TEXT_FIELD2")
+                            ->Text()
+                            .trimmed()
+                            .isEmpty())
+        return false;
+    const std::optional<QString> value = ChooseFromValueList(list);
+    if (!value) return true;
+    if (LineEditing()) Query->FieldByName(list.Field)->SetAsString(*value);
+    return false;
+}
+
+void TSelectPayDetailForm::PickLineDate(int N) {
+    if (!LineEditing()) return;
+    QString picked;
+    PickDate(Editor(N == 1 ? "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD1" : "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD2")->Text(),
+             CurrentDateText, picked);
+    if (!picked.isEmpty() && LineEditing())
+        Query->FieldByName(QStringLiteral("SELL_DATE_FIELD%1").arg(N))->SetAsString(picked);
+}
+
+bool TSelectPayDetailForm::SelectLineDate(int N) {
+    if (!LineEditing()) return false;
+    const QString typed =
+        Editor(N == 1 ? "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD1" : "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD2")->Text();
+    if (CheckDateText(typed, QStringLiteral("错误的日期格式"))) return false;
+    QString picked;
+    PickDate(typed, CurrentDateText, picked);
+    if (picked.isEmpty()) return true;
+    if (LineEditing()) Query->FieldByName(QStringLiteral("SELL_DATE_FIELD%1").arg(N))->SetAsString(picked);
+    return false;
+}
+
+// ---- header pickers
+
+void TSelectPayDetailForm::PickHeaderDate(const QString& FieldName) {
+    if (!HeaderEditing()) return;
+    QString picked;
+    PickDate(Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + FieldName)->Text(), CurrentDateText, picked);
+    if (!picked.isEmpty() && HeaderEditing()) MasterDataSet->FieldByName(FieldName)->SetAsString(picked);
+}
+
+bool TSelectPayDetailForm::SelectHeaderDate(const QString& FieldName) {
+    if (!HeaderEditing()) return false;
+    const QString typed = Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + FieldName)->Text();
+    if (CheckDateText(typed, QStringLiteral("错误的日期格式"))) return false;
+    QString picked;
+    PickDate(typed, CurrentDateText, picked);
+    if (picked.isEmpty()) return true;
+    if (HeaderEditing()) MasterDataSet->FieldByName(FieldName)->SetAsString(picked);
+    return false;
+}
+
+bool TSelectPayDetailForm::ChooseBillTextValue(int N, bool FromButton) {
+    if (!HeaderEditing()) return false;
+    const TSellValueList list = BillTextValueList(N);
+    if (!FromButton &&
+        !Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + list.Field)->Text().trimmed().isEmpty())
+        return false;
+    const std::optional<QString> value = ChooseFromValueList(list);
+    if (!value) return true;
+    if (HeaderEditing()) MasterDataSet->FieldByName(list.Field)->SetAsString(*value);
+    return false;
+}
+
+void TSelectPayDetailForm::PickBillEmployee() {
+    if (!HeaderEditing() || !EmployeePicker) return;
+    EmployeePicker->NodeOnly = false;
+    if (EmployeePicker->ShowModal() != mrOk || !HeaderEditing()) return;
+    MasterDataSet->FieldByName(QStringLiteral("BILL_EMPLOYEE_NAME"))
+        ->SetAsString(EmployeePicker->Query_Select->FieldByName(QStringLiteral("EMPLOYEE_NAME"))->AsString());
+}
+
+bool TSelectPayDetailForm::LookUpBillClient() {
+    if (!HeaderEditing()) return false;
+    if (ClientLayoutQuery && !ClientLayoutQuery->GetActive()) ClientLayoutQuery->OpenQuery();
+    std::unique_ptr<IClientPicker> picker = CreatePickService<IClientPicker>(Application);
+    if (!picker) return false;
+    picker->SetLayoutQuery(ClientLayoutQuery);
+    picker->SetRegionPicker(RegionPicker);
+    picker->SetEmployeePicker(EmployeePicker);
+    const TSellFindCondition find =
+        SellClientFindCondition(Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_CLIENT_NAME"))->Text());
+    picker->SetFindCondition(find.Condition, find.Params);
+    TPickedClient client;
+    if (picker->Execute(client) && HeaderEditing()) {
+        const auto put = [this](const char* name, const QString& value) {
+            MasterDataSet->FieldByName(QString::fromLatin1(name))->SetAsString(value);
+        };
+        put("CLIENT_NAME", client.ClientName);
+        put("CLIENT_RELATION_NAME", client.ClientRelationName);
+        put("CLIENT_PHONE", client.ClientPhone);
+        put("CLIENT_ADD", client.ClientAdd);
+        put("CLIENT_REGION_ID", client.ClientRegionID);
+        if (TField* region = MasterDataSet->FindField(QStringLiteral("CLIENT_REGION_NAME"));
+            region && region->FieldKind() == fkData)
+            region->SetAsString(client.ClientRegionName);
+    }
+    return false;
+}
+
+void TSelectPayDetailForm::KVDBComboEdit_CLIENT_REGION_NAMEButtonClick(TObject* /*Sender*/) {
+    if (!HeaderEditing() || !RegionPicker) return;
+    ForceWindowFocus(RegionPicker);
+    if (RegionPicker->ShowModal() != mrOk || !HeaderEditing()) return;
+    if (RegionPicker->SelectedNodeID == Text(MasterDataSet, "CLIENT_REGION_ID")) return;
+    MasterDataSet->FieldByName(QStringLiteral("CLIENT_REGION_ID"))->SetAsString(RegionPicker->SelectedNodeID);
+    if (TField* region = MasterDataSet->FindField(QStringLiteral("CLIENT_REGION_NAME"));
+        region && region->FieldKind() == fkData)
+        region->SetAsString(RegionPicker->SelectedNodeName);
 }

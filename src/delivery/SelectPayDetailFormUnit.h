@@ -5,12 +5,14 @@
 // layout, and the bill prints through the template chooser.
 
 #include <array>
+#include <optional>
 #include <memory>
 
 #include "KVAppPopBillFormUnit.h"
 #include "KVNDBGridUnit.h"
 #include "SellBillRecordsUnit.h"
 #include "SellHeaderLayoutUnit.h"
+#include "SellLineCalculatorUnit.h"
 #include "SellLineLayoutUnit.h"
 #include "StdCtrlsUnit.h"
 
@@ -25,6 +27,18 @@ class TUpdateSQL;
 class TSelectPayDetailForm : public TKVAppPopBillForm {
 public:
     explicit TSelectPayDetailForm(TComponent* AOwner);
+
+    // The editors of the line being typed, for the calculator.
+    class TLineEditors : public ISellLineEditors {
+    public:
+        explicit TLineEditors(TSelectPayDetailForm& Form) : FForm(Form) {}
+        QString Text(TSellLineValue Value) const override;
+        void SetText(TSellLineValue Value, const QString& Text) override;
+
+    private:
+        TSelectPayDetailForm& FForm;
+    };
+
 
     // ---- inputs of the opener
     bool AutoBillNumbering = false;
@@ -64,6 +78,14 @@ public:
     std::array<QString, 22> HeaderSlotEditors;
     std::array<QString, 22> LineSlotEditors;
     bool ProductByCode = false;
+    // The caption of ENDPRODUCT_ID in the line layout; empty without such a row.
+    QString ProductIDCaption;
+    // The number the last 新单 reserved, and whether that reservation is still to be settled.
+    QString ReservedBillID;
+    bool ReservationPending = false;
+    // The line being typed follows its editors through it.
+    TLineEditors LineTyping{*this};
+    TSellLineCalculator LineCalculator{LineTyping};
 
     TKVNDBGrid* LineGrid() const;
 
@@ -85,6 +107,57 @@ public:
     void BuildLineColumns();
     void OpenBillLines();
     void ShowBillTypeCaption();
+    void RecordLineCaption(const QString& FieldName, const QString& Caption);
+    void SwapLineEditors();
+
+    // ---- new bill, save, cancel, delete
+    void Button_NewClick(TObject* Sender) override;
+    void button_addClick(TObject* Sender) override;
+    void button_editClick(TObject* Sender) override;
+    void button_saveClick(TObject* Sender) override;
+    void button_cancelClick(TObject* Sender) override;
+    void button_deleteClick(TObject* Sender) override;
+    void SaveBillSteps() override;
+    void DeleteBillSteps(bool WholeBill) override;
+    virtual void DSDetailStateChange(TObject* Sender);
+    virtual void DSMasterStateChange(TObject* Sender);
+    virtual void QueryBeforeInsert(TDataSet* DataSet);
+    virtual void QueryAfterInsert(TDataSet* DataSet);
+    virtual void QueryBeforePost(TDataSet* DataSet);
+    virtual void QueryCalcFields(TDataSet* DataSet);
+
+    // ---- line entry
+    virtual void KVEdit_DETAIL_SELL_NUMBERChange(TObject* Sender);
+    virtual void KVDBComboEdit_DETAIL_SELL_PRICEChange(TObject* Sender);
+    virtual void KVEdit_DETAIL_SELL_MONEYChange(TObject* Sender);
+    virtual void KVEdit_DETAIL_SELL_SHOULD_MONEYChange(TObject* Sender);
+    virtual void KVEdit_DETAIL_SELL_KICKBACK_MONEYChange(TObject* Sender);
+    virtual void KVDBEdit_ENDPRODUCT_PAPER_NUMBERChange(TObject* Sender);
+    virtual void KVEdit_NDETAIL_SELL_PAPER_NUMBERChange(TObject* Sender);
+    virtual void KVEdit_NDETAIL_SELL_PAPER_NUMBEREnter(TObject* Sender);
+    virtual void KVEdit_NDETAIL_SELL_PAPER_NUMBERSelect(bool& Value);
+    bool LookUpLineProductByID(bool FromButton);
+    bool LookUpLineProductByName(bool FromButton);
+    bool PickLineTextField1(bool FromButton);
+    bool PickLineTextField2(bool FromButton);
+    // The button and Enter of a line date editor (1 or 2).
+    void PickLineDate(int N);
+    bool SelectLineDate(int N);
+
+    // ---- header pickers
+    void PickHeaderDate(const QString& FieldName);
+    // Enter in a header date editor; True keeps the focus there.
+    bool SelectHeaderDate(const QString& FieldName);
+    bool ChooseBillTextValue(int N, bool FromButton);
+    bool ChooseBillTextField1(bool FromButton) { return ChooseBillTextValue(1, FromButton); }
+    bool ChooseBillTextField2(bool FromButton) { return ChooseBillTextValue(2, FromButton); }
+    bool ChooseBillTextField3(bool FromButton) { return ChooseBillTextValue(3, FromButton); }
+    bool ChooseBillTextField4(bool FromButton) { return ChooseBillTextValue(4, FromButton); }
+    bool ChooseBillTextField5(bool FromButton) { return ChooseBillTextValue(5, FromButton); }
+    bool ChooseBillTextField6(bool FromButton) { return ChooseBillTextValue(6, FromButton); }
+    void PickBillEmployee();
+    bool LookUpBillClient();
+    virtual void KVDBComboEdit_CLIENT_REGION_NAMEButtonClick(TObject* Sender);
 
 protected:
     // The template chooser the print button fills and shows.
@@ -94,4 +167,22 @@ private:
     void CreateHeaderEditors();
     void CreateLineEditors();
     void ArrangeButtons();
+    void BindLineEditors();
+    void BindHeaderEditors();
+    bool LineEditing() const;
+    bool HeaderEditing() const;
+    TCustomEdit* Editor(const char* Name) const;
+    TCustomEdit* EditorOf(TSellLineValue Value) const;
+    void SetHeaderUpdateObject();
+    // The quantity a new line starts with: empty when the layout uses the first spare number.
+    QString StartQuantity() const;
+    void CopyLineEditorsToLine();
+    // The header totals from the lines, written in the open unit of work; a refusal aborts.
+    void WriteHeaderTotals();
+    bool LookUpLineProduct(bool ByName, bool FromButton);
+    bool PickLineTextValue(int N, bool FromButton);
+    // The header query read again after a delete that was rolled back, on the bill RecordID.
+    void RereadHeader(const QString& RecordID);
+
+    QString FDeletedBillID;
 };

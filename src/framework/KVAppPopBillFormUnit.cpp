@@ -252,20 +252,29 @@ void TKVAppPopBillForm::button_editClick(TObject* /*Sender*/) {
         DetailQuery->EditRecord();
 }
 
+void TKVAppPopBillForm::DeleteInOneWork(bool WholeBill, const std::function<void()>& Delete) {
+    TKVTransaction transaction(MasterDataSet->DatabaseName());
+    Delete();
+    DeleteBillSteps(WholeBill);
+    transaction.Commit();
+}
+
 void TKVAppPopBillForm::button_deleteClick(TObject* /*Sender*/) {
     if (!MasterDataSet || MasterDataSet->IsEmpty()) Abort();
     if (!DetailQuery || DetailQuery->IsEmpty()) {
         if (!AskYesNo(QStringLiteral("是否删除该") + BillCaption)) Abort();
-        DeleteHeader();
+        DeleteInOneWork(true, [this] { DeleteHeader(); });
     } else {
         switch (ChooseOneOfTwo(QStringLiteral("删除单个") + LineCaption, QStringLiteral("删除该") + BillCaption,
                                QStringLiteral("删除选择窗口"))) {
             case 1:
-                DetailQuery->NoDeleteConfirm = true;
-                DetailQuery->DeleteRecord();
+                DeleteInOneWork(false, [this] {
+                    DetailQuery->NoDeleteConfirm = true;
+                    DetailQuery->DeleteRecord();
+                });
                 break;
             case 2:
-                DeleteHeader();
+                DeleteInOneWork(true, [this] { DeleteHeader(); });
                 break;
             default:
                 break;

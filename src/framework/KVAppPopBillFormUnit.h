@@ -87,6 +87,10 @@ public:
     // the line were written; a refusal (an exception, or the silent abort after its message) rolls
     // the whole save back.
     virtual void SaveBillSteps() {}
+    // The descendant's own writes of a delete (删除), run inside its transaction after the current
+    // line (WholeBill False) or the header (True) was deleted; a refusal rolls the delete back. The
+    // choice of what to delete is made before the transaction opens.
+    virtual void DeleteBillSteps(bool /*WholeBill*/) {}
 
     void PrepareQuery(TKVQuery* Query);
     void ApplyRights(TKVDataSource* DS);
@@ -100,6 +104,8 @@ private:
     bool WriteBill(const std::function<bool()>& Writes);
     // Deletes the current header without asking; a header never written goes from the list only.
     void DeleteHeader();
+    // Runs Delete and the descendant's delete steps in one transaction.
+    void DeleteInOneWork(bool WholeBill, const std::function<void()>& Delete);
     // After a failed 新单: nothing of it stays, neither a local header nor the header query's flags.
     void DropFailedNewBill(TObject* Sender);
 };

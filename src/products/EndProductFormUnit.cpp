@@ -11,6 +11,7 @@
 #include "KVFunUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProductDeleteUnit.h"
+#include "ProductWindowStepsUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectNodeFormUnit.h"
@@ -141,23 +142,14 @@ void TEndProductForm::FormCreate(TObject* Sender) {
     Loading = true;
     SeedLayout();
     FindCaption = ProductFindCaptionHead;
-    FindFormDialog->Caption = QStringLiteral("库存产品资料");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("BOM_ENDPRODUCT_TABLE");
-    FindFormDialog->DataSet = Query;
+    SetUpProductFind(FindFormDialog, QStringLiteral("库存产品资料"), QStringLiteral("BOM_ENDPRODUCT_TABLE"), Query);
     Query_Type->SetDatabaseName(MainDatabaseName);
     Query_Type->SQL().SetText(
         QStringLiteral("SELECT ENDPRODUCT_TYPE_ID, ENDPRODUCT_TYPE_NAME FROM BOM_ENDPRODUCT_TYPE_TABLE"));
     Query_Type->OpenQuery();
     WarnWithoutStockField();
     AutoProductNumber = GetSysIDOption(SysIDKey::AutoEndproductNumber);
-    KVTreeView->DataBaseName = MainDatabaseName;
-    KVTreeView->HookEvents();
-    KVTreeView->RootID = ProductTypeRoot;
-    KVTreeView->RootName = ProductTypeRootName;
-    KVTreeView->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
+    SetUpProductTypeTree(KVTreeView);
 }
 
 // The default layout is written once, when the table holds no row.
@@ -259,13 +251,7 @@ void TEndProductForm::LoadProductList() {
     }
 }
 
-void TEndProductForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
-    const int level = Node->Level();
-    if (level > TSelectCodeTreeForm::MaxLevel)
-        ClearNodeLevelSql(KVTreeView);
-    else
-        SetNodeLevelSql(KVTreeView, EndproductTypeTable(), level, ProductTypeRoot, level < TSelectCodeTreeForm::MaxLevel);
-}
+void TEndProductForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) { SetProductTypeLevelSql(KVTreeView, Node); }
 
 void TEndProductForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
     if (!Node) {
@@ -300,12 +286,6 @@ void TEndProductForm::button_findClick(TObject*) {
 }
 
 void TEndProductForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
-    using TPicker = void (*)(QString&, QString&, const QString&);
-    static const TPicker pickers[] = {PickEndproductTextField1, PickEndproductTextField2, PickEndproductTextField3,
-                                      PickEndproductTextField4, PickEndproductTextField5, PickEndproductTextField6};
-    const QString* captions[] = {&EndproductTextField1Caption, &EndproductTextField2Caption,
-                                 &EndproductTextField3Caption, &EndproductTextField4Caption,
-                                 &EndproductTextField5Caption, &EndproductTextField6Caption};
     if (FieldName == QLatin1String("ENDPRODUCT_MIN_NUMBER")) {
         PickStockNumberCondition(Value, ID, EndproductMinNumberCaption, EndproductNumberCaption);
         return;
@@ -314,9 +294,7 @@ void TEndProductForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QSt
         PickStockNumberCondition(Value, ID, EndproductMaxNumberCaption, EndproductNumberCaption);
         return;
     }
-    for (int i = 0; i < 6; ++i)
-        if (FieldName == QStringLiteral("ENDPRODUCT_TEXT_FIELD%1").arg(i + 1))
-            pickers[i](Value, ID, *captions[i]);
+    PickProductTextFieldValue(Value, ID, FieldName);
 }
 
 bool TEndProductForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }
@@ -496,27 +474,12 @@ void TEndProductForm::SpeedButton5Click(TObject*) {
 void TEndProductForm::QueryCalcFields(TDataSet* DataSet) { CalcStockValues(DataSet, AmountRule); }
 
 void TEndProductForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (!Field || !Field->DataSet())
-        return;
-    TDataSet* row = Field->DataSet();
-    const TColor colour = StockWarningColor(row->FieldByName(QStringLiteral("ENDPRODUCT_NUMBER"))->AsString(),
-                                            row->FieldByName(QStringLiteral("ENDPRODUCT_MIN_NUMBER"))->AsString(),
-                                            row->FieldByName(QStringLiteral("ENDPRODUCT_MAX_NUMBER"))->AsString(),
-                                            !EndproductMinNumberCaption.isEmpty(), !EndproductMaxNumberCaption.isEmpty());
-    if (colour == 0)
-        return;
-    if (Canvas->Brush->Color == clHighlight) {
-        Canvas->Font->Color = colour;
-    } else {
-        Canvas->Brush->Color = colour;
-        Canvas->Font->Color = clWindowText;
-    }
+    PaintStockWarningRow(Field, Canvas);
 }
 
 void TEndProductForm::QueryBeforeInsert(TDataSet* DataSet) {
     RefreshCurrentDate();
-    const bool hasRow = DataSet->Active() && !DataSet->IsEmpty();
-    NewRowUnit = hasRow ? DataSet->FieldByName(QStringLiteral("ENDPRODUCT_UNIT"))->AsString() : QString();
+    NewRowUnit = CurrentRowUnit(DataSet);
 }
 
 void TEndProductForm::QueryAfterInsert(TDataSet* DataSet) {
@@ -525,11 +488,7 @@ void TEndProductForm::QueryAfterInsert(TDataSet* DataSet) {
 
 void TEndProductForm::QueryBeforeEdit(TDataSet*) { RefreshCurrentDate(); }
 
-void TEndProductForm::QueryBeforePost(TDataSet* DataSet) {
-    TField* number = DataSet->FieldByName(QStringLiteral("ENDPRODUCT_NUMBER"));
-    if (number->AsString().trimmed().isEmpty())
-        number->SetAsFloat(0);
-}
+void TEndProductForm::QueryBeforePost(TDataSet* DataSet) { ZeroEmptyStock(DataSet); }
 
 void TEndProductForm::DSStateChange(TObject*) { Button_Other->SetEnabled(button_add->Enabled()); }
 

@@ -85,8 +85,8 @@ const TPlacementParams& EndproductEditorPlacement() {
     return params;
 }
 
-TFieldPlacement PlaceProductFields(const std::vector<TPlacedRow>& Rows, int& UnitLabel) {
-    const TPlacementParams& params = EndproductEditorPlacement();
+TFieldPlacement PlaceProductFields(const std::vector<TPlacedRow>& Rows, int& UnitLabel,
+                                   const TPlacementParams& params) {
     TFieldPlacement placement = StartPlacement(params);
     ApplyFieldLayout(placement, params, Rows);
     placement.Labels[1].Visible = true;
@@ -102,20 +102,25 @@ TFieldPlacement PlaceProductFields(const std::vector<TPlacedRow>& Rows, int& Uni
     return placement;
 }
 
-TProductFieldEditors::TProductFieldEditors(TComponent* Owner, TPanel* Panel, TDataSource* Source)
-    : FOwner(Owner), FSource(Source) {
-    const TPlacementParams& params = EndproductEditorPlacement();
+TProductFieldEditors::TProductFieldEditors(TComponent* Owner, TPanel* Panel, TDataSource* Source,
+                                           const TPlacementParams& Params)
+    : FOwner(Owner), FSource(Source), FParams(Params) {
+    const TPlacementParams& params = Params;
+    int noteWidth = params.EditorWidth;
+    for (const TFixedColumn& fixed : params.FixedColumns)
+        if (fixed.FieldName == NoteField && fixed.Width)
+            noteWidth = fixed.Width;
     for (int n = 1; n <= 25; ++n) {
         TLabel* label = Add<TLabel>(Owner, QStringLiteral("Label%1").arg(n), Panel);
-        const int left = n == 25 ? 63 : SlotLeft(params, n);
-        label->SetBounds(left - 60, n <= 24 ? SlotTop(params, n) + params.LabelOffset : 134, 58, 14);
+        const int left = n == 25 ? params.Note.Left : SlotLeft(params, n);
+        label->SetBounds(left - 60, n <= 24 ? SlotTop(params, n) + params.LabelOffset : params.Note.LabelTop, 58, 14);
         label->SetAlignment(taRightJustify);
         label->SetCaption(n == 1 ? QStringLiteral("产品名称") : UndefinedSlotText);
         Labels[n] = label;
     }
-    const auto plain = [&](const QString& field, TEditTypes kind, int maxLength, int width = 135) {
+    const auto plain = [&](const QString& field, TEditTypes kind, int maxLength, int width = 0) {
         auto* edit = Add<TKVDBEdit>(Owner, Plain + field, Panel);
-        edit->SetBounds(63, params.HiddenTop, width, 20);
+        edit->SetBounds(63, params.HiddenTop, width ? width : params.EditorWidth, 20);
         edit->SetEditType(kind);
         if (maxLength)
             edit->SetMaxLength(maxLength);
@@ -124,7 +129,7 @@ TProductFieldEditors::TProductFieldEditors(TComponent* Owner, TPanel* Panel, TDa
     };
     const auto button = [&](const QString& name, TEditTypes kind) {
         auto* edit = Add<TKVDBComboEdit>(Owner, name, Panel);
-        edit->SetBounds(63, params.HiddenTop, 135, 20);
+        edit->SetBounds(63, params.HiddenTop, params.EditorWidth, 20);
         edit->SetEditType(kind);
         edit->SetDataSource(Source);
         return edit;
@@ -141,7 +146,7 @@ TProductFieldEditors::TProductFieldEditors(TComponent* Owner, TPanel* Panel, TDa
         };
         list->OnSelect = [this, n](bool& Handled) { ChooseTextField(n, true, Handled); };
     }
-    NoteEditor = plain(NoteField, etString, 0, 738);
+    NoteEditor = plain(NoteField, etString, 0, noteWidth);
     for (int n = 1; n <= 2; ++n) {
         TKVDBComboEdit* date = button(DateEditorName(n), etDate);
         date->OnButtonClick = [this, n](TObject*) {
@@ -158,19 +163,20 @@ TProductFieldEditors::TProductFieldEditors(TComponent* Owner, TPanel* Panel, TDa
     };
     UnitEditor->OnSelect = [this](bool& Handled) { ChooseUnit(true, Handled); };
     SellPriceEditor = button(Button + QStringLiteral("ENDPRODUCT_SELL_PRICE"), etFloat);
+    SellPriceEditor->SetWidth(135);
     SellPriceEditor->SetMaxLength(20);
     SellPriceEditor->SetHint(QStringLiteral("按按钮显示产品资料库中产品的价格"));
     SellPriceEditor->OnButtonClick = [this](TObject*) { ShowCostPrice(); };
-    for (const char* field : {"ENDPRODUCT_NUMBER", "ENDPRODUCT_PAPER_NUMBER", "ENDPRODUCT_NUMBER_FIELD1",
-                              "ENDPRODUCT_NUMBER_FIELD2"})
+    for (const char* field : {"ENDPRODUCT_NUMBER", "ENDPRODUCT_NUMBER_FIELD1", "ENDPRODUCT_NUMBER_FIELD2"})
         plain(QLatin1String(field), etFloat, 12);
+    plain(QStringLiteral("ENDPRODUCT_PAPER_NUMBER"), etFloat, 12, 135);
     for (const char* field : {"ENDPRODUCT_MIN_NUMBER", "ENDPRODUCT_MAX_NUMBER"})
         plain(QLatin1String(field), etFloat, 15);
 }
 
 void TProductFieldEditors::ApplyLayout(TDataSet& Layout) {
     int unitLabel = 0;
-    const TFieldPlacement placement = PlaceProductFields(ReadPlacedRows(Layout), unitLabel);
+    const TFieldPlacement placement = PlaceProductFields(ReadPlacedRows(Layout), unitLabel, FParams);
     ApplyPlacementToControls(placement, FOwner, FSource);
     for (int n = 1; n <= 25; ++n)
         Labels[n]->SetFontColor(n == unitLabel ? clRed : clWindowText);

@@ -23,12 +23,15 @@ const TPlacementParams& EndproductEditorPlacement();
 // The placement of the layout rows, with the product editor's own rules on top of the engine's:
 // Label1 and Label2 stay visible, every editor the layout does not bind stays out of sight.
 // UnitLabel := the slot label of the unit's choice editor (0 when it is not placed).
-TFieldPlacement PlaceProductFields(const std::vector<TPlacedRow>& Rows, int& UnitLabel);
+TFieldPlacement PlaceProductFields(const std::vector<TPlacedRow>& Rows, int& UnitLabel,
+                                   const TPlacementParams& Params = EndproductEditorPlacement());
 
 class TProductFieldEditors {
 public:
-    // Creates the labels and editors on Panel, owned by Owner (found there by name), bound to Source.
-    TProductFieldEditors(TComponent* Owner, TPanel* Panel, TDataSource* Source);
+    // Creates the labels and editors on Panel, owned by Owner (found there by name), bound to Source,
+    // sized and placed by Params (editors Params.EditorWidth wide, the note as its fixed column).
+    TProductFieldEditors(TComponent* Owner, TPanel* Panel, TDataSource* Source,
+                         const TPlacementParams& Params = EndproductEditorPlacement());
 
     TLabel* Labels[26] = {};  // Label1 .. Label25
     TKVDBEdit* IDEditor;
@@ -58,4 +61,5 @@ private:
     bool Filled(TKVDBComboEdit* Editor, const QString& FieldName) const;
     TComponent* FOwner;
     TDataSource* FSource;
+    const TPlacementParams& FParams;
 };

@@ -11,7 +11,7 @@
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
-#include "MainDatabaseFixture.h"
+#include "SelectPayDetailFixture.h"
 #include "ModalDriver.h"
 #include "PickServiceUnit.h"
 #include "RecordingPresenter.h"
@@ -40,40 +40,6 @@ protected:
     }
 };
 
-// The opener: the bill-header query as the delivery list sets it up, and its two layout queries.
-class TTestSellList : public TForm {
-public:
-    TTestSellList() : TForm(nullptr) {
-        SetName(QStringLiteral("SendDududForm"));
-        Regions = Add<TQuery>(this, "QyRegion");
-        Regions->SetDatabaseName(MainDatabaseName);
-        Regions->SQL().SetText(QStringLiteral("SELECT * FROM KV_CLIENT_REGION_TABLE"));
-        Regions->Open();
-        Query = Add<TKVQuery>(this, "Query");
-        UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
-        UpStatus = Add<TUpdateSQL>(this, "UpStatus");
-        TSellHeaderOptions options;
-        SetUpSellHeaderQuery(*Query, *UpdateSQL1, *UpStatus, Regions, options);
-        Query->SQL().SetText(QStringLiteral("SELECT * FROM KV_SELL_MASTER_TABLE ORDER BY BILL_ID"));
-        Query->OpenQuery();
-        HeaderLayout = OpenLayout("QyMaster", "SELECT  *  FROM  SYS_SELL_MASTER_FIELD_TABLE  ORDER BY FIELD_ORDER");
-        LineLayout = OpenLayout("QyDetail", "SELECT  *  FROM  SYS_SELL_DETAIL_FIELD_TABLE   ORDER BY FIELD_ORDER");
-    }
-    TQuery* OpenLayout(const char* name, const char* sql) {
-        auto* q = Add<TQuery>(this, QString::fromLatin1(name));
-        q->SetDatabaseName(MainDatabaseName);
-        q->SQL().SetText(QString::fromLatin1(sql));
-        q->Open();
-        return q;
-    }
-    TQuery* Regions;
-    TKVQuery* Query;
-    TUpdateSQL* UpdateSQL1;
-    TUpdateSQL* UpStatus;
-    TQuery* HeaderLayout;
-    TQuery* LineLayout;
-};
-
 class TFakeCostPrice : public ICostPricePopup {
 public:
     struct TSeen {
@@ -96,66 +62,12 @@ private:
     bool FOk;
 };
 
-class SelectPayDetailFormTest : public MainDatabaseFixture {
+class SelectPayDetailFormTest : public SelectPayDetailFixture {
 protected:
-    void SetUp() override {
-        MainDatabaseFixture::SetUp();
-        RegisterDataSchema();
-        RegisterDeliverySchema();
-        RegisterSellFieldLayoutSchema();
-        RegisterGridLayoutSchema();
-        Main = std::make_unique<TForm>(nullptr);
-        Application->SetMainForm(Main.get());
-        CurrentUserID = QStringLiteral("U01");
-        CurrentUserName = QStringLiteral("张三");
-        Exec("INSERT INTO KV_SELL_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, BILL_TYPE, STATUS, BILL_SELL_OWE_MONEY) "
-             "VALUES ('B1', '0001', '送水单', '未派送', 0), ('B2', '0002', '退货单', '现金结账', -5)");
-        Exec("INSERT INTO KV_SELL_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_ID, ENDPRODUCT_NAME, "
-             "DETAIL_SELL_NUMBER, DETAIL_SELL_MONEY, DETAIL_SELL_COST_PRICE) VALUES "
-             "('B1', 1, 'P1', '桶装水', 2, 20, 6), ('B1', 2, 'P2', '矿泉水', 1, 5.5, 3), "
-             "('B2', 1, 'P1', '桶装水', -1, -10, 6)");
-        List = std::make_unique<TTestSellList>();
-    }
     void TearDown() override {
-        if (Form) Form->Free();
-        List.reset();
         UnregisterPickService<ICostPricePopup>();
-        QCoreApplication::sendPostedEvents();
-        EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
-        Application->SetMainForm(nullptr);
-        Main.reset();
-        MainDatabaseFixture::TearDown();
+        SelectPayDetailFixture::TearDown();
     }
-    static void Exec(const char* sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, QString::fromUtf8(sql))) << sql; }
-
-    // Opens the window on the list's current bill, as the delivery list hands it over.
-    template <class TWindow = TSelectPayDetailForm>
-    void Open(bool manage = true, bool autoNumbers = false) {
-        Form = CreateForm<TWindow>(Application);
-        Form->MasterDataSet = List->Query;
-        Form->Rights.Add = true;
-        Form->Rights.Print = true;
-        Form->Rights.Manage = manage;
-        Form->AutoBillNumbering = autoNumbers;
-        Form->PrintBinding = QStringLiteral("M,SendDududForm.Query");
-        Form->HeaderLayoutQuery = List->HeaderLayout;
-        Form->LineLayoutQuery = List->LineLayout;
-        Form->StatusUpdateSQL = List->UpStatus;
-        Form->HeaderUpdateSQL = List->UpdateSQL1;
-        Form->PrintFields = {{"BILL_ID", "单据编号", "M", true, false}, {"CLIENT_NAME", "客户名称", "M", true, false}};
-        Form->Show();
-    }
-    template <class T>
-    T* Control(const char* name) const {
-        return dynamic_cast<T*>(Form->FindComponent(QString::fromLatin1(name)));
-    }
-    QString Line(const char* field) const { return Form->Query->FieldByName(QString::fromLatin1(field))->AsString(); }
-
-    std::unique_ptr<TForm> Main;
-    std::unique_ptr<TTestSellList> List;
-    TSelectPayDetailForm* Form = nullptr;
-    RecordingPresenter Boxes;
-    TExceptionRecorder Errors;
 };
 
 TEST_F(SelectPayDetailFormTest, OpensOnTheBillWithItsLinesColumnsAndLayouts) {
@@ -166,7 +78,7 @@ TEST_F(SelectPayDetailFormTest, OpensOnTheBillWithItsLinesColumnsAndLayouts) {
     EXPECT_EQ(Form->Height(), 460);
     EXPECT_EQ(Form->Query->RecordCount(), 2);
     EXPECT_EQ(Line("DETAIL_RECORD_ID"), "1");
-    EXPECT_EQ(Form->Label240->Caption(), "送水单");
+    EXPECT_EQ(Form->Label240->Caption(), "送水单(未派送)");
 
     const TFieldsDataArray& columns = *Form->LineColumnInfo;
     ASSERT_FALSE(columns.empty());
@@ -208,7 +120,8 @@ TEST_F(SelectPayDetailFormTest, NavigationReadsTheLinesOfEachBillAndKeepsThemAtT
     Form->button1_nextClick(Form);
     EXPECT_EQ(Form->Query->RecordCount(), 1);
     EXPECT_EQ(Line("BILL_RECORD_ID"), "B2");
-    EXPECT_EQ(Form->Label240->Caption(), "退货单");
+    EXPECT_EQ(Form->Label240->Caption(), "退货单(现金结账)");
+    EXPECT_EQ(Form->LineCaption, "退货单明细");
     Boxes.Clear();
     try {
         Form->button1_nextClick(Form);
