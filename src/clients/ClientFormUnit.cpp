@@ -279,18 +279,7 @@ void TClientForm::button_findClick(TObject*) {
 }
 
 void TClientForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
-    using TPicker = void (*)(QString&, QString&, const QString&);
-    static const TPicker pickers[] = {PickClientTextField1, PickClientTextField2, PickClientTextField3,
-                                      PickClientTextField4, PickClientTextField5, PickClientTextField6};
-    const QString* captions[] = {&ClientTextField1Caption, &ClientTextField2Caption, &ClientTextField3Caption,
-                                 &ClientTextField4Caption, &ClientTextField5Caption, &ClientTextField6Caption};
-    if (FieldName == QLatin1String("CLIENT_PHONE")) {
-        PickClientPhoneFilter(Value, ID, QString());
-        return;
-    }
-    for (int i = 0; i < 6; ++i)
-        if (FieldName == QStringLiteral("CLIENT_TEXT_FIELD%1").arg(i + 1))
-            pickers[i](Value, ID, *captions[i]);
+    PickClientFindValue(Value, ID, FieldName);
 }
 
 TClientTreeState TClientForm::TreeState() const {

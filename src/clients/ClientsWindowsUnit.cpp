@@ -13,10 +13,11 @@ void RegisterClientsWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TClientRegionForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("ClientForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TClientForm>(Owner); });
-    RegisterPickService<IClientPicker>([](TComponent* Owner) -> std::unique_ptr<IClientPicker> {
-        return std::unique_ptr<IClientPicker>(CreateForm<TSelectClientForm>(Owner));
+    // The caller's pointer is the lists' only owner: no component owns them as well.
+    RegisterPickService<IClientPicker>([](TComponent*) -> std::unique_ptr<IClientPicker> {
+        return std::unique_ptr<IClientPicker>(CreateForm<TSelectClientForm>(nullptr));
     });
-    RegisterPickService<ICallerClientList>([](TComponent* Owner) -> std::unique_ptr<ICallerClientList> {
-        return std::unique_ptr<ICallerClientList>(CreateForm<TSelecShowClientForm>(Owner));
+    RegisterPickService<ICallerClientList>([](TComponent*) -> std::unique_ptr<ICallerClientList> {
+        return std::unique_ptr<ICallerClientList>(CreateForm<TSelecShowClientForm>(nullptr));
     });
 }

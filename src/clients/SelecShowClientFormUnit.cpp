@@ -103,6 +103,14 @@ void TSelecShowClientForm::FormShow(TObject* Sender) {
 void TSelecShowClientForm::SetRegionQuery(TKVQuery* AQuery) {
     if (TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME")))
         region->SetLookupDataSet(AQuery ? AQuery : QyClientRegion);
+    if (AQuery)
+        AQuery->FreeNotification(this);
+}
+
+void TSelecShowClientForm::SetLayoutQuery(TKVQuery* AQuery) {
+    LayoutQuery = AQuery;
+    if (AQuery)
+        AQuery->FreeNotification(this);
 }
 
 void TSelecShowClientForm::SetFindCondition(const QString& Condition, const TSqlParams& Params) {
@@ -151,4 +159,15 @@ void TSelecShowClientForm::DSStateChange(TObject*) {
     const bool browsing = Query->State() != dsEdit && Query->State() != dsInsert;
     button_Picture->SetEnabled(browsing);
     button_File->SetEnabled(browsing);
+}
+
+void TSelecShowClientForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TKVAppPopForm::Notification(AComponent, Operation);
+    if (Operation != opRemove || (ComponentState() & csDestroying))
+        return;
+    TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME"));
+    if (region && region->LookupDataSet() == AComponent)
+        region->SetLookupDataSet(QyClientRegion);
+    if (AComponent == LayoutQuery)
+        LayoutQuery = nullptr;
 }

@@ -41,13 +41,17 @@ public:
     void DSStateChange(TObject* Sender);
 
     // ICallerClientList
-    void SetLayoutQuery(TKVQuery* Query) override { LayoutQuery = Query; }
+    void SetLayoutQuery(TKVQuery* Query) override;
     void SetRegionQuery(TKVQuery* Query) override;
     void SetRegionPicker(TSelectClientRegionForm*) override {}
     void SetEmployeePicker(TSelectEmployeeForm*) override {}
     void SetFindCondition(const QString& Condition, const TSqlParams& Params) override;
     void SetFindCaption(const QString& Caption) override { FindCaption = Caption; }
     void Execute() override;
+
+protected:
+    // A caller's region query freed before this window: its own takes over the lookup.
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     void OpenAttachments(TAttachmentKind Kind, TBitBtn* Button);

@@ -124,21 +124,6 @@ void DrawUnverifiedClientRow(TField* Field, TCanvas* Canvas, TColor Background, 
     }
 }
 
-void PickClientFindValue(QString& Value, QString& ID, const QString& FieldName) {
-    using TPicker = void (*)(QString&, QString&, const QString&);
-    static const TPicker pickers[] = {PickClientTextField1, PickClientTextField2, PickClientTextField3,
-                                      PickClientTextField4, PickClientTextField5, PickClientTextField6};
-    const QString* captions[] = {&ClientTextField1Caption, &ClientTextField2Caption, &ClientTextField3Caption,
-                                 &ClientTextField4Caption, &ClientTextField5Caption, &ClientTextField6Caption};
-    if (FieldName == QLatin1String("CLIENT_PHONE")) {
-        PickClientPhoneFilter(Value, ID, QString());
-        return;
-    }
-    for (int i = 0; i < 6; ++i)
-        if (FieldName == QStringLiteral("CLIENT_TEXT_FIELD%1").arg(i + 1))
-            pickers[i](Value, ID, *captions[i]);
-}
-
 TSelectClientForm::TSelectClientForm(TComponent* AOwner) : TKVAppPopForm(AOwner) {
     SetName(QStringLiteral("SelectClientForm"));
     SetCaption(QStringLiteral("客户选择编辑窗口"));
@@ -383,13 +368,19 @@ void TSelectClientForm::OpenClientEditor(bool Adding) {
     ExecuteDialog(editor);
 }
 
-void TSelectClientForm::SetLayoutQuery(TKVQuery* AQuery) { LayoutQuery = AQuery; }
+void TSelectClientForm::SetLayoutQuery(TKVQuery* AQuery) {
+    LayoutQuery = AQuery;
+    if (AQuery)
+        AQuery->FreeNotification(this);
+}
 
 void TSelectClientForm::SetRegionQuery(TKVQuery* AQuery) {
     TKVQuery* source = AQuery ? AQuery : QyClientRegion;
     TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME"));
     if (region && region->LookupDataSet() != source)
         region->SetLookupDataSet(source);
+    if (AQuery)
+        AQuery->FreeNotification(this);
 }
 
 void TSelectClientForm::SetFindCondition(const QString& Condition, const TSqlParams& Params) {
@@ -411,3 +402,14 @@ void TSelectClientForm::LoadCondition(const QString& Condition, const TSqlParams
 int TSelectClientForm::ClientCount() { return Query->GetActive() ? Query->RecordCount() : 0; }
 
 bool TSelectClientForm::CurrentClient(TPickedClient& Client) { return ReadPickedClient(Query, Client); }
+
+void TSelectClientForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TKVAppPopForm::Notification(AComponent, Operation);
+    if (Operation != opRemove || (ComponentState() & csDestroying))
+        return;
+    TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME"));
+    if (region && region->LookupDataSet() == AComponent)
+        region->SetLookupDataSet(QyClientRegion);
+    if (AComponent == LayoutQuery)
+        LayoutQuery = nullptr;
+}

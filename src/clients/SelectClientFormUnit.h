@@ -43,8 +43,6 @@ TEditDataArray ClientEditStamps();
 // Draws a row still "未审核": Background behind the text in the window-text colour, or, on the
 // highlighted cell, the text in HighlightText.
 void DrawUnverifiedClientRow(TField* Field, TCanvas* Canvas, TColor Background, TColor HighlightText);
-// The find dialog's value pickers of the client fields (phone, text fields 1 to 6).
-void PickClientFindValue(QString& Value, QString& ID, const QString& FieldName);
 
 class TSelectClientForm : public TKVAppPopForm, public IClientPicker {
 public:
@@ -103,6 +101,10 @@ public:
     void LoadCondition(const QString& Condition, const TSqlParams& Params) override;
     int ClientCount() override;
     bool CurrentClient(TPickedClient& Client) override;
+
+protected:
+    // A caller's region query freed before this window: its own takes over the lookup.
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     void OpenClientEditor(bool Adding);

@@ -165,6 +165,21 @@ bool PickClientPhoneFilter(QString& Value, QString& ID, const QString& Alias) {
     return PickPhoneFilter(QStringLiteral("CLIENT_PHONE_NEW"), Value, ID, Alias);
 }
 
+void PickClientFindValue(QString& Value, QString& ID, const QString& FieldName) {
+    using TPicker = void (*)(QString&, QString&, const QString&);
+    static const TPicker pickers[] = {PickClientTextField1, PickClientTextField2, PickClientTextField3,
+                                      PickClientTextField4, PickClientTextField5, PickClientTextField6};
+    const QString* captions[] = {&ClientTextField1Caption, &ClientTextField2Caption, &ClientTextField3Caption,
+                                 &ClientTextField4Caption, &ClientTextField5Caption, &ClientTextField6Caption};
+    if (FieldName == QLatin1String("CLIENT_PHONE")) {
+        PickClientPhoneFilter(Value, ID, QString());
+        return;
+    }
+    for (int i = 0; i < 6; ++i)
+        if (FieldName == QStringLiteral("CLIENT_TEXT_FIELD%1").arg(i + 1))
+            pickers[i](Value, ID, *captions[i]);
+}
+
 bool PickProviderPhoneFilter(QString& Value, QString& ID, const QString& Alias) {
     return PickPhoneFilter(QStringLiteral("PROVIDER_PHONE_NEW"), Value, ID, Alias);
 }

@@ -131,6 +131,10 @@ ZZ_VALUE_LIST_PICKERS(ZZ_DECLARE_VALUE_LIST_PICKER)
 bool PickClientPhoneFilter(QString& Value, QString& ID, const QString& Alias);
 bool PickProviderPhoneFilter(QString& Value, QString& ID, const QString& Alias);
 
+// The find dialog's value picker of a client field: the phone filter for CLIENT_PHONE, the value
+// lists of CLIENT_TEXT_FIELD1 to 6 under their captions; other fields have none.
+void PickClientFindValue(QString& Value, QString& ID, const QString& FieldName);
+
 // ---- supplier name: Value and ID := the chosen supplier's name. True when cancelled or when
 // nothing matches.
 bool PickProviderName(QString& Value, QString& ID);

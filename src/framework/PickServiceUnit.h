@@ -92,8 +92,8 @@ public:
     // The caller's pickers, handed to the client editor.
     virtual void SetRegionPicker(TSelectClientRegionForm* Picker) = 0;
     virtual void SetEmployeePicker(TSelectEmployeeForm* Picker) = 0;
-    // The condition on KV_CLIENT_TABLE the list shows, with the values of its parameters; empty: the
-    // list asks with its find dialog at its first show.
+    // The condition on KV_CLIENT_TABLE the list shows at its first show, with the values of its
+    // parameters; empty: the list asks with its find dialog then.
     virtual void SetFindCondition(const QString& Condition, const TSqlParams& Params) = 0;
     // Shows the list modally; True when a client was confirmed, with its columns in Client. A kept
     // list runs its first-show steps once: later showings keep the list as last loaded.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CallerIdFixture.h"
+#include "ClientsWindowsUnit.h"
 #include "ClientFieldLayoutUnit.h"
 #include "ClientPhoneFieldLayoutUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
@@ -219,6 +220,30 @@ TEST_F(ShowClientPhoneFormTest, SeveralClientsAreOfferedAndACancelLeavesTheCallW
     LogCall(Form->Query, "999");  // nobody's number
     EXPECT_EQ(Log.PickerRuns, 2);
     EXPECT_TRUE(Field("CLIENT_NAME").isEmpty());
+}
+
+TEST_F(ShowClientPhoneFormTest, TheClientFoldersPickerGivesTheMatchsThreeOutcomes) {
+    RegisterClientsWindows();
+    AddClient("甲店", "333");
+    AddClient("乙店", "444 333");
+    AddClient("丙店", "555");
+    LogCall(Form->Query, "777");
+    EXPECT_TRUE(Field("CLIENT_NAME").isEmpty()) << "no client: nothing";
+    LogCall(Form->Query, "555");
+    EXPECT_EQ(Field("CLIENT_NAME"), QStringLiteral("丙店")) << "one client: taken unseen";
+    int listed = 0;
+    OnNextModal<TForm>([&](TForm* f) {
+        EXPECT_EQ(f->Name(), "SelectClientForm");
+        auto* query = dynamic_cast<TDataSet*>(f->FindComponent("Query"));
+        ASSERT_TRUE(query);
+        listed = query->RecordCount();
+        query->Last();
+        dynamic_cast<TBitBtn*>(f->FindComponent("button_Ok"))->Click();
+    });
+    LogCall(Form->Query, "333");
+    EXPECT_EQ(listed, 2);
+    EXPECT_EQ(Field("CLIENT_NAME"), QStringLiteral("甲店")) << "several: the one confirmed";
+    EXPECT_EQ(Field("CLIENT_REGION_NAME"), QStringLiteral("东区"));
 }
 
 TEST_F(ShowClientPhoneFormTest, TheClientNameBoxPicksOnlyWhileEditing) {
