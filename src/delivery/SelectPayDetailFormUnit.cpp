@@ -1095,7 +1095,7 @@ void TSelectPayDetailForm::button_OkClick(TObject* /*Sender*/) {
     inputs.MoneyDecimals = MoneyDecimals;
     inputs.MoneyRule = MoneyRule;
     inputs.PrintFields = PrintFields;
-    inputs.PrintBinding = QStringLiteral("M,SendDududForm.Query");
+    inputs.PrintBinding = PrintBinding;
     inputs.EmployeePicker = &EmployeePicker;
     RunStatusChangeDialogs(inputs, [this] { Button_PrintClick(this); }, [this] { ShowBillTypeCaption(); });
 }
