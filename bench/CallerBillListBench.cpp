@@ -5,9 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
 #include "BenchDatabase.h"
 #include "DataSchemaUnit.h"
 #include "DeliverySchemaUnit.h"
@@ -15,7 +12,6 @@
 #include "FindValuePickerUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
-#include "SchemaUnit.h"
 #include "SelectClientSendDududFormRulesUnit.h"
 #include "SellBillRecordsUnit.h"
 #include "SellFieldLayoutUnit.h"
@@ -106,23 +102,12 @@ BENCHMARK(BM_ListCallerBills)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterDataSchema();
-    RegisterDeliverySchema();
-    RegisterSellFieldLayoutSchema();
-    Session().AddAlias("BenchLink", home.path());
-    TDatabase db;
-    db.SetDatabaseName(MainDatabaseName);
-    db.SetAliasName("BenchLink");
-    db.Open();
-    SchemaCatalogue().EnsureTables(db);
-    FillBills(db);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOnMainBenchDatabase(
+        argc, argv,
+        [] {
+            RegisterDataSchema();
+            RegisterDeliverySchema();
+            RegisterSellFieldLayoutSchema();
+        },
+        FillBills);
 }
