@@ -310,6 +310,15 @@ TEST_F(SelectClientSendDududFormTest, ANewBillCarriesTheCallersClientAndAfterThe
         EXPECT_TRUE(entry->RegionPicker && entry->RegionPicker == Form->RegionPicker);
         EXPECT_EQ(entry->PrintFields.size(), 58u);
         EXPECT_FALSE(Form->button_add->Enabled());
+        // The entry window's checkout prints with the list's binding too.
+        QString binding;
+        OnNextModal<TPOSPayForm>([&](TPOSPayForm* pay) {
+            binding = pay->PrintBinding;
+            pay->SetModalResult(mrCancel);
+        });
+        Choose(SellStatusSettledChoice);
+        Guarded(entry, [entry] { entry->button_OkClick(entry); });
+        EXPECT_EQ(binding, CallerBillBinding);
         entry->SetModalResult(mrCancel);
     });
     Click(Form->button_add);
