@@ -486,12 +486,7 @@ void TSendDududForm::button_printClick(TObject*) {
     chooser->KVExcel->DataSet = Query;
     chooser->KVExcel->ReportName = QStringLiteral("送水单资料");
     chooser->ExcelFields = ExcelFieldsOf(Bill.ListPrintFields);
-    for (const TExcelFieldName& f : chooser->ExcelFields) {
-        QString value;
-        if (f.Name.contains(QLatin1String("_MONEY")) || f.Name.contains(QLatin1String("_NUMBER")))
-            GetGridFooterValue(DBGrid1, f.Name, value);
-        chooser->ExcelFooter.push_back({f.Name, value});
-    }
+    chooser->ExcelFooter = GridExcelFooter(DBGrid1, chooser->ExcelFields);
     chooser->PrintDataSet = Query;
     RunTemplateChooser(chooser, Query);
 }

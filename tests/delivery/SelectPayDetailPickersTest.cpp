@@ -7,7 +7,9 @@
 #include "PickServiceUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEditFormUnit.h"
+#include "SelectEmployeeFormUnit.h"
 #include "SelectPayDetailFixture.h"
+#include "StaffSchemaUnit.h"
 #include "ValueListSchemaUnit.h"
 
 namespace {
@@ -137,6 +139,45 @@ TEST_F(SelectPayDetailPickersTest, SpareTextValueListsFromButtonAndEnter) {
     });
     Form->ChooseBillTextField2(true);
     EXPECT_EQ(HeaderText("BILL_TEXT_FIELD2"), "三楼");
+}
+
+TEST_F(SelectPayDetailPickersTest, LineDateAndValueListPickers) {
+    Exec("INSERT INTO KV_SELL_TEXT_FIELD2_TABLE (SELL_TEXT_FIELD2) VALUES ('大桶')");
+    Open();
+    EXPECT_FALSE(Form->PickLineTextField2(true)) << "browsed: nothing";
+    Form->button_editClick(Form);
+    Edit("KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD2")->SetText(QStringLiteral("2024-02-30"));
+    AnswerDate({});
+    EXPECT_TRUE(Form->SelectLineDate(2)) << "cancelled: the focus stays";
+    EXPECT_EQ(Boxes.Shown.size(), 1u) << "the date warning first";
+    AnswerDate(QDate(2024, 2, 29));
+    Form->PickLineDate(2);
+    EXPECT_EQ(Line("SELL_DATE_FIELD2"), "2024-02-29");
+
+    OnNextModal<TSelectEditForm>([](TSelectEditForm* f) { f->SetModalResult(mrOk); });
+    EXPECT_FALSE(Form->PickLineTextField2(false));
+    EXPECT_EQ(Line("SELL_TEXT_FIELD2"), "大桶");
+    EXPECT_EQ(Line("SELL_TEXT_FIELD1"), "");
+}
+
+TEST_F(SelectPayDetailPickersTest, TheEmployeePickerInEmployeeModeNamesTheDeliveryEmployee) {
+    RegisterStaffSchema();
+    Exec("INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, PRIOR_ID, COMPANY_NAME, ORDER_ID) VALUES ('001', 'G001', '送水组', 1)");
+    Exec("INSERT INTO KV_EMPLOYEE_TABLE (COMPANY_ID, EMPLOYEE_RECORD_ID, EMPLOYEE_ID, EMPLOYEE_NAME) "
+         "VALUES ('001', 'R1', 'E1', '赵六')");
+    auto* picker = CreateForm<TSelectEmployeeForm>(nullptr);
+    picker->NodeOnly = true;
+    Open();
+    Form->EmployeePicker = picker;
+    Form->PickBillEmployee();
+    EXPECT_TRUE(picker->NodeOnly) << "browsed: no picker";
+    Form->button_editClick(Form);
+    OnNextModal<TSelectEmployeeForm>([](TSelectEmployeeForm* f) { f->Button_OK->Click(); });
+    Form->PickBillEmployee();
+    EXPECT_FALSE(picker->NodeOnly);
+    EXPECT_EQ(HeaderText("BILL_EMPLOYEE_NAME"), "赵六");
+    Form->EmployeePicker = nullptr;
+    picker->Free();
 }
 
 TEST_F(SelectPayDetailPickersTest, ClientLookupCopiesTheSixColumnsAndThePhoneColumnWaitsForTheSave) {

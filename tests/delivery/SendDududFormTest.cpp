@@ -7,8 +7,9 @@
 #include <QDate>
 #include <QPointer>
 
-#include "ChoiceFunUnit.h"
+#include "ChoiceAnswers.h"
 #include "ClientFieldLayoutUnit.h"
+#include "FieldLayoutTableUnit.h"
 #include "DeliveryBillFixture.h"
 #include "DeliveryWindowsUnit.h"
 #include "KVExcelUnit.h"
@@ -22,6 +23,8 @@
 #include "SelectPrintTableFormUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "SendDududFormUnit.h"
+#include "SelectFieldFormUnit.h"
+#include "SetSellMasterFieldFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "ShowSumPayMoneyFormUnit.h"
 #include "SumDayNoteFormUnit.h"
@@ -30,21 +33,6 @@
 #include "WindowFactoryUnit.h"
 
 namespace {
-
-class TSortAnswers : public IChoicePresenter {
-public:
-    TSortAnswers() { FPrevious = SetChoicePresenter(this); }
-    ~TSortAnswers() override { SetChoicePresenter(FPrevious); }
-    int Present(const TChoiceRequest& Request) override {
-        Asked.push_back(Request);
-        return Answer;
-    }
-    int Answer = 1;
-    std::vector<TChoiceRequest> Asked;
-
-private:
-    IChoicePresenter* FPrevious;
-};
 
 class SendDududFormTest : public DeliveryBillFixture {
 protected:
@@ -103,7 +91,7 @@ protected:
     }
 
     QPointer<TSendDududForm> Form;
-    TSortAnswers Choices;
+    TChoiceAnswers Choices;
     TExceptionRecorder Errors;
 };
 
@@ -127,6 +115,47 @@ TEST_F(SendDududFormTest, OpensOnTheOpenBillsAfterTheSortQuestionAndFiltersBySta
     Form->StatusButtons[5]->SetChecked(true);
     EXPECT_EQ(Form->Query->RecordCount(), 3);
     EXPECT_EQ(Choices.Asked.size(), 1u);  // the sort is kept
+}
+
+TEST_F(SendDududFormTest, ALayoutWithoutSortKeysAsksNothingAndKeepsTheDefaultOrder) {
+    Grant();
+    FillEmptyLayoutTable(SellMasterFieldLayout());
+    Exec("UPDATE SYS_SELL_MASTER_FIELD_TABLE SET FIELD_ORDER_TYPE = '否'");
+    Open();
+    EXPECT_TRUE(Choices.Asked.empty());
+    EXPECT_TRUE(Form->Query->SQL().Text().trimmed().endsWith(" ORDER BY BILL_ID,BILL_DATE"));
+}
+
+TEST_F(SendDududFormTest, ARedesignedHeaderLayoutRebuildsTheColumnsAndClearsTheSavedOnes) {
+    Grant();
+    Exec("INSERT INTO SYS_SELL_MASTER_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME, FIELD_WIDTH)"
+         " VALUES ('U02', 'SendDududForm', 'DBGrid1', 'CLIENT_NAME', 120)");
+    Open();
+    Click(Form->Button_Other);
+    EXPECT_EQ(Boxes.LastText(), "只有系统管理员才能设置");
+
+    CurrentUserIsAdmin = true;
+    OnNextModal<TSelectFieldForm>([](TSelectFieldForm* slot) {
+        slot->KVEdit1->SetText(QStringLiteral("已收"));
+        slot->KVComboBox1->SetText(QStringLiteral("已收金额字段"));
+        slot->Button_ok->Click();
+    });
+    OnNextModal<TSetSellMasterFieldForm>([](TSetSellMasterFieldForm* designer) {
+        designer->SlotButton(11)->Click();
+        designer->Button_Close->Click();
+    });
+    Click(Form->Button_Other);
+    EXPECT_EQ(Choices.Asked[1].Items, QStringList({"设置送水单表头字段", "设置送水单明细字段"}));
+    EXPECT_EQ(SqlNumber("SELECT COUNT(*) FROM SYS_SELL_MASTER_TABLE"), 0);
+    int paid = 0;
+    for (const TFieldsData& entry : *Form->BillColumns)
+        if (entry.FieldName == QLatin1String("BILL_SELL_PAY_MONEY")) {
+            ++paid;
+            EXPECT_EQ(entry.Caption, "已收");
+        }
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(Form->Query->Active());
+    EXPECT_FALSE(Form->Panel_Busy->Visible());
 }
 
 TEST_F(SendDududFormTest, DeleteIsRefusedForADeliveredBillAndLeavesTheLinesOfADeletedOne) {

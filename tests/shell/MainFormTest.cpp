@@ -126,7 +126,7 @@ TEST_F(MainFormTest, AWindowAFolderRegisteredPassesTheGateAndComesForwardTheSeco
     EXPECT_EQ(TClientForm::Made, 0);
 
     Grant(1, 1, "是");  // 客户资料录入编辑
-    Grant(1, 2, "是");  // 送水单据录入编辑
+    Grant(1, 5, "是");  // 已日结送水单据统计查询
     Boxes.Clear();
     Main->MenuItem("N30")->Click();
     QPointer<TForm> first = Main->OpenWindows["ClientForm"];
@@ -139,8 +139,8 @@ TEST_F(MainFormTest, AWindowAFolderRegisteredPassesTheGateAndComesForwardTheSeco
     EXPECT_EQ(Main->OpenWindows["ClientForm"], first);
     EXPECT_EQ(TClientForm::Made, 1);
     EXPECT_EQ(Main->KVMain->OpenWindows().size(), 1u);
-    Main->MenuItem("N13")->Click();  // a key no folder has registered yet
-    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{NotAvailableText("送水单据录入编辑")});
+    Main->MenuItem("N102")->Click();  // a key no folder has registered yet
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{NotAvailableText("已日结送水单据统计查询")});
 }
 
 TEST_F(MainFormTest, AnOpenWindowIsBroughtForwardAndLeavesTheListWhenItCloses) {
