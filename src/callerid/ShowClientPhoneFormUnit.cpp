@@ -61,6 +61,15 @@ TFieldsData Column(const QString& field, const QString& caption, int width = 0, 
 
 const QString UnhandledStatus = QStringLiteral("未处理");
 
+// The window's client layout, region lookup and pickers, handed to a client list of another folder.
+template <class TList>
+void HandOverClientInputs(TShowClientPhoneForm* Form, TList* List) {
+    List->SetLayoutQuery(Form->QyClientFieldName);
+    List->SetRegionQuery(Form->QyClientRegion);
+    List->SetRegionPicker(Form->RegionPicker);
+    List->SetEmployeePicker(Form->EmployeePicker);
+}
+
 }  // namespace
 
 bool CallRowColours(const QString& Status, bool Selected, int& Background, int& Text) {
@@ -211,10 +220,7 @@ void TShowClientPhoneForm::PickClientByName() {
     std::unique_ptr<IClientPicker> picker = CreatePickService<IClientPicker>(this);
     if (!picker)
         return;
-    picker->SetLayoutQuery(QyClientFieldName);
-    picker->SetRegionQuery(QyClientRegion);
-    picker->SetRegionPicker(RegionPicker);
-    picker->SetEmployeePicker(EmployeePicker);
+    HandOverClientInputs(this, picker.get());
     const TBoundCondition c = ClientSearchCondition(Query->FieldByName(QStringLiteral("CLIENT_NAME"))->AsString());
     picker->SetFindCondition(c.Condition, c.Params);
     TPickedClient client;
@@ -384,10 +390,7 @@ void TShowClientPhoneForm::MatchCallerToClient() {
     IClientPicker* picker = KeptPickService(ClientPicker, this);
     if (!picker)
         return;
-    picker->SetLayoutQuery(QyClientFieldName);
-    picker->SetRegionQuery(QyClientRegion);
-    picker->SetRegionPicker(RegionPicker);
-    picker->SetEmployeePicker(EmployeePicker);
+    HandOverClientInputs(this, picker);
     const TCallerPhoneCondition match = CallerPhoneCondition(number);
     picker->LoadCondition(match.Condition, match.Params);
     TPickedClient client;
@@ -471,10 +474,7 @@ void TShowClientPhoneForm::SpeedButton1Click(TObject*) {
         return;
     const QString number = CurrentNumber();
     const TCallerPhoneCondition match = CallerPhoneCondition(number);
-    list->SetLayoutQuery(QyClientFieldName);
-    list->SetRegionQuery(QyClientRegion);
-    list->SetRegionPicker(RegionPicker);
-    list->SetEmployeePicker(EmployeePicker);
+    HandOverClientInputs(this, list.get());
     list->SetFindCondition(match.Condition, match.Params);
     list->SetFindCaption(QStringLiteral("联系电话 等于 ") + number);
     list->Execute();

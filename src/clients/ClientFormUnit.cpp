@@ -26,15 +26,6 @@ namespace {
 const QString Unverified = QStringLiteral("未审核");
 const QString Verified = QStringLiteral("已审核");
 
-TInsertData Item(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QString::fromLatin1(Kind);
-    d.Value = Value;
-    d.Length = Length;
-    return d;
-}
-
 }  // namespace
 
 TClientForm::TClientForm(TComponent* AOwner) : TKVDForm(AOwner) {
@@ -121,14 +112,7 @@ void TClientForm::FormCreate(TObject* Sender) {
     DBGrid1->LayoutDatabaseName = MainDatabaseName;
     DBGrid1->SetLayoutWithOrder(true);
     AutoClientNumber = GetSysIDOption(QStringLiteral("客户资料管理"));
-    CheckData = std::make_shared<TCheckDataArray>(MakeClientChecks());
-    InsertData = std::make_shared<TInsertDataArray>();
-    EditData = std::make_shared<TEditDataArray>();
-    Query->SetTableName(QStringLiteral("KV_CLIENT_TABLE"));
-    Query->ActiveStatus = true;
-    Query->SetCheckData(CheckData);
-    Query->SetInsertData(InsertData);
-    Query->SetEditData(EditData);
+    SetUpClientQuery(Query, CheckData, InsertData, EditData);
     Query_Region->SQL().SetText(QStringLiteral("SELECT * FROM KV_CLIENT_REGION_TABLE"));
     Query_Region->OpenQuery();
     Loading = true;
@@ -136,12 +120,7 @@ void TClientForm::FormCreate(TObject* Sender) {
     ProgramName = QStringLiteral("客户资料录入编辑");
     SeedLayout();
     FindCaption = ClientFindCaptionHead;
-    FindFormDialog->Caption = QStringLiteral("客户资料");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("KV_CLIENT_TABLE");
-    FindFormDialog->DataSet = Query;
+    SetUpClientFindDialog(FindFormDialog, Query);
     OrderClientQueryFields();
     RebuildClientFieldArrays();
     KVTreeView->DataBaseName = MainDatabaseName;
@@ -164,11 +143,8 @@ void TClientForm::SeedLayout() {
 void TClientForm::FormShow(TObject* Sender) {
     DBGrid1->LayoutUserID = CurrentUserID;
     TKVDForm::FormShow(Sender);
-    *InsertData = {Item("CLIENT_RECORD_ID", "T", {}, 12), Item("CREATE_NAME", "A", CurrentUserName),
-                   Item("CREATE_DATE", "A", CurrentDateText), Item("STATUS", "A", Unverified)};
-    if (AutoClientNumber)
-        InsertData->push_back(Item("CLIENT_ID", "Y", {}, 10));
-    *EditData = {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
+    *InsertData = ClientInsertDefaults(AutoClientNumber);
+    *EditData = ClientEditStamps();
     StampRegionArrays(RegionArrays);
     Button_Other->SetVisible(CurrentUserIsAdmin);
     PrepareQuery(Query_Region);
@@ -484,17 +460,7 @@ void TClientForm::QueryBeforePost(TDataSet* DataSet) {
 }
 
 void TClientForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (!Field || !Field->DataSet())
-        return;
-    TField* status = Field->DataSet()->FindField(QStringLiteral("STATUS"));
-    if (!status || status->AsString() != Unverified)
-        return;
-    if (Canvas->Brush->Color == clHighlight) {
-        Canvas->Font->Color = UnverifiedClientColor;
-    } else {
-        Canvas->Brush->Color = UnverifiedClientColor;
-        Canvas->Font->Color = clWindowText;
-    }
+    DrawUnverifiedClientRow(Field, Canvas, UnverifiedClientColor, UnverifiedClientColor);
 }
 
 void TClientForm::DSStateChange(TObject*) { button_save->SetEnabled(button_add->Enabled()); }

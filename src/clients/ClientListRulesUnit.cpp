@@ -1,6 +1,8 @@
 #include "ClientListRulesUnit.h"
 
 #include "CodeTreeFunUnit.h"
+#include "GridCanvasUnit.h"
+#include "KVFindFormUnit.h"
 #include "FieldsUnit.h"
 #include "KVQueryUnit.h"
 #include "SharedState.h"
@@ -192,3 +194,64 @@ QString ClientMoveRefusal(const QString& RegionCode, const QString& Status) {
 }
 
 QString ClientPhoneSearchText(const QString& Phone) { return QLatin1Char(' ') + Phone + QLatin1Char(' '); }
+
+namespace {
+const QString Unverified = QStringLiteral("未审核");
+
+TInsertData InsertItem(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0) {
+    TInsertData d;
+    d.FieldName = QString::fromLatin1(Field);
+    d.Kind = QString::fromLatin1(Kind);
+    d.Value = Value;
+    d.Length = Length;
+    return d;
+}
+
+}  // namespace
+
+void SetUpClientQuery(TKVQuery* Query, TCheckDataArrayRef& Checks, TInsertDataArrayRef& Inserts,
+                      TEditDataArrayRef& Edits) {
+    Checks = std::make_shared<TCheckDataArray>(MakeClientChecks());
+    Inserts = std::make_shared<TInsertDataArray>();
+    Edits = std::make_shared<TEditDataArray>();
+    Query->SetTableName(QStringLiteral("KV_CLIENT_TABLE"));
+    Query->ActiveStatus = true;
+    Query->SetCheckData(Checks);
+    Query->SetInsertData(Inserts);
+    Query->SetEditData(Edits);
+}
+
+void SetUpClientFindDialog(TFindFormDialog* Dialog, TKVQuery* Query) {
+    Dialog->Caption = QStringLiteral("客户资料");
+    Dialog->ColorOnFocus = DefaultFocusColor;
+    Dialog->Color = DefaultEditColor;
+    Dialog->ColorNotOnFocus = DefaultEditColor;
+    Dialog->AllDataSQL = QStringLiteral("KV_CLIENT_TABLE");
+    Dialog->DataSet = Query;
+}
+
+TInsertDataArray ClientInsertDefaults(bool AutoNumber) {
+    TInsertDataArray items = {InsertItem("CLIENT_RECORD_ID", "T", {}, 12), InsertItem("CREATE_NAME", "A", CurrentUserName),
+                              InsertItem("CREATE_DATE", "A", CurrentDateText), InsertItem("STATUS", "A", Unverified)};
+    if (AutoNumber)
+        items.push_back(InsertItem("CLIENT_ID", "Y", {}, 10));
+    return items;
+}
+
+TEditDataArray ClientEditStamps() {
+    return {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
+}
+
+void DrawUnverifiedClientRow(TField* Field, TCanvas* Canvas, TColor Background, TColor HighlightText) {
+    if (!Field || !Field->DataSet())
+        return;
+    TField* status = Field->DataSet()->FindField(QStringLiteral("STATUS"));
+    if (!status || status->AsString() != Unverified)
+        return;
+    if (Canvas->Brush->Color == clHighlight) {
+        Canvas->Font->Color = HighlightText;
+    } else {
+        Canvas->Brush->Color = Background;
+        Canvas->Font->Color = clWindowText;
+    }
+}

@@ -6,9 +6,13 @@
 #include <QString>
 
 #include "FieldsDataUnit.h"
+#include "GraphicsUnit.h"
 #include "ListFieldArraysUnit.h"
 
+class TCanvas;
 class TDataSet;
+class TField;
+class TFindFormDialog;
 class TKVQuery;
 class TUpdateSQL;
 
@@ -53,3 +57,17 @@ QStringList ClientStoredColumns();
 void SetClientStatements(TUpdateSQL* Update, const QStringList& Names);
 // The client columns as the list's fields, and CLIENT_REGION_NAME looked up in Regions.
 void BindClientListQuery(TKVQuery* Query, TDataSet* Regions);
+
+// The shared arrays of a client query (checks, insert defaults, edit stamps), made and given to
+// Query with its table and status lock.
+void SetUpClientQuery(TKVQuery* Query, TCheckDataArrayRef& Checks, TInsertDataArrayRef& Inserts,
+                      TEditDataArrayRef& Edits);
+// The client find dialog over Query: caption "客户资料", the colours and the all-data button.
+void SetUpClientFindDialog(TFindFormDialog* Dialog, TKVQuery* Query);
+// The insert defaults of a new client (record id, creator, date, status, and with AutoNumber the
+// client number of the year) and the edit stamps, for the current user and date.
+TInsertDataArray ClientInsertDefaults(bool AutoNumber);
+TEditDataArray ClientEditStamps();
+// Draws a row still "未审核": Background behind the text in the window-text colour, or, on the
+// highlighted cell, the text in HighlightText.
+void DrawUnverifiedClientRow(TField* Field, TCanvas* Canvas, TColor Background, TColor HighlightText);

@@ -48,12 +48,7 @@ TSelecShowClientForm::TSelecShowClientForm(TComponent* AOwner) : TKVAppPopForm(A
 
 void TSelecShowClientForm::FormCreate(TObject* Sender) {
     TKVAppPopForm::FormCreate(Sender);
-    if (Grid) {
-        Grid->LayoutFormName = SelectClientLayoutForm;
-        Grid->LayoutTableName = SelectClientLayoutTable;
-        Grid->LayoutDatabaseName = MainDatabaseName;
-        Grid->LayoutUserID = CurrentUserID;
-    }
+    SetSelectClientGridKeys(Grid, false);
     Query->SetDatabaseName(MainDatabaseName);
     Query->SetTableName(QStringLiteral("KV_CLIENT_TABLE"));
     Query->ActiveStatus = true;
@@ -163,11 +158,6 @@ void TSelecShowClientForm::DSStateChange(TObject*) {
 
 void TSelecShowClientForm::Notification(TComponent* AComponent, TOperation Operation) {
     TKVAppPopForm::Notification(AComponent, Operation);
-    if (Operation != opRemove || (ComponentState() & csDestroying))
-        return;
-    TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME"));
-    if (region && region->LookupDataSet() == AComponent)
-        region->SetLookupDataSet(QyClientRegion);
-    if (AComponent == LayoutQuery)
-        LayoutQuery = nullptr;
+    if (Operation == opRemove && !(ComponentState() & csDestroying))
+        ForgetCallerQuery(Query, QyClientRegion, AComponent, LayoutQuery);
 }

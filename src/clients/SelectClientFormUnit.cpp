@@ -21,15 +21,6 @@ namespace {
 const QString Unverified = QStringLiteral("未审核");
 const QString Verified = QStringLiteral("已审核");
 
-TInsertData InsertItem(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QString::fromLatin1(Kind);
-    d.Value = Value;
-    d.Length = Length;
-    return d;
-}
-
 QString Text(TDataSet* DataSet, const char* Field) {
     TField* field = DataSet->FindField(QString::fromLatin1(Field));
     return field ? field->AsString() : QString();
@@ -48,6 +39,16 @@ void BuildSelectClientColumns(TDataSet* Layout, TListFieldArrays& Arrays, bool W
                                             d.FieldName == QLatin1String("VERIFY_DATE");
                                  }),
                   columns.end());
+}
+
+void SetSelectClientGridKeys(TKVNDBGrid* Grid, bool WithOrder) {
+    if (!Grid)
+        return;
+    Grid->LayoutFormName = SelectClientLayoutForm;
+    Grid->LayoutTableName = SelectClientLayoutTable;
+    Grid->LayoutDatabaseName = MainDatabaseName;
+    Grid->LayoutUserID = CurrentUserID;
+    Grid->SetLayoutWithOrder(WithOrder);
 }
 
 void OrderSelectClientFields(TKVQuery* Query, TDataSet* Layout) {
@@ -86,6 +87,14 @@ void ReloadClientQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, co
     Query->OpenQuery();
 }
 
+void ForgetCallerQuery(TKVQuery* Query, TKVQuery* OwnRegions, TComponent* Gone, TKVQuery*& Layout) {
+    TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME"));
+    if (region && region->LookupDataSet() == Gone)
+        region->SetLookupDataSet(OwnRegions);
+    if (Gone == Layout)
+        Layout = nullptr;
+}
+
 bool ReadPickedClient(TDataSet* Query, TPickedClient& Client) {
     if (!Query->Active() || Query->IsEmpty())
         return false;
@@ -96,32 +105,6 @@ bool ReadPickedClient(TDataSet* Query, TPickedClient& Client) {
     Client.ClientRegionID = Text(Query, "CLIENT_REGION_ID");
     Client.ClientRegionName = Text(Query, "CLIENT_REGION_NAME");
     return true;
-}
-
-TInsertDataArray ClientInsertDefaults(bool AutoNumber) {
-    TInsertDataArray items = {InsertItem("CLIENT_RECORD_ID", "T", {}, 12), InsertItem("CREATE_NAME", "A", CurrentUserName),
-                              InsertItem("CREATE_DATE", "A", CurrentDateText), InsertItem("STATUS", "A", Unverified)};
-    if (AutoNumber)
-        items.push_back(InsertItem("CLIENT_ID", "Y", {}, 10));
-    return items;
-}
-
-TEditDataArray ClientEditStamps() {
-    return {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
-}
-
-void DrawUnverifiedClientRow(TField* Field, TCanvas* Canvas, TColor Background, TColor HighlightText) {
-    if (!Field || !Field->DataSet())
-        return;
-    TField* status = Field->DataSet()->FindField(QStringLiteral("STATUS"));
-    if (!status || status->AsString() != Unverified)
-        return;
-    if (Canvas->Brush->Color == clHighlight) {
-        Canvas->Font->Color = HighlightText;
-    } else {
-        Canvas->Brush->Color = Background;
-        Canvas->Font->Color = clWindowText;
-    }
 }
 
 TSelectClientForm::TSelectClientForm(TComponent* AOwner) : TKVAppPopForm(AOwner) {
@@ -182,33 +165,15 @@ TSelectClientForm::TSelectClientForm(TComponent* AOwner) : TKVAppPopForm(AOwner)
 
 void TSelectClientForm::FormCreate(TObject* Sender) {
     TKVAppPopForm::FormCreate(Sender);
-    if (Grid) {
-        Grid->LayoutFormName = SelectClientLayoutForm;
-        Grid->LayoutTableName = SelectClientLayoutTable;
-        Grid->LayoutDatabaseName = MainDatabaseName;
-        Grid->LayoutUserID = CurrentUserID;
-        Grid->SetLayoutWithOrder(true);
-    }
-    CheckData = std::make_shared<TCheckDataArray>(MakeClientChecks());
-    InsertData = std::make_shared<TInsertDataArray>();
-    EditData = std::make_shared<TEditDataArray>();
+    SetSelectClientGridKeys(Grid, true);
     Query->SetDatabaseName(MainDatabaseName);
-    Query->SetTableName(QStringLiteral("KV_CLIENT_TABLE"));
-    Query->ActiveStatus = true;
-    Query->SetCheckData(CheckData);
-    Query->SetInsertData(InsertData);
-    Query->SetEditData(EditData);
+    SetUpClientQuery(Query, CheckData, InsertData, EditData);
     GroupName = QStringLiteral("送水管理");
     ProgramName = QStringLiteral("客户资料录入编辑");
     SeedLayout();
     QyClientRegion->SetDatabaseName(MainDatabaseName);
     QyClientRegion->SQL().SetText(QStringLiteral("SELECT  *  FROM  KV_CLIENT_REGION_TABLE"));
-    FindFormDialog->Caption = QStringLiteral("客户资料");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("KV_CLIENT_TABLE");
-    FindFormDialog->DataSet = Query;
+    SetUpClientFindDialog(FindFormDialog, Query);
     AutoClientNumber = GetSysIDOption(QStringLiteral("客户资料管理"));
     Query->SetStatusEditValue(Unverified);
     OrderSelectClientFields(Query, QyFieldName);
@@ -405,11 +370,6 @@ bool TSelectClientForm::CurrentClient(TPickedClient& Client) { return ReadPicked
 
 void TSelectClientForm::Notification(TComponent* AComponent, TOperation Operation) {
     TKVAppPopForm::Notification(AComponent, Operation);
-    if (Operation != opRemove || (ComponentState() & csDestroying))
-        return;
-    TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME"));
-    if (region && region->LookupDataSet() == AComponent)
-        region->SetLookupDataSet(QyClientRegion);
-    if (AComponent == LayoutQuery)
-        LayoutQuery = nullptr;
+    if (Operation == opRemove && !(ComponentState() & csDestroying))
+        ForgetCallerQuery(Query, QyClientRegion, AComponent, LayoutQuery);
 }

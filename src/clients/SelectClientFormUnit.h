@@ -27,6 +27,8 @@ inline const QString NoClientCondition = QStringLiteral("CLIENT_RECORD_ID ='BILL
 // The columns of a client list from its layout: status, region name, the layout's columns, with
 // WithVerify the verifier and verify date, the creation and edit stamps, and the hidden keys.
 void BuildSelectClientColumns(TDataSet* Layout, TListFieldArrays& Arrays, bool WithVerify);
+// The per-user layout keys of a client list's grid (nullptr: none); the order is kept WithOrder.
+void SetSelectClientGridKeys(TKVNDBGrid* Grid, bool WithOrder);
 // Hides every field but STATUS and moves the layout's fields behind it in slot order.
 void OrderSelectClientFields(TKVQuery* Query, TDataSet* Layout);
 // "SELECT * FROM KV_CLIENT_TABLE " with " WHERE " + Condition when there is one, then Order.
@@ -34,16 +36,11 @@ QString SelectClientStatement(const QString& Condition, const QString& Order);
 // Closes Query, gives it Sql with the parameter values and opens it; the grid follows the query
 // again afterwards, also after an error, and takes its layout anew when the query is open.
 void ReloadClientQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, const TSqlParams& Params);
+// A caller's query freed before the list: the region lookup falls back to OwnRegions, the layout
+// reference is dropped.
+void ForgetCallerQuery(TKVQuery* Query, TKVQuery* OwnRegions, TComponent* Gone, TKVQuery*& Layout);
 // The six client columns of the current row of Query; False on a closed or empty query.
 bool ReadPickedClient(TDataSet* Query, TPickedClient& Client);
-// The insert defaults of a new client (record id, creator, date, status, and with AutoNumber the
-// client number of the year) and the edit stamps, for the current user and date.
-TInsertDataArray ClientInsertDefaults(bool AutoNumber);
-TEditDataArray ClientEditStamps();
-// Draws a row still "未审核": Background behind the text in the window-text colour, or, on the
-// highlighted cell, the text in HighlightText.
-void DrawUnverifiedClientRow(TField* Field, TCanvas* Canvas, TColor Background, TColor HighlightText);
-
 class TSelectClientForm : public TKVAppPopForm, public IClientPicker {
 public:
     explicit TSelectClientForm(TComponent* AOwner);

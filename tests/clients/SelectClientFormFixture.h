@@ -72,6 +72,18 @@ protected:
         OnNextModal<TSelectClientForm>(Action);
         return Picker->Execute(Client);
     }
+    // The record ids the picker lists when shown; it is closed again.
+    QStringList ShownList() {
+        QStringList listed;
+        TPickedClient client;
+        Show(
+            [&](TSelectClientForm* f) {
+                listed = Listed(f);
+                f->button_close->Click();
+            },
+            client);
+        return listed;
+    }
     static void Press(TBitBtn* Button) {
         try {
             Button->Click();

@@ -147,14 +147,7 @@ TEST_F(ClientPicker, AKeptPickerShowsWhatItsCallerLastLoaded) {
 
     const TBoundCondition other = ClientSearchCondition("北门");
     Picker->SetFindCondition(other.Condition, other.Params);
-    QStringList listed;
-    Show(
-        [&](TSelectClientForm* f) {
-            listed = Listed(f);
-            f->button_close->Click();
-        },
-        client);
-    EXPECT_EQ(listed, QStringList{"R1"}) << "the show steps ran once";
+    EXPECT_EQ(ShownList(), QStringList{"R1"}) << "the show steps ran once";
 
     Picker->LoadCondition(other.Condition, other.Params);
     EXPECT_EQ(Listed(form), QStringList{"R4"});
@@ -179,14 +172,7 @@ TEST_F(ClientPicker, TheNumberMatchCountsAndReadsWithoutShowing) {
     TPickedClient client;
     Picker->CurrentClient(client);
     EXPECT_EQ(client.ClientRegionName, "东区");
-    QStringList listed;
-    Show(
-        [&](TSelectClientForm* f) {
-            listed = Listed(f);
-            f->button_close->Click();
-        },
-        client);
-    EXPECT_EQ(listed, (QStringList{"R1", "R3"})) << "several: the loaded list is shown as it is";
+    EXPECT_EQ(ShownList(), (QStringList{"R1", "R3"})) << "several: the loaded list is shown as it is";
     EXPECT_TRUE(Boxes.Texts().empty());
 }
 
