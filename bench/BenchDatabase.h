@@ -9,7 +9,6 @@
 #include <chrono>
 
 #include "DatabaseUnit.h"
-#include "SchemaUnit.h"
 #include "SessionUnit.h"
 
 using BenchClock = std::chrono::steady_clock;
@@ -32,29 +31,6 @@ int RunOnBenchDatabase(int argc, char** argv, CreateTable createTable, const QSt
     db.SetAliasName("BenchLink");
     db.Open();
     createTable(db);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
-
-// The same start on the main database: RegisterSchemas registers the tables of the folders used,
-// which are created before Fill writes the benchmark's rows.
-template <class RegisterSchemas, class Fill>
-int RunOnMainBenchDatabase(int argc, char** argv, RegisterSchemas registerSchemas, Fill fill) {
-    QTemporaryDir home;
-    qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    registerSchemas();
-    Session().AddAlias("BenchLink", home.path());
-    TDatabase db;
-    db.SetDatabaseName("ZADevizDataBase");
-    db.SetAliasName("BenchLink");
-    db.Open();
-    SchemaCatalogue().EnsureTables(db);
-    fill(db);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

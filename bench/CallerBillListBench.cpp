@@ -14,6 +14,7 @@
 #include "KVQueryUnit.h"
 #include "SelectClientSendDududFormRulesUnit.h"
 #include "SellBillRecordsUnit.h"
+#include "SchemaUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "SharedState.h"
 #include "UpdateSqlUnit.h"
@@ -102,12 +103,14 @@ BENCHMARK(BM_ListCallerBills)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunOnMainBenchDatabase(
+    RegisterDataSchema();
+    RegisterDeliverySchema();
+    RegisterSellFieldLayoutSchema();
+    return RunOnBenchDatabase(
         argc, argv,
-        [] {
-            RegisterDataSchema();
-            RegisterDeliverySchema();
-            RegisterSellFieldLayoutSchema();
+        [](TDatabase& db) {
+            SchemaCatalogue().EnsureTables(db);
+            FillBills(db);
         },
-        FillBills);
+        MainDatabaseName);
 }

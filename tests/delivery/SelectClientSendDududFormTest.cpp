@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "ChoiceFunUnit.h"
+#include "ChoiceAnswers.h"
 #include "DeliveryBillFixture.h"
 #include "DeliveryWindowsUnit.h"
 #include "FindValuePickerUnit.h"
@@ -29,21 +29,6 @@
 #include "VclTestSupport.h"
 
 namespace {
-
-class TSortAnswers : public IChoicePresenter {
-public:
-    TSortAnswers() { FPrevious = SetChoicePresenter(this); }
-    ~TSortAnswers() override { SetChoicePresenter(FPrevious); }
-    int Present(const TChoiceRequest& Request) override {
-        Asked.push_back(Request);
-        return Answer;
-    }
-    int Answer = 1;
-    std::vector<TChoiceRequest> Asked;
-
-private:
-    IChoicePresenter* FPrevious;
-};
 
 const char* const CallerNumber = "13900001111";
 
@@ -119,7 +104,7 @@ protected:
     QPointer<TSelectClientSendDududForm> Form;
     TProgramRights Rights{.Add = true, .Edit = true, .Delete = true, .Browse = true, .Print = true, .Verify = true,
                           .Manage = true};
-    TSortAnswers Choices;
+    TChoiceAnswers Choices;
     TExceptionRecorder Errors;
 };
 
