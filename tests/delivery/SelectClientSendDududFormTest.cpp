@@ -450,3 +450,28 @@ TEST_F(SelectClientSendDududFormTest, ThePrintHandsTheChooserTheListsFieldsAndEx
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SelectClientSendDududFormTest, TheButtonsFollowTheRightsTheOpenerGives) {
+    const struct {
+        bool Add, Print, Verify;
+    } cases[] = {{true, true, true}, {false, false, false}, {true, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Add) + std::to_string(c.Print) + std::to_string(c.Verify));
+        Rights.Add = c.Add;
+        Rights.Print = c.Print;
+        Rights.Verify = c.Verify;
+        Open();
+        for (TBitBtn* button : {Form->button_add, Form->button_edit, Form->button_delete})
+            EXPECT_EQ(button->Enabled(), c.Add) << button->Name().toStdString();
+        EXPECT_EQ(Form->Button_Print->Enabled(), c.Print);
+        EXPECT_EQ(Form->button_Ok->Enabled(), c.Verify);
+        EXPECT_EQ(Form->button_Ok->Caption(), "结账");
+        for (TBitBtn* hidden : {Form->button_find, Form->button_save, Form->button_cancel})
+            EXPECT_FALSE(hidden->Visible()) << hidden->Name().toStdString();
+        EXPECT_TRUE(Form->button_close->Enabled());
+    }
+}
+
+}  // namespace
