@@ -1,6 +1,8 @@
 #include "DeliveryWindowsUnit.h"
 
 #include "FormsUnit.h"
+#include "PickServiceUnit.h"
+#include "SelectClientSendDududFormUnit.h"
 #include "SendDududFormUnit.h"
 #include "SumPayMoneyQueryFormUnit.h"
 #include "WindowFactoryUnit.h"
@@ -10,4 +12,7 @@ void RegisterDeliveryWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TSendDududForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("SumPayMoneyQueryForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TSumPayMoneyQueryForm>(Owner); });
+    RegisterPickService<ICallerBillList>([](TComponent*) -> std::unique_ptr<ICallerBillList> {
+        return std::unique_ptr<ICallerBillList>(CreateForm<TSelectClientSendDududForm>(nullptr));
+    });
 }

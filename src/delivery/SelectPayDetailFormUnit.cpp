@@ -9,12 +9,15 @@
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
 #include "KVPanelUnit.h"
+#include "KVThreadUnit.h"
 #include "MoneyFunUnit.h"
 #include "PickServiceUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEditFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
+#include "SetBillIDFormUnit.h"
+#include "SellBillCopyUnit.h"
 #include "SellBillNumbersUnit.h"
 #include "SellBillPickersUnit.h"
 #include "SellBillTotalsUnit.h"
@@ -204,11 +207,13 @@ TSelectPayDetailForm::TSelectPayDetailForm(TComponent* AOwner) : TKVAppPopBillFo
     UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
     QySellID = Add<TKVQuery>(this, "QySellID");
     uPSellID = Add<TUpdateSQL>(this, "uPSellID");
+    KVThread = Add<TKVThread>(this, "KVThread");
     CreateHeaderEditors();
     CreateLineEditors();
     BindHeaderEditors();
     BindLineEditors();
     Button_Print->OnClick = Bind(&TSelectPayDetailForm::Button_PrintClick);
+    Button_Copy->OnClick = Bind(&TSelectPayDetailForm::Button_CopyClick);
     DSDetail->OnStateChange = [this](TDataSource*) { DSDetailStateChange(DSDetail); };
     DSMaster->OnStateChange = [this](TDataSource*) { DSMasterStateChange(DSMaster); };
 }
@@ -1047,6 +1052,33 @@ void TSelectPayDetailForm::KVDBComboEdit_CLIENT_REGION_NAMEButtonClick(TObject* 
         region->SetAsString(RegionPicker->SelectedNodeName);
 }
 
+void TSelectPayDetailForm::Button_CopyClick(TObject* /*Sender*/) {
+    if (!MasterDataSet || !MasterDataSet->Active() || MasterDataSet->IsEmpty()) {
+        ShowWarning(QStringLiteral("没有当前单据，不能进行复制"));
+        return;
+    }
+    TSellBillCopy copy;
+    if (!AutoBillNumbering) {
+        std::unique_ptr<TSetBillIDForm> numberForm(CreateForm<TSetBillIDForm>(nullptr));
+        numberForm->BillType = Text(MasterDataSet, "BILL_TYPE");
+        numberForm->TableMode = btmDelivery;
+        if (numberForm->ShowModal() != mrOk) return;
+        copy.BillID = numberForm->BillID();
+    }
+    SetHeaderUpdateObject();
+    copy.Header = MasterDataSet;
+    copy.Lines = Query;
+    copy.QySellID = QySellID;
+    copy.AutoBillNumbering = AutoBillNumbering;
+    copy.Progress = KVThread;
+    copy.OpenLines = [this] { OpenBillLines(); };
+    if (!CopySellBill(copy)) {
+        ShowError(QStringLiteral("数据复制过程发生错误"));
+        return;
+    }
+    ShowWarning(QStringLiteral("单据数据复制完成"));
+}
+
 void TSelectPayDetailForm::button_OkClick(TObject* /*Sender*/) {
     // Only a browsed bill changes status, and only with the verify right.
     if (!Rights.Verify || HeaderEditing() || LineEditing()) return;
@@ -1059,7 +1091,7 @@ void TSelectPayDetailForm::button_OkClick(TObject* /*Sender*/) {
     inputs.MoneyDecimals = MoneyDecimals;
     inputs.MoneyRule = MoneyRule;
     inputs.PrintFields = PrintFields;
-    inputs.PrintBinding = QStringLiteral("M,SendDududForm.Query");
+    inputs.PrintBinding = PrintBinding;
     inputs.EmployeePicker = &EmployeePicker;
     RunStatusChangeDialogs(inputs, [this] { Button_PrintClick(this); }, [this] { ShowBillTypeCaption(); });
 }

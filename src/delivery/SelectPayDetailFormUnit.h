@@ -20,6 +20,7 @@
 class ICostPricePopup;
 class IProductPicker;
 class TKVPanel;
+class TKVThread;
 class TSelectClientRegionForm;
 class TSelectEmployeeForm;
 class TSelectPrintTableForm;
@@ -68,6 +69,7 @@ public:
     TUpdateSQL* UpdateSQL1;
     TKVQuery* QySellID;
     TUpdateSQL* uPSellID;
+    TKVThread* KVThread;  // progress of a bill copy
     std::array<TLabel*, 22> HeaderLabels{};  // Label1 .. Label21
     std::array<TLabel*, 22> LineLabels{};    // Label101 .. Label121
 
@@ -120,6 +122,8 @@ public:
     void button_cancelClick(TObject* Sender) override;
     void button_deleteClick(TObject* Sender) override;
     void SaveBillSteps() override;
+    // 单据复制: a new bill made of the current one, under a typed or reserved number.
+    virtual void Button_CopyClick(TObject* Sender);
     void DeleteBillSteps(bool WholeBill) override;
     virtual void DSDetailStateChange(TObject* Sender);
     virtual void DSMasterStateChange(TObject* Sender);

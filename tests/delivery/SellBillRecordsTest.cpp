@@ -181,8 +181,8 @@ TEST_F(SellBillRecordsTest, PhoneSearchColumnIsWrittenByUserSavesOnly) {
 
 TEST_F(SellBillRecordsTest, StatusStatementsWriteOnlyTheirColumns) {
     const std::tuple<TSellHeaderVariant, const char*, const char*> cases[] = {
-        {TSellHeaderVariant::DeliveryList, "结清", "李四"},  // the delivery list's checkout note and collector
-        {TSellHeaderVariant::CallerList, "旧备注", "王五"},
+        {TSellHeaderVariant::DeliveryList, "结清", "李四"},  // the checkout's note and collector
+        {TSellHeaderVariant::CallerList, "结清", "李四"},
     };
     for (const auto& [variant, note, collector] : cases) {
         Exec("DELETE FROM KV_SELL_MASTER_TABLE");

@@ -1,0 +1,136 @@
+#include "SellBillCopyUnit.h"
+
+#include <utility>
+#include <vector>
+
+#include "DatabaseUnit.h"
+#include "HeldMessagesUnit.h"
+#include "KVFunUnit.h"
+#include "KVQueryUnit.h"
+#include "KVThreadUnit.h"
+#include "SellBillNumbersUnit.h"
+#include "SysUtilsUnit.h"
+
+namespace {
+
+using TFieldTexts = std::vector<std::pair<QString, QString>>;
+
+TFieldTexts DataFieldTexts(TDataSet& Row) {
+    TFieldTexts texts;
+    for (int i = 0; i < Row.FieldCount(); ++i) {
+        TField* field = Row.Fields(i);
+        if (field->FieldKind() == fkData) texts.emplace_back(field->FieldName(), field->AsString());
+    }
+    return texts;
+}
+
+void Stored(TKVQuery& Query) {
+    if (!Query.Succeeded || Query.State() == dsInsert || Query.State() == dsEdit) Abort();
+}
+
+QString NewBillNumber(const TSellBillCopy& Copy) {
+    if (!Copy.AutoBillNumbering) return Copy.BillID;
+    const QString reserved = ReserveBillNumber(*Copy.QySellID);
+    if (reserved.isEmpty()) Abort();
+    return reserved;
+}
+
+void CopyHeader(const TSellBillCopy& Copy, const TFieldTexts& Source) {
+    TKVQuery& header = *Copy.Header;
+    header.InternalChange = true;
+    header.AppendRecord();
+    for (const auto& [name, text] : Source)
+        if (!SellCopyKeepsOwnValue(name)) header.FieldByName(name)->SetAsString(text);
+    header.FieldByName(QStringLiteral("BILL_ID"))->SetAsString(NewBillNumber(Copy));
+    header.FieldByName(QStringLiteral("BILL_SELL_PAY_MONEY"))->SetAsString(QStringLiteral("0"));
+    header.FieldByName(QStringLiteral("BILL_PAY_PAPER_NUMBER"))->SetAsString(QStringLiteral("0"));
+    header.SaveRecord();
+    Stored(header);
+}
+
+void CopyLines(const TSellBillCopy& Copy, const QString& SourceID) {
+    TKVQuery& lines = *Copy.Lines;
+    const QString billID = Copy.Header->FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString();
+    std::unique_ptr<TQuery> source =
+        OpenParamQuery(QStringLiteral("SELECT * FROM KV_SELL_DETAIL_TABLE WHERE BILL_RECORD_ID = :BILL_RECORD_ID"),
+                       {{QStringLiteral("BILL_RECORD_ID"), Variant(SourceID)}});
+    if (Copy.Progress) {
+        Copy.Progress->SetMax1(source->RecordCount());
+        Copy.Progress->Start();
+    }
+    for (source->First(); !source->Eof(); source->Next()) {
+        lines.InternalChange = true;
+        lines.AppendRecord();
+        for (const auto& [name, text] : DataFieldTexts(*source))
+            if (name != QLatin1String("DETAIL_RECORD_ID"))
+                if (TField* field = lines.FindField(name); field && field->FieldKind() == fkData)
+                    field->SetAsString(text);
+        lines.FieldByName(QStringLiteral("BILL_RECORD_ID"))->SetAsString(billID);
+        lines.SaveRecord();
+        Stored(lines);
+    }
+}
+
+// After a rollback: the copy's header leaves the list and the source bill is current again.
+void DropCopy(const TSellBillCopy& Copy, const QString& SourceID) {
+    TKVQuery& header = *Copy.Header;
+    if (Copy.Lines->State() == dsInsert || Copy.Lines->State() == dsEdit) Copy.Lines->CancelRecord();
+    if (header.State() == dsInsert || header.State() == dsEdit) {
+        header.CancelRecord();
+    } else if (header.FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString() != SourceID) {
+        header.LocalOnly = true;
+        header.NoDeleteConfirm = true;
+        header.InternalChange = true;
+        header.DeleteRecord();
+    }
+    header.Locate(QStringLiteral("BILL_RECORD_ID"), Variant(SourceID));
+    // Its local rows may hold a reservation the rollback took back.
+    if (Copy.AutoBillNumbering && Copy.QySellID) Copy.QySellID->CloseQuery();
+}
+
+}  // namespace
+
+bool SellCopyKeepsOwnValue(const QString& HeaderField) {
+    static const QStringList own = {"STATUS", "BILL_DATE", "BILL_RECORD_ID", "BILL_ID"};
+    return own.contains(HeaderField);
+}
+
+bool CopySellBill(const TSellBillCopy& Copy) {
+    TKVQuery& header = *Copy.Header;
+    TKVQuery& lines = *Copy.Lines;
+    const QString sourceID = header.FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString();
+    const TFieldTexts source = DataFieldTexts(header);
+    TKVQuery* master = lines.QyMaster;
+    lines.QyMaster = nullptr;
+    header.DisableControls();
+    lines.DisableControls();
+    bool copied = false;
+    {
+        THeldMessages held;
+        try {
+            TKVTransaction transaction(header.DatabaseName());
+            CopyHeader(Copy, source);
+            if (Copy.Progress) {
+                Copy.Progress->Caption = QStringLiteral("正在复制.....");
+                Copy.Progress->SetProgressBar1(true);
+            }
+            Copy.OpenLines();
+            CopyLines(Copy, sourceID);
+            transaction.Commit();
+            copied = true;
+        } catch (...) {
+        }
+        try {
+            if (Copy.Progress) Copy.Progress->Finish();
+            if (!copied) DropCopy(Copy, sourceID);
+            Copy.OpenLines();
+        } catch (...) {
+        }
+        header.InternalChange = false;
+        lines.InternalChange = false;
+    }
+    header.EnableControls();
+    lines.EnableControls();
+    lines.QyMaster = master;
+    return copied;
+}
