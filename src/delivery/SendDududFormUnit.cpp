@@ -509,9 +509,7 @@ void TSendDududForm::PrintCurrentBill() {
     QyDetail->CloseQuery();
     QyDetail->SQL().SetText(SellBillLinesSql(Query->FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString()));
     QyDetail->OpenQuery();
-    chooser->PrintDataSet = QyDetail;
-    ForceWindowFocus(chooser);
-    RunTemplateChooser(chooser, Query);
+    RunTemplateChooser(chooser, QyDetail);
 }
 
 void TSendDududForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {

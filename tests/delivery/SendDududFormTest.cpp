@@ -244,7 +244,7 @@ TEST_F(SendDududFormTest, DeliveryLowersTheStockAndTheCheckoutPrintsTheBillWhenA
             ASSERT_EQ(chooser->DetailFields.size(), 96u);
             EXPECT_EQ(chooser->DetailFields[38].FieldName, Form->Bill.BillPrintFields[0].FieldName);
             EXPECT_EQ(chooser->DetailFields[40].FieldName, "BILL_ID");
-            ASSERT_TRUE(chooser->PrintDataSet);
+            ASSERT_EQ(chooser->PrintDataSet, static_cast<TDataSet*>(Form->QyDetail));
             EXPECT_EQ(chooser->PrintDataSet->RecordCount(), 2);
             chooser->SetModalResult(mrCancel);
         });
