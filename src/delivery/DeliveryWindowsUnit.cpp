@@ -1,10 +1,13 @@
 #include "DeliveryWindowsUnit.h"
 
 #include "FormsUnit.h"
+#include "SendDududFormUnit.h"
 #include "SumPayMoneyQueryFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterDeliveryWindows() {
+    RegisterWindowFactory(QStringLiteral("SendDududForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TSendDududForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("SumPayMoneyQueryForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TSumPayMoneyQueryForm>(Owner); });
 }

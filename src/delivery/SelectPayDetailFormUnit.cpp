@@ -1,6 +1,7 @@
 #include "SelectPayDetailFormUnit.h"
 
 #include "DateFormUnit.h"
+#include "DeliveryStatusDialogsUnit.h"
 #include "FieldPlacementBinderUnit.h"
 #include "GeneralFunUnit.h"
 #include "HeldMessagesUnit.h"
@@ -1051,4 +1052,19 @@ void TSelectPayDetailForm::KVDBComboEdit_CLIENT_REGION_NAMEButtonClick(TObject* 
     if (TField* region = MasterDataSet->FindField(QStringLiteral("CLIENT_REGION_NAME"));
         region && region->FieldKind() == fkData)
         region->SetAsString(RegionPicker->SelectedNodeName);
+}
+
+void TSelectPayDetailForm::button_OkClick(TObject* /*Sender*/) {
+    TStatusWindowInputs inputs;
+    inputs.Bill = {MasterDataSet, PriceDecimals, PriceRule};
+    inputs.StatusSQL = StatusUpdateSQL;
+    inputs.HeaderSQL = HeaderUpdateSQL;
+    inputs.Manage = Rights.Manage;
+    inputs.Print = Rights.Print;
+    inputs.MoneyDecimals = MoneyDecimals;
+    inputs.MoneyRule = MoneyRule;
+    inputs.PrintFields = PrintFields;
+    inputs.PrintBinding = QStringLiteral("M,SendDududForm.Query");
+    inputs.EmployeePicker = &EmployeePicker;
+    RunStatusChangeDialogs(inputs, [this] { Button_PrintClick(this); }, [this] { ShowBillTypeCaption(); });
 }

@@ -96,6 +96,7 @@ public:
     void button1_nextClick(TObject* Sender) override;
     void button1_lastClick(TObject* Sender) override;
     virtual void Button_PrintClick(TObject* Sender);
+    void button_OkClick(TObject* Sender) override;
     virtual void DBGridApplyCellAttr(TObject* Sender, TField* Field, TCanvas* Canvas, TGridDrawState State);
     virtual void DBGridMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void KVDBComboEdit_DETAIL_SELL_PRICEButtonClick(TObject* Sender);

@@ -257,11 +257,14 @@ TSellHeaderArrays SetUpSellHeaderQuery(TKVQuery& Query, TUpdateSQL& UpdateSQL1, 
     const bool caller = Options.Variant == TSellHeaderVariant::CallerList;
     FillStatements(UpdateSQL1, HeaderTable, SellHeaderColumns(),
                    {QStringLiteral("BILL_RECORD_ID"), QStringLiteral("BILL_ID"), QStringLiteral("BILL_TYPE")});
-    QStringList statusColumns = {"STATUS", "BILL_SELL_PAY_MONEY", "BILL_SELL_OWE_MONEY", "BILL_PAY_PAPER_NUMBER",
-                                 "BILL_OWE_PAPER_NUMBER", "BILL_TEXT_NOTE", "VERIFY_NAME", "VERIFY_DATE"};
+    // The delivery list's checkout also stores its collector.
+    QStringList statusColumns = {"STATUS",          "BILL_SELL_PAY_MONEY", "BILL_SELL_OWE_MONEY",
+                                 "BILL_PAY_PAPER_NUMBER", "BILL_OWE_PAPER_NUMBER", "BILL_TEXT_NOTE",
+                                 "BILL_EMPLOYEE_NAME", "VERIFY_NAME", "VERIFY_DATE"};
     QStringList statusKeys = {"BILL_RECORD_ID", "BILL_ID", "BILL_TYPE"};
     if (caller) {
         statusColumns.removeAll(QStringLiteral("BILL_TEXT_NOTE"));
+        statusColumns.removeAll(QStringLiteral("BILL_EMPLOYEE_NAME"));
         statusKeys.removeAll(QStringLiteral("BILL_TYPE"));
     }
     FillStatements(UpStatus, HeaderTable, statusColumns, statusKeys, true);

@@ -2,6 +2,8 @@
 // column, the status statements, line numbers per bill, the product check and record ids.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "DataSchemaUnit.h"
 #include "DeliverySchemaUnit.h"
 #include "KVFunUnit.h"
@@ -178,15 +180,16 @@ TEST_F(SellBillRecordsTest, PhoneSearchColumnIsWrittenByUserSavesOnly) {
 }
 
 TEST_F(SellBillRecordsTest, StatusStatementsWriteOnlyTheirColumns) {
-    const std::pair<TSellHeaderVariant, const char*> cases[] = {
-        {TSellHeaderVariant::DeliveryList, "结清"},  // the delivery list's checkout note
-        {TSellHeaderVariant::CallerList, "旧备注"},
+    const std::tuple<TSellHeaderVariant, const char*, const char*> cases[] = {
+        {TSellHeaderVariant::DeliveryList, "结清", "李四"},  // the delivery list's checkout note and collector
+        {TSellHeaderVariant::CallerList, "旧备注", "王五"},
     };
-    for (const auto& [variant, note] : cases) {
+    for (const auto& [variant, note, collector] : cases) {
         Exec("DELETE FROM KV_SELL_MASTER_TABLE");
         MakeHeader(variant);
         AddHeader("B1", "送水单", "未派送",
-                  {{"CLIENT_NAME", "甲"}, {"BILL_TEXT_NOTE", "旧备注"}, {"BILL_SELL_SHOULD_MONEY", "50"}});
+                  {{"CLIENT_NAME", "甲"}, {"BILL_TEXT_NOTE", "旧备注"}, {"BILL_SELL_SHOULD_MONEY", "50"},
+                   {"BILL_EMPLOYEE_NAME", "王五"}});
         Header->SetUpdateObject(UpStatus);
         Header->InternalChange = true;
         Header->EditRecord();
@@ -194,12 +197,14 @@ TEST_F(SellBillRecordsTest, StatusStatementsWriteOnlyTheirColumns) {
         Header->FieldByName("BILL_SELL_PAY_MONEY")->SetAsString("50");
         Header->FieldByName("CLIENT_NAME")->SetAsString("乙");
         Header->FieldByName("BILL_TEXT_NOTE")->SetAsString("结清");
+        Header->FieldByName("BILL_EMPLOYEE_NAME")->SetAsString("李四");
         Header->SaveRecord();
         Header->SetUpdateObject(UpdateSQL1);
         EXPECT_EQ(Stored("STATUS", "B1"), "现金结账");
         EXPECT_DOUBLE_EQ(Stored("BILL_SELL_OWE_MONEY", "B1").toDouble(), 0);
         EXPECT_EQ(Stored("CLIENT_NAME", "B1"), "甲");
         EXPECT_EQ(Stored("BILL_TEXT_NOTE", "B1"), QString::fromUtf8(note));
+        EXPECT_EQ(Stored("BILL_EMPLOYEE_NAME", "B1"), QString::fromUtf8(collector));
         EXPECT_EQ(UpStatus->ModifySQL().Text().contains("BILL_TYPE"), variant == TSellHeaderVariant::DeliveryList);
         delete Header;
     }
