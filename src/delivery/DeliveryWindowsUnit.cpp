@@ -1,6 +1,7 @@
 #include "DeliveryWindowsUnit.h"
 
 #include "FormsUnit.h"
+#include "QueryPayMoneyFormUnit.h"
 #include "SendDududFormUnit.h"
 #include "SumPayMoneyQueryFormUnit.h"
 #include "WindowFactoryUnit.h"
@@ -10,4 +11,6 @@ void RegisterDeliveryWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TSendDududForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("SumPayMoneyQueryForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TSumPayMoneyQueryForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("QueryPayMoneyForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TQueryPayMoneyForm>(Owner); });
 }
