@@ -446,9 +446,10 @@ void TQueryPayMoneyForm::N1Click(TObject*) {
     try {
         QyYear->SaveRecord();
     } catch (...) {
+        // Refused (the duplicate check has said why) or failed: nothing is added.
         if (QyYear->State() == dsInsert)
             QyYear->CancelRecord();
-        throw;
+        return;
     }
     TTreeNode* node = KVTreeView->AddNode(nullptr, year + QStringLiteral("年"), year);
     if (node && KVTreeView->Items().Count() == 1)
