@@ -2,6 +2,7 @@
 
 #include "FormsUnit.h"
 #include "QueryPayMoneyFormUnit.h"
+#include "QuerySellMoneyItemFormUnit.h"
 #include "SendDududFormUnit.h"
 #include "SumPayMoneyQueryFormUnit.h"
 #include "WindowFactoryUnit.h"
@@ -13,4 +14,6 @@ void RegisterDeliveryWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TSumPayMoneyQueryForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("QueryPayMoneyForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TQueryPayMoneyForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("QuerySellMoneyItemForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TQuerySellMoneyItemForm>(Owner); });
 }

@@ -78,11 +78,13 @@ protected:
                  .arg(Program)
                  .arg(QString::fromUtf8(yes)));
     }
-    // Opens the registered window Key; Find answers its opening find dialog.
+    // Opens the registered window Key; Find, when given, answers its opening find dialog. (A dialog
+    // shown before the find is answered by a hook installed after this one.)
     template <class T>
     T* Open(const char* Key, std::function<void(TKVFindForm*)> Find) {
         RegisterDeliveryWindows();
-        OnNextModal<TKVFindForm>(std::move(Find));
+        if (Find)
+            OnNextModal<TKVFindForm>(std::move(Find));
         auto* form = dynamic_cast<T*>(CreateRegisteredWindow(QString::fromLatin1(Key), nullptr));
         EXPECT_TRUE(form);
         if (!form)
