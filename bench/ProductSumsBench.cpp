@@ -3,10 +3,8 @@
 // statement), beside the bare grouped statement read row by row. Aim: within 1.5x of the bare one.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
 #include "DailySettlementUnit.h"
+#include "MainBenchDatabase.h"
 #include "DataModuleUnit.h"
 #include "DatabaseUnit.h"
 #include "DeliverySchemaUnit.h"
@@ -88,23 +86,10 @@ BENCHMARK(BM_BareGroupedStatement)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     RegisterDeliverySchema();
-    Session().AddAlias(QStringLiteral("ZADevizLink"), home.path());
-    DM = new TDM;
-    DM->DataModuleCreate();
-    DM->MainDatabase->SetConnected(true);
-    if (!CreateYearTables(QStringLiteral("2026")))
-        qFatal("year tables not made");
-    FillSettledYear();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete DM;
-    DM = nullptr;
-    return 0;
+    return RunOnMainDatabase(argc, argv, [] {
+        if (!CreateYearTables(QStringLiteral("2026")))
+            qFatal("year tables not made");
+        FillSettledYear();
+    });
 }

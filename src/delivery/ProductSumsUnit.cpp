@@ -59,18 +59,6 @@ TFieldsData LayoutEntry(const TLayoutRow& Row, const char* Alias) {
     return entry;
 }
 
-// The region name is no column of the bill table: a find on it selects the bills of the regions so
-// named.
-void FindRegionByName(TFieldsData& Entry) {
-    if (Entry.FieldName != QLatin1String("CLIENT_REGION_NAME") || Entry.FindType.isEmpty())
-        return;
-    Entry.FindType = QStringLiteral("DS");
-    Entry.FindParam = QStringLiteral("CLIENT_REGION_ID");
-    Entry.SubTable = QStringLiteral("KV_CLIENT_REGION_TABLE");
-    Entry.SubField = QStringLiteral("CLIENT_REGION_ID");
-    Entry.SubKeyField = QStringLiteral("CLIENT_REGION_NAME");
-}
-
 TFieldsData Plain(const char* Field, const char* Caption, const char* Type, const char* Find, const char* Alias,
                   bool Visible) {
     TFieldsData entry;

@@ -5,8 +5,7 @@
 #include "ChoiceFunUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FindValuePickerUnit.h"
-#include "GridFooterValueUnit.h"
-#include "KVExcelUnit.h"
+#include "ListPrintUnit.h"
 #include "KVFunUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "SelectClientRegionFormUnit.h"
@@ -378,24 +377,13 @@ TSelectPrintTableForm* TQueryPayMoneyForm::NewPrintChooser() { return new TSelec
 
 void TQueryPayMoneyForm::button_printClick(TObject*) {
     TSelectPrintTableForm* chooser = NewPrintChooser();
-    chooser->PrintIndex = QStringLiteral("QueryPayMoneyForm");
-    chooser->SingleTitle = QStringLiteral("设置送水单据(报表模版)");
-    chooser->MasterFields = Bill.ListPrintFields;
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->TemplateKind = 1;
-    chooser->SetExcelEnabled(true);
-    chooser->ExcelNumbered = true;
-    chooser->KVExcel->DataSet = Query;
-    chooser->KVExcel->ReportName = QStringLiteral("已日结送水单资料");
-    chooser->ExcelFields = ExcelFieldsOf(Bill.ListPrintFields);
-    for (const TExcelFieldName& f : chooser->ExcelFields) {
-        QString value;
-        if (f.Name.contains(QLatin1String("_MONEY")) || f.Name.contains(QLatin1String("BILL_NUMBER")))
-            GetGridFooterValue(DBGrid1, f.Name, value);
-        chooser->ExcelFooter.push_back({f.Name, value});
-    }
-    chooser->PrintDataSet = Query;
+    TListPrintInputs inputs;
+    inputs.PrintIndex = QStringLiteral("QueryPayMoneyForm");
+    inputs.SingleTitle = QStringLiteral("设置送水单据(报表模版)");
+    inputs.ReportName = QStringLiteral("已日结送水单资料");
+    inputs.Fields = Bill.ListPrintFields;
+    inputs.FooterMarks = {QStringLiteral("_MONEY"), QStringLiteral("BILL_NUMBER")};
+    FillListPrintChooser(chooser, inputs, Query, DBGrid1);
     RunTemplateChooser(chooser, Query);
 }
 
@@ -456,15 +444,21 @@ void TQueryPayMoneyForm::N1Click(TObject*) {
         KVTreeView->SetSelected(node);
 }
 
-void TQueryPayMoneyForm::N2Click(TObject*) {
+bool TQueryPayMoneyForm::MayChangeChosenYear() const {
     if (!Rights.Add) {
         ShowWarning(QStringLiteral("您没有编辑权限，不能修改数据年份"));
-        return;
+        return false;
     }
     if (!YearNode) {
         ShowWarning(QStringLiteral("必须选择一个数据年份(节点)"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void TQueryPayMoneyForm::N2Click(TObject*) {
+    if (!MayChangeChosenYear())
+        return;
     const QString year = AskYear(DataYear);
     if (year.isEmpty())
         return;
@@ -487,14 +481,8 @@ void TQueryPayMoneyForm::N2Click(TObject*) {
 }
 
 void TQueryPayMoneyForm::N3Click(TObject*) {
-    if (!Rights.Add) {
-        ShowWarning(QStringLiteral("您没有编辑权限，不能修改数据年份"));
+    if (!MayChangeChosenYear())
         return;
-    }
-    if (!YearNode) {
-        ShowWarning(QStringLiteral("必须选择一个数据年份(节点)"));
-        return;
-    }
     try {
         ExecParamSql(QStringLiteral("DELETE FROM KV_SUM_YEAR_TABLE WHERE SUM_YEAR = :YEAR"),
                      {{QStringLiteral("YEAR"), Variant(DataYear)}});

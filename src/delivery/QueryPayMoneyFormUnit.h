@@ -88,4 +88,6 @@ private:
     // The year-list query reopened on the rows of Sql (bound Year).
     void OpenYearList(const QString& Sql, const QString& Year);
     TSelectEmployeeForm* EnsureEmployeePicker();
+    // The refusals of renaming and removing: no Add right, no year chosen.
+    bool MayChangeChosenYear() const;
 };

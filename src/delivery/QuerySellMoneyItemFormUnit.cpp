@@ -6,8 +6,7 @@
 #include "CodeTreeFunUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FindValuePickerUnit.h"
-#include "GridFooterValueUnit.h"
-#include "KVExcelUnit.h"
+#include "ListPrintUnit.h"
 #include "KVFunUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "SelectClientRegionFormUnit.h"
@@ -327,24 +326,12 @@ TSelectPrintTableForm* TQuerySellMoneyItemForm::NewPrintChooser() { return new T
 
 void TQuerySellMoneyItemForm::button_printClick(TObject*) {
     TSelectPrintTableForm* chooser = NewPrintChooser();
-    chooser->PrintIndex = QStringLiteral("QuerySellMoneyItemForm");
-    chooser->SingleTitle = QStringLiteral("设置送水明细统计报表(报表模版)");
-    chooser->MasterFields = Sums.PrintFields;
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->TemplateKind = 1;
-    chooser->SetExcelEnabled(true);
-    chooser->ExcelNumbered = true;
-    chooser->KVExcel->DataSet = Query;
-    chooser->KVExcel->ReportName = QStringLiteral("送水明细统计报表");
-    chooser->ExcelFields = ExcelFieldsOf(Sums.PrintFields);
-    for (const TExcelFieldName& f : chooser->ExcelFields) {
-        QString value;
-        if (f.Name.contains(QLatin1String("_MONEY")) || f.Name.contains(QLatin1String("_NUMBER")))
-            GetGridFooterValue(DBGrid1, f.Name, value);
-        chooser->ExcelFooter.push_back({f.Name, value});
-    }
-    chooser->PrintDataSet = Query;
+    TListPrintInputs inputs;
+    inputs.PrintIndex = QStringLiteral("QuerySellMoneyItemForm");
+    inputs.SingleTitle = QStringLiteral("设置送水明细统计报表(报表模版)");
+    inputs.ReportName = QStringLiteral("送水明细统计报表");
+    inputs.Fields = Sums.PrintFields;
+    FillListPrintChooser(chooser, inputs, Query, DBGrid1);
     ForceWindowFocus(chooser);
     RunTemplateChooser(chooser, Query);
 }

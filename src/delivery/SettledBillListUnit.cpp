@@ -58,17 +58,19 @@ QString SettledBillProbe(const QString& Year) {
     return tables.isEmpty() ? QString() : QStringLiteral("SELECT MAX(BILL_RECORD_ID) FROM %1 ").arg(tables[0]);
 }
 
+void ColourCell(TColor C, bool Selected, TColor& Brush, TColor& Font) {
+    if (Selected) {
+        Font = C;
+    } else {
+        Brush = C;
+        Font = clWindowText;
+    }
+}
+
 void SettledBillRowColours(const QString& Status, const QString& BillType, const QString& OweMoney,
                            const QString& OwePaper, TColor& Brush, TColor& Font) {
     const bool selected = Brush == clHighlight;
-    const auto colour = [&](TColor c) {
-        if (selected) {
-            Font = c;
-        } else {
-            Brush = c;
-            Font = clWindowText;
-        }
-    };
+    const auto colour = [&](TColor c) { ColourCell(c, selected, Brush, Font); };
     if (BillType == SellBillTypeReturn)
         colour(0xE8EFFF);
     if (Status == SellStatusTickets)

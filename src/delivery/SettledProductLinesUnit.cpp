@@ -2,6 +2,7 @@
 
 #include "DataSetUnit.h"
 #include "SellBillRecordsUnit.h"
+#include "SettledBillListUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
 
@@ -162,16 +163,8 @@ QString ProductCaption(const QString& Code, const QString& Name) {
 
 void ProductLineRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font) {
     const bool selected = Brush == clHighlight;
-    const auto colour = [&](TColor c) {
-        if (selected) {
-            Font = c;
-        } else {
-            Brush = c;
-            Font = clWindowText;
-        }
-    };
     if (Status == SellStatusTickets)
-        colour(0xD5EAEA);
+        ColourCell(0xD5EAEA, selected, Brush, Font);
     if (BillType == SellBillTypeReturn)
-        colour(0xE8EFFF);
+        ColourCell(0xE8EFFF, selected, Brush, Font);
 }

@@ -1,10 +1,8 @@
 #include "ShowSellMoneyItemFormFormUnit.h"
 
 #include "ChoiceFunUnit.h"
-#include "GridFooterValueUnit.h"
-#include "KVExcelUnit.h"
+#include "ListPrintUnit.h"
 #include "KVFunUnit.h"
-#include "ListFieldArraysUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SettlementSheetColumnsUnit.h"
 #include "SharedState.h"
@@ -203,27 +201,13 @@ TSelectPrintTableForm* TShowSellMoneyItemFormForm::NewPrintChooser() { return ne
 
 void TShowSellMoneyItemFormForm::Button_PrintClick(TObject*) {
     TSelectPrintTableForm* chooser = NewPrintChooser();
-    chooser->PrintIndex = QStringLiteral("ShowSellMoneyItemFormForm");
-    chooser->SingleTitle = QStringLiteral("设置送水明细报表(主从报表模版)");
-    chooser->MasterFields = Lines.PrintFields;
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->TemplateKind = 1;
-    chooser->SetExcelEnabled(true);
-    chooser->ExcelNumbered = true;
-    chooser->KVExcel->DataSet = Query;
-    chooser->KVExcel->ReportName = QStringLiteral("送水明细报表");
-    const TPrintFieldsArray first(Lines.PrintFields.begin(),
-                                  Lines.PrintFields.begin() +
-                                      std::min<std::ptrdiff_t>(ProductLineEntryCount, std::ssize(Lines.PrintFields)));
-    chooser->ExcelFields = ExcelFieldsOf(first);
-    for (const TExcelFieldName& f : chooser->ExcelFields) {
-        QString value;
-        if (Grid && (f.Name.contains(QLatin1String("_MONEY")) || f.Name.contains(QLatin1String("_NUMBER"))))
-            GetGridFooterValue(Grid, f.Name, value);
-        chooser->ExcelFooter.push_back({f.Name, value});
-    }
-    chooser->PrintDataSet = Query;
+    TListPrintInputs inputs;
+    inputs.PrintIndex = QStringLiteral("ShowSellMoneyItemFormForm");
+    inputs.SingleTitle = QStringLiteral("设置送水明细报表(主从报表模版)");
+    inputs.ReportName = QStringLiteral("送水明细报表");
+    inputs.Fields = Lines.PrintFields;
+    inputs.ExcelLimit = ProductLineEntryCount;
+    FillListPrintChooser(chooser, inputs, Query, Grid);
     ForceWindowFocus(chooser);
     RunTemplateChooser(chooser, Query);
 }
