@@ -4,12 +4,10 @@
 
 #include "ChoiceFunUnit.h"
 #include "FieldLayoutTableUnit.h"
-#include "FindValuePickerUnit.h"
+#include "BillFindPickersUnit.h"
 #include "ListPrintUnit.h"
 #include "KVFunUnit.h"
 #include "ListFieldArraysUnit.h"
-#include "SelectClientRegionFormUnit.h"
-#include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SellBillRecordsUnit.h"
 #include "SellFieldLayoutUnit.h"
@@ -311,33 +309,8 @@ void TQueryPayMoneyForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
     RebuildSettledBillQuery();
 }
 
-TSelectEmployeeForm* TQueryPayMoneyForm::EnsureEmployeePicker() {
-    if (!EmployeePicker)
-        EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
-    return EmployeePicker;
-}
-
 void TQueryPayMoneyForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
-    using TPicker = void (*)(QString&, QString&, const QString&);
-    static const TPicker pickers[] = {PickSellBillTextField1, PickSellBillTextField2, PickSellBillTextField3,
-                                      PickSellBillTextField4, PickSellBillTextField5, PickSellBillTextField6};
-    const QString* captions[] = {&SellBillTextField1Caption, &SellBillTextField2Caption, &SellBillTextField3Caption,
-                                 &SellBillTextField4Caption, &SellBillTextField5Caption, &SellBillTextField6Caption};
-    for (int i = 0; i < 6; ++i)
-        if (FieldName == QStringLiteral("BILL_TEXT_FIELD%1").arg(i + 1))
-            pickers[i](Value, ID, *captions[i]);
-    if (FieldName == QLatin1String("BILL_EMPLOYEE_NAME")) {
-        PickEmployeeFilter(EnsureEmployeePicker(), Value, ID);
-    } else if (FieldName == QLatin1String("CLIENT_REGION_NAME")) {
-        if (!RegionPicker)
-            RegionPicker = CreateForm<TSelectClientRegionForm>(this);
-        if (RegionPicker->KVTreeView->Items().Count() == 0)
-            RegionPicker->LoadTree();
-        if (RegionPicker->ShowModal() == mrOk) {
-            Value = RegionPicker->SelectedNodeName;
-            ID = QStringLiteral("0");
-        }
-    }
+    Pickers.Pick(Value, ID, FieldName);
 }
 
 void TQueryPayMoneyForm::DBGrid1DblClick(TObject*) { OpenBillWindow(); }

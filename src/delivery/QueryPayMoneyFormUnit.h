@@ -4,6 +4,7 @@
 // bill opens read-only, and the list prints or goes to Excel. The tree's menu adds, renames and
 // removes entries of the year list (never a year's tables).
 
+#include "BillFindPickersUnit.h"
 #include "KVDFormUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVNDBGridUnit.h"
@@ -12,8 +13,6 @@
 #include "SettledBillListUnit.h"
 #include "StdCtrlsUnit.h"
 
-class TSelectClientRegionForm;
-class TSelectEmployeeForm;
 class TSelectPrintTableForm;
 
 class TQueryPayMoneyForm : public TKVDForm {
@@ -52,8 +51,7 @@ public:
     QString MoneyRule;
     int PriceDecimals = 1;
     QString PriceRule;
-    TSelectEmployeeForm* EmployeePicker = nullptr;
-    TSelectClientRegionForm* RegionPicker = nullptr;
+    TBillFindPickers Pickers{this};
     // Set while a bill window opened from here is showing.
     bool BillWindowOpen = false;
 
@@ -87,7 +85,6 @@ private:
     void OpenBillWindow();
     // The year-list query reopened on the rows of Sql (bound Year).
     void OpenYearList(const QString& Sql, const QString& Year);
-    TSelectEmployeeForm* EnsureEmployeePicker();
     // The refusals of renaming and removing: no Add right, no year chosen.
     bool MayChangeChosenYear() const;
 };

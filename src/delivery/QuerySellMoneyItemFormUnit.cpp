@@ -5,12 +5,10 @@
 #include "ChoiceFunUnit.h"
 #include "CodeTreeFunUnit.h"
 #include "FieldLayoutTableUnit.h"
-#include "FindValuePickerUnit.h"
+#include "BillFindPickersUnit.h"
 #include "ListPrintUnit.h"
 #include "KVFunUnit.h"
 #include "ListFieldArraysUnit.h"
-#include "SelectClientRegionFormUnit.h"
-#include "SelectEmployeeFormUnit.h"
 #include "SelectNodeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectSumPayMoneyYearFormUnit.h"
@@ -270,32 +268,7 @@ void TQuerySellMoneyItemForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
 }
 
 void TQuerySellMoneyItemForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
-    using TPicker = void (*)(QString&, QString&, const QString&);
-    static const TPicker pickers[] = {PickSellBillTextField1, PickSellBillTextField2, PickSellBillTextField3,
-                                      PickSellBillTextField4, PickSellBillTextField5, PickSellBillTextField6};
-    const QString* captions[] = {&SellBillTextField1Caption, &SellBillTextField2Caption, &SellBillTextField3Caption,
-                                 &SellBillTextField4Caption, &SellBillTextField5Caption, &SellBillTextField6Caption};
-    for (int i = 0; i < 6; ++i)
-        if (FieldName == QStringLiteral("BILL_TEXT_FIELD%1").arg(i + 1))
-            pickers[i](Value, ID, *captions[i]);
-    if (FieldName == QLatin1String("SELL_TEXT_FIELD1"))
-        PickSellTextField1(Value, ID, SellTextField1Caption);
-    else if (FieldName == QLatin1String("SELL_TEXT_FIELD2"))
-        PickSellTextField2(Value, ID, SellTextField2Caption);
-    if (FieldName == QLatin1String("BILL_EMPLOYEE_NAME")) {
-        if (!EmployeePicker)
-            EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
-        PickEmployeeFilter(EmployeePicker, Value, ID);
-    } else if (FieldName == QLatin1String("CLIENT_REGION_NAME")) {
-        if (!RegionPicker)
-            RegionPicker = CreateForm<TSelectClientRegionForm>(this);
-        if (RegionPicker->KVTreeView->Items().Count() == 0)
-            RegionPicker->LoadTree();
-        if (RegionPicker->ShowModal() == mrOk) {
-            Value = RegionPicker->SelectedNodeName;
-            ID = QStringLiteral("0");
-        }
-    }
+    Pickers.Pick(Value, ID, FieldName);
 }
 
 void TQuerySellMoneyItemForm::Button_DetailClick(TObject*) {

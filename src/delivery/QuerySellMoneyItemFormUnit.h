@@ -4,6 +4,7 @@
 // numbers, cost and gain. The product-type tree and the find narrow the lines before they are
 // summed; the lines of the current product open in their own window.
 
+#include "BillFindPickersUnit.h"
 #include "KVDFormUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVNDBGridUnit.h"
@@ -11,8 +12,6 @@
 #include "ProductSumsUnit.h"
 #include "StdCtrlsUnit.h"
 
-class TSelectClientRegionForm;
-class TSelectEmployeeForm;
 class TSelectPrintTableForm;
 class TSelectSumPayMoneyYearForm;
 
@@ -50,8 +49,7 @@ public:
     int PriceDecimals = 1;
     QString PriceRule;
     TSelectSumPayMoneyYearForm* YearPicker = nullptr;
-    TSelectEmployeeForm* EmployeePicker = nullptr;
-    TSelectClientRegionForm* RegionPicker = nullptr;
+    TBillFindPickers Pickers{this};
 
     void FormCreate(TObject* Sender) override;
     void FormShow(TObject* Sender) override;
