@@ -253,6 +253,8 @@ void TQueryPayMoneyForm::RebuildSettledBillQuery() {
         TQueryPayMoneyForm* F;
         ~TFollowAgain() {
             F->Query->EnableControls();
+            F->DBGrid1->SetLayoutApplied(false);
+            F->DBGrid1->ApplyLayout();
             if (F->DBGrid1->CanFocus())
                 F->DBGrid1->SetFocus();
         }
@@ -293,8 +295,6 @@ void TQueryPayMoneyForm::RebuildSettledBillQuery() {
         ShowWarning(QStringLiteral("数据年份:") + DataYear + QStringLiteral("\r\n") +
                     QStringLiteral("没有该年份的日结后的送水记录"));
     }
-    DBGrid1->SetLayoutApplied(false);
-    DBGrid1->ApplyLayout();
 }
 
 void TQueryPayMoneyForm::KVTreeViewChange(TObject*, TTreeNode* Node) {

@@ -4,7 +4,9 @@
 
 #include <QTest>
 
+#include "KVExcelUnit.h"
 #include "QueryPayMoneyFormUnit.h"
+#include "SelectPrintTableFormUnit.h"
 #include "SetSumYearFormUnit.h"
 #include "SettledYearsFixture.h"
 #include "ShowPayDetailFormUnit.h"
@@ -182,9 +184,52 @@ TEST_F(SettledBillQuery, TheYearMenuRefusesAUserWithoutTheAddRight) {
     EXPECT_EQ(Count("KV_SUM_YEAR_TABLE"), 2);
 }
 
+TEST_F(SettledBillQuery, PrintingHandsTheListAndItsFootersToTheChooser) {
+    OpenQuery();
+    bool shown = false;
+    OnNextModal<TSelectPrintTableForm>([&](TSelectPrintTableForm* chooser) {
+        shown = true;
+        EXPECT_EQ(chooser->PrintIndex, "QueryPayMoneyForm");
+        EXPECT_EQ(chooser->SingleTitle, "设置送水单据(报表模版)");
+        EXPECT_EQ(chooser->KVExcel->ReportName, "已日结送水单资料");
+        EXPECT_EQ(chooser->KVExcel->DataSet, Form->Query);
+        EXPECT_EQ(chooser->TemplateKind, 1);
+        EXPECT_TRUE(chooser->ExcelEnabled());
+        ASSERT_EQ(chooser->ExcelFooter.size(), chooser->ExcelFields.size());
+        for (size_t i = 0; i < chooser->ExcelFields.size(); ++i)
+            if (chooser->ExcelFields[i].Name == "BILL_SELL_SHOULD_MONEY") {
+                EXPECT_EQ(chooser->ExcelFooter[i].Caption, "20");  // -30 + 50
+            }
+        chooser->Button_Close->Click();
+    });
+    Form->button_print->Click();
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(SettledBillQuery, ABillOpensReadOnlyAndItsLinesFollowTheBillButtons) {
+    // The line columns this user arranged in the entry window.
+    Exec("INSERT INTO SYS_SELL_ENDPRODUCT_DETAIL_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME, FIELD_WIDTH, "
+         "FIELD_ORDER) VALUES ('U01', 'SelectPayDetailForm', 'DBGrid', 'ENDPRODUCT_NAME', 133, 1)");
     OpenQuery();
     ASSERT_EQ(Bills(), QStringList({"B2", "B3"}));
+    // The entry window's line columns on the same bill, to compare with.
+    const auto widths = [](TKVNDBGrid* grid) {
+        QStringList shown;
+        for (int i = 0; i < grid->ColumnCount(); ++i)
+            if (grid->Columns(i)->Visible())
+                shown << grid->Columns(i)->FieldName() + "=" + QString::number(grid->Columns(i)->Width());
+        return shown;
+    };
+    QStringList entryColumns;
+    {
+        auto* entry = CreateForm<TSelectPayDetailForm>(Application);
+        entry->MasterDataSet = Form->Query;
+        entry->LineLayoutQuery = Form->QyDetailField;
+        entry->HeaderLayoutQuery = Form->QyMasterField;
+        entry->Show();
+        entryColumns = widths(entry->LineGrid());
+        entry->Free();
+    }
     struct TSeen {
         QStringList Lines;
         QString Caption;
@@ -210,8 +255,7 @@ TEST_F(SettledBillQuery, ABillOpensReadOnlyAndItsLinesFollowTheBillButtons) {
             QTest::keyClick(bill, key);
         keysInert = bill->MasterDataSet->State() == dsBrowse && bill->Query->State() == dsBrowse &&
                     bill->Modal() && Column(bill->Query, "ENDPRODUCT_ID").size() == 3;
-        EXPECT_EQ(bill->LineGrid()->LayoutFormName, "SelectPayDetailForm");
-        EXPECT_EQ(bill->LineGrid()->LayoutTableName, "SYS_SELL_ENDPRODUCT_DETAIL_TABLE");
+        EXPECT_EQ(widths(bill->LineGrid()), entryColumns);
         QTest::keyClick(bill, Qt::Key_F12);
     });
     Form->DBGrid1DblClick(Form->DBGrid1);

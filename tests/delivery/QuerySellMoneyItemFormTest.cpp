@@ -4,7 +4,9 @@
 
 #include <QTest>
 
+#include "KVExcelUnit.h"
 #include "QuerySellMoneyItemFormUnit.h"
+#include "SelectPrintTableFormUnit.h"
 #include "SelectSumPayMoneyYearFormUnit.h"
 #include "SettledYearsFixture.h"
 #include "ShowSellMoneyItemFormFormUnit.h"
@@ -179,6 +181,27 @@ TEST_F(ProductSums, ACancelledPickerOrFindShowsNothingUntilAFindIsConfirmed) {
         EXPECT_EQ(Sums().size(), *year ? 3 : 0) << year;
         Form->Free();
     }
+}
+
+TEST_F(ProductSums, PrintingHandsTheSumsAndTheirFootersToTheChooser) {
+    OpenSums();
+    QStringList fields;
+    QString quantityFooter;
+    OnNextModal<TSelectPrintTableForm>([&](TSelectPrintTableForm* chooser) {
+        EXPECT_EQ(chooser->PrintIndex, "QuerySellMoneyItemForm");
+        EXPECT_EQ(chooser->KVExcel->ReportName, "送水明细统计报表");
+        for (size_t i = 0; i < chooser->ExcelFields.size(); ++i) {
+            fields << chooser->ExcelFields[i].Name;
+            if (chooser->ExcelFields[i].Name == "NDETAIL_SELL_NUMBER")
+                quantityFooter = chooser->ExcelFooter[i].Caption;
+        }
+        chooser->Button_Close->Click();
+    });
+    Form->button_print->Click();
+    EXPECT_EQ(fields, QStringList({"ENDPRODUCT_ID", "ENDPRODUCT_NAME", "NDETAIL_SELL_NUMBER", "NDETAIL_SELL_MONEY",
+                                   "ENDPRODUCT_PAPER_NUMBER", "NDETAIL_SELL_PAPER_NUMBER", "DETAIL_SELL_COST_MONEY",
+                                   "DETAIL_SELL_GAIN_MONEY"}));
+    EXPECT_EQ(quantityFooter, "6");
 }
 
 TEST_F(ProductSums, AYearWhoseTablesAreGoneFallsBackWithTheWarning) {
