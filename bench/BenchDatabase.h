@@ -1,7 +1,7 @@
 #pragma once
 // The common start of the benchmarks over one database: a fresh program home (offscreen unless a
-// platform is set), the alias BenchLink on it and the database BenchDB opened and filled by the
-// benchmark's own table, then the registered benchmarks run.
+// platform is set), the alias BenchLink on it and the database BenchDB (or DatabaseName) opened and
+// filled by the benchmark's own table, then the registered benchmarks run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,7 +19,7 @@ inline double Since(BenchClock::time_point start) {
 }
 
 template <class CreateTable>
-int RunOnBenchDatabase(int argc, char** argv, CreateTable createTable) {
+int RunOnBenchDatabase(int argc, char** argv, CreateTable createTable, const QString& DatabaseName = "BenchDB") {
     QTemporaryDir home;
     qputenv("ZEZODERED_HOME", home.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -27,7 +27,7 @@ int RunOnBenchDatabase(int argc, char** argv, CreateTable createTable) {
     QApplication app(argc, argv);
     Session().AddAlias("BenchLink", home.path());
     TDatabase db;
-    db.SetDatabaseName("BenchDB");
+    db.SetDatabaseName(DatabaseName);
     db.SetAliasName("BenchLink");
     db.Open();
     createTable(db);

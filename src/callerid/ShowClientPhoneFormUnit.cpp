@@ -13,7 +13,7 @@
 #include "KVFunUnit.h"
 #include "KVNDBGridUnit.h"
 #include "ModalDialogUnit.h"
-#include "PhoneMatchUnit.h"
+#include "FindValuePickerUnit.h"
 #include "QueryUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
@@ -22,7 +22,6 @@
 #include "SetStatusFormUnit.h"
 #include "DateFormUnit.h"
 #include "SharedState.h"
-#include "SqlLikeUnit.h"
 #include "SysOptionsUnit.h"
 
 namespace {
@@ -70,38 +69,6 @@ bool CallRowColours(const QString& Status, bool Selected, int& Background, int& 
     Background = 0x00FFD9D9;  // red 217, green 217, blue 255
     Text = Selected ? 0x00FFD2FF : clWindowText;
     return true;
-}
-
-TClientCondition CallerClientCondition(const QString& Text) {
-    const QString t = Text.trimmed();
-    const TPhoneMatch phone = PhoneMatchCondition(QStringLiteral("CLIENT_PHONE_NEW"), t);
-    TClientCondition c;
-    c.Condition = QStringLiteral("(CLIENT_ID = :CLIENT_TEXT OR ") +
-                  LikeParamCondition(QStringLiteral("CLIENT_NAME"), QStringLiteral("CLIENT_PART")) + QStringLiteral(" OR ") +
-                  LikeParamCondition(QStringLiteral("CLIENT_RELATION_NAME"), QStringLiteral("CLIENT_PART")) +
-                  QStringLiteral(" OR ") + phone.Condition + QLatin1Char(')');
-    c.Params = {{QStringLiteral("CLIENT_TEXT"), Variant(t)},
-                {QStringLiteral("CLIENT_PART"), Variant(LikeBindPattern(QStringLiteral("%"), t, QStringLiteral("%")))}};
-    c.Params.insert(c.Params.end(), phone.Params.begin(), phone.Params.end());
-    return c;
-}
-
-int MatchingClients(const QString& Number, TPickedClient& Client) {
-    const TPhoneMatch match = PhoneMatchCondition(QStringLiteral("C.CLIENT_PHONE_NEW"), Number);
-    auto rows = OpenParamQuery(
-        QStringLiteral("SELECT C.CLIENT_NAME, C.CLIENT_RELATION_NAME, C.CLIENT_PHONE, C.CLIENT_ADD, C.CLIENT_REGION_ID, "
-                       "R.CLIENT_REGION_NAME FROM KV_CLIENT_TABLE C LEFT JOIN KV_CLIENT_REGION_TABLE R "
-                       "ON R.CLIENT_REGION_ID = C.CLIENT_REGION_ID WHERE ") +
-            match.Condition + QStringLiteral(" LIMIT 2"),
-        match.Params);
-    int count = 0;
-    for (; !rows->Eof(); rows->Next()) {
-        if (++count > 1)
-            break;
-        Client = {rows->Fields(0)->AsString(), rows->Fields(1)->AsString(), rows->Fields(2)->AsString(),
-                  rows->Fields(3)->AsString(), rows->Fields(4)->AsString(), rows->Fields(5)->AsString()};
-    }
-    return count;
 }
 
 TShowClientPhoneForm::TShowClientPhoneForm(TComponent* AOwner) : TKVAppPopForm(AOwner) {
@@ -248,7 +215,7 @@ void TShowClientPhoneForm::PickClientByName() {
     picker->SetRegionQuery(QyClientRegion);
     picker->SetRegionPicker(RegionPicker);
     picker->SetEmployeePicker(EmployeePicker);
-    const TClientCondition c = CallerClientCondition(Query->FieldByName(QStringLiteral("CLIENT_NAME"))->AsString());
+    const TBoundCondition c = ClientSearchCondition(Query->FieldByName(QStringLiteral("CLIENT_NAME"))->AsString());
     picker->SetFindCondition(c.Condition, c.Params);
     TPickedClient client;
     if (!picker->Execute(client) || !EditingCall())
@@ -413,24 +380,20 @@ void TShowClientPhoneForm::MatchCallerToClient() {
     const QString number = CurrentNumber();
     if (number.isEmpty() || !Query->FieldByName(QStringLiteral("CLIENT_NAME"))->AsString().isEmpty())
         return;
-    TPickedClient client;
-    const int count = MatchingClients(number, client);
-    if (count == 0)
+    EnsurePickers();
+    IClientPicker* picker = KeptPickService(ClientPicker, this);
+    if (!picker)
         return;
-    if (count > 1) {
-        EnsurePickers();
-        IClientPicker* picker = KeptPickService(ClientPicker, this);
-        if (!picker)
-            return;
-        picker->SetLayoutQuery(QyClientFieldName);
-        picker->SetRegionQuery(QyClientRegion);
-        picker->SetRegionPicker(RegionPicker);
-        picker->SetEmployeePicker(EmployeePicker);
-        const TClientCondition wider = CallerClientCondition(number);
-        picker->SetFindCondition(wider.Condition, wider.Params);
-        if (!picker->Execute(client))
-            return;
-    }
+    picker->SetLayoutQuery(QyClientFieldName);
+    picker->SetRegionQuery(QyClientRegion);
+    picker->SetRegionPicker(RegionPicker);
+    picker->SetEmployeePicker(EmployeePicker);
+    const TCallerPhoneCondition match = CallerPhoneCondition(number);
+    picker->LoadCondition(match.Condition, match.Params);
+    TPickedClient client;
+    const int count = picker->ClientCount();
+    if (count == 0 || (count == 1 && !picker->CurrentClient(client)) || (count > 1 && !picker->Execute(client)))
+        return;
     TakeClient(client);
 }
 
@@ -507,7 +470,7 @@ void TShowClientPhoneForm::SpeedButton1Click(TObject*) {
     if (!list)
         return;
     const QString number = CurrentNumber();
-    const TPhoneMatch match = PhoneMatchCondition(QStringLiteral("CLIENT_PHONE_NEW"), number);
+    const TCallerPhoneCondition match = CallerPhoneCondition(number);
     list->SetLayoutQuery(QyClientFieldName);
     list->SetRegionQuery(QyClientRegion);
     list->SetRegionPicker(RegionPicker);
@@ -542,7 +505,7 @@ void TShowClientPhoneForm::SpeedButton2Click(TObject*) {
     if (!ProductPicker && HasPickService<IProductPicker>())
         ProductPicker = CreatePickService<IProductPicker>(this);
     const QString number = CurrentNumber();
-    const TPhoneMatch match = PhoneMatchCondition(QStringLiteral("CLIENT_PHONE_NEW"), number);
+    const TCallerPhoneCondition match = CallerPhoneCondition(number);
     list->SetRegionQuery(QyClientRegion);
     list->SetClientLayoutQuery(QyClientFieldName);
     list->SetCallerRecord(Query);
@@ -551,7 +514,7 @@ void TShowClientPhoneForm::SpeedButton2Click(TObject*) {
     list->SetProductTypePicker(ProductTypePicker);
     list->SetRegionPicker(RegionPicker);
     list->SetLabelText(QStringLiteral("联系电话 等于 ") + number);
-    list->SetCallerSelectSql(QStringLiteral("SELECT * FROM KV_SELL_MASTER_TABLE WHERE ") + match.Condition, match.Params);
+    list->SetCallerSelectSql(QStringLiteral("SELECT * FROM KV_SELL_MASTER_TABLE WHERE ") + match.Literal, {});
     list->SetRights(rights);
     raise();
     list->Execute();

@@ -79,12 +79,3 @@ private:
 
 // Background and text colour of a call row by status and selection; False: the grid's own.
 bool CallRowColours(const QString& Status, bool Selected, int& Background, int& Text);
-// The wider client condition of a number or name t: CLIENT_ID equals t, CLIENT_NAME or
-// CLIENT_RELATION_NAME contains it, or the phone matches it; with its bound values.
-struct TClientCondition {
-    QString Condition;
-    TSqlParams Params;
-};
-TClientCondition CallerClientCondition(const QString& Text);
-// The client of the clients whose phone matches Number when there is exactly one; their count.
-int MatchingClients(const QString& Number, TPickedClient& Client);

@@ -4,12 +4,14 @@
 #include "ClientAttachmentFormsUnit.h"
 #include "ClientFieldLayoutUnit.h"
 #include "ClientRegionMenuUnit.h"
+#include "EditClientFormUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FindValuePickerUnit.h"
 #include "KVChildUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
 #include "ModalDialogUnit.h"
+#include "SelectClientExcelIntoFormUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectNodeFormUnit.h"
@@ -67,6 +69,7 @@ TClientForm::TClientForm(TComponent* AOwner) : TKVDForm(AOwner) {
     Query_Layout = Add<TKVQuery>(this, "Query_Layout");
     UpdateSQL_Status = Add<TUpdateSQL>(this, "UpdateSQL_Status");
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
+    KVThread = Add<TKVThread>(this, "KVThread");
 
     BindClientListQuery(Query, Query_Region);
     SetClientStatements(UpdateSQL1, ClientStoredColumns());
@@ -306,23 +309,34 @@ QString TClientForm::Current(const char* Field) const {
     return Query->FieldByName(QString::fromLatin1(Field))->AsString();
 }
 
-void TClientForm::button_addClick(TObject*) {
-    const QString refusal = ClientEditorRefusal(TClientEditorButton::Add, TreeState());
-    if (!refusal.isEmpty())
+void TClientForm::OpenClientEditor(TClientEditorButton Button) {
+    const QString refusal = ClientEditorRefusal(Button, TreeState());
+    if (!refusal.isEmpty()) {
         ShowWarning(refusal);
+        return;
+    }
+    ExecuteDialog(MakeClientEditor(Button == TClientEditorButton::Add));
 }
 
-void TClientForm::button_editClick(TObject*) {
-    const QString refusal = ClientEditorRefusal(TClientEditorButton::Edit, TreeState());
-    if (!refusal.isEmpty())
-        ShowWarning(refusal);
+TEditClientForm* TClientForm::MakeClientEditor(bool Add) {
+    auto* editor = CreateForm<TEditClientForm>(nullptr);
+    editor->EditDataSet = Query;
+    editor->Rights = Rights;
+    editor->RegionCode = CurrentRegionCode;
+    editor->LayoutQuery = Query_Layout;
+    editor->AddOnShow = Add;
+    editor->CheckData = CheckData;
+    editor->RegionPicker = EnsureRegionPicker();
+    editor->EmployeePicker = EnsureEmployeePicker();
+    editor->StatusUpdateSQL = UpdateSQL_Status;
+    editor->RecordUpdateSQL = UpdateSQL1;
+    editor->Sweep = &FSweep;
+    return editor;
 }
 
-void TClientForm::DBGrid1DblClick(TObject*) {
-    const QString refusal = ClientEditorRefusal(TClientEditorButton::DoubleClick, TreeState());
-    if (!refusal.isEmpty())
-        ShowWarning(refusal);
-}
+void TClientForm::button_addClick(TObject*) { OpenClientEditor(TClientEditorButton::Add); }
+void TClientForm::button_editClick(TObject*) { OpenClientEditor(TClientEditorButton::Edit); }
+void TClientForm::DBGrid1DblClick(TObject*) { OpenClientEditor(TClientEditorButton::DoubleClick); }
 
 // The attachment rows go in the delete's transaction; their copies only once it is stored.
 void TClientForm::button_deleteClick(TObject*) {
@@ -350,12 +364,7 @@ void TClientForm::button_checkClick(TObject* Sender) {
         return;
     const QString status = Current("STATUS");
     QString chosen;
-    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-    chooser->KVComboBox1->Items().Add(Unverified);
-    chooser->KVComboBox1->Items().Add(Verified);
-    chooser->CurrentStatus = status;
-    if (!ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); }) || chosen.isEmpty() ||
-        chosen == status)
+    if (!ChooseClientStatus(status, chosen) || chosen == status)
         return;
     Query->SetUpdateObject(UpdateSQL_Status);
     try {
@@ -371,6 +380,12 @@ TSelectClientRegionForm* TClientForm::EnsureRegionPicker() {
     if (!RegionPicker)
         RegionPicker = CreateForm<TSelectClientRegionForm>(this);
     return RegionPicker;
+}
+
+TSelectEmployeeForm* TClientForm::EnsureEmployeePicker() {
+    if (!EmployeePicker)
+        EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
+    return EmployeePicker;
 }
 
 void TClientForm::button_cancelClick(TObject*) {
@@ -500,4 +515,95 @@ void TClientForm::Panel6Resize(TObject*) {
     const int left = (Panel6->Width() - width) / 2;
     SpeedButton5->SetLeft(left);
     SpeedButton7->SetLeft(left + SpeedButton5->Width() + 10);
+}
+
+void TClientForm::button_saveClick(TObject*) {
+    switch (ChooseClientBatch()) {
+    case TClientBatch::Verify: BatchVerify(); break;
+    case TClientBatch::Move: BatchMove(); break;
+    case TClientBatch::Delete: BatchDelete(); break;
+    case TClientBatch::Import: BatchImport(); break;
+    case TClientBatch::None: break;
+    }
+}
+
+void TClientForm::ReloadClientList() {
+    Query->CloseQuery();
+    LoadClientList();
+}
+
+TClientBatchOutcome TClientForm::RunListBatch(const std::function<TClientBatchOutcome()>& Run, bool Reload) {
+    TClientBatchOutcome outcome;
+    try {
+        outcome = Run();
+    } catch (...) {
+        ReloadClientList();
+        throw;
+    }
+    if (outcome.Failed || Reload)
+        ReloadClientList();
+    return outcome;
+}
+
+void TClientForm::BatchVerify() {
+    if (ListEmpty()) {
+        ShowWarning(QStringLiteral("没有客户记录"));
+        return;
+    }
+    if (!Rights.Verify) {
+        ShowWarning(QStringLiteral("有审核权限才能审核客户资料"));
+        return;
+    }
+    QString chosen;
+    if (!ChooseClientStatus(Current("STATUS"), chosen))
+        return;
+    RunListBatch([&] { return BatchVerifyClients(Query, *KVThread, chosen); }, false);
+}
+
+void TClientForm::BatchMove() {
+    if (ListEmpty()) {
+        ShowWarning(QStringLiteral("没有客户记录"));
+        return;
+    }
+    TSelectClientRegionForm* picker = EnsureRegionPicker();
+    if (picker->KVTreeView->Items().Count() == 0)
+        picker->LoadTree();
+    if (picker->ShowModal() != mrOk)
+        return;
+    const QString region = picker->SelectedNodeID;
+    RunListBatch([&] { return BatchMoveClients(Query, *KVThread, region); }, true);
+}
+
+void TClientForm::BatchDelete() {
+    if (ListEmpty()) {
+        ShowWarning(QStringLiteral("没有客户记录"));
+        return;
+    }
+    if (!AskYesNo(QStringLiteral("客户资料删除时，客户的电子文件记录也同时被删除，是否开始删除(状态是 已审核 的不删除)")))
+        return;
+    struct TDeleting {
+        bool& Flag;
+        explicit TDeleting(bool& f) : Flag(f) { Flag = true; }
+        ~TDeleting() { Flag = false; }
+    } deleting{BatchDeleting};
+    const TClientBatchOutcome outcome =
+        RunListBatch([&] { return BatchDeleteClients(Query, *KVThread, FSweep); }, false);
+    if (!outcome.Failed && !outcome.Stopped && outcome.Skipped > 0)
+        ShowWarning(SkippedClientsText(outcome.Skipped));
+}
+
+void TClientForm::BatchImport() {
+    if (!Rights.Verify) {
+        ShowWarning(QStringLiteral("有审核权限才能导入客户资料"));
+        return;
+    }
+    const QString refusal = ClientEditorRefusal(TClientEditorButton::Add, TreeState());
+    if (!refusal.isEmpty()) {
+        ShowWarning(refusal);
+        return;
+    }
+    ShowClientExcelImport(Query, CurrentRegionCode, CurrentRegionName, [this] {
+        *CheckData = MakeClientChecks();
+        Query->SetCheckData(CheckData);
+    });
 }

@@ -5,6 +5,7 @@
 
 #include "AttachmentStoreUnit.h"
 #include "ButtonsUnit.h"
+#include "ClientBatchUnit.h"
 #include "ClientListRulesUnit.h"
 #include "ClientRegionMenuUnit.h"
 #include "ClientRegionRulesUnit.h"
@@ -15,6 +16,7 @@
 #include "MenusUnit.h"
 #include "StdCtrlsUnit.h"
 
+class TEditClientForm;
 class TSelectClientRegionForm;
 class TSelectEmployeeForm;
 
@@ -39,6 +41,7 @@ public:
     TUpdateSQL* UpdateSQL_Layout;
     TUpdateSQL* UpdateSQL_Status;  // STATUS, VERIFY_NAME, VERIFY_DATE only
     TFindFormDialog* FindFormDialog;
+    TKVThread* KVThread;  // the progress window of the batch work
 
     QString CurrentRegionCode = QStringLiteral("G001");
     QString CurrentRegionName;
@@ -76,6 +79,11 @@ public:
     void QueryBeforeDelete(TDataSet* DataSet);
     void button_checkClick(TObject* Sender) override;
     void button_cancelClick(TObject* Sender) override;
+    void button_saveClick(TObject* Sender) override;
+    void BatchVerify();
+    void BatchMove();
+    void BatchDelete();
+    void BatchImport();
     void Button_OtherClick(TObject* Sender);
     void button_printClick(TObject* Sender);
     void SpeedButton5Click(TObject* Sender);
@@ -90,6 +98,11 @@ public:
 
     // The region picker, created on first use and kept.
     TSelectClientRegionForm* EnsureRegionPicker();
+    TSelectEmployeeForm* EnsureEmployeePicker();
+    // The client editor on the current client (a new one for the add button), or the advice why not.
+    void OpenClientEditor(TClientEditorButton Button);
+    // The editor with this window's inputs, not yet shown; its caller frees it.
+    TEditClientForm* MakeClientEditor(bool Add);
 
 private:
     TClientTreeState TreeState() const;
@@ -98,6 +111,9 @@ private:
     void OpenAttachments(TAttachmentKind Kind, TSpeedButton* Button);
     TRegionMenuContext MenuContext();
     void SeedLayout();
+    // Runs a batch; after an error, and with Reload after any end, the list is read again.
+    TClientBatchOutcome RunListBatch(const std::function<TClientBatchOutcome()>& Run, bool Reload);
+    void ReloadClientList();
     TAttachmentSweep FSweep{ClientAttachmentOwner()};
 };
 

@@ -13,3 +13,14 @@ void GetGridFooterValue(TKVNDBGrid* Grid, const QString& FieldName, QString& Val
     const bool summed = footer.ValueType == fvtSum || footer.ValueType == fvtAvg || footer.ValueType == fvtCount;
     if (summed && footer.HasValue) Value = ShortestFloatText(footer.SumValue);
 }
+
+TExcelFieldArray GridExcelFooter(TKVNDBGrid* Grid, const TExcelFieldArray& Fields) {
+    TExcelFieldArray footer;
+    for (const TExcelFieldName& f : Fields) {
+        QString value;
+        if (f.Name.contains(QLatin1String("_MONEY")) || f.Name.contains(QLatin1String("_NUMBER")))
+            GetGridFooterValue(Grid, f.Name, value);
+        footer.push_back({f.Name, value});
+    }
+    return footer;
+}

@@ -22,13 +22,16 @@ void FillListPrintChooser(TSelectPrintTableForm* Chooser, const TListPrintInputs
     const size_t limit = Inputs.ExcelLimit < 0 ? Inputs.Fields.size()
                                                : std::min(Inputs.Fields.size(), static_cast<size_t>(Inputs.ExcelLimit));
     Chooser->ExcelFields = ExcelFieldsOf(TPrintFieldsArray(Inputs.Fields.begin(), Inputs.Fields.begin() + limit));
-    Chooser->ExcelFooter.clear();
-    for (const TExcelFieldName& f : Chooser->ExcelFields) {
-        QString value;
-        for (const QString& mark : Inputs.FooterMarks)
-            if (Grid && value.isEmpty() && f.Name.contains(mark))
+    if (!Inputs.BillNumberFooters) {
+        Chooser->ExcelFooter = GridExcelFooter(Grid, Chooser->ExcelFields);
+    } else {
+        Chooser->ExcelFooter.clear();
+        for (const TExcelFieldName& f : Chooser->ExcelFields) {
+            QString value;
+            if (f.Name.contains(QLatin1String("_MONEY")) || f.Name.contains(QLatin1String("BILL_NUMBER")))
                 GetGridFooterValue(Grid, f.Name, value);
-        Chooser->ExcelFooter.push_back({f.Name, value});
+            Chooser->ExcelFooter.push_back({f.Name, value});
+        }
     }
     Chooser->PrintDataSet = List;
 }

@@ -4,7 +4,6 @@
 // with its report name, its columns and the grid's footers.
 
 #include <QString>
-#include <QStringList>
 
 #include "FieldsDataUnit.h"
 
@@ -19,8 +18,9 @@ struct TListPrintInputs {
     TPrintFieldsArray Fields;
     // The Excel columns: the print fields that name a field, among the first ExcelLimit (-1: all).
     int ExcelLimit = -1;
-    // A column gets the grid's footer when its field name holds one of these.
-    QStringList FooterMarks = {QStringLiteral("_MONEY"), QStringLiteral("_NUMBER")};
+    // The grid's footers go under the columns whose field name holds "_MONEY" or "BILL_NUMBER", not
+    // under every "_NUMBER".
+    bool BillNumberFooters = false;
 };
 
 // Fills Chooser for printing List, shown in Grid.

@@ -244,7 +244,9 @@ void TPOSPayForm::Button_SaveClick(TObject*) {
     values.PayMoney = cash ? paid : QStringLiteral("0");
     values.PayPaper = cash ? QStringLiteral("0") : paid;
     values.Note = cash ? KVEdit4->Text() : KVEdit8->Text();
-    values.Collector = cash ? KVComboEdit3->Text() : KVComboEdit1->Text();
+    values.Collector = !CollectorShown      ? Field(BillDataSet, "BILL_EMPLOYEE_NAME")
+                       : cash ? KVComboEdit3->Text()
+                              : KVComboEdit1->Text();
     if (WriteCheckout({BillDataSet, CostDecimals, CostRule}, OldStatus, values) == TCheckoutResult::Stored)
         SetModalResult(mrOk);
     else
@@ -295,6 +297,7 @@ void FillCheckoutWindow(TPOSPayForm& Form, const TCheckoutSetup& Setup) {
     Form.KVEdit1->SetText(Field(bill, "BILL_SELL_PAPER_NUMBER"));
     Form.KVEdit6->SetText(Form.KVEdit1->Text());
     const bool collector = !BillEmployeeNameCaption.isEmpty();
+    Form.CollectorShown = collector;
     for (TControl* control : std::initializer_list<TControl*>{Form.Label11, Form.KVComboEdit3, Form.Label9,
                                                                Form.KVComboEdit1})
         control->SetVisible(collector);

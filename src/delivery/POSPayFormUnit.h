@@ -28,6 +28,9 @@ public:
     TPrintFieldsArray PrintFields;
     QString PrintBinding;
     TSelectEmployeeForm* EmployeePicker = nullptr;
+    // False when the layout names no collector: the collector boxes are hidden and the bill keeps
+    // the collector it has.
+    bool CollectorShown = true;
 
     // ---- components
     TPanel* Panel3;  // the mode title

@@ -355,7 +355,7 @@ void TQueryPayMoneyForm::button_printClick(TObject*) {
     inputs.SingleTitle = QStringLiteral("设置送水单据(报表模版)");
     inputs.ReportName = QStringLiteral("已日结送水单资料");
     inputs.Fields = Bill.ListPrintFields;
-    inputs.FooterMarks = {QStringLiteral("_MONEY"), QStringLiteral("BILL_NUMBER")};
+    inputs.BillNumberFooters = true;
     FillListPrintChooser(chooser, inputs, Query, DBGrid1);
     RunTemplateChooser(chooser, Query);
 }

@@ -890,8 +890,7 @@ bool TSelectPayDetailForm::LookUpLineProduct(bool ByName, bool FromButton) {
         ShowWarning(PickServiceMissingText(IProductPicker::ServiceCaption()));
         return false;
     }
-    const TSellProductLookup lookup = SellProductLookup(ByName, typed, FilterBillProducts,
-                                                        ByName ? EndproductNameCaption : EndproductIDCaption);
+    const TSellProductLookup lookup = SellProductLookup(ByName, typed, FilterBillProducts);
     ProductPicker->SetFindCondition(lookup.Find.Condition, lookup.Find.Params);
     ProductPicker->SetFindLabel(lookup.Label);
     ProductPicker->SetFindLabelWidth(Panel4->Width() - 1);
@@ -926,7 +925,7 @@ namespace {
 
 // Shows a value list window for List; the value picked, or nothing without OK.
 std::optional<QString> ChooseFromValueList(const TSellValueList& List) {
-    auto* picker = new TSelectEditForm(Application);
+    auto* picker = CreateForm<TSelectEditForm>(Application);
     struct TFree {
         TSelectEditForm* Picker;
         ~TFree() { Picker->Free(); }
@@ -943,35 +942,41 @@ std::optional<QString> ChooseFromValueList(const TSellValueList& List) {
 bool TSelectPayDetailForm::PickLineTextValue(int N, bool FromButton) {
     if (!LineEditing()) return false;
     const TSellValueList list = LineTextValueList(N);
-    if (!FromButton && !Editor(N == 1 ? "KVDBComboEdit_SELL_TEXT_FIELD1" : "KVDBComboEdit_SELL_TEXT_FIELD2")
-                            ->Text()
-                            .trimmed()
-                            .isEmpty())
-        return false;
-    const std::optional<QString> value = ChooseFromValueList(list);
-    if (!value) return true;
-    if (LineEditing()) Query->FieldByName(list.Field)->SetAsString(*value);
-    return false;
+    return ChooseValueInto(Query, list, Editor(N == 1 ? "KVDBComboEdit_SELL_TEXT_FIELD1" : "KVDBComboEdit_SELL_TEXT_FIELD2"),
+                           FromButton);
 }
 
 void TSelectPayDetailForm::PickLineDate(int N) {
     if (!LineEditing()) return;
-    QString picked;
-    PickDate(Editor(N == 1 ? "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD1" : "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD2")->Text(),
-             CurrentDateText, picked);
-    if (!picked.isEmpty() && LineEditing())
-        Query->FieldByName(QStringLiteral("SELL_DATE_FIELD%1").arg(N))->SetAsString(picked);
+    PickDateInto(Query, QStringLiteral("SELL_DATE_FIELD%1").arg(N),
+                 Editor(N == 1 ? "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD1" : "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD2"),
+                 false);
 }
 
 bool TSelectPayDetailForm::SelectLineDate(int N) {
     if (!LineEditing()) return false;
-    const QString typed =
-        Editor(N == 1 ? "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD1" : "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD2")->Text();
-    if (CheckDateText(typed, QStringLiteral("错误的日期格式"))) return false;
+    return PickDateInto(
+        Query, QStringLiteral("SELL_DATE_FIELD%1").arg(N),
+        Editor(N == 1 ? "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD1" : "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD2"), true);
+}
+
+bool TSelectPayDetailForm::ChooseValueInto(TDataSet* Record, const TSellValueList& List, const TCustomEdit* Edit,
+                                           bool FromButton) {
+    if (!FromButton && !Edit->Text().trimmed().isEmpty()) return false;
+    const std::optional<QString> value = ChooseFromValueList(List);
+    if (!value) return true;
+    if (IsEditing(Record)) Record->FieldByName(List.Field)->SetAsString(*value);
+    return false;
+}
+
+bool TSelectPayDetailForm::PickDateInto(TDataSet* Record, const QString& FieldName, const TCustomEdit* Edit,
+                                        bool FromEnter) {
+    const QString typed = Edit->Text();
+    if (FromEnter && CheckDateText(typed, QStringLiteral("错误的日期格式"))) return false;
     QString picked;
     PickDate(typed, CurrentDateText, picked);
-    if (picked.isEmpty()) return true;
-    if (LineEditing()) Query->FieldByName(QStringLiteral("SELL_DATE_FIELD%1").arg(N))->SetAsString(picked);
+    if (picked.isEmpty()) return FromEnter;
+    if (IsEditing(Record)) Record->FieldByName(FieldName)->SetAsString(picked);
     return false;
 }
 
@@ -979,32 +984,20 @@ bool TSelectPayDetailForm::SelectLineDate(int N) {
 
 void TSelectPayDetailForm::PickHeaderDate(const QString& FieldName) {
     if (!HeaderEditing()) return;
-    QString picked;
-    PickDate(Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + FieldName)->Text(), CurrentDateText, picked);
-    if (!picked.isEmpty() && HeaderEditing()) MasterDataSet->FieldByName(FieldName)->SetAsString(picked);
+    PickDateInto(MasterDataSet, FieldName, Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + FieldName), false);
 }
 
 bool TSelectPayDetailForm::SelectHeaderDate(const QString& FieldName) {
     if (!HeaderEditing()) return false;
-    const QString typed = Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + FieldName)->Text();
-    if (CheckDateText(typed, QStringLiteral("错误的日期格式"))) return false;
-    QString picked;
-    PickDate(typed, CurrentDateText, picked);
-    if (picked.isEmpty()) return true;
-    if (HeaderEditing()) MasterDataSet->FieldByName(FieldName)->SetAsString(picked);
-    return false;
+    return PickDateInto(MasterDataSet, FieldName, Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + FieldName),
+                        true);
 }
 
 bool TSelectPayDetailForm::ChooseBillTextValue(int N, bool FromButton) {
     if (!HeaderEditing()) return false;
     const TSellValueList list = BillTextValueList(N);
-    if (!FromButton &&
-        !Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + list.Field)->Text().trimmed().isEmpty())
-        return false;
-    const std::optional<QString> value = ChooseFromValueList(list);
-    if (!value) return true;
-    if (HeaderEditing()) MasterDataSet->FieldByName(list.Field)->SetAsString(*value);
-    return false;
+    return ChooseValueInto(MasterDataSet, list, Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + list.Field),
+                           FromButton);
 }
 
 void TSelectPayDetailForm::PickBillEmployee() {
@@ -1055,6 +1048,8 @@ void TSelectPayDetailForm::KVDBComboEdit_CLIENT_REGION_NAMEButtonClick(TObject* 
 }
 
 void TSelectPayDetailForm::button_OkClick(TObject* /*Sender*/) {
+    // Only a browsed bill changes status, and only with the verify right.
+    if (!Rights.Verify || HeaderEditing() || LineEditing()) return;
     TStatusWindowInputs inputs;
     inputs.Bill = {MasterDataSet, PriceDecimals, PriceRule};
     inputs.StatusSQL = StatusUpdateSQL;

@@ -1,46 +1,32 @@
 #include "SellBillPickersUnit.h"
 
-#include "PhoneMatchUnit.h"
+#include "FindValuePickerUnit.h"
 #include "SharedState.h"
 #include "SqlLikeUnit.h"
 
 TSellFindCondition SellClientFindCondition(const QString& Text) {
-    const QString t = Text.trimmed();
     TSellFindCondition find;
-    if (t.isEmpty()) {
-        // Every client that has a name (a blank phone word would match every phone column).
+    if (Text.trimmed().isEmpty()) {
+        // A blank phone word would match every phone column.
         find.Condition = LikeParamCondition(QStringLiteral("CLIENT_NAME"), QStringLiteral("FIND_NAME"));
         find.Params = {{QStringLiteral("FIND_NAME"), Variant(QStringLiteral("%"))}};
         return find;
     }
-    const TPhoneMatch phone = PhoneMatchCondition(QStringLiteral("CLIENT_PHONE_NEW"), t, QStringLiteral("FIND_PHONE"));
-    find.Condition = QStringLiteral("(CLIENT_ID = :FIND_ID OR ") +
-                     LikeParamCondition(QStringLiteral("CLIENT_NAME"), QStringLiteral("FIND_NAME")) +
-                     QStringLiteral(" OR ") +
-                     LikeParamCondition(QStringLiteral("CLIENT_RELATION_NAME"), QStringLiteral("FIND_RELATION")) +
-                     QStringLiteral(" OR ") + phone.Condition + QStringLiteral(")");
-    const QString contains = LikeBindPattern(QStringLiteral("%"), t, QStringLiteral("%"));
-    find.Params = {{QStringLiteral("FIND_ID"), Variant(t)},
-                   {QStringLiteral("FIND_NAME"), Variant(contains)},
-                   {QStringLiteral("FIND_RELATION"), Variant(contains)}};
-    find.Params.insert(find.Params.end(), phone.Params.begin(), phone.Params.end());
+    const TBoundCondition search = ClientSearchCondition(Text);
+    find.Condition = search.Condition;
+    find.Params = search.Params;
     return find;
 }
 
-TSellProductLookup SellProductLookup(bool ByName, const QString& Text, bool Filter, const QString& Caption) {
-    const QString t = Text.trimmed();
+TSellProductLookup SellProductLookup(bool ByName, const QString& Text, bool Filter) {
     TSellProductLookup lookup;
-    lookup.Label = QStringLiteral("查找条件：");
-    if (t.isEmpty() || !Filter) return lookup;
-    if (ByName) {
-        lookup.Find.Condition = LikeParamCondition(QStringLiteral("ENDPRODUCT_NAME"), QStringLiteral("FIND_NAME"));
-        lookup.Find.Params = {{QStringLiteral("FIND_NAME"), Variant(LikeBindPattern("%", t, "%"))}};
-        lookup.Label += Caption + QStringLiteral(" 相似 ") + t;
-    } else {
-        lookup.Find.Condition = QStringLiteral("ENDPRODUCT_ID = :FIND_ID");
-        lookup.Find.Params = {{QStringLiteral("FIND_ID"), Variant(t)}};
-        lookup.Label += Caption + QStringLiteral(" 等于 ") + t;
+    const TProductPickCondition pick = ByName ? ProductNamePickCondition(Text) : ProductNumberPickCondition(Text);
+    if (!Filter || pick.Condition.isEmpty()) {
+        lookup.Label = QStringLiteral("查找条件：");
+        return lookup;
     }
+    lookup.Find.Condition = pick.Condition;
+    lookup.Label = pick.Label;
     return lookup;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The plain part of the bill entry window's pickers: the find conditions its client and product
 // lookups hand to the pickers, the product picker's label, and the value lists of the spare text
-// fields of the header and the lines. Typed texts travel as bound parameters only.
+// fields of the header and the lines. Typed texts never change the shape of a condition.
 
 #include <QString>
 
@@ -12,8 +12,8 @@ struct TSellFindCondition {
     TSqlParams Params;
 };
 
-// Clients whose CLIENT_ID equals Text, whose CLIENT_NAME or CLIENT_RELATION_NAME contains it, or
-// whose phone search column CLIENT_PHONE_NEW holds it as a word (Text trimmed; "%" and "_" literal).
+// The clients the client lookup lists for the text of the client-name editor: the caller's client
+// search; without a text, every client that has a name.
 TSellFindCondition SellClientFindCondition(const QString& Text);
 
 // The product picker's condition and label for a lookup of the line's product by code (equal) or
@@ -22,7 +22,7 @@ struct TSellProductLookup {
     TSellFindCondition Find;
     QString Label;
 };
-TSellProductLookup SellProductLookup(bool ByName, const QString& Text, bool Filter, const QString& Caption);
+TSellProductLookup SellProductLookup(bool ByName, const QString& Text, bool Filter);
 
 // A value list: the field it fills, the caption of its window and its table (with the trailing
 // blank the value list window is given).

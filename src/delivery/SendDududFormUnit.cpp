@@ -38,9 +38,15 @@ const TNodeTable& RegionTable() {
 // Brings the grid back to the query, and to the front, on every way out of a rebuild.
 struct TRebuildDone {
     TSendDududForm* F;
+    bool Disabled = false;
+    void Enable() {
+        if (Disabled)
+            F->Query->EnableControls();
+        Disabled = false;
+    }
     ~TRebuildDone() {
         F->Building = false;
-        F->Query->EnableControls();
+        Enable();
         F->Panel_Busy->SetVisible(false);
         if (F->DBGrid1->CanFocus())
             F->DBGrid1->SetFocus();
@@ -69,6 +75,7 @@ TSendDududForm::TSendDududForm(TComponent* AOwner) : TKVDForm(AOwner) {
     }
     DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);          DBGrid1->SetAlign(alClient);
     DBGrid1->SetDataSource(DS);
+    Query->DBNGride = DBGrid1;
     DBGrid1->SetFooterRowCount(1);
     DBGrid1->SetSumListActive(true);
     DBGrid1->SetFillEmptyRows(true);
@@ -252,6 +259,7 @@ void TSendDududForm::ResetLinePrintFields() {
 void TSendDududForm::RebuildBillQuery() {
     TRebuildDone done{this};
     Query->DisableControls();
+    done.Disabled = true;
     if (SortClause.isEmpty() && !Bill.SortCaptions.isEmpty())
         SortClause = ChooseSortOrder(TStrings(Bill.SortCaptions), TStrings(Bill.SortKeys), QString(),
                                      QStringLiteral("排序方式选择"));
@@ -262,6 +270,7 @@ void TSendDududForm::RebuildBillQuery() {
     Query->OpenQuery();
     for (const QString& name : SendDududRebuildShownFields())
         Query->FieldByName(name)->SetVisible(true);
+    done.Enable();
     DBGrid1->SetLayoutApplied(false);
     DBGrid1->ApplyLayout();
 }
@@ -477,12 +486,7 @@ void TSendDududForm::button_printClick(TObject*) {
     chooser->KVExcel->DataSet = Query;
     chooser->KVExcel->ReportName = QStringLiteral("送水单资料");
     chooser->ExcelFields = ExcelFieldsOf(Bill.ListPrintFields);
-    for (const TExcelFieldName& f : chooser->ExcelFields) {
-        QString value;
-        if (f.Name.contains(QLatin1String("_MONEY")) || f.Name.contains(QLatin1String("_NUMBER")))
-            GetGridFooterValue(DBGrid1, f.Name, value);
-        chooser->ExcelFooter.push_back({f.Name, value});
-    }
+    chooser->ExcelFooter = GridExcelFooter(DBGrid1, chooser->ExcelFields);
     chooser->PrintDataSet = Query;
     RunTemplateChooser(chooser, Query);
 }

@@ -177,12 +177,7 @@ void TSumPayMoneyQueryForm::button_printClick(TObject*) {
     chooser->KVExcel->DataSet = Query;
     chooser->KVExcel->ReportName = QStringLiteral("费用日结报表");
     chooser->ExcelFields = SettlementExcelFields(Settlement.PrintFields);
-    for (const TExcelFieldName& f : chooser->ExcelFields) {
-        QString value;
-        if (f.Name.contains(QLatin1String("_MONEY")) || f.Name.contains(QLatin1String("_NUMBER")))
-            GetGridFooterValue(DBGrid, f.Name, value);
-        chooser->ExcelFooter.push_back({f.Name, value});
-    }
+    chooser->ExcelFooter = GridExcelFooter(DBGrid, chooser->ExcelFields);
     chooser->PrintDataSet = Query;
     ForceWindowFocus(chooser);
     RunTemplateChooser(chooser, Query);

@@ -7,6 +7,7 @@
 #include "CodeTreeFunUnit.h"
 #include "KVFindConditionUnit.h"
 #include "KVFunUnit.h"
+#include "PhoneMatchUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
@@ -96,8 +97,52 @@ QString PhoneFilterCondition(const QString& Column, const QString& Number, const
            QLatin1Char(')');
 }
 
+namespace {
+TProductPickCondition ProductPickCondition(const QString& Text, const QString& Caption, const QString& Relation,
+                                           const QString& Condition) {
+    const QString label = QStringLiteral("查找条件：");
+    if (Text.isEmpty()) return {QString(), label};
+    return {Condition, label + Caption + Relation + Text};
+}
+}  // namespace
+
+TProductPickCondition ProductNumberPickCondition(const QString& Text) {
+    const QString text = Text.trimmed();
+    return ProductPickCondition(text, EndproductIDCaption, QStringLiteral(" 等于 "),
+                                QStringLiteral("ENDPRODUCT_ID = ") + QuotedStr(text));
+}
+
+TProductPickCondition ProductNamePickCondition(const QString& Text) {
+    const QString text = Text.trimmed();
+    return ProductPickCondition(
+        text, EndproductNameCaption, QStringLiteral(" 相似 "),
+        LikeCondition(QStringLiteral("ENDPRODUCT_NAME"), QStringLiteral("%"), text, QStringLiteral("%")));
+}
+
 QString EmployeeFilterCondition(const QString& Name, const QString& ID) {
     return QStringLiteral("EMPLOYEE_NAME = ") + QuotedStr(Name) + QStringLiteral(" AND EMPLOYEE_ID = ") + QuotedStr(ID);
+}
+
+TBoundCondition ClientSearchCondition(const QString& Text) {
+    const QString text = Text.trimmed();
+    const TPhoneMatch phone = PhoneMatchCondition(QStringLiteral("CLIENT_PHONE_NEW"), text,
+                                                  QStringLiteral("CLIENT_FIND_PHONE"));
+    const QString part = QStringLiteral("CLIENT_FIND_PART");
+    TBoundCondition c;
+    c.Condition = QStringLiteral("(CLIENT_ID = :CLIENT_FIND_TEXT OR ") +
+                  LikeParamCondition(QStringLiteral("CLIENT_NAME"), part) + QStringLiteral(" OR ") +
+                  LikeParamCondition(QStringLiteral("CLIENT_RELATION_NAME"), part) + QStringLiteral(" OR ") +
+                  phone.Condition + QLatin1Char(')');
+    c.Params = {{QStringLiteral("CLIENT_FIND_TEXT"), Variant(text)},
+                {part, Variant(LikeBindPattern(QStringLiteral("%"), text, QStringLiteral("%")))}};
+    c.Params.insert(c.Params.end(), phone.Params.begin(), phone.Params.end());
+    return c;
+}
+
+TCallerPhoneCondition CallerPhoneCondition(const QString& Number, const QString& Column) {
+    const QString number = Number.trimmed();
+    const TPhoneMatch match = PhoneMatchCondition(Column, number, QStringLiteral("CALLER_PHONE"));
+    return {match.Condition, match.Params, PhoneFilterCondition(Column, number, QString())};
 }
 
 void PickTextFieldValue(const QString& Column, const QString& Table, QString& Value, QString& ID,
@@ -158,7 +203,7 @@ void PickStockNumberCondition(QString& Value, QString& ID, const QString& FieldC
         return;
     }
     auto input = MakePicker<TSelectFindNumberForm>();
-    if (ShowInFront(input.get())) Value = ID = input->YearEdit->Text();
+    if (ShowInFront(input.get())) Value = ID = TypedNumberText(input->YearEdit->Text());
 }
 
 void ShowPictureFile(const QString& Caption, const QString& FileName, const QString& TitleName) {

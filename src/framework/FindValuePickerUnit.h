@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "KVFunUnit.h"
+
 class TSelectClientRegionForm;
 class TSelectEmployeeForm;
 class TSelectProviderRegionForm;
@@ -21,8 +23,42 @@ QString ProviderNamePickSql(const QString& Value);
 // "(col LIKE '% n %' ESCAPE '\' OR col LIKE '% n' ESCAPE '\')": n as a whole number inside the
 // blank-padded phone list Column or at its end; with Alias both references are Alias.col.
 QString PhoneFilterCondition(const QString& Column, const QString& Number, const QString& Alias);
+// A product condition a caller hands the product picker, with the find label that describes it.
+struct TProductPickCondition {
+    QString Condition;  // on BOM_ENDPRODUCT_TABLE; empty without text
+    QString Label;      // "查找条件：" + caption + relation + text; "查找条件：" without text
+};
+// Text trimmed: "ENDPRODUCT_ID = 'text'" (quotes doubled), label relation " 等于 ", caption
+// EndproductIDCaption.
+TProductPickCondition ProductNumberPickCondition(const QString& Text);
+// Text trimmed: "ENDPRODUCT_NAME LIKE '%text%' ESCAPE '\'" (the text matched literally), label
+// relation " 相似 ", caption EndproductNameCaption.
+TProductPickCondition ProductNamePickCondition(const QString& Text);
 // "EMPLOYEE_NAME = 'name' AND EMPLOYEE_ID = 'id'".
 QString EmployeeFilterCondition(const QString& Name, const QString& ID);
+
+// A condition with the values of its parameters.
+struct TBoundCondition {
+    QString Condition;
+    TSqlParams Params;
+};
+// The clients a caller looks for by the text typed into its client-name box (trimmed): CLIENT_ID
+// equals it, CLIENT_NAME or CLIENT_RELATION_NAME contains it, or CLIENT_PHONE_NEW holds it between
+// blanks or at its end. The text is bound (parameters CLIENT_FIND_TEXT, CLIENT_FIND_PART,
+// CLIENT_FIND_PHONE1 and CLIENT_FIND_PHONE2) and matches literally.
+TBoundCondition ClientSearchCondition(const QString& Text);
+
+// The match of a caller's number (trimmed) on the padded phone column Column: the number between
+// blanks or after a blank at the end. Condition and Params bind it (parameters CALLER_PHONE1 and
+// CALLER_PHONE2); Literal is the same match with the patterns as quoted literals, for statements
+// that travel as text.
+struct TCallerPhoneCondition {
+    QString Condition;
+    TSqlParams Params;
+    QString Literal;
+};
+TCallerPhoneCondition CallerPhoneCondition(const QString& Number,
+                                           const QString& Column = QStringLiteral("CLIENT_PHONE_NEW"));
 
 // ---- the text-field value lists: ID := "0", Value := the picked value
 void PickTextFieldValue(const QString& Column, const QString& Table, QString& Value, QString& ID,

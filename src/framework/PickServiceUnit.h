@@ -95,8 +95,16 @@ public:
     // The condition on KV_CLIENT_TABLE the list shows, with the values of its parameters; empty: the
     // list asks with its find dialog at its first show.
     virtual void SetFindCondition(const QString& Condition, const TSqlParams& Params) = 0;
-    // Shows the list modally; True when a client was confirmed, with its columns in Client.
+    // Shows the list modally; True when a client was confirmed, with its columns in Client. A kept
+    // list runs its first-show steps once: later showings keep the list as last loaded.
     virtual bool Execute(TPickedClient& Client) = 0;
+    // Loads the list at once with the condition and its values, without showing it; a later
+    // Execute shows this list.
+    virtual void LoadCondition(const QString& Condition, const TSqlParams& Params) = 0;
+    // The number of clients listed.
+    virtual int ClientCount() = 0;
+    // The columns of the current client; False on an empty list.
+    virtual bool CurrentClient(TPickedClient& Client) = 0;
 };
 
 // ---- the clients of a caller's number ("客户资料显示窗口")

@@ -1,5 +1,8 @@
 #include "SelectFindNumberFormUnit.h"
 
+#include <QLocale>
+#include <cmath>
+
 TSelectFindNumberForm::TSelectFindNumberForm(TComponent* AOwner) : TForm(AOwner) {
     InitDialog(this, "SelectFindNumberForm", QStringLiteral("数据输入窗口"), 250, 90);
     YearEdit = AddInputBox(this, "YearEdit", etFloat, 8, 24, 15, 202);
@@ -13,5 +16,14 @@ void TSelectFindNumberForm::FormCreate(TObject*) {
 }
 
 void TSelectFindNumberForm::Button_okClick(TObject*) {
-    AcceptFilled(this, YearEdit, YearEdit->Text(), QStringLiteral("必须输入数据"));
+    AcceptFilled(this, YearEdit, TypedNumberText(YearEdit->Text()), QStringLiteral("必须输入数据"));
+}
+
+// A text that is not a number (a pasted one) counts as no entry.
+QString TypedNumberText(const QString& Text) {
+    bool ok = false;
+    const double value = QString(Text).remove(QLatin1Char(',')).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return {};
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }

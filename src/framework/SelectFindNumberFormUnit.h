@@ -14,3 +14,6 @@ public:
     void FormCreate(TObject* Sender);
     void Button_okClick(TObject* Sender);
 };
+
+// The number a typed text reads as, in its shortest digits ('' for a text that is not a number).
+QString TypedNumberText(const QString& Text);

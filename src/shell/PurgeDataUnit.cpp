@@ -68,6 +68,7 @@ const QStringList& AllDataTables() {
         "KV_SELL_MASTER_ID_TABLE",
         // The attachments of employees and products go with their owners and the attachment folder.
         "KV_EMPLOYEE_MASTER_FILE_TABLE",    "KV_EMPLOYEE_MASTER_PICTURE_TABLE",  "KV_ENDPRODUCT_MASTER_PICTURE_TABLE",
+        "KV_ENDPRODUCT_NOTE_TABLE",
     };
     return tables;
 }

@@ -7,7 +7,8 @@
 #include "ModalDriver.h"
 #include "ProductsSchemaUnit.h"
 #include "StaffSchemaUnit.h"
-#include "PhoneMatchUnit.h"
+#include "FindValuePickerUnit.h"
+#include "QueryUnit.h"
 #include "RightsSchemaUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
@@ -18,6 +19,7 @@ namespace {
 // What the fake pick services were handed, and how the client picker answers.
 struct TServiceLog {
     int PickerRuns = 0;
+    int Loads = 0;
     bool PickerConfirms = false;
     TPickedClient Picked;
     QString Condition;
@@ -47,6 +49,27 @@ public:
             Client = Log.Picked;
         return Log.PickerConfirms;
     }
+    // The list loaded without showing: the clients of the condition, as the owner's picker lists them.
+    void LoadCondition(const QString& Condition, const TSqlParams& Params) override {
+        ++Log.Loads;
+        SetFindCondition(Condition, Params);
+        FRows = OpenParamQuery(
+            "SELECT C.CLIENT_NAME, C.CLIENT_RELATION_NAME, C.CLIENT_PHONE, C.CLIENT_ADD, C.CLIENT_REGION_ID, "
+            "R.CLIENT_REGION_NAME FROM KV_CLIENT_TABLE C LEFT JOIN KV_CLIENT_REGION_TABLE R "
+            "ON R.CLIENT_REGION_ID = C.CLIENT_REGION_ID WHERE " + Condition + " ORDER BY C.CLIENT_NAME",
+            Params);
+    }
+    int ClientCount() override { return FRows ? FRows->RecordCount() : 0; }
+    bool CurrentClient(TPickedClient& Client) override {
+        if (!FRows || FRows->IsEmpty())
+            return false;
+        Client = {FRows->Fields(0)->AsString(), FRows->Fields(1)->AsString(), FRows->Fields(2)->AsString(),
+                  FRows->Fields(3)->AsString(), FRows->Fields(4)->AsString(), FRows->Fields(5)->AsString()};
+        return true;
+    }
+
+private:
+    std::unique_ptr<TQuery> FRows;
 };
 
 class TFakeClientList : public ICallerClientList {
@@ -183,7 +206,9 @@ TEST_F(ShowClientPhoneFormTest, SeveralClientsAreOfferedAndACancelLeavesTheCallW
     EXPECT_EQ(Log.PickerRuns, 1);
     EXPECT_TRUE(Field("CLIENT_NAME").isEmpty());
     EXPECT_EQ(Field("STATUS"), QStringLiteral("未处理"));
-    EXPECT_TRUE(Log.Condition.contains("CLIENT_ID = :CLIENT_TEXT"));
+    EXPECT_EQ(Log.Condition, CallerPhoneCondition("333").Condition) << "the kept list loaded by the number";
+    ASSERT_EQ(Log.Params.size(), 2u);
+    EXPECT_EQ(Log.Params[0].second.AsString(), "% 333 %");
 
     Log.PickerConfirms = true;
     Log.Picked = {"乙店", "王", "444 333", "路", "G00101", "东区"};
@@ -260,7 +285,7 @@ TEST_F(ShowClientPhoneFormTest, TheCallersClientsAndBillsAreRequestedByTheNumber
     Form->SpeedButton1Click(Form);
     EXPECT_EQ(Log.ListRuns, 1);
     EXPECT_EQ(Log.Caption, QStringLiteral("联系电话 等于 555"));
-    EXPECT_EQ(Log.Condition, PhoneMatchCondition("CLIENT_PHONE_NEW", "555").Condition);
+    EXPECT_EQ(Log.Condition, CallerPhoneCondition("555").Condition);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM SYS_CLIENT_FIELD_TABLE"), "8");
     EXPECT_TRUE(Form->SpeedButton1->Enabled());
 
@@ -273,8 +298,8 @@ TEST_F(ShowClientPhoneFormTest, TheCallersClientsAndBillsAreRequestedByTheNumber
     Form->SpeedButton2Click(Form);
     EXPECT_EQ(Log.BillRuns, 1);
     EXPECT_EQ(Log.BillLabel, QStringLiteral("联系电话 等于 555"));
-    EXPECT_TRUE(Log.BillSql.startsWith("SELECT * FROM KV_SELL_MASTER_TABLE WHERE "));
-    EXPECT_EQ(Log.BillParams.size(), 2u);
+    EXPECT_EQ(Log.BillSql, "SELECT * FROM KV_SELL_MASTER_TABLE WHERE " + CallerPhoneCondition("555").Literal);
+    EXPECT_TRUE(Log.BillParams.empty()) << "the number travels quoted in the text";
     EXPECT_EQ(Form->Query->UpdateObject(), Form->UpdateSQL1);
     EXPECT_TRUE(Form->SpeedButton2->Enabled());
 }

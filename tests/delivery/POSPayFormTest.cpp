@@ -160,13 +160,16 @@ TEST_F(POSPayFormTest, EscapeAndCancelWriteNothing) {
     EXPECT_EQ(Shown("STATUS"), "未派送");
 }
 
-TEST_F(POSPayFormTest, WithoutACollectorCaptionTheCollectorBoxesAreHidden) {
+TEST_F(POSPayFormTest, WithoutACollectorCaptionTheCollectorBoxesAreHiddenAndTheBillKeepsItsCollector) {
     BillEmployeeNameCaption.clear();
     Open();
     for (TControl* c : std::initializer_list<TControl*>{Form->Label11, Form->KVComboEdit3, Form->Label9,
                                                          Form->KVComboEdit1})
         EXPECT_FALSE(c->Visible()) << c->Name().toStdString();
     EXPECT_EQ(Form->KVComboEdit3->Text(), "");
+    Form->Button_Save->Click();
+    EXPECT_EQ(Form->ModalResult(), mrOk);
+    EXPECT_EQ(Stored("BILL_EMPLOYEE_NAME"), "王五");  // the stored collector is not emptied
 }
 
 }  // namespace

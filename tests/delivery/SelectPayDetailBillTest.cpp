@@ -62,9 +62,6 @@ class SelectPayDetailBillTest : public SelectPayDetailFixture {
 protected:
     void SetUp() override {
         SelectPayDetailFixture::SetUp();
-        Exec("INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, "
-             "ENDPRODUCT_NAME, ENDPRODUCT_UNIT, ENDPRODUCT_COST_PRICE, ENDPRODUCT_SELL_PRICE) VALUES "
-             "('E1', 'T1', 'P1', '桶装水', '桶', 6, 10), ('E2', 'T1', 'P2', '矿泉水', '瓶', 3, 2.5)");
         Exec("UPDATE KV_SELL_MASTER_TABLE SET BILL_EMPLOYEE_NAME = '李四' WHERE BILL_RECORD_ID = 'B1'");
         List->Query->CloseQuery();
         List->Query->OpenQuery();
@@ -246,6 +243,21 @@ TEST_F(SelectPayDetailBillTest, CancelGivesBackTheNewestNumberOnly) {
     EXPECT_EQ(Reservations().size(), 2);
 }
 
+TEST_F(SelectPayDetailBillTest, ANumberThatCannotBeReservedDropsTheNewBill) {
+    Exec("CREATE TRIGGER NO_RESERVATION BEFORE INSERT ON KV_SELL_MASTER_ID_TABLE "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Open(true, true);
+    const int bills = List->Query->RecordCount();
+    Form->Button_NewClick(Form);
+    EXPECT_EQ(Boxes.LastText(), "单据编号建立错误");
+    EXPECT_FALSE(Editing(List->Query));
+    EXPECT_FALSE(Editing(Form->Query));
+    EXPECT_EQ(List->Query->RecordCount(), bills);
+    EXPECT_EQ(List->Query->FieldByName("BILL_RECORD_ID")->AsString(), "B1");
+    EXPECT_EQ(Form->Query->RecordCount(), 2);
+    EXPECT_TRUE(Reservations().isEmpty());
+}
+
 TEST_F(SelectPayDetailBillTest, CancelWithoutAutomaticNumbersTouchesNoReservation) {
     Exec("INSERT INTO KV_SELL_MASTER_ID_TABLE (BILL_RECORD_ID, BILL_ID) VALUES ('R1', '7')");
     Exec("CREATE TRIGGER NO_RESERVATION_WRITE BEFORE DELETE ON KV_SELL_MASTER_ID_TABLE "
@@ -345,13 +357,14 @@ TEST_F(SelectPayDetailBillTest, DeletingTheBillTakesItsReservationAndClosingTheC
 struct TFaultCase {
     const char* Name;
     const char* Trigger;
-    bool Delete;
+    int Delete;  // the delete choice; 0: a save
 };
 
 class SelectPayDetailFaults : public SelectPayDetailBillTest, public ::testing::WithParamInterface<TFaultCase> {};
 
 TEST_P(SelectPayDetailFaults, RollsBackTheWholeStep) {
     const TFaultCase& c = GetParam();
+    Exec("INSERT INTO KV_SELL_MASTER_ID_TABLE (BILL_RECORD_ID, BILL_ID) VALUES ('R1', '0001')");
     Open(true, true);
     if (c.Delete) {
         Form->Query->Last();
@@ -368,8 +381,10 @@ TEST_P(SelectPayDetailFaults, RollsBackTheWholeStep) {
     const QStringList before = Tables();
     Boxes.Clear();
     if (c.Delete) {
-        TChoiceAnswer choice(1);
+        TChoiceAnswer choice(c.Delete);
         Unaborted([&] { Form->button_deleteClick(Form); });
+        EXPECT_EQ(List->Query->FieldByName("BILL_RECORD_ID")->AsString(), "B1");
+        EXPECT_EQ(List->Query->RecordCount(), 2);
         EXPECT_EQ(Form->Query->RecordCount(), 2);
         EXPECT_FALSE(Editing(List->Query));
     } else {
@@ -381,16 +396,16 @@ TEST_P(SelectPayDetailFaults, RollsBackTheWholeStep) {
     }
     EXPECT_EQ(Tables(), before);
     EXPECT_FALSE(Boxes.Shown.empty());
-    Errors.messages.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SelectPayDetailFaults,
-    ::testing::Values(TFaultCase{"Header", "BEFORE INSERT ON KV_SELL_MASTER_TABLE", false},
-                      TFaultCase{"Line", "BEFORE INSERT ON KV_SELL_DETAIL_TABLE", false},
-                      TFaultCase{"Totals", "BEFORE UPDATE ON KV_SELL_MASTER_TABLE", false},
-                      TFaultCase{"Renumber", "BEFORE UPDATE ON KV_SELL_MASTER_ID_TABLE", false},
-                      TFaultCase{"LineDeleteTotals", "BEFORE UPDATE ON KV_SELL_MASTER_TABLE", true}),
+    ::testing::Values(TFaultCase{"Header", "BEFORE INSERT ON KV_SELL_MASTER_TABLE", 0},
+                      TFaultCase{"Line", "BEFORE INSERT ON KV_SELL_DETAIL_TABLE", 0},
+                      TFaultCase{"Totals", "BEFORE UPDATE ON KV_SELL_MASTER_TABLE", 0},
+                      TFaultCase{"Renumber", "BEFORE UPDATE ON KV_SELL_MASTER_ID_TABLE", 0},
+                      TFaultCase{"LineDeleteTotals", "BEFORE UPDATE ON KV_SELL_MASTER_TABLE", 1},
+                      TFaultCase{"BillDeleteReservation", "BEFORE DELETE ON KV_SELL_MASTER_ID_TABLE", 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SelectPayDetailBillTest, TypingTheAmountChangesThePriceOnly) {
@@ -421,7 +436,7 @@ TEST_F(SelectPayDetailBillTest, ProductLookupCopiesTheProductAndRecomputes) {
         bool Filter;
         const char *Label, *Condition;
     };
-    for (const Case c : {Case{true, "查找条件：产品编号 等于 P1", "ENDPRODUCT_ID = :FIND_ID"}, Case{false, "查找条件：", ""}}) {
+    for (const Case c : {Case{true, "查找条件：产品编号 等于 P1", "ENDPRODUCT_ID = 'P1'"}, Case{false, "查找条件：", ""}}) {
         FilterBillProducts = c.Filter;
         EXPECT_TRUE(Form->LookUpLineProductByID(true));
         EXPECT_EQ(picker.Label, QString::fromUtf8(c.Label));

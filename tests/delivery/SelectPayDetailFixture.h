@@ -69,6 +69,9 @@ protected:
              "DETAIL_SELL_NUMBER, DETAIL_SELL_MONEY, DETAIL_SELL_COST_PRICE) VALUES "
              "('B1', 1, 'P1', '桶装水', 2, 20, 6), ('B1', 2, 'P2', '矿泉水', 1, 5.5, 3), "
              "('B2', 1, 'P1', '桶装水', -1, -10, 6)");
+        Exec("INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, "
+             "ENDPRODUCT_NAME, ENDPRODUCT_UNIT, ENDPRODUCT_COST_PRICE, ENDPRODUCT_SELL_PRICE) VALUES "
+             "('E1', 'T1', 'P1', '桶装水', '桶', 6, 10), ('E2', 'T1', 'P2', '矿泉水', '瓶', 3, 2.5)");
         List = std::make_unique<TTestSellList>();
     }
     void TearDown() override {

@@ -55,6 +55,8 @@ TEST_F(SellBillPickersTest, ClientsByNumberNameContactOrPhoneWord) {
 }
 
 TEST_F(SellBillPickersTest, ProductLookupConditionAndLabel) {
+    EndproductIDCaption = QStringLiteral("编号");
+    EndproductNameCaption = QStringLiteral("名称");
     struct Case {
         bool ByName;
         const char* Typed;
@@ -70,8 +72,7 @@ TEST_F(SellBillPickersTest, ProductLookupConditionAndLabel) {
                           {true, "水", false, "查找条件：", {"P'4", "P1", "P2", "P3"}},
                           {false, "  ", true, "查找条件：", {"P'4", "P1", "P2", "P3"}}};
     for (const Case& c : cases) {
-        const TSellProductLookup lookup = SellProductLookup(c.ByName, QString::fromUtf8(c.Typed), c.Filter,
-                                                            c.ByName ? QStringLiteral("名称") : QStringLiteral("编号"));
+        const TSellProductLookup lookup = SellProductLookup(c.ByName, QString::fromUtf8(c.Typed), c.Filter);
         EXPECT_EQ(lookup.Label, QString::fromUtf8(c.Label)) << c.Typed;
         EXPECT_EQ(Ids("BOM_ENDPRODUCT_TABLE", "ENDPRODUCT_ID", lookup.Find), c.Found) << c.Typed;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Settled bills in two years (2025: one delivery bill; 2026: a return settled with tickets and a
-// delivery bill owing money), the rights of the settled-year programs, a recording sort chooser
+// delivery bill owing money), the rights of the settled-year programs, recorded sort questions
 // and the opening of a registered window whose opening find the test answers.
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "ChoiceFunUnit.h"
+#include "ChoiceAnswers.h"
 #include "DataSchemaUnit.h"
 #include "DeliveryWindowsUnit.h"
 #include "KVFindFormUnit.h"
@@ -19,21 +19,6 @@
 #include "SettlementFixture.h"
 #include "VclTestSupport.h"
 #include "WindowFactoryUnit.h"
-
-class TSortChoices : public IChoicePresenter {
-public:
-    TSortChoices() { FPrevious = SetChoicePresenter(this); }
-    ~TSortChoices() override { SetChoicePresenter(FPrevious); }
-    int Present(const TChoiceRequest& Request) override {
-        Asked.push_back(Request);
-        return Answer;
-    }
-    int Answer = 0;  // closed without a choice: the window's default order
-    std::vector<TChoiceRequest> Asked;
-
-private:
-    IChoicePresenter* FPrevious;
-};
 
 class SettledYearsTest : public SettlementTest {
 protected:
@@ -46,6 +31,7 @@ protected:
         Main = std::make_unique<TForm>(nullptr);
         Application->SetMainForm(Main.get());
         CurrentUserID = QStringLiteral("U01");
+        Choices.Answer = 0;  // the sort question closed without a choice: the window's default order
         Bill("B1", "现金结账", 10);
         Line("B1", 1, "P1", 3, 2, 10);
         ASSERT_TRUE(Run("2025-12-31"));
@@ -107,6 +93,6 @@ protected:
 
     std::unique_ptr<TForm> Main;
     std::vector<QPointer<TForm>> Forms;
-    TSortChoices Choices;
+    TChoiceAnswers Choices;
     TExceptionRecorder Errors;
 };

@@ -3,7 +3,7 @@
 
 #include <QPointer>
 
-#include "ChoiceFunUnit.h"
+#include "ChoiceAnswers.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "ModalDriver.h"
 #include "RightsSchemaUnit.h"
@@ -15,21 +15,6 @@
 #include "DeliveryWindowsUnit.h"
 
 namespace {
-
-class TRecordedChoices : public IChoicePresenter {
-public:
-    TRecordedChoices() { FPrevious = SetChoicePresenter(this); }
-    ~TRecordedChoices() override { SetChoicePresenter(FPrevious); }
-    int Present(const TChoiceRequest& Request) override {
-        Asked.push_back(Request);
-        return Answer;
-    }
-    int Answer = 1;
-    std::vector<TChoiceRequest> Asked;
-
-private:
-    IChoicePresenter* FPrevious;
-};
 
 class SettlementList : public SettlementTest {
 protected:
@@ -62,7 +47,7 @@ protected:
         Form->Show();
     }
     QPointer<TSumPayMoneyQueryForm> Form;
-    TRecordedChoices Choices;
+    TChoiceAnswers Choices;
     TExceptionRecorder Errors;
 };
 

@@ -90,6 +90,102 @@ TEST_F(FindValuePicker, APhoneFilterMatchesTheNumberAsAWholeWord) {
     EXPECT_EQ(value, "13800") << "cancelled: unchanged";
 }
 
+class ClientConditions : public PickersTest {
+protected:
+    void SetUp() override {
+        PickersTest::SetUp();
+        Exec("CREATE TABLE T_CLIENTS (N INTEGER, CLIENT_ID VARCHAR(20), CLIENT_NAME VARCHAR(50), "
+             "CLIENT_RELATION_NAME VARCHAR(20), CLIENT_PHONE_NEW VARCHAR(80))");
+        Exec("INSERT INTO T_CLIENTS VALUES"
+             " (1, '1001', '清泉水站', '王立', ' 13800 '),"
+             " (2, '1002', '奥''布赖恩', '李', ' 6612 13911 '),"
+             " (3, '10', '百分100%店', '赵', ' 88001380 '),"
+             " (4, '1003', '1001号楼', 'a_b', ' 5551234 ')");
+    }
+    // The N of the rows meeting Condition, in order.
+    QString Rows(const QString& Condition, const TSqlParams& Params = {}) {
+        Variant v;
+        GetSqlValueParam("SELECT group_concat(N) FROM (SELECT N FROM T_CLIENTS WHERE " + Condition + " ORDER BY N)",
+                         Params, v);
+        return v.AsString();
+    }
+};
+
+TEST_F(ClientConditions, TheCallersSearchFindsNumberNameContactAndPhone) {
+    const struct {
+        const char* Text;
+        const char* Rows;
+    } cases[] = {
+        {" 1001 ", "1,4"},  // the number equal (trimmed), and a name holding it
+        {"100", "3,4"},     // equal to no number, inside two names
+        {"清泉", "1"},      {"王", "1"},   {"13800", "1"}, {"13911", "2"}, {"6612", "2"},
+        {"380", ""},        // inside a stored number
+        {"'布", "2"},       // a quote breaks nothing
+        {"0%", "3"},        {"%", "3"},    {"a_b", "4"},    {"_", "4"},
+        {"1380", ""},
+    };
+    for (const auto& c : cases) {
+        const TBoundCondition cond = ClientSearchCondition(QString::fromUtf8(c.Text));
+        EXPECT_EQ(Rows(cond.Condition, cond.Params), c.Rows) << c.Text;
+        EXPECT_EQ(cond.Condition, ClientSearchCondition("x").Condition) << "bound, not spliced: " << c.Text;
+    }
+}
+
+TEST_F(ClientConditions, TheCallerMatchBindsTheNumberAndGivesTheSameMatchAsText) {
+    Exec("INSERT INTO T_CLIENTS VALUES (5, '1005', '二号', '', ' 1''3 '), (6, '1006', '三号', '', ' 1%3 ')");
+    const struct {
+        const char* Number;
+        const char* Rows;
+    } cases[] = {{"13800", "1"}, {" 13911", "2"}, {"6612", "2"}, {"1380", ""}, {"1'3", "5"}, {"1%3", "6"},
+                 {"1_3", ""}};
+    for (const auto& c : cases) {
+        const TCallerPhoneCondition match = CallerPhoneCondition(QString::fromUtf8(c.Number));
+        EXPECT_EQ(Rows(match.Condition, match.Params), c.Rows) << c.Number;
+        EXPECT_EQ(Rows(match.Literal), c.Rows) << c.Number;
+    }
+    const TCallerPhoneCondition aliased = CallerPhoneCondition("1'3", "C.CLIENT_PHONE_NEW");
+    EXPECT_EQ(aliased.Literal,
+              "(C.CLIENT_PHONE_NEW LIKE '% 1''3 %' ESCAPE '\\' OR C.CLIENT_PHONE_NEW LIKE '% 1''3' ESCAPE '\\')");
+    EXPECT_EQ(aliased.Condition,
+              "(C.CLIENT_PHONE_NEW LIKE :CALLER_PHONE1 ESCAPE '\\' OR C.CLIENT_PHONE_NEW LIKE :CALLER_PHONE2 ESCAPE "
+              "'\\')");
+}
+
+TEST_F(FindValuePicker, AProductConditionMatchesTheTypedTextLiterally) {
+    Exec(
+        "INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_ID, ENDPRODUCT_NAME) VALUES"
+        " ('R1', 'A''1', '5%桶装'), ('R2', 'A1', '50桶装'), ('R3', 'B_', 'x_y'), ('R4', 'B1', 'xzy')");
+    EndproductIDCaption = "编号";
+    EndproductNameCaption = "名称";
+    const struct {
+        TProductPickCondition (*build)(const QString&);
+        const char* typed;
+        const char* label;
+        const char* matched;
+    } cases[] = {
+        {&ProductNumberPickCondition, " A'1 ", "查找条件：编号 等于 A'1", "R1"},
+        {&ProductNumberPickCondition, "B_", "查找条件：编号 等于 B_", "R3"},
+        {&ProductNamePickCondition, "5%", "查找条件：名称 相似 5%", "R1"},
+        {&ProductNamePickCondition, "x_", "查找条件：名称 相似 x_", "R3"},
+        {&ProductNamePickCondition, "'", "查找条件：名称 相似 '", ""},
+    };
+    for (const auto& c : cases) {
+        const TProductPickCondition picked = c.build(c.typed);
+        EXPECT_EQ(picked.Label, c.label);
+        EXPECT_EQ(Value("SELECT coalesce(group_concat(ENDPRODUCT_RECORD_ID), '') FROM BOM_ENDPRODUCT_TABLE WHERE " +
+                        picked.Condition),
+                  c.matched)
+            << picked.Condition.toStdString();
+    }
+    EXPECT_EQ(ProductNumberPickCondition("A'1").Condition, "ENDPRODUCT_ID = 'A''1'");
+    EXPECT_EQ(ProductNamePickCondition("桶").Condition, "ENDPRODUCT_NAME LIKE '%桶%' ESCAPE '\\'");
+    for (auto build : {&ProductNumberPickCondition, &ProductNamePickCondition}) {
+        const TProductPickCondition blank = build("  ");
+        EXPECT_TRUE(blank.Condition.isEmpty());
+        EXPECT_EQ(blank.Label, "查找条件：");
+    }
+}
+
 TEST_F(FindValuePicker, TheSupplierNamePickerGivesTheNameTwice) {
     Exec(
         "INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME) VALUES"
@@ -140,6 +236,20 @@ TEST_F(FindValuePicker, TheStockNumberConditionComparesWithTheStockOrATypedNumbe
         EXPECT_EQ(id, "12.5") << answer;
     }
 
+    choices.Answers = {2};
+    OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) {
+        f->YearEdit->SetText("1,200.50");
+        f->Button_ok->Click();
+    });
+    PickStockNumberCondition(value, id, "最低库存", "库存数量");
+    EXPECT_EQ(id, "1200.5") << "the condition takes the parsed number";
+
+    choices.Answers = {2};
+    OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) {
+        f->YearEdit->SetText("12.5");
+        f->Button_ok->Click();
+    });
+    PickStockNumberCondition(value, id, "最低库存", "库存数量");
     choices.Answers = {2};
     OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) { f->Button_Close->Click(); });
     PickStockNumberCondition(value, id, "最低库存", "库存数量");

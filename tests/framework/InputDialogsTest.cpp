@@ -144,11 +144,13 @@ TEST(InputBoxes, PhoneAndNumberMustNotBeEmpty) {
     EXPECT_EQ(number->YearEdit->MaxLength(), 8);
     OnNextModal<TSelectFindNumberForm>([](TSelectFindNumberForm* f) {
         f->Button_ok->Click();
+        f->YearEdit->SetText("12abc");  // pasted past the key filter
+        f->Button_ok->Click();
         f->Button_Close->Click();
     });
     EXPECT_EQ(number->ShowModal(), mrCancel);
     number->Free();
-    EXPECT_EQ(presenter.Texts(), (std::vector<QString>{"必须输入要查找的电话号码", "必须输入数据"}));
+    EXPECT_EQ(presenter.Texts(), (std::vector<QString>{"必须输入要查找的电话号码", "必须输入数据", "必须输入数据"}));
 }
 
 TEST(SelectImes, ListsTheInstalledInputMethods) {

@@ -34,6 +34,9 @@ public:
         Client.ClientRegionID = q->Fields(2)->AsString();
         return true;
     }
+    void LoadCondition(const QString& Condition, const TSqlParams& Params) override { SetFindCondition(Condition, Params); }
+    int ClientCount() override { return 0; }
+    bool CurrentClient(TPickedClient&) override { return false; }
     static inline int Made = 0;
     static inline int Destroyed = 0;
 

@@ -8,23 +8,6 @@
 
 namespace {
 
-// The node of a code, opening its ancestors on the way.
-TTreeNode* NodeOf(TKVTreeView* tree, const QString& code) {
-    TTreeNode* node = tree->RootNode();
-    for (int len = 3; node && len <= code.size(); len += 3) {
-        node->Expand(false);
-        TTreeNode* found = nullptr;
-        for (int i = 0; i < node->Count() && !found; ++i) {
-            QString id;
-            tree->GetNodeID(node->Item(i), id);
-            if (id == code.left(len))
-                found = node->Item(i);
-        }
-        node = found;
-    }
-    return node;
-}
-
 QStringList ChildCaptions(TTreeNode* node) {
     QStringList out;
     for (int i = 0; node && i < node->Count(); ++i)

@@ -141,7 +141,7 @@ TEST_F(PurgeTest, AllDataEmptiesTheBusinessTablesYearTablesAndAttachmentFolder) 
     EXPECT_FALSE(QDir(dataFile).exists());
     EXPECT_EQ(Count("KV_PROVIDER_REGION_TABLE"), 1);
     EXPECT_EQ(Count("SYS_ID_TABLE"), 1);
-    EXPECT_EQ(AllDataTables().size(), 28);
+    EXPECT_EQ(AllDataTables().size(), 29);
 }
 
 TEST_F(PurgeTest, AFailingStatementRollsTheOptionBackAndShowsTheFailure) {
