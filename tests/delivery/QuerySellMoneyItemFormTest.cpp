@@ -243,6 +243,14 @@ TEST_F(ProductSums, TheLinesWindowListsTheProductsLinesAndStepsThroughTheProduct
         };
         EXPECT_EQ(lines->Caption(), "送水单明细显示窗口");
         EXPECT_EQ(lines->Width(), 900);
+        QStringList columns;
+        for (int i = 0; i < lines->Grid->ColumnCount(); ++i)
+            if (lines->Grid->Columns(i)->Visible())
+                columns << lines->Grid->Columns(i)->FieldName();
+        EXPECT_EQ(columns, QStringList({"STATUS", "BILL_ID", "ENDPRODUCT_ID", "ENDPRODUCT_NAME", "ENDPRODUCT_UNIT",
+                                        "NDETAIL_SELL_NUMBER", "DETAIL_SELL_PRICE", "NDETAIL_SELL_MONEY",
+                                        "ENDPRODUCT_PAPER_NUMBER", "NDETAIL_SELL_PAPER_NUMBER", "SELL_NOTE",
+                                        "BILL_DATE"}));
         look();
         lines->button1_prior->Click();
         messages.push_back(Boxes.LastText());
