@@ -2,10 +2,8 @@
 // and DELETE statements that move the same rows. Aim: the settlement within 3x of the bare moving.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
 #include "DailySettlementUnit.h"
+#include "MainBenchDatabase.h"
 #include "DataModuleUnit.h"
 #include "DatabaseUnit.h"
 #include "DeliverySchemaUnit.h"
@@ -73,22 +71,9 @@ BENCHMARK(BM_BareMoving)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     RegisterDeliverySchema();
-    Session().AddAlias(QStringLiteral("ZADevizLink"), home.path());
-    DM = new TDM;
-    DM->DataModuleCreate();
-    DM->MainDatabase->SetConnected(true);
-    if (!CreateYearTables(QStringLiteral("2026")))
-        qFatal("year tables not made");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete DM;
-    DM = nullptr;
-    return 0;
+    return RunOnMainDatabase(argc, argv, [] {
+        if (!CreateYearTables(QStringLiteral("2026")))
+            qFatal("year tables not made");
+    });
 }

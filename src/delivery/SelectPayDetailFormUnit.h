@@ -109,9 +109,9 @@ public:
     void ArrangeLineFields();
     void PrepareLineColumns();
     void BuildLineColumns();
-    void OpenBillLines();
-    void ShowBillTypeCaption();
-    void RecordLineCaption(const QString& FieldName, const QString& Caption);
+    virtual void OpenBillLines();
+    virtual void ShowBillTypeCaption();
+    virtual void RecordLineCaption(const QString& FieldName, const QString& Caption);
     void SwapLineEditors();
 
     // ---- new bill, save, cancel, delete

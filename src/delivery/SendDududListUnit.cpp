@@ -32,6 +32,13 @@ bool LayoutHas(TDataSet* Layout, const char* Field) {
     return false;
 }
 
+TPrintFieldsArray Padded(TPrintFieldsArray Fields, int Count) {
+    Fields.resize(static_cast<size_t>(Count));
+    return Fields;
+}
+
+}  // namespace
+
 // The region name is no column of the bill table: a find on it selects the bills of the regions so
 // named.
 void FindRegionByName(TFieldsData& Entry) {
@@ -43,13 +50,6 @@ void FindRegionByName(TFieldsData& Entry) {
     Entry.SubField = QStringLiteral("CLIENT_REGION_ID");
     Entry.SubKeyField = QStringLiteral("CLIENT_REGION_NAME");
 }
-
-TPrintFieldsArray Padded(TPrintFieldsArray Fields, int Count) {
-    Fields.resize(static_cast<size_t>(Count));
-    return Fields;
-}
-
-}  // namespace
 
 void SetSellHeaderCaption(const QString& FieldName, const QString& Caption) {
     static const std::pair<const char*, QString*> globals[] = {

@@ -34,6 +34,8 @@ struct TSendDududColumns {
 // Sets the header caption globals: the amount and collector captions are emptied before the rows
 // are read and defaulted after.
 TSendDududColumns ResetBillColumns(TDataSet* Layout, bool FinancialFormat, bool DateSortDescending);
+// A find on the region name (no column of the bill tables) selects the bills of the regions so named.
+void FindRegionByName(TFieldsData& Entry);
 // The caption global of a header field, when it has one.
 void SetSellHeaderCaption(const QString& FieldName, const QString& Caption);
 

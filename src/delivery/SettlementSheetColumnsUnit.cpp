@@ -111,6 +111,7 @@ std::vector<TLayoutRow> ReadLayoutRows(TDataSet& LayoutQuery) {
         row.FieldType = LayoutQuery.FieldByName(QStringLiteral("FIELD_TYPE"))->AsString().trimmed();
         row.DisplayWidth = LayoutQuery.FieldByName(QStringLiteral("FIELD_DISPLAY_WIDTH"))->AsInteger();
         row.FindType = LayoutQuery.FieldByName(QStringLiteral("FIELD_FIND_TYPE"))->AsString().trimmed();
+        row.OrderType = LayoutQuery.FieldByName(QStringLiteral("FIELD_ORDER_TYPE"))->AsString().trimmed();
         rows.push_back(row);
     }
     LayoutQuery.First();

@@ -83,19 +83,19 @@ TEST_F(MainFormTest, NoBackupIsOfferedRightAfterEnrolmentAndAMissingCompanyLeave
 }
 
 TEST_F(MainFormTest, TheGateRefusesWithoutTheBrowseRightAndReportsWindowsNotBuiltYet) {
-    Grant(1, 5, "是");  // 已日结送水单据统计查询
+    Grant(2, 5, "是");  // 产品采购单据统计报表
     Grant(1, 2, "否");  // 送水单据录入编辑
     CurrentUserIsAdmin = true;  // administrators pass only the administrator-only commands
     Create();
     Main->MenuItem("N13")->Click();
     Main->MenuItem("N73")->Click();
-    Main->MenuItem("N102")->Click();
+    Main->MenuItem("N42")->Click();
     EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{RightsRefusalText("送水单据录入编辑"),
                                                    RightsRefusalText("客户来电记录管理"),
-                                                   NotAvailableText("已日结送水单据统计查询")}));
+                                                   NotAvailableText("产品采购单据统计报表")}));
     Boxes.Clear();
     Main->KVMain->MaintenanceWindowOpen = true;
-    Main->MenuItem("N102")->Click();
+    Main->MenuItem("N42")->Click();
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{WindowOpeningBlockedText});
 }
 
@@ -126,7 +126,7 @@ TEST_F(MainFormTest, AWindowAFolderRegisteredPassesTheGateAndComesForwardTheSeco
     EXPECT_EQ(TClientForm::Made, 0);
 
     Grant(1, 1, "是");  // 客户资料录入编辑
-    Grant(1, 5, "是");  // 已日结送水单据统计查询
+    Grant(2, 5, "是");  // 产品采购单据统计报表
     Boxes.Clear();
     Main->MenuItem("N30")->Click();
     QPointer<TForm> first = Main->OpenWindows["ClientForm"];
@@ -139,8 +139,8 @@ TEST_F(MainFormTest, AWindowAFolderRegisteredPassesTheGateAndComesForwardTheSeco
     EXPECT_EQ(Main->OpenWindows["ClientForm"], first);
     EXPECT_EQ(TClientForm::Made, 1);
     EXPECT_EQ(Main->KVMain->OpenWindows().size(), 1u);
-    Main->MenuItem("N102")->Click();  // a key no folder has registered yet
-    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{NotAvailableText("已日结送水单据统计查询")});
+    Main->MenuItem("N42")->Click();  // a key no folder has registered yet
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{NotAvailableText("产品采购单据统计报表")});
 }
 
 TEST_F(MainFormTest, AnOpenWindowIsBroughtForwardAndLeavesTheListWhenItCloses) {

@@ -1,0 +1,170 @@
+#include "SettledProductLinesUnit.h"
+
+#include "DataSetUnit.h"
+#include "SellBillRecordsUnit.h"
+#include "SettledBillListUnit.h"
+#include "SharedState.h"
+#include "SysOptionsUnit.h"
+
+namespace {
+
+// The bill's own caption global, else the header layout's caption, else Default; kept in Global.
+QString BillCaption(QString& Global, TDataSet* HeaderLayout, const char* Field, const char* Default) {
+    if (Global.isEmpty())
+        Global = GetMasterFieldCaption(HeaderLayout, QString::fromLatin1(Field));
+    if (Global.isEmpty())
+        Global = QString::fromUtf8(Default);
+    return Global;
+}
+
+bool IsMoneyColumn(const QString& Field) {
+    return Field == QLatin1String("NDETAIL_SELL_MONEY") || Field == QLatin1String("NDETAIL_SELL_KICKBACK_MONEY") ||
+           Field == QLatin1String("NDETAIL_SELL_SHOULD_MONEY");
+}
+
+TFieldsData Column(const QString& Field, const QString& Caption, int Width, const char* Type, const char* Footer) {
+    TFieldsData entry;
+    entry.FieldName = Field;
+    entry.Caption = Caption;
+    entry.DisplayWidth = Width;
+    entry.DataType = QString::fromLatin1(Type);
+    entry.Footer = QString::fromUtf8(Footer);
+    entry.Visible = true;
+    return entry;
+}
+
+// The condition of one product value: equal to the bound value, or, for an empty one, empty or null.
+QString ValueCondition(const QString& Column, const QString& Param, const QString& Value) {
+    if (Value.isEmpty())
+        return QStringLiteral("(%1 IS NULL OR %1 = '')").arg(Column);
+    return QStringLiteral("%1 = :%2").arg(Column, Param);
+}
+
+}  // namespace
+
+const std::vector<TListField>& ProductLineQueryFields() {
+    static const std::vector<TListField> fields = {
+        {"STATUS", ftString, 10, fkData},
+        {"BILL_ID", ftString, 16, fkData},
+        {"BILL_DATE", ftDate, 0, fkData},
+        {"BILL_TYPE", ftString, 16, fkData},
+        {"DETAIL_RECORD_ID", ftFloat, 0, fkData},
+        {"ENDPRODUCT_ID", ftString, 50, fkData},
+        {"ENDPRODUCT_NAME", ftString, 50, fkData},
+        {"ENDPRODUCT_UNIT", ftString, 10, fkData},
+        {"DETAIL_SELL_COST_PRICE", ftFloat, 0, fkData},
+        {"DETAIL_SELL_PRICE", ftFloat, 0, fkData},
+        {"NDETAIL_SELL_NUMBER", ftFloat, 0, fkCalculated},
+        {"NDETAIL_SELL_MONEY", ftFloat, 0, fkCalculated},
+        {"NDETAIL_SELL_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
+        {"NDETAIL_SELL_SHOULD_MONEY", ftFloat, 0, fkCalculated},
+        {"ENDPRODUCT_PAPER_NUMBER", ftFloat, 0, fkData},
+        {"NDETAIL_SELL_PAPER_NUMBER", ftFloat, 0, fkCalculated},
+        {"SELL_TEXT_FIELD1", ftString, 50, fkData},
+        {"SELL_TEXT_FIELD2", ftString, 50, fkData},
+        {"SELL_NOTE", ftString, 160, fkData},
+        {"SELL_DATE_FIELD1", ftDate, 0, fkData},
+        {"SELL_DATE_FIELD2", ftDate, 0, fkData},
+        {"SELL_NUMBER_FIELD1", ftFloat, 0, fkData},
+        {"SELL_NUMBER_FIELD2", ftFloat, 0, fkData},
+        {"EDIT_NAME", ftString, 20, fkData},
+        {"EDIT_DATE", ftDate, 0, fkData},
+        {"CREATE_NAME", ftString, 20, fkData},
+        {"CREATE_DATE", ftDate, 0, fkData},
+        {"BILL_RECORD_ID", ftString, 16, fkData},
+        {"DETAIL_SELL_NUMBER", ftFloat, 0, fkData},
+        {"DETAIL_SEKICKBACK_MONEY", ftFloat, 0, fkData},
+        {"DETAIL_SELL_SHOULD_MONEY", ftFloat, 0, fkData},
+        {"DETAIL_SELL_MONEY", ftFloat, 0, fkData},
+        {"DETAIL_REAL_SELL_PRICE", ftFloat, 0, fkCalculated},
+        {"ENDPRODUCT_TYPE_ID", ftString, 16, fkData},
+        {"DETAIL_SELL_PAPER_NUMBER", ftFloat, 0, fkData},
+    };
+    return fields;
+}
+
+QString GetMasterFieldCaption(TDataSet* HeaderLayout, const QString& Field) {
+    if (!HeaderLayout || !HeaderLayout->Active())
+        return {};
+    for (HeaderLayout->First(); !HeaderLayout->Eof(); HeaderLayout->Next())
+        if (HeaderLayout->FieldByName(QStringLiteral("FIELD_NAME"))->AsString().trimmed() == Field)
+            return HeaderLayout->FieldByName(QStringLiteral("FIELD_DISPLAY_NAME"))->AsString();
+    return {};
+}
+
+TProductLineColumns ResetLineColumns(const std::vector<TLayoutRow>& LineRows, TDataSet* HeaderLayout,
+                                     bool FinancialFormat) {
+    TProductLineColumns result;
+    TFieldsDataArray& columns = result.Columns;
+    const auto print = [&result](const QString& Field, const QString& Caption) {
+        result.PrintFields.push_back({Field, Caption, QStringLiteral("D"), false, true});
+    };
+    const QString billID = BillCaption(SellBillIDCaption, HeaderLayout, "BILL_ID", "单据编号");
+    result.SortCaptions << billID;
+    result.SortKeys << QStringLiteral("B.BILL_ID");
+    columns.push_back(Column(QStringLiteral("STATUS"), QStringLiteral("状态"), 15, "C", "合计"));
+    print(QStringLiteral("STATUS"), QStringLiteral("状态"));
+    columns.push_back(Column(QStringLiteral("BILL_ID"), billID, 15, "C", "@Count"));
+    print(QStringLiteral("BILL_ID"), billID);
+    const QString billDate = BillCaption(SellBillDateCaption, HeaderLayout, "BILL_DATE", "单据日期");
+    result.SortCaptions << billDate;
+    result.SortKeys << QStringLiteral("B.BILL_DATE");
+    columns.push_back(Column(QStringLiteral("BILL_DATE"), billDate, 10, "D", ""));
+    print(QStringLiteral("BILL_DATE"), billDate);
+
+    for (const TLayoutRow& row : LineRows) {
+        QString type;
+        GetFieldTypeCode(row.FieldType, type);
+        TFieldsData entry = Column(row.FieldName, row.Caption, row.DisplayWidth, "", "");
+        entry.DataType = type;
+        KeepLineFieldCaption(row.FieldName, row.Caption);
+        if (row.OrderType == QStringLiteral("是")) {
+            result.SortCaptions << row.Caption;
+            result.SortKeys << QStringLiteral("A.") + row.FieldName;
+        }
+        print(row.FieldName, row.Caption);
+        if (type == QLatin1String("N"))
+            entry.Footer = QStringLiteral("@Sum");
+        if (row.FieldName == QLatin1String("DETAIL_RECORD_ID"))
+            entry.Visible = false;
+        if (row.FieldName == QLatin1String("DETAIL_SELL_PRICE")) {
+            entry.Footer.clear();
+            print(QStringLiteral("DETAIL_REAL_SELL_PRICE"), QStringLiteral("实售单价"));
+        }
+        if (FinancialFormat && IsMoneyColumn(row.FieldName)) {
+            entry.Money = true;
+            entry.Digits = 11;
+            entry.DisplayWidth = 21;
+            entry.Footer = QStringLiteral("@Sum");
+            entry.Visible = true;
+        }
+        columns.push_back(entry);
+    }
+    columns.resize(ProductLineEntryCount);
+    result.PrintFields.resize(ProductLinePrintCount);
+    return result;
+}
+
+QString ProductLineStatement(const QString& LineBase, const QString& Code, const QString& Name, const QString& Order) {
+    return LineBase + QStringLiteral(" AND ") +
+           ValueCondition(QStringLiteral("A.ENDPRODUCT_ID"), QStringLiteral("ENDPRODUCT_ID"), Code) +
+           QStringLiteral(" AND ") +
+           ValueCondition(QStringLiteral("A.ENDPRODUCT_NAME"), QStringLiteral("ENDPRODUCT_NAME"), Name) + Order;
+}
+
+QString ProductCaption(const QString& Code, const QString& Name) {
+    QStringList parts;
+    if (!EndproductIDCaption.isEmpty())
+        parts << EndproductIDCaption + QStringLiteral(": ") + Code;
+    if (!EndproductNameCaption.isEmpty())
+        parts << EndproductNameCaption + QStringLiteral(": ") + Name;
+    return parts.join(QStringLiteral("  "));
+}
+
+void ProductLineRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font) {
+    const bool selected = Brush == clHighlight;
+    if (Status == SellStatusTickets)
+        ColourCell(0xD5EAEA, selected, Brush, Font);
+    if (BillType == SellBillTypeReturn)
+        ColourCell(0xE8EFFF, selected, Brush, Font);
+}
