@@ -381,6 +381,7 @@ bool TKVQuery::WriteThrough(const QString& Condition, bool IsEdit) {
         FInner->ApplyUpdates();
         FInner->Close();
         if (!IsEdit) {
+            AimInner(QStringLiteral("SELECT 1"), condition);
             FInner->Open();
             const bool missing = FInner->IsEmpty();
             FInner->Close();
