@@ -128,18 +128,12 @@ TEST_F(DailySettlement, SecondBarFollowsTheBillsThenTheProducts) {
     Exec("INSERT INTO KV_SELL_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_ID, DETAIL_SELL_NUMBER)"
          " SELECT BILL_RECORD_ID, 1, CASE WHEN BILL_RECORD_ID < 'B100' THEN 'P1' ELSE 'P2' END, 1"
          " FROM KV_SELL_MASTER_TABLE");
-    ASSERT_TRUE(CreateYearTables("2026"));
     std::vector<std::pair<int, int>> steps;
-    const TSettlementResult result = SettleBills({.SettleDate = QDate(2026, 1, 3),
-                                                  .Day = QStringLiteral("20260105"),
-                                                  .UserName = QStringLiteral("张三"),
-                                                  .MoneyDecimals = 2,
-                                                  .MoneyRule = QStringLiteral("四舍五入"),
-                                                  .Note = QString(),
-                                                  .Progress = [&](int position, int max) {
-                                                      steps.emplace_back(position, max);
-                                                  }});
-    EXPECT_EQ(result.Bills, 449);
+    TSettlementHooks hooks = Hooks("2026-01-03");
+    hooks.Progress = [&](int position, int max) { steps.emplace_back(position, max); };
+    Boxes.Answers.push_back(true);
+    ASSERT_TRUE(RunDailySettlement(Context(), hooks));
+    EXPECT_EQ(Count("KV_2026_SELL_MASTER_TABLE"), 449);
     const std::vector<std::pair<int, int>> expected{{200, 449}, {400, 449}, {449, 449}, {0, 449}, {1, 2}, {2, 2}};
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(Count("KV_2026_SELL_DETAIL_TABLE"), 449);
