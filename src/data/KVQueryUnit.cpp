@@ -744,8 +744,8 @@ QSet<QString> TKVQuery::OtherRecordValues(const QString& FieldName, int Length, 
         if (cell.Type == TCellType::Text && plainText) {
             if (cell.Size < Length) continue;
             const bool ascii = std::all_of(cell.Data, cell.Data + cell.Size, [](char c) { return c >= 0; });
-            if (ascii && (cell.Size != Length || (asciiFrom && QByteArrayView(cell.Data, cell.Size) < QByteArrayView(from))))
-                continue;
+            const bool below = asciiFrom && QByteArrayView(cell.Data, cell.Size) < QByteArrayView(from);
+            if (ascii && (cell.Size != Length || below)) continue;
         }
         keep(StringFromCell(field->DataType(), cell));
     }
