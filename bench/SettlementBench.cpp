@@ -45,7 +45,8 @@ void BM_DailySettlement(benchmark::State& state) {
                                                       .UserName = QStringLiteral("张三"),
                                                       .MoneyDecimals = 2,
                                                       .MoneyRule = QStringLiteral("四舍五入"),
-                                                      .Note = QString()});
+                                                      .Note = QString(),
+                                                      .Progress = nullptr});
         benchmark::DoNotOptimize(result.Bills);
     }
 }

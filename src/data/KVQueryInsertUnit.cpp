@@ -81,38 +81,27 @@ bool ApplyCounter(TKVQuery& query, const TInsertData& item, TCounterKind kind, b
     return true;
 }
 
-// The values from First to the prefix's last stamp that the stored rows of the table or the other
-// rows of the query hold in Field; only a value of a stamp's length can be one.
-QSet<QString> TakenStamps(TKVQuery& query, const QString& field, const QString& first, const QString& prefix) {
-    QSet<QString> taken;
-    const QString last = prefix + QStringLiteral("999999999999");
-    if (!query.TableName().trimmed().isEmpty()) {
-        auto stored = OpenSqlQuery(query.DatabaseName(),
-                                   QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= %3 AND %1 <= %4 AND LENGTH(%1) = %5")
-                                       .arg(field, query.TableName(), QuotedStr(first), QuotedStr(last))
-                                       .arg(last.size()));
-        for (; !stored->Eof(); stored->Next())
-            taken.insert(stored->Fields(0)->AsString());
-    }
-    TField* shown = query.FieldByName(field);
-    const int current = query.ActiveRecord();
-    for (int i = 0; i < query.RecordBufferCount(); ++i) {
-        if (i == current) continue;
-        query.SetActiveRecord(i);
-        const QString value = shown->AsString();
-        if (value.size() == last.size() && value >= first) taken.insert(value);
-    }
-    query.SetActiveRecord(current);
-    return taken;
+// Whether a stored row of the query's table holds exactly Value in Field.
+bool StoredStamp(TKVQuery& query, const QString& field, const QString& value) {
+    if (query.TableName().trimmed().isEmpty()) return false;
+    TQuery stored(nullptr);
+    stored.SetDatabaseName(query.DatabaseName());
+    stored.SQL().SetText(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = :STAMP").arg(field, query.TableName()));
+    stored.ParamByName(QStringLiteral("STAMP"))->SetAsString(value);
+    stored.Open();
+    for (; !stored.Eof(); stored.Next())
+        if (stored.Fields(0)->AsString() == value) return true;
+    return false;
 }
 
-// Prefix + the stamp of the first second from now that no row holds.
+// Prefix + the stamp of the first second from now that neither a stored row of the table nor
+// another row of the query holds.
 void ApplyStamp(TKVQuery& query, const TInsertData& item) {
     QDateTime moment = QDateTime::currentDateTime();
     const auto stamp = [&] { return item.Prefix + FormatDateTime(QStringLiteral("yymmddhhnnss"), moment); };
     QString value = stamp();
-    const QSet<QString> taken = TakenStamps(query, item.FieldName, value, item.Prefix);
-    while (taken.contains(value)) {
+    const QSet<QString> shown = query.OtherRecordValues(item.FieldName, static_cast<int>(value.size()), value);
+    while (shown.contains(value) || StoredStamp(query, item.FieldName, value)) {
         moment = moment.addSecs(1);
         value = stamp();
     }

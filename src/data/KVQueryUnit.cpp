@@ -371,12 +371,17 @@ bool TKVQuery::WriteThrough(const QString& Condition, bool IsEdit) {
         }
         for (int i = 0; i < FieldCount(); ++i) {
             const TField* field = Fields(i);
-            if (TField* target = FInner->FindField(field->FieldName())) target->SetValue(field->Value());
+            // Both read the same table, so the same position mostly holds the same field.
+            TField* target = i < FInner->FieldCount() && FInner->Fields(i)->FieldName() == field->FieldName()
+                                 ? FInner->Fields(i)
+                                 : FInner->FindField(field->FieldName());
+            if (target) target->SetValue(field->Value());
         }
         FInner->Post();
         FInner->ApplyUpdates();
         FInner->Close();
         if (!IsEdit) {
+            AimInner(QStringLiteral("SELECT 1"), condition);
             FInner->Open();
             const bool missing = FInner->IsEmpty();
             FInner->Close();
@@ -708,6 +713,43 @@ bool TKVQuery::HoldsGeneratedValue(const QString& FieldName) const {
     for (const auto& [generated, text] : FGenerated)
         if (generated == name) return field->AsString() == text;
     return false;
+}
+
+QSet<QString> TKVQuery::OtherRecordValues(const QString& FieldName, int Length, const QString& From) {
+    QSet<QString> values;
+    TField* field = FieldByName(FieldName);
+    const int current = ActiveRecord();
+    const auto keep = [&](const QString& value) {
+        if (value.size() == Length && value >= From) values.insert(value);
+    };
+    if (field->FieldKind() != fkData || field->FieldNo() <= 0) {
+        for (int i = 0; i < RecordBufferCount(); ++i) {
+            if (i == current) continue;
+            SetActiveRecord(i);
+            keep(field->AsString());
+        }
+        SetActiveRecord(current);
+        return values;
+    }
+    // An ASCII text has as many characters as bytes and orders like its bytes; only other texts
+    // are converted to be compared.
+    const QByteArray from = From.toUtf8();
+    const bool asciiFrom = from.size() == From.size();
+    const bool plainText = !IsDateType(field->DataType()) && field->DataType() != ftBoolean;
+    const int column = field->FieldNo() - 1;
+    const TRecordStore& store = Store();
+    for (int i = 0; i < store.Count(); ++i) {
+        if (i == current) continue;
+        const TCellView cell = NewCell(store.At(i), column);
+        if (cell.Type == TCellType::Text && plainText) {
+            if (cell.Size < Length) continue;
+            const bool ascii = std::all_of(cell.Data, cell.Data + cell.Size, [](char c) { return c >= 0; });
+            const bool below = asciiFrom && QByteArrayView(cell.Data, cell.Size) < QByteArrayView(from);
+            if (ascii && (cell.Size != Length || below)) continue;
+        }
+        keep(StringFromCell(field->DataType(), cell));
+    }
+    return values;
 }
 
 bool TKVQuery::ValidateRecord() { return KVQueryCheck::ValidateRecord(*this); }

@@ -5,6 +5,7 @@
 // is locked, writes each saved record through to its table by key, and keeps the window's grids,
 // data source and focus in step. Refusals show one message and end with the silent abort.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -114,6 +115,9 @@ public:
     // the save finds it taken.
     void NoteGeneratedValue(const QString& FieldName, const QString& Value);
     bool HoldsGeneratedValue(const QString& FieldName) const;
+    // The texts of FieldName in the buffered records other than the current one that are Length
+    // characters long and not below From; the cells are read in place, the current record stays.
+    QSet<QString> OtherRecordValues(const QString& FieldName, int Length, const QString& From);
 
     // ---- validation
     bool ValidateRecord();

@@ -37,6 +37,12 @@ TSettlementHooks DialogSettlementHooks(TForm* Owner, TDataSet* LineLayoutQuery, 
         thread.Start();
         thread.SetPosition2(1);
     };
+    hooks.Progress = [progress](int Position, int Max) {
+        if (!*progress)
+            return;
+        (*progress)->SetMax2(Max);
+        (*progress)->SetPosition2(Position);
+    };
     hooks.ProgressFinish = [progress] {
         if (*progress)
             (*progress)->Finish();

@@ -1,7 +1,9 @@
 #include "DailySettlementUnit.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "ConvertUnit.h"
 #include "DatabaseUnit.h"
@@ -17,6 +19,8 @@ namespace {
 const QString OpenHeaders = QStringLiteral("KV_SELL_MASTER_TABLE");
 const QString OpenLines = QStringLiteral("KV_SELL_DETAIL_TABLE");
 const QString CheckedOut = QStringLiteral("(STATUS = '现金结账' OR STATUS = '水票结账')");
+// The bills move in blocks of this many open rows, so the progress bar follows them.
+constexpr int BillsPerBlock = 200;
 
 // The columns of Table, in their stored order.
 QStringList ColumnNames(const QString& Table) {
@@ -59,6 +63,35 @@ QString Rounded(const TSettlementInput& Input, double Value) {
     return text;
 }
 
+void Report(const TSettlementInput& Input, int Position, int Max) {
+    if (Input.Progress)
+        Input.Progress(Position, Max);
+}
+
+// The row ids of the open checked-out bills, in order.
+std::vector<qint64> CheckedOutRows() {
+    auto q = OpenSqlQuery(MainDatabaseName,
+                          QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid").arg(OpenHeaders, CheckedOut));
+    std::vector<qint64> rows;
+    for (; !q->Eof(); q->Next())
+        rows.push_back(q->Fields(0)->AsInteger());
+    return rows;
+}
+
+// Removes the year's lines of the settled bills that Block selects, then copies their open lines.
+void CopyLinesOf(const QStringList& Names, const QString& Block, const TSqlParams& Params) {
+    const QString settled = SettledBillIDs(Names[0]) + Block;
+    Step(QStringLiteral("日结单据过时数据删除过程发生错误"), [&] {
+        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(%2)").arg(Names[1], settled), Params);
+    });
+    Step(QStringLiteral("日结费用明细发生错误"), [&] {
+        const QString columns = SharedColumns(OpenLines, Names[1]);
+        ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE BILL_RECORD_ID IN(%4)")
+                         .arg(Names[1], columns, OpenLines, settled),
+                     Params);
+    });
+}
+
 void WriteProductRows(const TSettlementInput& Input, const QString& Id, const QString& YearHeaders,
                       const QString& YearLines) {
     auto groups = OpenParamQuery(
@@ -80,6 +113,8 @@ void WriteProductRows(const TSettlementInput& Input, const QString& Id, const QS
     // The counter wraps after 9999; a wrapped round takes the next second, so no row id repeats.
     QDateTime stamp = QDateTime::currentDateTime();
     int counter = 0;
+    const int products = groups->RecordCount();
+    int written = 0;
     for (; !groups->Eof(); groups->Next()) {
         counter = NextProductCounter(counter);
         if (counter == 0)
@@ -101,6 +136,7 @@ void WriteProductRows(const TSettlementInput& Input, const QString& Id, const QS
                               {QStringLiteral("PAPER"), number(10)},
                               {QStringLiteral("USER"), Input.UserName},
                               {QStringLiteral("DAY"), Input.SettleDate.toString(Qt::ISODate)}});
+        Report(Input, ++written, products);
     }
 }
 
@@ -159,16 +195,7 @@ void CopyBillLines(const QString& Year, const QString& SumRecordID) {
     const QStringList names = YearTableNames(Year);
     if (names.isEmpty())
         throw ESettlementError(QStringLiteral("日结费用明细发生错误"));
-    const TSqlParams id = {{QStringLiteral("ID"), SumRecordID}};
-    Step(QStringLiteral("日结单据过时数据删除过程发生错误"), [&] {
-        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(%2)").arg(names[1], SettledBillIDs(names[0])), id);
-    });
-    Step(QStringLiteral("日结费用明细发生错误"), [&] {
-        const QString columns = SharedColumns(OpenLines, names[1]);
-        ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE BILL_RECORD_ID IN(%4)")
-                         .arg(names[1], columns, OpenLines, SettledBillIDs(names[0])),
-                     id);
-    });
+    CopyLinesOf(names, QString(), {{QStringLiteral("ID"), SumRecordID}});
 }
 
 TSettlementResult SettleBills(const TSettlementInput& Input) {
@@ -194,12 +221,29 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
         ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %2 WHERE %3)")
                          .arg(headers, OpenHeaders, CheckedOut),
                      {});
-        const QString columns = SharedColumns(OpenHeaders, headers);
-        result.Bills = ExecParamSql(QStringLiteral("INSERT INTO %1 (SUM_RECORD_ID,%2) SELECT :ID,%2 FROM %3 WHERE %4")
-                                        .arg(headers, columns, OpenHeaders, CheckedOut),
-                                    id);
     });
-    CopyBillLines(year, result.SumRecordID);
+    std::vector<qint64> rows;
+    Step(QString(), [&] { rows = CheckedOutRows(); });
+    const QString columns = SharedColumns(OpenHeaders, headers);
+    const int bills = static_cast<int>(rows.size());
+    for (int first = 0; first < bills; first += BillsPerBlock) {
+        const int last = std::min(first + BillsPerBlock, bills) - 1;
+        const TSqlParams block = {{QStringLiteral("ID"), result.SumRecordID},
+                                  {QStringLiteral("LO"), rows[static_cast<size_t>(first)]},
+                                  {QStringLiteral("HI"), rows[static_cast<size_t>(last)]}};
+        Step(QString(), [&] {
+            result.Bills += ExecParamSql(QStringLiteral("INSERT INTO %1 (SUM_RECORD_ID,%2) SELECT :ID,%2 FROM %3"
+                                                        " WHERE %4 AND rowid BETWEEN :LO AND :HI")
+                                             .arg(headers, columns, OpenHeaders, CheckedOut),
+                                         block);
+        });
+        CopyLinesOf(names,
+                    QStringLiteral(" AND BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %1 WHERE rowid BETWEEN :LO AND :HI)")
+                        .arg(OpenHeaders),
+                    block);
+        Report(Input, last + 1, bills);
+    }
+    Report(Input, 0, bills);
     Step(QString(), [&] {
         ExecParamSql(QString::fromLatin1(TotalsSql).arg(headers),
                      {{QStringLiteral("ID"), result.SumRecordID},
@@ -257,7 +301,8 @@ bool RunDailySettlement(const TSettlementContext& Context, const TSettlementHook
                            .UserName = Context.UserName,
                            .MoneyDecimals = Context.MoneyDecimals,
                            .MoneyRule = Context.MoneyRule,
-                           .Note = Hooks.AskNote ? Hooks.AskNote() : QString()};
+                           .Note = Hooks.AskNote ? Hooks.AskNote() : QString(),
+                           .Progress = Hooks.Progress};
     if (Hooks.ProgressStart)
         Hooks.ProgressStart(bills);
     TSettlementResult result;

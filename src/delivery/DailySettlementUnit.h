@@ -33,6 +33,9 @@ struct TSettlementInput {
     int MoneyDecimals = 2;
     QString MoneyRule;
     QString Note;
+    // The second bar: Position of Max as the bills move (Max the bills), then as the product rows
+    // are written (Max the products).
+    std::function<void(int Position, int Max)> Progress;
 };
 
 struct TSettlementResult {
@@ -67,6 +70,8 @@ struct TSettlementHooks {
     // The note dialog; it cannot be cancelled.
     std::function<QString()> AskNote;
     std::function<void(int Bills)> ProgressStart;
+    // The second bar's position and range while the settlement runs.
+    std::function<void(int Position, int Max)> Progress;
     std::function<void()> ProgressFinish;
     // Reopens the delivery list after the bills have moved.
     std::function<void()> RefreshList;

@@ -42,6 +42,10 @@ TSumPayMoneyQueryForm::TSumPayMoneyQueryForm(TComponent* AOwner) : TKVDForm(AOwn
     Panel_Buttons->OnResize = [this](TObject*) {
         Button_Detail->SetLeft((Panel_Buttons->Width() - Button_Detail->Width()) / 2);
     };
+    Panel_Busy = Add<TPanel>(this, "Panel_Busy", Panel1);
+    Panel_Busy->SetAlign(alClient);
+    Panel_Busy->SetCaption(QStringLiteral("正在处理数据......"));
+    Panel_Busy->SetVisible(false);
     DBGrid = Add<TKVNDBGrid>(this, "DBGrid", Panel1);
     DBGrid->SetAlign(alClient);
     DBGrid->SetDataSource(DS);
@@ -128,6 +132,16 @@ void TSumPayMoneyQueryForm::RebuildSettlementQuery() {
         if (SortClause.isEmpty())
             SortClause = SettlementFallbackOrder(DateSortDescending);
     }
+    struct TBusy {
+        TSumPayMoneyQueryForm* F;
+        ~TBusy() {
+            F->Panel_Busy->SetVisible(false);
+            F->DBGrid->raise();
+        }
+    } busy{this};
+    Panel_Busy->SetVisible(true);
+    Panel_Busy->raise();
+    Panel_Busy->repaint();
     Query->Close();
     Query->SQL().SetText(sql + SortClause);
     Query->OpenQuery();

@@ -16,6 +16,7 @@ public:
     TLabel* Label_Condition;  // "查找条件：" + the readable condition
     TPanel* Panel_Buttons;
     TButton* Button_Detail;   // "日结明细资料"
+    TPanel* Panel_Busy;       // "正在处理数据......", over the grid while the list is read again
     TFindFormDialog* KVFindFormDialog1;
     TQuery* QyMasterField;  // SYS_SELL_MASTER_FIELD_TABLE
     TQuery* QyDetailField;  // SYS_SELL_DETAIL_FIELD_TABLE

@@ -183,4 +183,34 @@ TEST_F(KVQueryInsertTest, TimeStampsSkipTheIdsRowsAlreadyHold) {
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 3) << ids.join(',').toStdString();
 }
 
+// Rows of the query that only hold a stamp in memory count too, whatever the prefix's characters;
+// an id that merely starts with a stamp does not.
+TEST_F(KVQueryInsertTest, TimeStampsSkipIdsHeldOnlyByTheQuery) {
+    const QDateTime now = QDateTime::currentDateTime();
+    Exec("INSERT INTO KV_BILL_TABLE (BILL_ID) VALUES ('单" + now.toString("yyMMddHHmmss") + "7')");
+    TKVQuery* query = QueryWith(Item("T", "BILL_ID", 0, "单"));
+    query->OpenQuery();
+    query->LocalOnly = true;
+    QStringList ids;
+    QString firstFrom, firstTo;
+    for (int i = 0; i < 3; ++i) {
+        const QString from = "单" + QDateTime::currentDateTime().toString("yyMMddHHmmss");
+        query->AppendRecord();
+        ids << query->FieldByName("BILL_ID")->AsString();
+        if (i == 0) {
+            firstFrom = from;
+            firstTo = "单" + QDateTime::currentDateTime().toString("yyMMddHHmmss");
+        }
+        query->SaveRecord();
+    }
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_GE(ids.first(), firstFrom);
+    EXPECT_LE(ids.first(), firstTo) << "the longer stored id takes no second";
+    for (const QString& id : ids) {
+        EXPECT_EQ(id.size(), 13) << id.toStdString();
+        EXPECT_TRUE(id.startsWith(QStringLiteral("单"))) << id.toStdString();
+    }
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 3) << ids.join(',').toStdString();
+}
+
 }  // namespace

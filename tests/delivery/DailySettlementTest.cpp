@@ -118,6 +118,30 @@ TEST_F(DailySettlement, TenThousandProductsGetDistinctRowIds) {
     EXPECT_EQ(Count("KV_SELL_SUM_DETAIL_TABLE", "substr(DETAIL_RECORD_ID, 13) = '0'"), 1);
 }
 
+// The second bar follows the bills as they move block by block, drops to 0, then follows the
+// product rows; a delivered bill among them stays open.
+TEST_F(DailySettlement, SecondBarFollowsTheBillsThenTheProducts) {
+    Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 450)"
+         " INSERT INTO KV_SELL_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, BILL_TYPE, STATUS, BILL_DATE, CLIENT_NAME,"
+         " BILL_SELL_SHOULD_MONEY) SELECT printf('B%03d', i), printf('N%03d', i), '送水单',"
+         " CASE WHEN i = 300 THEN '已送货' ELSE '现金结账' END, '2025-12-30', '客户', 1 FROM n");
+    Exec("INSERT INTO KV_SELL_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_ID, DETAIL_SELL_NUMBER)"
+         " SELECT BILL_RECORD_ID, 1, CASE WHEN BILL_RECORD_ID < 'B100' THEN 'P1' ELSE 'P2' END, 1"
+         " FROM KV_SELL_MASTER_TABLE");
+    std::vector<std::pair<int, int>> steps;
+    TSettlementHooks hooks = Hooks("2026-01-03");
+    hooks.Progress = [&](int position, int max) { steps.emplace_back(position, max); };
+    Boxes.Answers.push_back(true);
+    ASSERT_TRUE(RunDailySettlement(Context(), hooks));
+    EXPECT_EQ(Count("KV_2026_SELL_MASTER_TABLE"), 449);
+    const std::vector<std::pair<int, int>> expected{{200, 449}, {400, 449}, {449, 449}, {0, 449}, {1, 2}, {2, 2}};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(Count("KV_2026_SELL_DETAIL_TABLE"), 449);
+    EXPECT_EQ(Value("SELECT NDETAIL_SELL_NUMBER FROM KV_SELL_SUM_DETAIL_TABLE WHERE ENDPRODUCT_ID = 'P2'").toDouble(), 350);
+    EXPECT_EQ(Count("KV_SELL_MASTER_TABLE"), 1);
+    EXPECT_EQ(Count("KV_SELL_DETAIL_TABLE"), 1);
+}
+
 // Reservations 160 days and older go only after a completed run; under yearly numbering the
 // current year's highest stays.
 struct TPruneCase {

@@ -1,14 +1,24 @@
 // The settlement sheet over a settlement of three products.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+
+#include "DataSchemaUnit.h"
 #include "GridFooterValueUnit.h"
 #include "KVExcelUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "ModalDriver.h"
+#include "PreviewFormUnit.h"
+#include "PrintersUnit.h"
+#include "ReportControlUnit.h"
+#include "ReportRunTimeUnit.h"
+#include "ReportsSchemaUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "SettlementFixture.h"
 #include "ShowSumPayMoneyFormUnit.h"
+#include "TemplateStoreUnit.h"
 
 namespace {
 
@@ -98,6 +108,93 @@ TEST_F(SettlementSheet, UnknownSettlementShowsAnEmptySheet) {
     auto form = Open(false);
     EXPECT_TRUE(form->QyDetail->IsEmpty());
     EXPECT_TRUE(form->Label_SumRecordID->Caption().isEmpty());
+}
+
+// The template row that first-run enrolment writes for the sheet is single-table; a template drawn
+// on it from the fields the chooser offers that kind prints the settlement's header and products.
+class SettlementSheetPrint : public SettlementSheet {
+protected:
+    void SetUp() override {
+        RegisterDataSchema();
+        RegisterReportsSchema();
+        SettlementSheet::SetUp();
+        DataDirectory = DataFolder;
+        CurrentCompanyName = QStringLiteral("送水有限公司");
+        Printer()->SetInstalledForTest({TPrinter::PdfPrinterName});
+        FDialog = TReportRunTime::PrintDialog;
+        TReportRunTime::PrintDialog = [](QPrinter&, int, int&, int&) { return true; };
+        Exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_ID, PRINT_INDEX, PRINT_NAME, PRINT_TYPE)"
+             " VALUES ('200700000004', 'ShowSumPayMoneyForm', '日结送水单明细报表', 'M')");
+        WriteTemplate(TemplateFilePath(DataDirectory, "200700000004"),
+                      {{"{日结编号}", "{日结日期}", "<单位名称>"}, {"[产品编号]", "[产品名称]", "[数量]"}});
+        Boxes.Clear();
+    }
+    void TearDown() override {
+        TReportRunTime::PrintDialog = FDialog;
+        Printer()->ResetInstalled();
+        SettlementSheet::TearDown();
+    }
+    static void WriteTemplate(const QString& path, const std::vector<QStringList>& lines) {
+        TForm host(nullptr);
+        host.resize(900, 1100);
+        auto* control = new TReportControl(&host);
+        host.Show();
+        control->NewTable(static_cast<int>(lines.front().size()), static_cast<int>(lines.size()));
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (int j = 0; j < lines[i].size(); ++j)
+                control->Line(static_cast<int>(i))->Cell(j)->SetCellText(lines[i][j]);
+        control->UpdateLines();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        control->SaveToStream(file, 0);
+    }
+    static QString PdfText(const QString& file) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+private:
+    TReportRunTime::TPrintDialogHook FDialog;
+};
+
+TEST_F(SettlementSheetPrint, TheEnrolledTemplateRowPrintsTheSheetsFields) {
+    auto form = Open(true);
+    form->Show();
+    const QString pdf = DataFolder + "/sheet.pdf";
+    std::vector<QStringList> shown;
+    bool chosen = false;
+    OnNextModal<TSelectPrintTableForm>([&](TSelectPrintTableForm* chooser) {
+        chosen = true;
+        ASSERT_EQ(chooser->RadioGroup->Items().Count(), 1);
+        EXPECT_EQ(chooser->RadioGroup->Items()[0], "日结送水单明细报表");
+        OnNextModal<TPreviewForm>([&](TPreviewForm* preview) {
+            for (const auto& line : preview->ReportControl1->Lines) {
+                QStringList cells;
+                for (const auto& cell : line->Cells)
+                    cells << cell->CellText;
+                shown.push_back(cells);
+            }
+            preview->CloseBtn->Click();
+        });
+        chooser->Button_Pre->Click();
+        chooser->ReportRunTime1->PdfFileName = pdf;
+        chooser->Button_Print->Click();
+        chooser->SetModalResult(mrCancel);
+    });
+    form->Button_Print->Click();
+    ASSERT_TRUE(chosen);
+    const std::vector<QStringList> expected{{"2026010501", "2026-01-03", "送水有限公司"},
+                                            {"P1", "桶装水P1", "4"},
+                                            {"P2", "桶装水P2", "2"},
+                                            {"P3", "桶装水P3", "1"}};
+    EXPECT_EQ(shown, expected);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("2026010501") && text.contains("桶装水P2") && text.contains("送水有限公司"))
+        << text.toStdString();
+    const std::vector<QString> texts = Boxes.Texts();
+    EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
 }
 
 }  // namespace

@@ -86,4 +86,24 @@ TEST_F(SettlementList, ConfirmedFindAsksTheSortWithTheLayoutsChoices) {
     EXPECT_EQ(Form->DBGrid->FooterText(Form->DBGrid->ColumnOfField("SUM_DATE")), "2");
 }
 
+// While the list is read again the busy panel lies over the grid; afterwards the grid is on top.
+TEST_F(SettlementList, BusyPanelCoversTheGridWhileTheListReloads) {
+    Open([](TKVFindForm* find) { find->SetModalResult(mrCancel); });
+    EXPECT_FALSE(Form->Panel_Busy->Visible());
+    EXPECT_EQ(Form->Panel_Busy->Caption(), "正在处理数据......");
+    bool busyWhileOpening = false;
+    const TDataSetNotifyEvent own = Form->Query->AfterOpen;
+    Form->Query->AfterOpen = [&](TDataSet* data) {
+        busyWhileOpening = Form->Panel_Busy->Visible() && Form->Panel_Busy->isVisible();
+        if (own)
+            own(data);
+    };
+    OnNextModal<TKVFindForm>([](TKVFindForm* find) { find->AllDataButton->Click(); });
+    Form->button_find->Click();
+    EXPECT_TRUE(busyWhileOpening);
+    EXPECT_FALSE(Form->Panel_Busy->Visible());
+    EXPECT_EQ(Form->Query->RecordCount(), 2);
+    Form->Query->AfterOpen = own;
+}
+
 }  // namespace

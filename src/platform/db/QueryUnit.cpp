@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <QHash>
+
 #include <optional>
+#include <unordered_map>
 
 #include "DBErrorsUnit.h"
 #include "DatabaseUnit.h"
@@ -131,13 +134,33 @@ void TQuery::Describe(const Sqlite::TStatement& st) {
     TFieldDefs& defs = FieldDefs();
     defs.Clear();
     sqlite3_stmt* h = st.Handle();
+    // Declared types repeat from statement to statement: each is parsed once.
+    thread_local QHash<QByteArray, std::pair<TFieldType, int>> declaredTypes;
+    // The names given so far by their length, to find a repeated name without comparing to all.
+    std::unordered_multimap<qsizetype, int> byLength;
+    const auto given = [&](const QString& name) {
+        const auto [from, to] = byLength.equal_range(name.size());
+        for (auto i = from; i != to; ++i)
+            if (defs.Items(i->second).Name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
     for (int c = 0; c < st.ColumnCount(); ++c) {
         TFieldDef def;
         def.Name = QString::fromUtf8(sqlite3_column_name(h, c));
         const QString base = def.Name;
-        for (int n = 1; defs.IndexOf(def.Name) >= 0; ++n)
+        for (int n = 1; given(def.Name); ++n)
             def.Name = base + QLatin1Char('_') + QString::number(n);
-        def.DataType = FieldTypeFromDeclared(QString::fromUtf8(sqlite3_column_decltype(h, c)), &def.Size);
+        byLength.emplace(def.Name.size(), defs.Count());
+        const QByteArray declared(sqlite3_column_decltype(h, c));
+        auto known = declaredTypes.constFind(declared);
+        if (known == declaredTypes.constEnd()) {
+            int size = 0;
+            const TFieldType type = FieldTypeFromDeclared(QString::fromUtf8(declared), &size);
+            known = declaredTypes.insert(declared, {type, size});
+        }
+        def.DataType = known->first;
+        def.Size = known->second;
         def.OriginTable = QString::fromUtf8(sqlite3_column_table_name(h, c));
         def.OriginColumn = QString::fromUtf8(sqlite3_column_origin_name(h, c));
         defs.Add(def);
