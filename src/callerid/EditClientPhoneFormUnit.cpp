@@ -65,10 +65,12 @@ TEditClientPhoneForm::TEditClientPhoneForm(TComponent* AOwner) : TKVBasePopEditS
     BindPickers();
 }
 
-TEditClientPhoneForm::~TEditClientPhoneForm() {
+// Runs before the window's components are freed.
+void TEditClientPhoneForm::FormDestroy(TObject* Sender) {
     // The list query keeps its checks: none of them may point at this window's box.
     if (CallChecks && !CallChecks->empty() && (*CallChecks)[0].Control == KVDBEdit_PHONE_NUMBER->Widget())
         (*CallChecks)[0].Control = nullptr;
+    TKVBasePopEditShowForm::FormDestroy(Sender);
 }
 
 void TEditClientPhoneForm::BuildRecordPanel() {

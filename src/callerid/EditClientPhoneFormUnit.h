@@ -21,7 +21,6 @@ class TUpdateSQL;
 class TEditClientPhoneForm : public TKVBasePopEditShowForm {
 public:
     explicit TEditClientPhoneForm(TComponent* AOwner);
-    ~TEditClientPhoneForm() override;
 
     TPanel* Panel4;   // the region line's strip
     TLabel* Label24;  // the region line
@@ -51,6 +50,7 @@ public:
     const TFieldPlacement& Placement() const { return FPlacement; }
 
     void FormShow(TObject* Sender) override;
+    void FormDestroy(TObject* Sender) override;
     void Button_addClick(TObject* Sender) override;
     void button_editClick(TObject* Sender) override;
     void button_saveClick(TObject* Sender) override;

@@ -51,7 +51,8 @@ TSelectClientExcelIntoForm::TSelectClientExcelIntoForm(TComponent* AOwner) : TKV
     Button_Close->OnClick = Bind(&TSelectClientExcelIntoForm::Button_CloseClick);
 }
 
-TSelectClientExcelIntoForm::~TSelectClientExcelIntoForm() { CloseWorkbook(); }
+// The components are freed before the destructor runs: only the sheet is left to release here.
+TSelectClientExcelIntoForm::~TSelectClientExcelIntoForm() { FSheet.reset(); }
 
 void TSelectClientExcelIntoForm::FormCreate(TObject* Sender) {
     TKVBaseForm::FormCreate(Sender);
