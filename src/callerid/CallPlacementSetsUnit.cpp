@@ -5,17 +5,6 @@ QString CallButtonEditorName(const QString& FieldName) { return QStringLiteral("
 
 namespace {
 
-TStepField Step(TPlaceStep step, const QString& field, const QString& editor, const QString& twin = {},
-                bool records = false) {
-    TStepField f;
-    f.Step = step;
-    f.FieldName = field;
-    f.Editor = editor;
-    f.Twin = twin;
-    f.Records = records;
-    return f;
-}
-
 TPlacementParams MakeCallPlacement(bool incoming) {
     TPlacementParams p;
     const QString address = QStringLiteral("CLIENT_ADD"), note = QStringLiteral("PHONE_TEXT_NOTE");
@@ -26,27 +15,27 @@ TPlacementParams MakeCallPlacement(bool incoming) {
     p.NoteStaysWithAddress = true;
     for (int n = 1; n <= 3; ++n) {
         const QString field = QStringLiteral("PHONE_DATE_FIELD%1").arg(n);
-        p.Fields.push_back(Step(psDate, field, CallButtonEditorName(field)));
+        p.Fields.push_back(StepField(psDate, field, CallButtonEditorName(field)));
     }
-    p.Fields.push_back(Step(psChoice, QStringLiteral("CLIENT_NAME"), CallButtonEditorName(QStringLiteral("CLIENT_NAME")),
-                            {}, true));
+    p.Fields.push_back(StepField(psChoice, QStringLiteral("CLIENT_NAME"), CallButtonEditorName(QStringLiteral("CLIENT_NAME")),
+                                 {}, true));
     for (int n = 1; n <= 6; ++n) {
         const QString field = QStringLiteral("PHONE_TEXT_FIELD%1").arg(n);
-        p.Fields.push_back(Step(psChoice, field, CallButtonEditorName(field), CallPlainEditorName(field), true));
+        p.Fields.push_back(StepField(psChoice, field, CallButtonEditorName(field), CallPlainEditorName(field), true));
     }
     for (int n = 1; n <= 6; ++n) {
         const QString field = QStringLiteral("PHONE_TEXT_FIELD%1").arg(n);
-        p.Fields.push_back(Step(psText, field, CallPlainEditorName(field), CallButtonEditorName(field), true));
+        p.Fields.push_back(StepField(psText, field, CallPlainEditorName(field), CallButtonEditorName(field), true));
     }
     for (const char* field : {"CLIENT_RELATION_NAME", "CLIENT_PHONE"})
-        p.Fields.push_back(Step(psText, QLatin1String(field), CallPlainEditorName(QLatin1String(field)), {}, true));
-    TStepField noteStep = Step(psText, note, CallPlainEditorName(note));
+        p.Fields.push_back(StepField(psText, QLatin1String(field), CallPlainEditorName(QLatin1String(field)), {}, true));
+    TStepField noteStep = StepField(psText, note, CallPlainEditorName(note));
     noteStep.NoteLine = true;
     noteStep.Width = 738;
     p.Fields.push_back(noteStep);
     for (int n = 1; n <= 3; ++n) {
         const QString field = QStringLiteral("PHONE_NUMBER_FIELD%1").arg(n);
-        p.Fields.push_back(Step(psNumber, field, CallPlainEditorName(field)));
+        p.Fields.push_back(StepField(psNumber, field, CallPlainEditorName(field)));
     }
     p.WidenRows = incoming ? 5 : 4;
     p.PullUpLoneFields = incoming;

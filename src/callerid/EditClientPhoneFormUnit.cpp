@@ -4,23 +4,13 @@
 #include "CallRulesUnit.h"
 #include "ClientPhoneFieldLayoutUnit.h"
 #include "ClientPhoneListUnit.h"
-#include "CodeTreeFunUnit.h"
-#include "DateFormUnit.h"
-#include "FieldLayoutKindUnit.h"
-#include "FieldPlacementBinderUnit.h"
 #include "FieldPlacementEditorsUnit.h"
 #include "FindValuePickerUnit.h"
 #include "KVFunUnit.h"
-#include "ModalDialogUnit.h"
 #include "PickServiceUnit.h"
-#include "SelectClientRegionFormUnit.h"
-#include "SelectEditFormUnit.h"
 #include "SharedState.h"
-#include "UpdateSqlUnit.h"
 
 namespace {
-
-const QString RootCode = QStringLiteral("G001");
 
 QString* TextFieldCaption(int N) {
     static QString* const captions[] = {&PhoneTextField1Caption, &PhoneTextField2Caption, &PhoneTextField3Caption,
@@ -44,24 +34,16 @@ QString CallSaveRefusal(const QString& NumberText, const QString& DateText) {
     return {};
 }
 
-TEditClientPhoneForm::TEditClientPhoneForm(TComponent* AOwner) : TKVBasePopEditShowForm(AOwner) {
-    SetName(QStringLiteral("EditClientPhoneForm"));
-    SetCaption(QStringLiteral("客户来电记录录入编辑窗口"));
-    SetClientSize(807, 307);
-    Panel2->SetHeight(72);
-    Panel4 = Add<TPanel>(this, "Panel4", this);        Panel4->SetAlign(alTop); Panel4->SetHeight(32);
-    Label24 = Add<TLabel>(this, "Label24", Panel4);    Label24->SetAutoSize(false);
-    Label24->SetBounds(15, 8, 777, 16);                Label24->SetAlignment(TAlignment::taCenter);
+TEditClientPhoneForm::TEditClientPhoneForm(TComponent* AOwner)
+    : TRegionRecordEditForm(AOwner, QStringLiteral("EditClientPhoneForm"), QStringLiteral("客户来电记录录入编辑窗口")) {
+    FRegion = &RememberedRegion;
+    FStatusColor = CallStatusColor;
+    FNoTextWhenEmpty = true;
     Panel1->SetHeight(203);
     BuildRecordPanel();
     BuildBottomRow();
 
-    Button_Print->SetCaption(QStringLiteral("客户区域"));
-    button_Ok->SetCaption(QStringLiteral("审核[F3]"));
-    DS->Button_Print = nullptr;  // the region button follows the save button
-    DS->Button_Check = button_Ok;
-    Button_Print->OnClick = Bind(&TEditClientPhoneForm::Button_PrintClick);
-    DS->OnStateChange = Bind(&TEditClientPhoneForm::DSStateChange);
+    WireRegionButtons();
     BindPickers();
 }
 
@@ -75,17 +57,7 @@ void TEditClientPhoneForm::FormDestroy(TObject* Sender) {
 
 void TEditClientPhoneForm::BuildRecordPanel() {
     const TPlacementParams& params = CallEditorPlacement();
-    for (int n = 1; n <= 22; ++n) {
-        TLabel* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(n), Panel1);
-        label->SetAutoSize(false);
-        label->SetCaption(UndefinedSlotText);
-        label->SetAlignment(TAlignment::taRightJustify);
-        if (n <= 20)
-            label->SetBounds(params.Lefts[(n - 1) % 4] - 62, SlotTop(params, n) + 4, 60, 14);
-        else
-            label->SetBounds(1, n == 21 ? 114 : 134, 60, 14);
-        Labels[n - 1] = label;
-    }
+    AddSlotLabels(params);
     AddPlacementEditors(this, Panel1, params);
 }
 
@@ -125,55 +97,19 @@ TKVDBComboEdit* TEditClientPhoneForm::ButtonEditor(const QString& FieldName) con
 }
 
 void TEditClientPhoneForm::BindPickers() {
-    for (int n = 1; n <= 6; ++n) {
-        TKVDBComboEdit* edit = ButtonEditor(QStringLiteral("PHONE_TEXT_FIELD%1").arg(n));
-        edit->OnButtonClick = [this, n](TObject*) { ChooseTextField(n); };
-        // Enter opens the list while editing; the focus stays when nothing was chosen.
-        edit->OnSelect = [this, n](bool& Handled) { Handled = Editing() && !ChooseTextField(n); };
-    }
-    for (int n = 0; n <= 3; ++n) {
-        TKVDBComboEdit* edit = n == 0 ? KVDBComboEdit_PHONE_DATE : ButtonEditor(DateFieldName(n));
-        edit->OnButtonClick = [this, n](TObject*) { ChooseDate(n); };
-        // Enter on an empty date box opens the calendar; a date already there lets Enter move on.
-        edit->OnSelect = [this, n, edit](bool& Handled) {
-            Handled = Editing() && edit->Text().trimmed().isEmpty() && !ChooseDate(n);
-        };
-    }
+    for (int n = 1; n <= 6; ++n)
+        BindValueList(ButtonEditor(QStringLiteral("PHONE_TEXT_FIELD%1").arg(n)), [this, n] { return ChooseTextField(n); });
+    for (int n = 0; n <= 3; ++n)
+        BindDatePicker(n == 0 ? KVDBComboEdit_PHONE_DATE : ButtonEditor(DateFieldName(n)),
+                       [this, n] { return ChooseDate(n); });
     ButtonEditor(QStringLiteral("CLIENT_NAME"))->OnButtonClick = [this](TObject*) { PickClient(); };
-}
-
-bool TEditClientPhoneForm::Editing() const {
-    return EditDataSet && (EditDataSet->State() == dsEdit || EditDataSet->State() == dsInsert);
-}
-
-QString TEditClientPhoneForm::CurrentText(const char* Field) const {
-    if (!EditDataSet || !EditDataSet->Active() || EditDataSet->IsEmpty())
-        return {};
-    return EditDataSet->FieldByName(QString::fromLatin1(Field))->AsString();
-}
-
-void TEditClientPhoneForm::UseRecordStatements() {
-    if (EditDataSet && RecordUpdateSQL)
-        EditDataSet->SetUpdateObject(RecordUpdateSQL);
-}
-
-void TEditClientPhoneForm::ShowRegionLine(const QString& Code) {
-    QString name;
-    if (!Code.isEmpty())
-        GetClientRegionFullName(Code, name);
-    Label24->SetCaption(name);
 }
 
 void TEditClientPhoneForm::FormShow(TObject* Sender) {
     TKVBasePopEditShowForm::FormShow(Sender);
     SetTop(50);
     ApplyFieldLayout();
-    const QString own = CurrentText("CLIENT_REGION_ID");
-    const QString region = own.isEmpty() ? RememberedRegion : own;
-    if (!region.isEmpty() && region != RootCode)
-        ShowRegionLine(region);
-    else
-        ChooseCallRegion();
+    ShowRegionOnShow();
     if (!Button_add->Visible()) {
         const std::pair<TBitBtn*, int> lefts[] = {
             {button_edit, 213}, {button_delete, 289}, {button_save, 365}, {button_cancel, 441}, {Button_Print, 517}};
@@ -189,23 +125,14 @@ void TEditClientPhoneForm::FormShow(TObject* Sender) {
 }
 
 void TEditClientPhoneForm::ApplyFieldLayout() {
-    const TPlacementParams& params = CallEditorPlacement();
-    FPlacement = StartPlacement(params);
-    std::vector<TPlacedRow> rows;
-    if (CallLayoutQuery && CallLayoutQuery->Active())
-        rows = ReadPlacedRows(*CallLayoutQuery);
-    ::ApplyFieldLayout(FPlacement, params, rows);
-    ApplyPlacementToControls(FPlacement, this, DS);
+    PlaceFields(CallEditorPlacement(), CallLayoutQuery);
+    ShowPlacement();
 }
 
 void TEditClientPhoneForm::Button_addClick(TObject* Sender) {
     UseRecordStatements();
     TKVBasePopEditShowForm::Button_addClick(Sender);
-    if (RememberedRegion.isEmpty() || RememberedRegion == RootCode)
-        ChooseCallRegion();
-    ShowRegionLine(RememberedRegion);
-    if (Editing())
-        EditDataSet->FieldByName(QStringLiteral("CLIENT_REGION_ID"))->SetAsString(RememberedRegion);
+    TakeRegionOnAdd();
     if (CallChecks && !CallChecks->empty())
         (*CallChecks)[0].Control = KVDBEdit_PHONE_NUMBER->Widget();
     if (KVDBEdit_PHONE_NUMBER->CanFocus())
@@ -248,66 +175,19 @@ void TEditClientPhoneForm::button_OkClick(TObject*) {
         return;
     const QString status = CurrentText("STATUS");
     QString chosen;
-    struct TRestore {
-        TEditClientPhoneForm* F;
-        ~TRestore() { F->UseRecordStatements(); }
-    } restore{this};
-    ChooseCallStatus(this, status, chosen);
-    if (chosen.isEmpty() || chosen == status)
-        return;
-    if (StatusUpdateSQL)
-        EditDataSet->SetUpdateObject(StatusUpdateSQL);
-    EditDataSet->VerifyRecord(chosen);
-    ShowCallStatus();
+    try {
+        ChooseCallStatus(this, status, chosen);
+    } catch (...) {
+        UseRecordStatements();
+        throw;
+    }
+    if (StoreStatus(status, chosen))
+        ShowCallStatus();
 }
 
-void TEditClientPhoneForm::ShowRegionAfterMove() {
-    ShowCallStatus();
-    const QString own = CurrentText("CLIENT_REGION_ID");
-    ShowRegionLine(own.isEmpty() ? RememberedRegion : own);
-}
+void TEditClientPhoneForm::ShowCallStatus() { ShowStatusStrip(); }
 
-void TEditClientPhoneForm::button1_firstClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_firstClick(Sender);
-    ShowRegionAfterMove();
-}
-void TEditClientPhoneForm::button1_priorClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_priorClick(Sender);
-    ShowRegionAfterMove();
-}
-void TEditClientPhoneForm::button1_nextClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_nextClick(Sender);
-    ShowRegionAfterMove();
-}
-void TEditClientPhoneForm::button1_lastClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_lastClick(Sender);
-    ShowRegionAfterMove();
-}
-
-void TEditClientPhoneForm::Button_PrintClick(TObject*) { ChooseCallRegion(); }
-
-void TEditClientPhoneForm::DSStateChange(TObject*) {
-    ShowCallStatus();
-    Button_Print->SetEnabled(button_save->Enabled());
-}
-
-void TEditClientPhoneForm::ShowCallStatus() {
-    const QString status = CurrentText("STATUS");
-    Panel3->SetCaption(status);
-    Panel3->SetColor(CallStatusColor(status));
-}
-
-void TEditClientPhoneForm::ChooseCallRegion() {
-    if (!RegionPicker || RegionPicker->ShowModal() != mrOk)
-        return;
-    const QString code = RegionPicker->SelectedNodeID;
-    if (code == CurrentText("CLIENT_REGION_ID"))
-        return;
-    if (Editing())
-        EditDataSet->FieldByName(QStringLiteral("CLIENT_REGION_ID"))->SetAsString(code);
-    RememberedRegion = code;
-    ShowRegionLine(code);
-}
+void TEditClientPhoneForm::ChooseCallRegion() { PickRegion(); }
 
 bool TEditClientPhoneForm::PickClient() {
     if (!Editing())
@@ -340,29 +220,11 @@ bool TEditClientPhoneForm::ChooseTextField(int N) {
     if (!Editing() || N < 1 || N > 6)
         return false;
     const QString field = QStringLiteral("PHONE_TEXT_FIELD%1").arg(N);
-    auto* chooser = CreateForm<TSelectEditForm>(nullptr);
-    chooser->Setup(field, *TextFieldCaption(N), PhoneValueListTable(field) + QLatin1Char(' '));
-    chooser->Query->OpenQuery();
-    QString value;
-    bool chosen = false;
-    ExecuteDialog(chooser, [&] {
-        chosen = true;
-        value = chooser->Query->FieldByName(field)->AsString();
-    });
-    if (!chosen || !Editing())
-        return false;
-    EditDataSet->FieldByName(field)->SetAsString(value);
-    return true;
+    return ChooseListValue(field, *TextFieldCaption(N), PhoneValueListTable(field) + QLatin1Char(' '));
 }
 
 bool TEditClientPhoneForm::ChooseDate(int N) {
     if (!Editing() || N < 0 || N > 3)
         return false;
-    TKVDBComboEdit* edit = N == 0 ? KVDBComboEdit_PHONE_DATE : ButtonEditor(DateFieldName(N));
-    QString picked;
-    PickDate(edit->Text(), CurrentDateText, picked);
-    if (picked.isEmpty() || !Editing())
-        return false;
-    EditDataSet->FieldByName(DateFieldName(N))->SetAsString(picked);
-    return true;
+    return PickDateInto(N == 0 ? KVDBComboEdit_PHONE_DATE : ButtonEditor(DateFieldName(N)), DateFieldName(N));
 }

@@ -5,49 +5,33 @@
 // steps through the calls, changes a call's status, picks the region, the client, the spare texts'
 // values and the dates.
 
-#include <array>
-
-#include "FieldPlacementUnit.h"
 #include "FieldsDataUnit.h"
-#include "KVBasePopEditShowFormUnit.h"
 #include "KVEditUnit.h"
-#include "StdCtrlsUnit.h"
+#include "RegionRecordEditFormUnit.h"
 
 class TDataSet;
-class TSelectClientRegionForm;
-class TSelectEmployeeForm;
-class TUpdateSQL;
 
-class TEditClientPhoneForm : public TKVBasePopEditShowForm {
+// Panel3, the status panel, stands in the fixed bottom row.
+class TEditClientPhoneForm : public TRegionRecordEditForm {
 public:
     explicit TEditClientPhoneForm(TComponent* AOwner);
 
-    TPanel* Panel4;   // the region line's strip
-    TLabel* Label24;  // the region line
     TPanel* Panel5;   // the fixed bottom row
     TLabel* Label25;  // "来电号码"
     TKVDBEdit* KVDBEdit_PHONE_NUMBER;
     TLabel* Label26;  // "来电时间"
     TKVDBComboEdit* KVDBComboEdit_PHONE_DATE;
     TKVDBEdit* KVDBEdit_PHONE_TIME;
-    TPanel* Panel3;  // the status panel
-    std::array<TLabel*, 22> Labels{};  // Label1 ... Label22
 
     // ---- inputs
     TDataSet* CallLayoutQuery = nullptr;
     TKVQuery* ClientLayoutQuery = nullptr;
-    TUpdateSQL* RecordUpdateSQL = nullptr;
-    TUpdateSQL* StatusUpdateSQL = nullptr;
     TCheckDataArray* CallChecks = nullptr;  // the list query's checks
-    TSelectClientRegionForm* RegionPicker = nullptr;
-    TSelectEmployeeForm* EmployeePicker = nullptr;
     bool StartAdding = false;
     bool StartEditing = false;
 
     // The region last chosen with the region picker in this editor.
     QString RememberedRegion;
-
-    const TFieldPlacement& Placement() const { return FPlacement; }
 
     void FormShow(TObject* Sender) override;
     void FormDestroy(TObject* Sender) override;
@@ -57,12 +41,6 @@ public:
     void button_cancelClick(TObject* Sender) override;
     void button_deleteClick(TObject* Sender) override;
     void button_OkClick(TObject* Sender) override;  // "审核[F3]"
-    void button1_firstClick(TObject* Sender) override;
-    void button1_priorClick(TObject* Sender) override;
-    void button1_nextClick(TObject* Sender) override;
-    void button1_lastClick(TObject* Sender) override;
-    void Button_PrintClick(TObject* Sender);  // "客户区域"
-    void DSStateChange(TObject* Sender);
 
     void ApplyFieldLayout();
     void ChooseCallRegion();
@@ -81,13 +59,6 @@ private:
     void BuildRecordPanel();
     void BuildBottomRow();
     void BindPickers();
-    bool Editing() const;
-    QString CurrentText(const char* Field) const;
-    void UseRecordStatements();
-    void ShowRegionLine(const QString& Code);
-    void ShowRegionAfterMove();
-
-    TFieldPlacement FPlacement;
 };
 
 // The status panel's colour of a call's status: red while "未处理", the button face otherwise.

@@ -4,28 +4,18 @@
 // region picker, the value lists of the spare text fields, the date picker, the employee picker,
 // verification and a status strip. Every step acts on the caller's rows.
 
-#include <array>
-
 #include "AttachmentStoreUnit.h"
-#include "FieldPlacementUnit.h"
 #include "FieldsDataUnit.h"
-#include "KVBasePopEditShowFormUnit.h"
 #include "KVEditUnit.h"
-#include "StdCtrlsUnit.h"
+#include "RegionRecordEditFormUnit.h"
 
 class TDataSet;
-class TSelectClientRegionForm;
-class TSelectEmployeeForm;
-class TUpdateSQL;
 
-class TEditClientForm : public TKVBasePopEditShowForm {
+// Label24 shows the client's full region path; Panel3 is the status strip.
+class TEditClientForm : public TRegionRecordEditForm {
 public:
     explicit TEditClientForm(TComponent* AOwner);
 
-    TPanel* Panel4;   // the header strip
-    TLabel* Label24;  // the client's full region path
-    TPanel* Panel3;   // the status strip
-    std::array<TLabel*, 22> Labels{};  // Label1 ... Label22
     TKVDBEdit* KVDBEdit41;  // CLIENT_ID
     TKVDBEdit* KVDBEdit5;   // CLIENT_NAME
     TKVDBEdit* KVDBEdit_CLIENT_ADD;
@@ -36,18 +26,11 @@ public:
     TDataSet* LayoutQuery = nullptr;
     QString RegionCode;
     TCheckDataArrayRef CheckData;
-    TSelectClientRegionForm* RegionPicker = nullptr;
-    TSelectEmployeeForm* EmployeePicker = nullptr;
-    TUpdateSQL* RecordUpdateSQL = nullptr;
-    TUpdateSQL* StatusUpdateSQL = nullptr;
     bool AddOnShow = false;
     bool EditOnShow = false;
     // The caller's owner sweep that its before-delete step runs: the copies it noted are removed
     // once the delete is stored. Without it the delete is the query's own.
     TAttachmentSweep* Sweep = nullptr;
-
-    // The placement applied at show, with its SlotEditors.
-    const TFieldPlacement& Placement() const { return FPlacement; }
 
     void FormShow(TObject* Sender) override;
     void Button_addClick(TObject* Sender) override;
@@ -56,12 +39,6 @@ public:
     void button_cancelClick(TObject* Sender) override;
     void button_deleteClick(TObject* Sender) override;
     void button_OkClick(TObject* Sender) override;
-    void button1_firstClick(TObject* Sender) override;
-    void button1_priorClick(TObject* Sender) override;
-    void button1_nextClick(TObject* Sender) override;
-    void button1_lastClick(TObject* Sender) override;
-    void Button_PrintClick(TObject* Sender);
-    void DSStateChange(TObject* Sender);
 
     void ApplyFieldLayout();
     // True when a value was chosen and written (N 1 to 6).
@@ -78,13 +55,6 @@ public:
 private:
     void BuildFieldPanel();
     void BindPickers();
-    bool Editing() const;
-    QString CurrentText(const char* Field) const;
-    void UseRecordStatements();
-    void ShowRegionPath(const QString& Code);
-    void ShowRegionAfterMove();
-
-    TFieldPlacement FPlacement;
 };
 
 // The status strip's colour of a client's status: red while "未审核", the button face otherwise.

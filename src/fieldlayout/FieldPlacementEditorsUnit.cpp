@@ -2,7 +2,8 @@
 
 #include "KVEditUnit.h"
 
-void AddPlacementEditors(TComponent* Owner, QWidget* Parent, const TPlacementParams& Params) {
+void AddPlacementEditors(TComponent* Owner, QWidget* Parent, const TPlacementParams& Params,
+                         int NumberMaxLength) {
     const auto make = [&](const QString& name, TPlaceStep step) {
         if (name.isEmpty() || Owner->FindComponent(name))
             return;
@@ -14,8 +15,11 @@ void AddPlacementEditors(TComponent* Owner, QWidget* Parent, const TPlacementPar
             control = edit;
         } else {
             auto* edit = Add<TKVDBEdit>(Owner, name, Parent);
-            if (step == psNumber)
+            if (step == psNumber) {
                 edit->SetEditType(etFloat);
+                if (NumberMaxLength)
+                    edit->SetMaxLength(NumberMaxLength);
+            }
             control = edit;
         }
         control->SetBounds(Params.Lefts[0], Params.HiddenTop, Params.EditorWidth, 20);

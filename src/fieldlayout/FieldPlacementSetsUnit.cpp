@@ -19,17 +19,6 @@ bool Standing(const TFieldLayoutKind& kind, const QString& fieldName) {
     return false;
 }
 
-TStepField Step(TPlaceStep step, const QString& field, const QString& editor, const QString& twin = {},
-                bool records = false) {
-    TStepField f;
-    f.Step = step;
-    f.FieldName = field;
-    f.Editor = editor;
-    f.Twin = twin;
-    f.Records = records;
-    return f;
-}
-
 TPlacementParams MakeClientEditor() {
     TPlacementParams p;
     p.FirstSlot = 3;
@@ -42,29 +31,29 @@ TPlacementParams MakeClientEditor() {
     p.Address = {QStringLiteral("CLIENT_ADD"), 21, 110, 114, 63, 21};
     p.Note = {QStringLiteral("CLIENT_TEXT_NOTE"), 22, 130, 134, 63, 22};
     for (int n = 1; n <= 3; ++n)
-        p.Fields.push_back(Step(psDate, QStringLiteral("CLIENT_DATE_FIELD%1").arg(n),
-                                QStringLiteral("KVDBComboEdit_DATE_FIELD%1").arg(n)));
+        p.Fields.push_back(StepField(psDate, QStringLiteral("CLIENT_DATE_FIELD%1").arg(n),
+                                     QStringLiteral("KVDBComboEdit_DATE_FIELD%1").arg(n)));
     for (int n = 1; n <= 6; ++n) {
         const QString field = QStringLiteral("CLIENT_TEXT_FIELD%1").arg(n);
-        p.Fields.push_back(Step(psChoice, field, QStringLiteral("KVDBComboEdit_") + field,
-                                QStringLiteral("KVDBEdit_") + field, true));
+        p.Fields.push_back(StepField(psChoice, field, QStringLiteral("KVDBComboEdit_") + field,
+                                     QStringLiteral("KVDBEdit_") + field, true));
     }
-    p.Fields.push_back(Step(psChoice, QStringLiteral("CLIENT_EMPLOYEE_NAME"),
-                            QStringLiteral("KVDBComboEdit_CLIENT_EMPLOYEE_NAME")));
+    p.Fields.push_back(StepField(psChoice, QStringLiteral("CLIENT_EMPLOYEE_NAME"),
+                                 QStringLiteral("KVDBComboEdit_CLIENT_EMPLOYEE_NAME")));
     for (int n = 1; n <= 6; ++n) {
         const QString field = QStringLiteral("CLIENT_TEXT_FIELD%1").arg(n);
         p.Fields.push_back(
-            Step(psText, field, QStringLiteral("KVDBEdit_") + field, QStringLiteral("KVDBComboEdit_") + field, true));
+            StepField(psText, field, QStringLiteral("KVDBEdit_") + field, QStringLiteral("KVDBComboEdit_") + field, true));
     }
     for (const char* field : {"CLIENT_RELATION_NAME", "CLIENT_PHONE"})
-        p.Fields.push_back(Step(psText, QLatin1String(field), QStringLiteral("KVDBEdit_") + QLatin1String(field), {}, true));
-    TStepField note = Step(psText, QStringLiteral("CLIENT_TEXT_NOTE"), QStringLiteral("KVDBEdit_TEXT_NOTE"));
+        p.Fields.push_back(StepField(psText, QLatin1String(field), QStringLiteral("KVDBEdit_") + QLatin1String(field), {}, true));
+    TStepField note = StepField(psText, QStringLiteral("CLIENT_TEXT_NOTE"), QStringLiteral("KVDBEdit_TEXT_NOTE"));
     note.NoteLine = true;
     note.Width = 738;
     p.Fields.push_back(note);
     for (int n = 1; n <= 3; ++n)
-        p.Fields.push_back(Step(psNumber, QStringLiteral("CLIENT_NUMBER_FIELD%1").arg(n),
-                                QStringLiteral("KVDBEdit_NUMBER_FIELD%1").arg(n)));
+        p.Fields.push_back(StepField(psNumber, QStringLiteral("CLIENT_NUMBER_FIELD%1").arg(n),
+                                     QStringLiteral("KVDBEdit_NUMBER_FIELD%1").arg(n)));
     return p;
 }
 }  // namespace
@@ -97,8 +86,8 @@ TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind) {
             if (preview == pkNone)
                 continue;
             const bool plain = preview == pkPlain;
-            TStepField f = Step(StepOf(QLatin1String(find), field.FieldType), field.FieldName,
-                                plain ? Kind.PlainEditorName(field) : Kind.ButtonEditorName(field));
+            TStepField f = StepField(StepOf(QLatin1String(find), field.FieldType), field.FieldName,
+                                     plain ? Kind.PlainEditorName(field) : Kind.ButtonEditorName(field));
             if (twins)
                 f.Twin = plain ? Kind.ButtonEditorName(field) : Kind.PlainEditorName(field);
             f.OwnLefts = field.EditorLefts;

@@ -186,6 +186,17 @@ TPlaceResult PlaceStep(TFieldPlacement& P, const TPlacementParams& Params, TPlac
 }
 }  // namespace
 
+TStepField StepField(TPlaceStep Step, const QString& FieldName, const QString& Editor, const QString& Twin,
+                     bool Records) {
+    TStepField f;
+    f.Step = Step;
+    f.FieldName = FieldName;
+    f.Editor = Editor;
+    f.Twin = Twin;
+    f.Records = Records;
+    return f;
+}
+
 QString StepFindType(TPlaceStep Step) {
     switch (Step) {
     case psDate:

@@ -27,6 +27,11 @@ struct TStepField {
     int Width = 0;           // on the note line; 0: the editor width
 };
 
+// A step field of Step placing Editor into the slot for FieldName, with its Twin moved out of sight
+// and, when Records, the editor recorded in SlotEditors.
+TStepField StepField(TPlaceStep Step, const QString& FieldName, const QString& Editor, const QString& Twin = {},
+                     bool Records = false);
+
 // A column handled by name before its row goes to the placement steps; its editor stands at Left,
 // Top (-1: where it is) from the start.
 struct TFixedColumn {

@@ -25,17 +25,6 @@ const QString NoteField = QStringLiteral("ENDPRODUCT_TEXT_NOTE");
 
 QString DateEditorName(int N) { return QStringLiteral("KVDBComboEditENDPRODUCT_DATE_FIELD%1").arg(N); }
 
-TStepField Step(TPlaceStep step, const QString& field, const QString& editor, const QString& twin = {},
-                bool records = false) {
-    TStepField f;
-    f.Step = step;
-    f.FieldName = field;
-    f.Editor = editor;
-    f.Twin = twin;
-    f.Records = records;
-    return f;
-}
-
 TPlacementParams MakeProductEditor() {
     TPlacementParams p;
     p.FirstSlot = 2;
@@ -50,26 +39,26 @@ TPlacementParams MakeProductEditor() {
     };
     p.Note = {NoteField, 25, 130, 134, 63, 25};
     for (int n = 1; n <= 2; ++n)
-        p.Fields.push_back(Step(psDate, QStringLiteral("ENDPRODUCT_DATE_FIELD%1").arg(n), DateEditorName(n)));
+        p.Fields.push_back(StepField(psDate, QStringLiteral("ENDPRODUCT_DATE_FIELD%1").arg(n), DateEditorName(n)));
     for (int n = 1; n <= 2; ++n) {
         const QString field = QStringLiteral("ENDPRODUCT_TEXT_FIELD%1").arg(n);
-        p.Fields.push_back(Step(psChoice, field, Button + field, Plain + field, true));
+        p.Fields.push_back(StepField(psChoice, field, Button + field, Plain + field, true));
     }
-    p.Fields.push_back(Step(psChoice, QStringLiteral("ENDPRODUCT_UNIT"), UnitEditorName));
+    p.Fields.push_back(StepField(psChoice, QStringLiteral("ENDPRODUCT_UNIT"), UnitEditorName));
     for (int n = 1; n <= 2; ++n) {
         const QString field = QStringLiteral("ENDPRODUCT_TEXT_FIELD%1").arg(n);
-        p.Fields.push_back(Step(psText, field, Plain + field, Button + field, true));
+        p.Fields.push_back(StepField(psText, field, Plain + field, Button + field, true));
     }
-    TStepField note = Step(psText, NoteField, Plain + NoteField, {}, true);
+    TStepField note = StepField(psText, NoteField, Plain + NoteField, {}, true);
     note.NoteLine = true;
     note.Width = 738;
     p.Fields.push_back(note);
-    p.Fields.push_back(Step(psText, QStringLiteral("ENDPRODUCT_NAME"), Plain + QStringLiteral("ENDPRODUCT_NAME"), {}, true));
+    p.Fields.push_back(StepField(psText, QStringLiteral("ENDPRODUCT_NAME"), Plain + QStringLiteral("ENDPRODUCT_NAME"), {}, true));
     for (const char* field : {"ENDPRODUCT_NUMBER_FIELD1", "ENDPRODUCT_NUMBER_FIELD2", "ENDPRODUCT_NUMBER",
                               "ENDPRODUCT_MIN_NUMBER", "ENDPRODUCT_MAX_NUMBER", "ENDPRODUCT_SELL_PRICE",
                               "ENDPRODUCT_PAPER_NUMBER"}) {
         const QString name = QLatin1String(field);
-        p.Fields.push_back(Step(psNumber, name, (name == QLatin1String("ENDPRODUCT_SELL_PRICE") ? Button : Plain) + name));
+        p.Fields.push_back(StepField(psNumber, name, (name == QLatin1String("ENDPRODUCT_SELL_PRICE") ? Button : Plain) + name));
     }
     return p;
 }
