@@ -78,6 +78,10 @@ void OrderProductQueryFields(TDataSet* Query, TDataSet* Layout);
 
 // The three checks of a product row: number with name, the unit, the record id.
 TCheckDataArray MakeProductChecks();
+// The shared arrays of a product query (those checks, insert defaults, edit stamps), made and given
+// to Query with its table.
+void SetUpProductQuery(TKVQuery* Query, TCheckDataArrayRef& Checks, TInsertDataArrayRef& Inserts,
+                       TEditDataArrayRef& Edits);
 
 // The list statement with the find condition and the type filter of a node of Level; without order.
 QString ProductListStatement(const QString& FindCondition, const QString& TypeCode, int Level);
