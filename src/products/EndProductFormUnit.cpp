@@ -26,15 +26,6 @@
 std::function<void(const TProductStocktakingRequest&)> OpenProductStocktaking;
 
 namespace {
-TInsertData Item(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QString::fromLatin1(Kind);
-    d.Value = Value;
-    d.Length = Length;
-    return d;
-}
-
 bool InEdit(const TDataSet* DataSet) { return DataSet->State() == dsEdit || DataSet->State() == dsInsert; }
 
 // Enables the button again however the window it opened ended.
@@ -158,11 +149,8 @@ void TEndProductForm::FormShow(TObject* Sender) {
     DBGrid1->LayoutUserID = CurrentUserID;
     TKVDForm::FormShow(Sender);
     Button_Other->SetVisible(CurrentUserIsAdmin);
-    *InsertData = {Item("ENDPRODUCT_RECORD_ID", "T", {}, 12), Item("CREATE_NAME", "A", CurrentUserName),
-                   Item("CREATE_DATE", "A", CurrentDateText)};
-    if (AutoProductNumber)
-        InsertData->push_back(Item("ENDPRODUCT_ID", "Y", {}, 12));
-    *EditData = {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
+    *InsertData = ProductInsertDefaults(AutoProductNumber, QString());
+    *EditData = ProductEditStamps();
     OrderQueryFields();
     RebuildFieldArrays();
     KVTreeView->CreateRootNode();

@@ -18,17 +18,6 @@ namespace {
 
 const QString NoteField = QStringLiteral("ENDPRODUCT_TEXT_NOTE");
 
-TInsertData Item(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0,
-                 const QString& Prefix = {}) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QString::fromLatin1(Kind);
-    d.Value = Value;
-    d.Length = Length;
-    d.Prefix = Prefix;
-    return d;
-}
-
 TPlacementParams MakePanelPlacement() {
     TPlacementParams p = EndproductEditorPlacement();
     const int lefts[4] = {59, 244, 429, 614};
@@ -148,10 +137,8 @@ void TSelectEndproductEditForm::FormCreate(TObject* Sender) {
 void TSelectEndproductEditForm::FormShow(TObject* Sender) {
     if (Grid) Grid->LayoutUserID = CurrentUserID;
     TKVAppPopForm::FormShow(Sender);
-    *InsertData = {Item("ENDPRODUCT_RECORD_ID", "T", {}, 12, QStringLiteral("E")),
-                   Item("CREATE_NAME", "A", CurrentUserName), Item("CREATE_DATE", "A", CurrentDateText)};
-    if (AutoProductNumber) InsertData->push_back(Item("ENDPRODUCT_ID", "Y", {}, 12));
-    *EditData = {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
+    *InsertData = ProductInsertDefaults(AutoProductNumber, QStringLiteral("E"));
+    *EditData = ProductEditStamps();
     Editors->CostPriceAlwaysUsable = Rights.Manage;
     Editors->FollowState();
     KVTreeView->CreateRootNode();
