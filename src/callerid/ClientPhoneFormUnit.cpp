@@ -11,6 +11,7 @@
 #include "FindValuePickerUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "PickServiceUnit.h"
 #include "SelectClientRegionFormUnit.h"
@@ -31,13 +32,8 @@ struct TRebuildDone {
     TClientPhoneForm* F;
     ~TRebuildDone() {
         F->Query->EnableControls();
-        if (F->Query->Active()) {
-            F->DBGrid1->SetLayoutApplied(false);
-            F->DBGrid1->ApplyLayout();
-        }
-        F->Label1->SetCaption(F->ConditionText);
-        F->Label1->SetBounds(5, F->Label1->Top(), F->Panel2->Width() - 10, F->Label1->Height());
-        F->Label1->SetAlignment(taCenter);
+        ReapplyGridLayout(F->DBGrid1, F->Query);
+        ShowCentredCaption(F->Label1, F->Panel2, F->ConditionText);
     }
 };
 
@@ -107,10 +103,7 @@ TClientPhoneForm::TClientPhoneForm(TComponent* AOwner) : TKVDForm(AOwner) {
     Button_Bill->OnClick = Bind(&TClientPhoneForm::Button_BillClick);
     DBGrid1->OnDblClick = Bind(&TClientPhoneForm::DBGrid1DblClick);
     DBGrid1->OnApplyCellAttr = Bind(&TClientPhoneForm::DBGrid1ApplyCellAttr);
-    DBGrid1->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
-        if (Button == TMouseButton::mbRight)
-            DBGrid1->RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(DBGrid1);
     Panel3->OnResize = [this](TObject*) {
         Panel_Buttons->SetLeft((Panel3->Width() - Panel_Buttons->Width()) / 2);
     };
@@ -206,13 +199,8 @@ void TClientPhoneForm::RebuildCallQuery() {
 bool TClientPhoneForm::TakeFind() {
     if (!FindFormDialog->Execute())
         return false;
-    if (FindFormDialog->GetFindResult() == 1)
-        FindCondition.clear();
-    else
-        FindCondition = QLatin1Char('(') + FindFormDialog->GetConditions().join(QString()) + QLatin1Char(')');
-    QString text;
-    FindFormDialog->GetConditionText(text);
-    ConditionText = QStringLiteral("查找条件：") + text;
+    FindCondition = FindDialogCondition(FindFormDialog);
+    ConditionText = QStringLiteral("查找条件：") + FindDialogText(FindFormDialog);
     SortClause.clear();
     return true;
 }
@@ -407,18 +395,9 @@ TSelectPrintTableForm* TClientPhoneForm::NewPrintChooser() { return new TSelectP
 
 void TClientPhoneForm::button_printClick(TObject*) {
     TSelectPrintTableForm* chooser = NewPrintChooser();
-    chooser->PrintIndex = QStringLiteral("ClientPhoneForm");
-    chooser->SingleTitle = QStringLiteral("设置客户来电资料报表(单表报表模版)");
-    chooser->MasterFields = Call.PrintFields;
+    SetUpListPrint(chooser, {QStringLiteral("ClientPhoneForm"), QStringLiteral("设置客户来电资料报表(单表报表模版)"),
+                             Call.PrintFields, Query, QStringLiteral("客户来电资料"), ExcelFieldsOf(Call.PrintFields)});
     chooser->DataSetBinding1 = Binding;
     chooser->DataSetBinding2.clear();
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->TemplateKind = 1;
-    chooser->SetExcelEnabled(true);
-    chooser->ExcelNumbered = true;
-    chooser->KVExcel->DataSet = Query;
-    chooser->KVExcel->ReportName = QStringLiteral("客户来电资料");
-    chooser->ExcelFields = ExcelFieldsOf(Call.PrintFields);
     RunTemplateChooser(chooser, Query);
 }

@@ -10,6 +10,7 @@
 #include "KVChildUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "SelectClientExcelIntoFormUnit.h"
 #include "SelectClientRegionFormUnit.h"
@@ -89,10 +90,7 @@ TClientForm::TClientForm(TComponent* AOwner) : TKVDForm(AOwner) {
     MenuItem3->OnClick = Bind(&TClientForm::MenuItem3Click);
     DBGrid1->OnDblClick = Bind(&TClientForm::DBGrid1DblClick);
     DBGrid1->OnApplyCellAttr = Bind(&TClientForm::DBGrid1ApplyCellAttr);
-    DBGrid1->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
-        if (Button == TMouseButton::mbRight)
-            DBGrid1->RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(DBGrid1);
     Query->BeforePost = Bind(&TClientForm::QueryBeforePost);
     Query->BeforeDelete = Bind(&TClientForm::QueryBeforeDelete);
     DS->OnStateChange = Bind(&TClientForm::DSStateChange);
@@ -132,12 +130,7 @@ void TClientForm::FormCreate(TObject* Sender) {
 
 // The default layout is written once, when the table holds no row.
 void TClientForm::SeedLayout() {
-    FillEmptyLayoutTable(ClientFieldLayout());
-    Query_Layout->SetDatabaseName(MainDatabaseName);
-    Query_Layout->SetTableName(QStringLiteral("SYS_CLIENT_FIELD_TABLE"));
-    Query_Layout->SQL().SetText(QStringLiteral("SELECT  *  FROM  SYS_CLIENT_FIELD_TABLE ORDER BY FIELD_ORDER"));
-    Query_Layout->SetUpdateObject(UpdateSQL_Layout);
-    Query_Layout->OpenQuery();
+    OpenSeededLayout(Query_Layout, UpdateSQL_Layout, ClientFieldLayout());
 }
 
 void TClientForm::FormShow(TObject* Sender) {
@@ -182,9 +175,7 @@ void TClientForm::LoadClientList() {
         TClientForm* F;
         ~TDone() {
             F->Loading = false;
-            F->Label1->SetCaption(F->FindCaption);
-            F->Label1->SetBounds(5, F->Label1->Top(), F->Panel2->Width() - 10, F->Label1->Height());
-            F->Label1->SetAlignment(taCenter);
+            ShowCentredCaption(F->Label1, F->Panel2, F->FindCaption);
         }
     } done{this};
     if (Query->GetActive() && LoadedRegionCode == CurrentRegionCode)
@@ -192,11 +183,7 @@ void TClientForm::LoadClientList() {
     const int level = CurrentRegionNode ? CurrentRegionNode->Level() : 0;
     LoadedRegionCode = CurrentRegionCode;
     const QString statement = ClientListStatement(FindCondition, CurrentRegionCode, level);
-    if (SortClause.isEmpty() && !Arrays.SortCaptions.isEmpty())
-        SortClause = ChooseSortOrder(TStrings(Arrays.SortCaptions), TStrings(Arrays.SortFields), QString(),
-                                     QStringLiteral("排序方式选择"));
-    if (SortClause.isEmpty())
-        SortClause = ClientDefaultOrder;
+    SortClause = ListSortClause(SortClause, Arrays.SortCaptions, Arrays.SortFields, 1, ClientDefaultOrder);
     Query->DisableControls();
     try {
         Query->CloseQuery();
@@ -209,19 +196,11 @@ void TClientForm::LoadClientList() {
     for (const char* name : {"CLIENT_NAME", "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"})
         Query->FieldByName(QString::fromLatin1(name))->SetVisible(true);
     Query->EnableControls();
-    if (Query->GetActive()) {
-        DBGrid1->SetLayoutApplied(false);
-        DBGrid1->ApplyLayout();
-    }
+    ReapplyGridLayout(DBGrid1, Query);
 }
 
 void TClientForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
-    const int level = Node->Level();
-    if (level >= TSelectCodeTreeForm::MaxLevel)
-        ClearNodeLevelSql(KVTreeView);
-    else
-        SetNodeLevelSql(KVTreeView, ClientRegionTable(), level, TreeRootCode,
-                        level + 1 < TSelectCodeTreeForm::MaxLevel);
+    SetFourLevelSql(KVTreeView, ClientRegionTable(), Node, TreeRootCode);
 }
 
 void TClientForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
@@ -242,13 +221,8 @@ void TClientForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
 void TClientForm::button_findClick(TObject*) {
     if (!FindFormDialog->Execute())
         return;
-    if (FindFormDialog->GetFindResult() == 1)
-        FindCondition.clear();
-    else
-        FindCondition = QLatin1Char('(') + FindFormDialog->GetConditions().join(QString()) + QLatin1Char(')');
-    QString text;
-    FindFormDialog->GetConditionText(text);
-    FindCaption = ClientFindCaptionHead + text;
+    FindCondition = FindDialogCondition(FindFormDialog);
+    FindCaption = ClientFindCaptionHead + FindDialogText(FindFormDialog);
     LoadedRegionCode.clear();
     SortClause.clear();
     LoadClientList();
@@ -393,17 +367,9 @@ void TClientForm::Button_OtherClick(TObject*) {
 
 void TClientForm::button_printClick(TObject*) {
     auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
-    chooser->SingleTitle = QStringLiteral("设置客户资料报表(单表报表模版)");
-    chooser->MasterFields = Arrays.Print;
+    SetUpListPrint(chooser, {QStringLiteral("ClientFormMaster"), QStringLiteral("设置客户资料报表(单表报表模版)"),
+                             Arrays.Print, Query, QStringLiteral("客户资料"), ExcelFieldsOf(Arrays.Print)});
     chooser->DataSetBinding1 = QStringLiteral("M,ClientForm.Query");
-    chooser->TemplateFolder = DataDirectory;
-    chooser->PrintIndex = QStringLiteral("ClientFormMaster");
-    chooser->TemplateKind = 1;
-    chooser->SetExcelEnabled(true);
-    chooser->ExcelNumbered = true;
-    chooser->KVExcel->DataSet = Query;
-    chooser->KVExcel->ReportName = QStringLiteral("客户资料");
-    chooser->ExcelFields = ExcelFieldsOf(Arrays.Print);
     RunTemplateChooser(chooser, Query);
 }
 
@@ -466,10 +432,7 @@ void TClientForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas,
 void TClientForm::DSStateChange(TObject*) { button_save->SetEnabled(button_add->Enabled()); }
 
 void TClientForm::Panel6Resize(TObject*) {
-    const int width = SpeedButton5->Width() + 10 + SpeedButton7->Width();
-    const int left = (Panel6->Width() - width) / 2;
-    SpeedButton5->SetLeft(left);
-    SpeedButton7->SetLeft(left + SpeedButton5->Width() + 10);
+    CentreButtonRow(Panel6, {SpeedButton5, SpeedButton7}, 10);
 }
 
 void TClientForm::button_saveClick(TObject*) {

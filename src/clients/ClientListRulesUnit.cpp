@@ -85,19 +85,7 @@ void MarkSpecialFields(TFieldsDataArray& Columns) {
 }
 
 void AddTrailingEntries(TListFieldArrays& Arrays) {
-    const struct {
-        const char* Field;
-        QString Caption;
-        const char* Type;
-        const char* Find;
-    } stamps[] = {
-        {"VERIFY_NAME", QStringLiteral("审核人员"), "C", "T"}, {"VERIFY_DATE", QStringLiteral("审核日期"), "D", "D"},
-        {"CREATE_NAME", QStringLiteral("建档人员"), "C", "T"}, {"CREATE_DATE", QStringLiteral("建档日期"), "D", "D"},
-        {"EDIT_NAME", QStringLiteral("修改人员"), "C", "T"},   {"EDIT_DATE", QStringLiteral("修改日期"), "D", "D"},
-    };
-    for (const auto& s : stamps)
-        Arrays.AddColumn(QString::fromLatin1(s.Field), s.Caption, QString::fromLatin1(s.Type), true, false, true)
-            .FindType = QString::fromLatin1(s.Find);
+    AppendStampColumns(Arrays, true, QStringLiteral("M"));
     Arrays.AddColumn(QStringLiteral("CLIENT_RECORD_ID"), QStringLiteral("纪录编号"), QStringLiteral("C"), false, true,
                      false);
     Arrays.AddColumn(QStringLiteral("CLIENT_REGION_ID"), QStringLiteral("CLIENT_REGION_ID"), QStringLiteral("C"),

@@ -8,6 +8,7 @@
 #include "EditClientFormUnit.h"
 #include "FindValuePickerUnit.h"
 #include "KVFunUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "KVNDBGridUnit.h"
 #include "ModalDialogUnit.h"
 #include "SelectClientRegionFormUnit.h"
@@ -72,10 +73,8 @@ void ReloadClientQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, co
         TKVNDBGrid* Grid;
         ~TFollowAgain() {
             Query->EnableControls();
-            if (Grid && Query->GetActive()) {
-                Grid->SetLayoutApplied(false);
-                Grid->ApplyLayout();
-            }
+            if (Grid)
+                ReapplyGridLayout(Grid, Query);
         }
     };
     Query->DisableControls();
@@ -186,13 +185,8 @@ void TSelectClientForm::FormCreate(TObject* Sender) {
 
 // The default layout is written once, when the table holds no row.
 void TSelectClientForm::SeedLayout() {
-    FillEmptyLayoutTable(ClientFieldLayout());
-    QyFieldName->SetDatabaseName(MainDatabaseName);
-    QyFieldName->SetTableName(QStringLiteral("SYS_CLIENT_FIELD_TABLE"));
-    QyFieldName->SQL().SetText(QStringLiteral("SELECT  *  FROM  SYS_CLIENT_FIELD_TABLE ORDER BY FIELD_ORDER"));
     QyFieldName->SetCachedUpdates(true);
-    QyFieldName->SetUpdateObject(UpdateSQL_FieldName);
-    QyFieldName->OpenQuery();
+    OpenSeededLayout(QyFieldName, UpdateSQL_FieldName, ClientFieldLayout());
 }
 
 void TSelectClientForm::FormShow(TObject* Sender) {
@@ -213,10 +207,7 @@ bool TSelectClientForm::AskFindCondition() {
     if (!FindFormDialog->Execute())
         return false;
     FindParams.clear();
-    if (FindFormDialog->GetFindResult() == 1)
-        FindCondition.clear();
-    else
-        FindCondition = QLatin1Char('(') + FindFormDialog->GetConditions().join(QString()) + QLatin1Char(')');
+    FindCondition = FindDialogCondition(FindFormDialog);
     return true;
 }
 

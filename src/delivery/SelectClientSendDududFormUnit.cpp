@@ -7,6 +7,7 @@
 #include "KV3DLABELUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectClientSendDududFormRulesUnit.h"
@@ -154,18 +155,14 @@ void TSelectClientSendDududForm::FormShow(TObject* Sender) {
 }
 
 void TSelectClientSendDududForm::OpenBills() {
-    if (SortOrderSql.isEmpty() && Bill.SortCaptions.size() >= 2)
-        SortOrderSql = ChooseSortOrder(TStrings(Bill.SortCaptions), TStrings(Bill.SortKeys), QString(),
-                                       QStringLiteral("排序方式选择"));
+    SortOrderSql = ListSortClause(SortOrderSql, Bill.SortCaptions, Bill.SortKeys, 2, QString());
     const QString order = SortOrderSql.isEmpty() ? CallerBillDefaultOrder : SortOrderSql;
     struct TFollowAgain {
         TSelectClientSendDududForm* F;
         ~TFollowAgain() {
             F->Query->EnableControls();
-            if (F->Grid && F->Query->GetActive()) {
-                F->Grid->SetLayoutApplied(false);
-                F->Grid->ApplyLayout();
-            }
+            if (F->Grid)
+                ReapplyGridLayout(F->Grid, F->Query);
             if (F->DBGrid->CanFocus())
                 F->DBGrid->SetFocus();
         }

@@ -11,6 +11,7 @@
 #include "GridFooterValueUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "PickServiceUnit.h"
 #include "SelectClientRegionFormUnit.h"
@@ -111,10 +112,7 @@ TSendDududForm::TSendDududForm(TComponent* AOwner) : TKVDForm(AOwner) {
     Button_Detail->OnClick = Bind(&TSendDududForm::Button_DetailClick);
     DBGrid1->OnDblClick = Bind(&TSendDududForm::DBGrid1DblClick);
     DBGrid1->OnApplyCellAttr = Bind(&TSendDududForm::DBGrid1ApplyCellAttr);
-    DBGrid1->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
-        if (Button == TMouseButton::mbRight)
-            DBGrid1->RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(DBGrid1);
     DS->OnStateChange = Bind(&TSendDududForm::DSStateChange);
     Panel6->OnResize = [this](TObject*) { Button_Detail->SetLeft((Panel6->Width() - Button_Detail->Width()) / 2); };
     Panel5->OnResize = [this](TObject*) {
@@ -260,11 +258,7 @@ void TSendDududForm::RebuildBillQuery() {
     TRebuildDone done{this};
     Query->DisableControls();
     done.Disabled = true;
-    if (SortClause.isEmpty() && !Bill.SortCaptions.isEmpty())
-        SortClause = ChooseSortOrder(TStrings(Bill.SortCaptions), TStrings(Bill.SortKeys), QString(),
-                                     QStringLiteral("排序方式选择"));
-    if (SortClause.isEmpty())
-        SortClause = SendDududDefaultOrder;
+    SortClause = ListSortClause(SortClause, Bill.SortCaptions, Bill.SortKeys, 1, SendDududDefaultOrder);
     Query->CloseQuery();
     Query->SQL().SetText(SendDududStatement(FindCondition, RegionCode, RegionLevel, StatusFilter, SortClause));
     Query->OpenQuery();
@@ -276,11 +270,7 @@ void TSendDududForm::RebuildBillQuery() {
 }
 
 void TSendDududForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
-    const int level = Node->Level();
-    if (level >= TSelectCodeTreeForm::MaxLevel)
-        ClearNodeLevelSql(KVTreeView);
-    else
-        SetNodeLevelSql(KVTreeView, RegionTable(), level, TreeRootCode, level + 1 < TSelectCodeTreeForm::MaxLevel);
+    SetFourLevelSql(KVTreeView, RegionTable(), Node, TreeRootCode);
 }
 
 void TSendDududForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
@@ -378,15 +368,8 @@ void TSendDududForm::button_deleteClick(TObject* Sender) {
 void TSendDududForm::button_findClick(TObject*) {
     if (!FindFormDialog->Execute())
         return;
-    if (FindFormDialog->GetFindResult() == 1)
-        FindCondition.clear();
-    else
-        FindCondition = QLatin1Char('(') + FindFormDialog->GetConditions().join(QString()) + QLatin1Char(')');
-    QString text;
-    FindFormDialog->GetConditionText(text);
-    Label1->SetCaption(QStringLiteral("查找条件：") + text);
-    Label1->SetBounds(5, Label1->Top(), Panel2->Width() - 10, Label1->Height());
-    Label1->SetAlignment(taCenter);
+    FindCondition = FindDialogCondition(FindFormDialog);
+    ShowCentredCaption(Label1, Panel2, QStringLiteral("查找条件：") + FindDialogText(FindFormDialog));
     SortClause.clear();
     RebuildBillQuery();
 }
@@ -475,17 +458,8 @@ TSelectPrintTableForm* TSendDududForm::NewPrintChooser() { return new TSelectPri
 
 void TSendDududForm::button_printClick(TObject*) {
     TSelectPrintTableForm* chooser = NewPrintChooser();
-    chooser->PrintIndex = QStringLiteral("SendDududForm");
-    chooser->SingleTitle = QStringLiteral("设置送水单据(报表模版)");
-    chooser->MasterFields = Bill.ListPrintFields;
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->TemplateKind = 1;
-    chooser->SetExcelEnabled(true);
-    chooser->ExcelNumbered = true;
-    chooser->KVExcel->DataSet = Query;
-    chooser->KVExcel->ReportName = QStringLiteral("送水单资料");
-    chooser->ExcelFields = ExcelFieldsOf(Bill.ListPrintFields);
+    SetUpListPrint(chooser, {QStringLiteral("SendDududForm"), QStringLiteral("设置送水单据(报表模版)"), Bill.ListPrintFields,
+                             Query, QStringLiteral("送水单资料"), ExcelFieldsOf(Bill.ListPrintFields)});
     chooser->ExcelFooter = GridExcelFooter(DBGrid1, chooser->ExcelFields);
     chooser->PrintDataSet = Query;
     RunTemplateChooser(chooser, Query);

@@ -5,6 +5,7 @@
 #include "GridFooterValueUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "SettlementSheetColumnsUnit.h"
@@ -57,10 +58,7 @@ TSumPayMoneyQueryForm::TSumPayMoneyQueryForm(TComponent* AOwner) : TKVDForm(AOwn
     DBGrid->SetFillEmptyRows(true);
     DBGrid->SetFooterRowCount(1);
     DBGrid->SetSumListActive(true);
-    DBGrid->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
-        if (Button == TMouseButton::mbRight)
-            DBGrid->RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(DBGrid);
     Query->SetDatabaseName(MainDatabaseName);
     Query->SetTableName(QStringLiteral("KV_SELL_SUM_MASTER_TABLE"));
     Query->DBNGride = DBGrid;
@@ -110,12 +108,8 @@ void TSumPayMoneyQueryForm::FormShow(TObject* Sender) {
 bool TSumPayMoneyQueryForm::RunFind() {
     if (!KVFindFormDialog1->Execute())
         return false;
-    FindCondition = KVFindFormDialog1->GetFindResult() == 1
-                        ? QString()
-                        : QStringLiteral("(") + KVFindFormDialog1->GetConditions().join(QString()) + QStringLiteral(")");
-    QString readable;
-    KVFindFormDialog1->GetConditionText(readable);
-    Label_Condition->SetCaption(QStringLiteral("查找条件：") + readable);
+    FindCondition = FindDialogCondition(KVFindFormDialog1);
+    Label_Condition->SetCaption(QStringLiteral("查找条件：") + FindDialogText(KVFindFormDialog1));
     SortClause.clear();
     return true;
 }
@@ -126,12 +120,9 @@ void TSumPayMoneyQueryForm::RebuildSettlementQuery() {
     QString sql = BaseSql;
     if (!FindCondition.isEmpty())
         sql += QStringLiteral(" WHERE ") + FindCondition;
-    if (SortClause.isEmpty()) {
-        SortClause = ChooseSortOrder(TStrings(Settlement.SortCaptions), TStrings(Settlement.SortKeys), QString(),
-                                     QStringLiteral("排序方式选择"));
-        if (SortClause.isEmpty())
-            SortClause = SettlementFallbackOrder(DateSortDescending);
-    }
+    if (SortClause.isEmpty())
+        SortClause = ListSortClause(QString(), Settlement.SortCaptions, Settlement.SortKeys, 0,
+                                    SettlementFallbackOrder(DateSortDescending));
     struct TBusy {
         TSumPayMoneyQueryForm* F;
         ~TBusy() {
@@ -180,17 +171,9 @@ void TSumPayMoneyQueryForm::Button_DetailClick(TObject*) {
 
 void TSumPayMoneyQueryForm::button_printClick(TObject*) {
     auto* chooser = new TSelectPrintTableForm(this);
-    chooser->PrintIndex = QStringLiteral("SumPayMoneyQueryForm");
-    chooser->SingleTitle = QStringLiteral("设置费用日结报表(报表模版)");
-    chooser->MasterFields = Settlement.PrintFields;
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->TemplateKind = 1;
-    chooser->SetExcelEnabled(true);
-    chooser->ExcelNumbered = true;
-    chooser->KVExcel->DataSet = Query;
-    chooser->KVExcel->ReportName = QStringLiteral("费用日结报表");
-    chooser->ExcelFields = SettlementExcelFields(Settlement.PrintFields);
+    SetUpListPrint(chooser, {QStringLiteral("SumPayMoneyQueryForm"), QStringLiteral("设置费用日结报表(报表模版)"),
+                             Settlement.PrintFields, Query, QStringLiteral("费用日结报表"),
+                             SettlementExcelFields(Settlement.PrintFields)});
     chooser->ExcelFooter = GridExcelFooter(DBGrid, chooser->ExcelFields);
     chooser->PrintDataSet = Query;
     ForceWindowFocus(chooser);

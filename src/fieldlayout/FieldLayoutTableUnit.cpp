@@ -2,6 +2,7 @@
 
 #include "DatabaseUnit.h"
 #include "KVFunUnit.h"
+#include "KVQueryUnit.h"
 #include "MoneyFunUnit.h"
 #include "QueryUnit.h"
 #include "SchemaUnit.h"
@@ -232,4 +233,13 @@ TSlotResult ConfirmSlot(const TFieldLayoutKind& Kind, const TSlotConfirm& Reques
     if (!field || !PoolFieldStored(Kind, field->FieldName))
         return Refused(MsgWrongField);
     return WriteSlot(Kind, Request, caption, *field);
+}
+
+void OpenSeededLayout(TKVQuery* Query, TUpdateSQL* Update, const TFieldLayoutKind& Kind) {
+    FillEmptyLayoutTable(Kind);
+    Query->SetDatabaseName(MainDatabaseName);
+    Query->SetTableName(Kind.TableName);
+    Query->SQL().SetText(Kind.LayoutSql);
+    Query->SetUpdateObject(Update);
+    Query->OpenQuery();
 }

@@ -9,6 +9,9 @@
 
 #include "FieldLayoutKindUnit.h"
 
+class TKVQuery;
+class TUpdateSQL;
+
 // What a slot dialog shows and gives back: the columns of the slot's row, widths as text.
 struct TSlotEntry {
     QString FieldName;
@@ -54,6 +57,10 @@ void RegisterFieldLayoutTable(const TFieldLayoutKind& Kind);
 // Fills the table with Rows when it holds no row at all, all rows or none; True when it wrote them.
 bool FillEmptyLayoutTable(const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>& Rows);
 inline bool FillEmptyLayoutTable(const TFieldLayoutKind& Kind) { return FillEmptyLayoutTable(Kind, Kind.DefaultRows); }
+
+// A list window's layout query: the default rows written once, when the table holds none, then
+// Query opened on the kind's table and layout statement in the main database, written through Update.
+void OpenSeededLayout(TKVQuery* Query, TUpdateSQL* Update, const TFieldLayoutKind& Kind);
 
 // Whether a pool field is a column of the kind's record table or one of its display fields; a
 // record table not in the database does not count against it.

@@ -1,6 +1,7 @@
 #include "ListFieldArraysUnit.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "DataSetUnit.h"
 #include "FieldsUnit.h"
@@ -92,4 +93,24 @@ QString BuildListStatement(const QString& Head, const QString& FindCondition, co
     if (!parts.isEmpty())
         sql += QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
     return sql + Order;
+}
+
+void AppendStampColumns(TListFieldArrays& Arrays, bool Verified, const QString& PrintDataSet) {
+    const struct {
+        const char* Field;
+        QString Caption;
+        const char* Type;
+        const char* Find;
+    } stamps[] = {
+        {"VERIFY_NAME", QStringLiteral("审核人员"), "C", "T"}, {"VERIFY_DATE", QStringLiteral("审核日期"), "D", "D"},
+        {"CREATE_NAME", QStringLiteral("建档人员"), "C", "T"}, {"CREATE_DATE", QStringLiteral("建档日期"), "D", "D"},
+        {"EDIT_NAME", QStringLiteral("修改人员"), "C", "T"},   {"EDIT_DATE", QStringLiteral("修改日期"), "D", "D"},
+    };
+    for (size_t i = Verified ? 0 : 2; i < std::size(stamps); ++i) {
+        const auto& s = stamps[i];
+        const QString field = QString::fromLatin1(s.Field);
+        Arrays.AddColumn(field, s.Caption, QString::fromLatin1(s.Type), true, false, false).FindType =
+            QString::fromLatin1(s.Find);
+        Arrays.Print.push_back({field, s.Caption, PrintDataSet, true, true});
+    }
 }

@@ -37,6 +37,11 @@ struct TListLayoutOptions {
 // width, type by GetFieldTypeCode, find kind, "@Sum" under numbers; sort keys of the rows marked "是".
 void AppendLayoutEntries(TDataSet* Layout, TListFieldArrays& Arrays, const TListLayoutOptions& Options);
 
+// The record's stamp columns behind the layout's: with Verified who verified it and when, then who
+// entered and who last changed it and when; each shown, findable by text or date, and printed as a
+// field of data set PrintDataSet ("M" or "D").
+void AppendStampColumns(TListFieldArrays& Arrays, bool Verified, const QString& PrintDataSet);
+
 // Moves the query field named by each layout row to FirstPosition, FirstPosition + 1, ... in the
 // layout's order; fields the query lacks are passed over. The other fields keep their order behind.
 void OrderQueryFieldsBySlot(TDataSet* Query, TDataSet* Layout, int FirstPosition);

@@ -87,11 +87,7 @@ void TKVTreeRecordForm::FormShow(TObject* Sender) {
 }
 
 void TKVTreeRecordForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
-    const int level = Node->Level();
-    if (level >= TreeMaxLevel)
-        ClearNodeLevelSql(KVTreeView);
-    else
-        SetNodeLevelSql(KVTreeView, Table(), level, TreeRootCode, level + 1 < TreeMaxLevel);
+    SetFourLevelSql(KVTreeView, Table(), Node, TreeRootCode);
 }
 
 void TKVTreeRecordForm::KVTreeViewCollapsing(TObject*, TTreeNode* Node) {

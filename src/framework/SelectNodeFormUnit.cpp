@@ -30,6 +30,14 @@ void SetNodeLevelSql(TKVTreeView* Tree, const TNodeTable& T, int Level, const QS
         Tree->SetLevelSQL(1, NodeCountHead(T), QString(), QStringLiteral("C"), QString(), 0);
 }
 
+void SetFourLevelSql(TKVTreeView* Tree, const TNodeTable& Table, const TTreeNode* Node, const QString& RootID) {
+    const int level = Node->Level();
+    if (level >= TSelectCodeTreeForm::MaxLevel)
+        ClearNodeLevelSql(Tree);
+    else
+        SetNodeLevelSql(Tree, Table, level, RootID, level + 1 < TSelectCodeTreeForm::MaxLevel);
+}
+
 TSelectNodeForm::TSelectNodeForm(TComponent* AOwner, const char* Name, const QString& Caption, const TNodeTable& Table)
     : TForm(AOwner), FTable(Table) {
     InitDialog(this, Name, Caption, 300, 380);

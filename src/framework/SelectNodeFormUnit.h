@@ -25,6 +25,9 @@ void ClearNodeLevelSql(TKVTreeView* Tree);
 // The statements of expanding a node of Level in a tree over Table: the root's children under
 // RootID, a deeper node's children by its code, and with Counts the count of each child's children.
 void SetNodeLevelSql(TKVTreeView* Tree, const TNodeTable& Table, int Level, const QString& RootID, bool Counts);
+// The statements of expanding Node in a tree of four levels below RootID: its children, counted
+// unless they stand on the last level; none below the last level.
+void SetFourLevelSql(TKVTreeView* Tree, const TNodeTable& Table, const TTreeNode* Node, const QString& RootID);
 
 class TSelectNodeForm : public TForm {
 public:

@@ -9,6 +9,7 @@
 #include "FindValuePickerUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProductDeleteUnit.h"
 #include "ProductWindowStepsUnit.h"
@@ -25,15 +26,6 @@
 std::function<void(const TProductStocktakingRequest&)> OpenProductStocktaking;
 
 namespace {
-TInsertData Item(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QString::fromLatin1(Kind);
-    d.Value = Value;
-    d.Length = Length;
-    return d;
-}
-
 bool InEdit(const TDataSet* DataSet) { return DataSet->State() == dsEdit || DataSet->State() == dsInsert; }
 
 // Enables the button again however the window it opened ended.
@@ -104,10 +96,7 @@ TEndProductForm::TEndProductForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SpeedButton5->OnClick = Bind(&TEndProductForm::SpeedButton5Click);
     DBGrid1->OnDblClick = Bind(&TEndProductForm::DBGrid1DblClick);
     DBGrid1->OnApplyCellAttr = Bind(&TEndProductForm::DBGrid1ApplyCellAttr);
-    DBGrid1->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
-        if (Button == TMouseButton::mbRight)
-            DBGrid1->RestoreDefaultLayout();
-    };
+    RestoreLayoutOnRightClick(DBGrid1);
     Query->OnCalcFields = Bind(&TEndProductForm::QueryCalcFields);
     Query->BeforeInsert = Bind(&TEndProductForm::QueryBeforeInsert);
     Query->AfterInsert = Bind(&TEndProductForm::QueryAfterInsert);
@@ -130,13 +119,7 @@ void TEndProductForm::FormCreate(TObject* Sender) {
     DBGrid1->LayoutTableName = QStringLiteral("SYS_ENDPRODUCT_NAME_TABLE");
     DBGrid1->LayoutDatabaseName = MainDatabaseName;
     DBGrid1->SetLayoutWithOrder(true);
-    CheckData = std::make_shared<TCheckDataArray>(MakeProductChecks());
-    InsertData = std::make_shared<TInsertDataArray>();
-    EditData = std::make_shared<TEditDataArray>();
-    Query->SetTableName(QStringLiteral("BOM_ENDPRODUCT_TABLE"));
-    Query->SetCheckData(CheckData);
-    Query->SetInsertData(InsertData);
-    Query->SetEditData(EditData);
+    SetUpProductQuery(Query, CheckData, InsertData, EditData);
     GroupName = QStringLiteral("产品库存管理");
     ProgramName = QStringLiteral("产品库存资料管理");
     Loading = true;
@@ -154,12 +137,7 @@ void TEndProductForm::FormCreate(TObject* Sender) {
 
 // The default layout is written once, when the table holds no row.
 void TEndProductForm::SeedLayout() {
-    FillEmptyLayoutTable(EndproductFieldLayout());
-    Query_Layout->SetDatabaseName(MainDatabaseName);
-    Query_Layout->SetTableName(QStringLiteral("SYS_ENDPRODUCT_FIELD_TABLE"));
-    Query_Layout->SQL().SetText(EndproductFieldLayout().LayoutSql);
-    Query_Layout->SetUpdateObject(UpdateSQL_Layout);
-    Query_Layout->OpenQuery();
+    OpenSeededLayout(Query_Layout, UpdateSQL_Layout, EndproductFieldLayout());
 }
 
 void TEndProductForm::WarnWithoutStockField() {
@@ -171,11 +149,8 @@ void TEndProductForm::FormShow(TObject* Sender) {
     DBGrid1->LayoutUserID = CurrentUserID;
     TKVDForm::FormShow(Sender);
     Button_Other->SetVisible(CurrentUserIsAdmin);
-    *InsertData = {Item("ENDPRODUCT_RECORD_ID", "T", {}, 12), Item("CREATE_NAME", "A", CurrentUserName),
-                   Item("CREATE_DATE", "A", CurrentDateText)};
-    if (AutoProductNumber)
-        InsertData->push_back(Item("ENDPRODUCT_ID", "Y", {}, 12));
-    *EditData = {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
+    *InsertData = ProductInsertDefaults(AutoProductNumber, QString());
+    *EditData = ProductEditStamps();
     OrderQueryFields();
     RebuildFieldArrays();
     KVTreeView->CreateRootNode();
@@ -190,13 +165,8 @@ void TEndProductForm::FormShow(TObject* Sender) {
 
 void TEndProductForm::ApplyFirstFind() {
     if (FindFormDialog->Execute()) {
-        if (FindFormDialog->GetFindResult() == 1)
-            FindCondition.clear();
-        else
-            FindCondition = QLatin1Char('(') + FindFormDialog->GetConditions().join(QString()) + QLatin1Char(')');
-        QString text;
-        FindFormDialog->GetConditionText(text);
-        FindCaption = ProductFindCaptionHead + text;
+        FindCondition = FindDialogCondition(FindFormDialog);
+        FindCaption = ProductFindCaptionHead + FindDialogText(FindFormDialog);
     } else {
         FindCondition = ProductNoneCondition;
         SortClause = QStringLiteral(" ORDER BY ENDPRODUCT_NAME");
@@ -206,9 +176,7 @@ void TEndProductForm::ApplyFirstFind() {
 }
 
 void TEndProductForm::ShowFindCaption() {
-    Label1->SetCaption(FindCaption);
-    Label1->SetBounds(5, Label1->Top(), Panel2->Width() - 10, Label1->Height());
-    Label1->SetAlignment(taCenter);
+    ShowCentredCaption(Label1, Panel2, FindCaption);
 }
 
 void TEndProductForm::OrderQueryFields() {
@@ -237,18 +205,11 @@ void TEndProductForm::LoadProductList() {
     if (level > 0)
         BuildEndproductTypeFilter(CurrentTypeCode, level, QString(), TypeFilter);
     const QString statement = ProductListStatement(FindCondition, CurrentTypeCode, level);
-    if (SortClause.isEmpty() && !Arrays.SortCaptions.isEmpty())
-        SortClause = ChooseSortOrder(TStrings(Arrays.SortCaptions), TStrings(Arrays.SortFields), QString(),
-                                     QStringLiteral("排序方式选择"));
-    if (SortClause.isEmpty())
-        SortClause = ProductDefaultOrder;
+    SortClause = ListSortClause(SortClause, Arrays.SortCaptions, Arrays.SortFields, 1, ProductDefaultOrder);
     Query->CloseQuery();
     Query->SQL().SetText(statement + SortClause);
     Query->OpenQuery();
-    if (Query->GetActive()) {
-        DBGrid1->SetLayoutApplied(false);
-        DBGrid1->ApplyLayout();
-    }
+    ReapplyGridLayout(DBGrid1, Query);
 }
 
 void TEndProductForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) { SetProductTypeLevelSql(KVTreeView, Node); }
@@ -272,13 +233,8 @@ void TEndProductForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
 void TEndProductForm::button_findClick(TObject*) {
     if (!FindFormDialog->Execute())
         return;
-    if (FindFormDialog->GetFindResult() == 1)
-        FindCondition.clear();
-    else
-        FindCondition = QLatin1Char('(') + FindFormDialog->GetConditions().join(QString()) + QLatin1Char(')');
-    QString text;
-    FindFormDialog->GetConditionText(text);
-    FindCaption = ProductFindCaptionHead + text;
+    FindCondition = FindDialogCondition(FindFormDialog);
+    FindCaption = ProductFindCaptionHead + FindDialogText(FindFormDialog);
     ShowFindCaption();
     LoadedTypeCode.clear();
     SortClause.clear();
@@ -401,17 +357,9 @@ void TEndProductForm::DesignLayout() {
 
 void TEndProductForm::button_printClick(TObject*) {
     auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
-    chooser->SingleTitle = QStringLiteral("设置产品资料报表(报表模版)");
-    chooser->MasterFields = Arrays.Print;
+    SetUpListPrint(chooser, {QStringLiteral("EndProductForm"), QStringLiteral("设置产品资料报表(报表模版)"), Arrays.Print,
+                             Query, QStringLiteral("产品资料报表"), ProductExcelFields(Arrays.Print)});
     chooser->DataSetBinding2 = QStringLiteral("D,EndProductForm.Query");
-    chooser->TemplateFolder = DataDirectory;
-    chooser->PrintIndex = QStringLiteral("EndProductForm");
-    chooser->TemplateKind = 1;
-    chooser->SetExcelEnabled(true);
-    chooser->ExcelNumbered = true;
-    chooser->KVExcel->DataSet = Query;
-    chooser->KVExcel->ReportName = QStringLiteral("产品资料报表");
-    chooser->ExcelFields = ProductExcelFields(Arrays.Print);
     RunTemplateChooser(chooser, Query);
 }
 
@@ -493,13 +441,5 @@ void TEndProductForm::QueryBeforePost(TDataSet* DataSet) { ZeroEmptyStock(DataSe
 void TEndProductForm::DSStateChange(TObject*) { Button_Other->SetEnabled(button_add->Enabled()); }
 
 void TEndProductForm::Panel6Resize(TObject*) {
-    TSpeedButton* buttons[] = {SpeedButton2, SpeedButton1, SpeedButton4, SpeedButton5};
-    int width = -10;
-    for (TSpeedButton* b : buttons)
-        width += b->Width() + 10;
-    int left = (Panel6->Width() - width) / 2;
-    for (TSpeedButton* b : buttons) {
-        b->SetLeft(left);
-        left += b->Width() + 10;
-    }
+    CentreButtonRow(Panel6, {SpeedButton2, SpeedButton1, SpeedButton4, SpeedButton5}, 10);
 }

@@ -132,24 +132,6 @@ void MarkFindKinds(TFieldsDataArray& Columns) {
     }
 }
 
-void AddStampEntries(TListFieldArrays& Arrays) {
-    const struct {
-        const char* Field;
-        QString Caption;
-        const char* Type;
-        const char* Find;
-    } stamps[] = {
-        {"CREATE_NAME", QStringLiteral("建档人员"), "C", "T"}, {"CREATE_DATE", QStringLiteral("建档日期"), "D", "D"},
-        {"EDIT_NAME", QStringLiteral("修改人员"), "C", "T"},   {"EDIT_DATE", QStringLiteral("修改日期"), "D", "D"},
-    };
-    for (const auto& s : stamps) {
-        const QString field = QString::fromLatin1(s.Field);
-        Arrays.AddColumn(field, s.Caption, QString::fromLatin1(s.Type), true, false, false).FindType =
-            QString::fromLatin1(s.Find);
-        Arrays.Print.push_back(PrintEntry(field, s.Caption));
-    }
-}
-
 void BuildFallbackArrays(TListFieldArrays& Arrays) {
     EndproductIDCaption = QStringLiteral("产品编号");
     EndproductNameCaption = QStringLiteral("产品名称");
@@ -172,7 +154,7 @@ void BuildFallbackArrays(TListFieldArrays& Arrays) {
     column("ENDPRODUCT_SELL_PRICE", QStringLiteral("销售价格"), "N", 20, false, "T", true);
     column("ENDPRODUCT_NUMBER", EndproductNumberCaption, "N", 6, false, "T", true);
     column("ENDPRODUCT_TEXT_NOTE", EndproductTextNoteCaption, "C", 120, false, "T", true);
-    AddStampEntries(Arrays);
+    AppendStampColumns(Arrays, false, QStringLiteral("D"));
     Arrays.Print.resize(Arrays.Print.size() - 4);
     Arrays.AddColumn(QStringLiteral("ENDPRODUCT_RECORD_ID"), QStringLiteral("纪录编号"), QStringLiteral("C"), false,
                      true, false);
@@ -287,7 +269,7 @@ void BuildProductListArrays(TDataSet* Layout, TListFieldArrays& Arrays, const TP
     MarkFindKinds(*Arrays.Columns);
     AddPriceEntries(Arrays, Options);
     Arrays.Print.push_back(PrintEntry(QStringLiteral("ENDPRODUCT_NOTE"), QStringLiteral("产品说明"), false));
-    AddStampEntries(Arrays);
+    AppendStampColumns(Arrays, false, QStringLiteral("D"));
 }
 
 TExcelFieldArray ProductExcelFields(const TPrintFieldsArray& Print) {
@@ -320,6 +302,43 @@ void OrderProductQueryFields(TDataSet* Query, TDataSet* Layout) {
     }
     for (const char* name : {"ENDPRODUCT_ID", "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"})
         Query->FieldByName(QString::fromLatin1(name))->SetVisible(true);
+}
+
+void SetUpProductQuery(TKVQuery* Query, TCheckDataArrayRef& Checks, TInsertDataArrayRef& Inserts,
+                       TEditDataArrayRef& Edits) {
+    Checks = std::make_shared<TCheckDataArray>(MakeProductChecks());
+    Inserts = std::make_shared<TInsertDataArray>();
+    Edits = std::make_shared<TEditDataArray>();
+    Query->SetTableName(QStringLiteral("BOM_ENDPRODUCT_TABLE"));
+    Query->SetCheckData(Checks);
+    Query->SetInsertData(Inserts);
+    Query->SetEditData(Edits);
+}
+
+namespace {
+TInsertData InsertItem(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0,
+                       const QString& Prefix = {}) {
+    TInsertData d;
+    d.FieldName = QString::fromLatin1(Field);
+    d.Kind = QString::fromLatin1(Kind);
+    d.Value = Value;
+    d.Length = Length;
+    d.Prefix = Prefix;
+    return d;
+}
+}  // namespace
+
+TInsertDataArray ProductInsertDefaults(bool AutoNumber, const QString& RecordPrefix) {
+    TInsertDataArray items = {InsertItem("ENDPRODUCT_RECORD_ID", "T", {}, 12, RecordPrefix),
+                              InsertItem("CREATE_NAME", "A", CurrentUserName),
+                              InsertItem("CREATE_DATE", "A", CurrentDateText)};
+    if (AutoNumber)
+        items.push_back(InsertItem("ENDPRODUCT_ID", "Y", {}, 12));
+    return items;
+}
+
+TEditDataArray ProductEditStamps() {
+    return {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
 }
 
 TCheckDataArray MakeProductChecks() {

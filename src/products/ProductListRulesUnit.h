@@ -78,6 +78,15 @@ void OrderProductQueryFields(TDataSet* Query, TDataSet* Layout);
 
 // The three checks of a product row: number with name, the unit, the record id.
 TCheckDataArray MakeProductChecks();
+// The shared arrays of a product query (those checks, insert defaults, edit stamps), made and given
+// to Query with its table.
+void SetUpProductQuery(TKVQuery* Query, TCheckDataArrayRef& Checks, TInsertDataArrayRef& Inserts,
+                       TEditDataArrayRef& Edits);
+// The defaults of a new product row: its record id (12 characters behind RecordPrefix), who entered
+// it and when, and with AutoNumber its generated number.
+TInsertDataArray ProductInsertDefaults(bool AutoNumber, const QString& RecordPrefix);
+// The stamps of a changed product row: who changed it and when.
+TEditDataArray ProductEditStamps();
 
 // The list statement with the find condition and the type filter of a node of Level; without order.
 QString ProductListStatement(const QString& FindCondition, const QString& TypeCode, int Level);

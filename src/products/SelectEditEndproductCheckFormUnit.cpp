@@ -8,6 +8,7 @@
 #include "GridFooterValueUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
 #include "ProductWindowStepsUnit.h"
 #include "ProductsArraysUnit.h"
@@ -231,10 +232,7 @@ void TSelectEditEndproductCheckForm::FormShow(TObject* Sender) {
 bool TSelectEditEndproductCheckForm::AskFindCondition() {
     ForceWindowFocus(FindFormDialog->Form());
     if (!FindFormDialog->Execute()) return false;
-    if (FindFormDialog->GetFindResult() == 1)
-        FindCondition.clear();
-    else
-        FindCondition = QLatin1Char('(') + FindFormDialog->GetConditions().join(QString()) + QLatin1Char(')');
+    FindCondition = FindDialogCondition(FindFormDialog);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "EndproductFieldLayoutUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FieldPlacementUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
 #include "ProductDeleteUnit.h"
 #include "ProductFieldEditorsUnit.h"
@@ -16,17 +17,6 @@
 namespace {
 
 const QString NoteField = QStringLiteral("ENDPRODUCT_TEXT_NOTE");
-
-TInsertData Item(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0,
-                 const QString& Prefix = {}) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QString::fromLatin1(Kind);
-    d.Value = Value;
-    d.Length = Length;
-    d.Prefix = Prefix;
-    return d;
-}
 
 TPlacementParams MakePanelPlacement() {
     TPlacementParams p = EndproductEditorPlacement();
@@ -125,24 +115,13 @@ TSelectEndproductEditForm::~TSelectEndproductEditForm() = default;
 
 void TSelectEndproductEditForm::FormCreate(TObject* Sender) {
     TKVAppPopForm::FormCreate(Sender);
-    CheckData = std::make_shared<TCheckDataArray>(MakeProductChecks());
+    SetUpProductQuery(Query, CheckData, InsertData, EditData);
     (*CheckData)[0].Control = Editors->IDEditor;
     (*CheckData)[1].Control = Editors->UnitEditor;
-    InsertData = std::make_shared<TInsertDataArray>();
-    EditData = std::make_shared<TEditDataArray>();
-    Query->SetTableName(QStringLiteral("BOM_ENDPRODUCT_TABLE"));
-    Query->SetCheckData(CheckData);
-    Query->SetInsertData(InsertData);
-    Query->SetEditData(EditData);
     GroupName = QStringLiteral("产品库存管理");
     ProgramName = QStringLiteral("产品库存资料管理");
     Loading = true;
-    FillEmptyLayoutTable(EndproductFieldLayout());
-    QyFieldName->SetDatabaseName(MainDatabaseName);
-    QyFieldName->SetTableName(QStringLiteral("SYS_ENDPRODUCT_FIELD_TABLE"));
-    QyFieldName->SQL().SetText(QStringLiteral("SELECT  *  FROM  SYS_ENDPRODUCT_FIELD_TABLE  ORDER BY FIELD_ORDER"));
-    QyFieldName->SetUpdateObject(UpdateSQL_FieldName);
-    QyFieldName->OpenQuery();
+    OpenSeededLayout(QyFieldName, UpdateSQL_FieldName, EndproductFieldLayout());
     SetUpProductFind(FindFormDialog, QStringLiteral("产品资料"), QStringLiteral("BOM_ENDPRODUCT_TABLE"), Query);
     QyEndProductType->SetDatabaseName(MainDatabaseName);
     QyEndProductType->SQL().SetText(
@@ -158,10 +137,8 @@ void TSelectEndproductEditForm::FormCreate(TObject* Sender) {
 void TSelectEndproductEditForm::FormShow(TObject* Sender) {
     if (Grid) Grid->LayoutUserID = CurrentUserID;
     TKVAppPopForm::FormShow(Sender);
-    *InsertData = {Item("ENDPRODUCT_RECORD_ID", "T", {}, 12, QStringLiteral("E")),
-                   Item("CREATE_NAME", "A", CurrentUserName), Item("CREATE_DATE", "A", CurrentDateText)};
-    if (AutoProductNumber) InsertData->push_back(Item("ENDPRODUCT_ID", "Y", {}, 12));
-    *EditData = {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
+    *InsertData = ProductInsertDefaults(AutoProductNumber, QStringLiteral("E"));
+    *EditData = ProductEditStamps();
     Editors->CostPriceAlwaysUsable = Rights.Manage;
     Editors->FollowState();
     KVTreeView->CreateRootNode();
@@ -228,19 +205,13 @@ void TSelectEndproductEditForm::LoadProductList() {
     TTreeNode* node = KVTreeView->Selected();
     const int level = node ? node->Level() : 0;
     const QString statement = ProductListStatement(FindCondition, CurrentTypeCode, level);
-    if (SortClause.isEmpty() && Arrays.SortCaptions.size() >= 2)
-        SortClause = ChooseSortOrder(TStrings(Arrays.SortCaptions), TStrings(Arrays.SortFields), QString(),
-                                     QStringLiteral("排序方式选择"));
-    if (SortClause.isEmpty()) SortClause = ProductDefaultOrder;
+    SortClause = ListSortClause(SortClause, Arrays.SortCaptions, Arrays.SortFields, 2, ProductDefaultOrder);
     Query->CloseQuery();
     Query->SQL().SetText(statement + SortClause);
     for (const auto& [name, value] : FindParams)
         if (TParam* param = Query->Params().FindParam(name)) param->SetValue(value);
     Query->OpenQuery();
-    if (Query->GetActive() && Grid) {
-        Grid->SetLayoutApplied(false);
-        Grid->ApplyLayout();
-    }
+    if (Grid) ReapplyGridLayout(Grid, Query);
 }
 
 void TSelectEndproductEditForm::SetFindLabel(const QString& Text) {
@@ -267,14 +238,9 @@ void TSelectEndproductEditForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
 
 void TSelectEndproductEditForm::button_findClick(TObject*) {
     if (!FindFormDialog->Execute()) return;
-    if (FindFormDialog->GetFindResult() == 1)
-        FindCondition.clear();
-    else
-        FindCondition = QLatin1Char('(') + FindFormDialog->GetConditions().join(QString()) + QLatin1Char(')');
+    FindCondition = FindDialogCondition(FindFormDialog);
     FindParams.clear();
-    QString text;
-    FindFormDialog->GetConditionText(text);
-    SetFindLabel(ProductFindCaptionHead + text);
+    SetFindLabel(ProductFindCaptionHead + FindDialogText(FindFormDialog));
     SortClause.clear();
     LoadProductList();
 }

@@ -421,3 +421,17 @@ TModalResult RunTemplateChooser(TSelectPrintTableForm* Chooser, TDataSet* Printe
     ForceWindowFocus(Chooser);
     return Chooser->ShowModal();
 }
+
+void SetUpListPrint(TSelectPrintTableForm* Chooser, const TListPrintInputs& Inputs) {
+    Chooser->PrintIndex = Inputs.PrintIndex;
+    Chooser->SingleTitle = Inputs.SingleTitle;
+    Chooser->MasterFields = Inputs.Fields;
+    Chooser->TemplateTable.clear();
+    Chooser->TemplateFolder = DataDirectory;
+    Chooser->TemplateKind = 1;
+    Chooser->SetExcelEnabled(true);
+    Chooser->ExcelNumbered = true;
+    Chooser->KVExcel->DataSet = Inputs.List;
+    Chooser->KVExcel->ReportName = Inputs.ReportName;
+    Chooser->ExcelFields = Inputs.ExcelFields;
+}

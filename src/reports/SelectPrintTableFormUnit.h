@@ -124,3 +124,17 @@ private:
 // controls are disabled while the chooser is shown; afterwards, on every path, the chooser is
 // freed and the controls are enabled again. Returns the chooser's modal result.
 TModalResult RunTemplateChooser(TSelectPrintTableForm* Chooser, TDataSet* Printed);
+
+// What a list window's print button gives its chooser: the template key, the single-table title
+// and print fields, and the list's export to Excel.
+struct TListPrintInputs {
+    QString PrintIndex;
+    QString SingleTitle;
+    TPrintFieldsArray Fields;
+    TDataSet* List = nullptr;
+    QString ReportName;
+    TExcelFieldArray ExcelFields;
+};
+// Sets those on Chooser: single-table templates (kind 1) in DataDirectory, and a numbered Excel
+// export of List under ReportName.
+void SetUpListPrint(TSelectPrintTableForm* Chooser, const TListPrintInputs& Inputs);
