@@ -1,10 +1,6 @@
 // Settling a day of 10,000 checked-out bills with two lines each, beside the bare INSERT ... SELECT
 // and DELETE statements that move the same rows. Aim: the settlement within 3x of the bare moving.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
-
+#include "BenchDatabase.h"
 #include "DailySettlementUnit.h"
 #include "DataModuleUnit.h"
 #include "DatabaseUnit.h"
@@ -73,21 +69,15 @@ BENCHMARK(BM_BareMoving)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TBenchHome home(argc, argv);
     RegisterDeliverySchema();
-    Session().AddAlias(QStringLiteral("ZADevizLink"), home.path());
+    Session().AddAlias(QStringLiteral("ZADevizLink"), home.Path());
     DM = new TDM;
     DM->DataModuleCreate();
     DM->MainDatabase->SetConnected(true);
     if (!CreateYearTables(QStringLiteral("2026")))
         qFatal("year tables not made");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    RunRegisteredBenchmarks(argc, argv);
     delete DM;
     DM = nullptr;
     return 0;
