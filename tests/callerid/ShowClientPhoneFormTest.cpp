@@ -10,6 +10,7 @@
 #include "ClientPhoneFieldLayoutUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "ModalDriver.h"
+#include "PickServiceFakes.h"
 #include "ProductsSchemaUnit.h"
 #include "StaffSchemaUnit.h"
 #include "FindValuePickerUnit.h"
@@ -38,16 +39,9 @@ struct TServiceLog {
 };
 TServiceLog Log;
 
-class TFakeClientPicker : public IClientPicker {
+class TFakeClientPicker : public TFakeClientService<IClientPicker> {
 public:
-    void SetLayoutQuery(TKVQuery*) override {}
-    void SetRegionQuery(TKVQuery*) override {}
-    void SetRegionPicker(TSelectClientRegionForm*) override {}
-    void SetEmployeePicker(TSelectEmployeeForm*) override {}
-    void SetFindCondition(const QString& Condition, const TSqlParams& Params) override {
-        Log.Condition = Condition;
-        Log.Params = Params;
-    }
+    TFakeClientPicker() : TFakeClientService(Log.Condition, Log.Params) {}
     bool Execute(TPickedClient& Client) override {
         ++Log.PickerRuns;
         if (Log.PickerConfirms)
@@ -77,36 +71,22 @@ private:
     std::unique_ptr<TQuery> FRows;
 };
 
-class TFakeClientList : public ICallerClientList {
+class TFakeClientList : public TFakeClientService<ICallerClientList> {
 public:
-    void SetLayoutQuery(TKVQuery*) override {}
-    void SetRegionQuery(TKVQuery*) override {}
-    void SetRegionPicker(TSelectClientRegionForm*) override {}
-    void SetEmployeePicker(TSelectEmployeeForm*) override {}
-    void SetFindCondition(const QString& Condition, const TSqlParams& Params) override {
-        Log.Condition = Condition;
-        Log.Params = Params;
-    }
+    TFakeClientList() : TFakeClientService(Log.Condition, Log.Params) {}
     void SetFindCaption(const QString& Caption) override { Log.Caption = Caption; }
     void Execute() override { ++Log.ListRuns; }
 };
 
-class TFakeBillList : public ICallerBillList {
+class TFakeBillList : public TFakeCallerBillList {
 public:
     explicit TFakeBillList(TKVQuery*& seen) : FSeen(seen) {}
-    void SetRegionQuery(TKVQuery*) override {}
-    void SetClientLayoutQuery(TKVQuery*) override {}
     void SetCallerRecord(TDataSet* Record) override { FSeen = dynamic_cast<TKVQuery*>(Record); }
-    void SetEmployeePicker(TSelectEmployeeForm*) override {}
-    void SetProductPicker(IProductPicker*) override {}
-    void SetProductTypePicker(TSelectEndproductTypeForm*) override {}
-    void SetRegionPicker(TSelectClientRegionForm*) override {}
     void SetLabelText(const QString& Text) override { Log.BillLabel = Text; }
     void SetCallerSelectSql(const QString& Sql, const TSqlParams& Params) override {
         Log.BillSql = Sql;
         Log.BillParams = Params;
     }
-    void SetRights(const TProgramRights&) override {}
     void Execute() override {
         ++Log.BillRuns;
         // the bill list binds the call query to statements of its own meanwhile
