@@ -13,6 +13,7 @@
 #include "BusinessWindowFixture.h"
 #include "CallerIdSchemaUnit.h"
 #include "CallerIdWindowsUnit.h"
+#include "CallerServiceFakes.h"
 #include "ChoiceAnswers.h"
 #include "ClientFieldLayoutUnit.h"
 #include "ClientPhoneFieldLayoutUnit.h"
@@ -25,7 +26,6 @@
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "ModalDriver.h"
-#include "PickServiceFakes.h"
 #include "ProductsSchemaUnit.h"
 #include "RecordingPresenter.h"
 #include "ReportsSchemaUnit.h"
@@ -53,25 +53,17 @@ struct TCallServiceLog {
 };
 inline TCallServiceLog CallLog;
 
-class TLogClientPicker : public TFakeClientService<IClientPicker> {
+class TLogClientPicker : public TLoggingClientPicker<TCallServiceLog> {
 public:
-    TLogClientPicker() : TFakeClientService(CallLog.Condition, CallLog.Params) {}
-    bool Execute(TPickedClient& Client) override {
-        ++CallLog.PickerRuns;
-        if (CallLog.PickerConfirms)
-            Client = CallLog.Picked;
-        return CallLog.PickerConfirms;
-    }
+    TLogClientPicker() : TLoggingClientPicker(CallLog) {}
     void LoadCondition(const QString& Condition, const TSqlParams& Params) override { SetFindCondition(Condition, Params); }
     int ClientCount() override { return 0; }
     bool CurrentClient(TPickedClient&) override { return false; }
 };
 
-class TLogClientList : public TFakeClientService<ICallerClientList> {
+class TLogClientList : public TLoggingClientList<TCallServiceLog> {
 public:
-    TLogClientList() : TFakeClientService(CallLog.Condition, CallLog.Params) {}
-    void SetFindCaption(const QString& Caption) override { CallLog.Caption = Caption; }
-    void Execute() override { ++CallLog.ListRuns; }
+    TLogClientList() : TLoggingClientList(CallLog) {}
 };
 
 class TLogBillList : public TFakeCallerBillList {

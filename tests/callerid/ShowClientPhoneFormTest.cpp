@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CallerIdFixture.h"
+#include "CallerServiceFakes.h"
 #include "DateFormUnit.h"
 #include "KVEditUnit.h"
 #include "SelectEditFormUnit.h"
@@ -10,7 +11,6 @@
 #include "ClientPhoneFieldLayoutUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "ModalDriver.h"
-#include "PickServiceFakes.h"
 #include "ProductsSchemaUnit.h"
 #include "StaffSchemaUnit.h"
 #include "FindValuePickerUnit.h"
@@ -39,15 +39,9 @@ struct TServiceLog {
 };
 TServiceLog Log;
 
-class TFakeClientPicker : public TFakeClientService<IClientPicker> {
+class TFakeClientPicker : public TLoggingClientPicker<TServiceLog> {
 public:
-    TFakeClientPicker() : TFakeClientService(Log.Condition, Log.Params) {}
-    bool Execute(TPickedClient& Client) override {
-        ++Log.PickerRuns;
-        if (Log.PickerConfirms)
-            Client = Log.Picked;
-        return Log.PickerConfirms;
-    }
+    TFakeClientPicker() : TLoggingClientPicker(Log) {}
     // The list loaded without showing: the clients of the condition, as the owner's picker lists them.
     void LoadCondition(const QString& Condition, const TSqlParams& Params) override {
         ++Log.Loads;
@@ -71,11 +65,9 @@ private:
     std::unique_ptr<TQuery> FRows;
 };
 
-class TFakeClientList : public TFakeClientService<ICallerClientList> {
+class TFakeClientList : public TLoggingClientList<TServiceLog> {
 public:
-    TFakeClientList() : TFakeClientService(Log.Condition, Log.Params) {}
-    void SetFindCaption(const QString& Caption) override { Log.Caption = Caption; }
-    void Execute() override { ++Log.ListRuns; }
+    TFakeClientList() : TLoggingClientList(Log) {}
 };
 
 class TFakeBillList : public TFakeCallerBillList {
