@@ -16,8 +16,6 @@
 #include "UpdateSqlUnit.h"
 
 namespace {
-using Clock = BenchClock;
-
 constexpr int CallCount = 100000;
 constexpr int RegionCount = 100;
 
@@ -25,10 +23,7 @@ QString Region(int r) { return QStringLiteral("G001%1").arg(r, 3, 10, QLatin1Cha
 
 void FillCalls(TDatabase& db) {
     TKVTransaction tx(db);
-    for (int r = 1; r <= RegionCount; ++r)
-        ExecParamSql("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME, ORDER_ID) "
-                     "VALUES (:C, 'G001', :N, :O)",
-                     {{"C", Variant(Region(r))}, {"N", Variant(QStringLiteral("区域%1").arg(r))}, {"O", Variant(r)}});
+    FillBenchRegions(RegionCount, QStringLiteral("G001"));
     const QString statuses[] = {CallOpenStatus, CallHandledStatus, CallCancelledStatus};
     for (int i = 0; i < CallCount; ++i) {
         const QString number = QStringLiteral("139%1").arg(i, 8, 10, QLatin1Char('0'));
@@ -50,50 +45,32 @@ void FillCalls(TDatabase& db) {
 
 void BM_OpenCallLog(benchmark::State& state) {
     TKVQuery regions;
-    regions.SetDatabaseName(MainDatabaseName);
-    regions.SQL().SetText("SELECT * FROM KV_CLIENT_REGION_TABLE");
-    regions.OpenQuery();
+    OpenMainQuery(regions, "SELECT * FROM KV_CLIENT_REGION_TABLE");
     TKVQuery layout;
-    layout.SetDatabaseName(MainDatabaseName);
-    layout.SQL().SetText("SELECT * FROM SYS_CLIENT_PHONE_FIELD_TABLE");
-    layout.OpenQuery();
+    OpenMainQuery(layout, "SELECT * FROM SYS_CLIENT_PHONE_FIELD_TABLE");
     auto columns = std::make_shared<TFieldsDataArray>(ResetCallColumns(&layout, false).Columns);
     TQuery bare;
     bare.SetDatabaseName(MainDatabaseName);
     bare.SQL().SetText(ClientPhoneStatement(QString(), ClientPhoneDefaultOrder));
-    double listTime = 0, bareTime = 0;
-    int rows = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        {
-            TKVQuery list;
-            TUpdateSQL update;
-            SetCallUpdateSql(&update);
-            list.SetDatabaseName(MainDatabaseName);
-            list.SetCachedUpdates(true);
-            list.SetRequestLive(true);
-            list.SetUpdateObject(&update);
-            AddCallFields(&list, &regions, ClientPhoneQueryFields());
-            RegisterCallRules(&list);
-            OrderCallFields(&list, &layout);
-            list.SetFieldsData(columns);
-            list.SQL().SetText(ClientPhoneStatement(QString(), ClientPhoneDefaultOrder));
-            list.OpenQuery();
-            list.Last();
-            rows = list.RecordCount();
-            benchmark::DoNotOptimize(list.FieldByName("CLIENT_REGION_NAME")->AsString());
-            benchmark::DoNotOptimize(list.FieldByName("PHONE_DATE_TIME")->AsString());
-        }
-        listTime += Since(start);
-        start = Clock::now();
-        bare.Open();
-        bare.Last();
-        benchmark::DoNotOptimize(bare.RecordCount());
-        bare.Close();
-        bareTime += Since(start);
-    }
-    state.counters["rows"] = rows;
-    state.counters["x_bare_query"] = listTime / bareTime;
+    TimeBesideBareQuery(state, bare, [&] {
+        TKVQuery list;
+        TUpdateSQL update;
+        SetCallUpdateSql(&update);
+        list.SetDatabaseName(MainDatabaseName);
+        list.SetCachedUpdates(true);
+        list.SetRequestLive(true);
+        list.SetUpdateObject(&update);
+        AddCallFields(&list, &regions, ClientPhoneQueryFields());
+        RegisterCallRules(&list);
+        OrderCallFields(&list, &layout);
+        list.SetFieldsData(columns);
+        list.SQL().SetText(ClientPhoneStatement(QString(), ClientPhoneDefaultOrder));
+        list.OpenQuery();
+        list.Last();
+        benchmark::DoNotOptimize(list.FieldByName("CLIENT_REGION_NAME")->AsString());
+        benchmark::DoNotOptimize(list.FieldByName("PHONE_DATE_TIME")->AsString());
+        return list.RecordCount();
+    });
 }
 BENCHMARK(BM_OpenCallLog)->Unit(benchmark::kMillisecond);
 
@@ -103,13 +80,9 @@ int main(int argc, char** argv) {
     RegisterDataSchema();
     RegisterCallerIdSchema();
     RegisterClientPhoneFieldLayoutSchema();
-    return RunOnBenchDatabase(
-        argc, argv,
-        [](TDatabase& db) {
-            SchemaCatalogue().EnsureTables(db);
-            FillCalls(db);
-            CurrentUserName = QStringLiteral("张三");
-            CurrentDateText = QStringLiteral("2024-05-06");
-        },
-        MainDatabaseName);
+    return RunOnMainBenchDatabase(argc, argv, [](TDatabase& db) {
+        FillCalls(db);
+        CurrentUserName = QStringLiteral("张三");
+        CurrentDateText = QStringLiteral("2024-05-06");
+    });
 }

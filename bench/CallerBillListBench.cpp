@@ -2,7 +2,6 @@
 // query with the region lookup and display fields, the columns of the default layout, the number
 // match and the default order) beside a bare SQLite scan of CLIENT_PHONE_NEW with the same two
 // patterns; x_bare_like is the list's time over the bare scan's, timed side by side (aim: within 2).
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include "BenchDatabase.h"
@@ -46,13 +45,9 @@ void FillBills(TDatabase& db) {
 
 void BM_ListCallerBills(benchmark::State& state) {
     TKVQuery regions;
-    regions.SetDatabaseName(MainDatabaseName);
-    regions.SQL().SetText("SELECT * FROM KV_CLIENT_REGION_TABLE");
-    regions.OpenQuery();
+    OpenMainQuery(regions, "SELECT * FROM KV_CLIENT_REGION_TABLE");
     TKVQuery layout;
-    layout.SetDatabaseName(MainDatabaseName);
-    layout.SQL().SetText("SELECT  *  FROM  SYS_SELL_MASTER_FIELD_TABLE  ORDER BY FIELD_ORDER");
-    layout.OpenQuery();
+    OpenMainQuery(layout, "SELECT  *  FROM  SYS_SELL_MASTER_FIELD_TABLE  ORDER BY FIELD_ORDER");
     const TCallerPhoneCondition match = CallerPhoneCondition(Number);
     sqlite3* handle = TDatabase::Find(MainDatabaseName)->Handle();
     const QByteArray bareSql = QStringLiteral("SELECT * FROM KV_SELL_MASTER_TABLE WHERE CLIENT_PHONE_NEW LIKE ?1 "
@@ -60,30 +55,25 @@ void BM_ListCallerBills(benchmark::State& state) {
                                    .toUtf8();
     const QByteArray word = match.Params[0].second.AsString().toUtf8();
     const QByteArray last = match.Params[1].second.AsString().toUtf8();
-    double listTime = 0, bareTime = 0;
-    int rows = 0;
-    for (auto _ : state) {
-        auto start = BenchClock::now();
-        {
-            TKVQuery list;
-            TUpdateSQL update, status;
-            list.SetDatabaseName(MainDatabaseName);
-            TSellHeaderOptions options;
-            options.Variant = TSellHeaderVariant::CallerList;
-            SetUpSellHeaderQuery(list, update, status, &regions, options);
-            list.OnCalcFields = [](TDataSet* ds) { CallerBillDisplayValues(*ds); };
-            OrderCallerBillFields(&list, &layout);
-            auto columns = std::make_shared<TFieldsDataArray>(CallerBillColumns(&layout, false, false).Columns);
-            list.SetFieldsData(columns);
-            list.SQL().SetText(QStringLiteral("SELECT * FROM KV_SELL_MASTER_TABLE WHERE ") + match.Literal +
-                               CallerBillDefaultOrder);
-            list.OpenQuery();
-            list.Last();
-            rows = list.RecordCount();
-            benchmark::DoNotOptimize(list.FieldByName("CLIENT_REGION_NAME")->AsString());
-        }
-        listTime += Since(start);
-        start = BenchClock::now();
+    const auto listBills = [&] {
+        TKVQuery list;
+        TUpdateSQL update, status;
+        list.SetDatabaseName(MainDatabaseName);
+        TSellHeaderOptions options;
+        options.Variant = TSellHeaderVariant::CallerList;
+        SetUpSellHeaderQuery(list, update, status, &regions, options);
+        list.OnCalcFields = [](TDataSet* ds) { CallerBillDisplayValues(*ds); };
+        OrderCallerBillFields(&list, &layout);
+        auto columns = std::make_shared<TFieldsDataArray>(CallerBillColumns(&layout, false, false).Columns);
+        list.SetFieldsData(columns);
+        list.SQL().SetText(QStringLiteral("SELECT * FROM KV_SELL_MASTER_TABLE WHERE ") + match.Literal +
+                           CallerBillDefaultOrder);
+        list.OpenQuery();
+        list.Last();
+        benchmark::DoNotOptimize(list.FieldByName("CLIENT_REGION_NAME")->AsString());
+        return list.RecordCount();
+    };
+    const auto bareScan = [&] {
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(handle, bareSql.constData(), -1, &stmt, nullptr);
         sqlite3_bind_text(stmt, 1, word.constData(), -1, SQLITE_STATIC);
@@ -93,10 +83,8 @@ void BM_ListCallerBills(benchmark::State& state) {
             ++bareRows;
         sqlite3_finalize(stmt);
         benchmark::DoNotOptimize(bareRows);
-        bareTime += Since(start);
-    }
-    state.counters["rows"] = rows;
-    state.counters["x_bare_like"] = listTime / bareTime;
+    };
+    TimeBesideBare(state, "x_bare_like", listBills, bareScan);
 }
 BENCHMARK(BM_ListCallerBills)->Unit(benchmark::kMillisecond);
 
@@ -106,11 +94,5 @@ int main(int argc, char** argv) {
     RegisterDataSchema();
     RegisterDeliverySchema();
     RegisterSellFieldLayoutSchema();
-    return RunOnBenchDatabase(
-        argc, argv,
-        [](TDatabase& db) {
-            SchemaCatalogue().EnsureTables(db);
-            FillBills(db);
-        },
-        MainDatabaseName);
+    return RunOnMainBenchDatabase(argc, argv, FillBills);
 }

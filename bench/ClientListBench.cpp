@@ -19,12 +19,7 @@ constexpr int RegionCount = 100;
 
 void FillClients(TDatabase& db) {
     TKVTransaction tx(db);
-    for (int r = 1; r <= RegionCount; ++r)
-        ExecParamSql("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME, ORDER_ID) "
-                     "VALUES (:C, 'G001', :N, :O)",
-                     {{"C", Variant(QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0')))},
-                      {"N", Variant(QStringLiteral("区域%1").arg(r))},
-                      {"O", Variant(r)}});
+    FillBenchRegions(RegionCount, QString());
     for (int i = 0; i < ClientCount; ++i)
         ExecParamSql("INSERT INTO KV_CLIENT_TABLE (STATUS, CLIENT_REGION_ID, CLIENT_RECORD_ID, CLIENT_ID, "
                      "CLIENT_NAME, CLIENT_PHONE, CLIENT_PHONE_NEW, CLIENT_ADD, CREATE_NAME, CREATE_DATE) "
@@ -42,45 +37,27 @@ void FillClients(TDatabase& db) {
 
 void BM_OpenClientList(benchmark::State& state) {
     TKVQuery regions;
-    regions.SetDatabaseName(MainDatabaseName);
-    regions.SQL().SetText("SELECT * FROM KV_CLIENT_REGION_TABLE");
-    regions.OpenQuery();
+    OpenMainQuery(regions, "SELECT * FROM KV_CLIENT_REGION_TABLE");
     TKVQuery layout;
-    layout.SetDatabaseName(MainDatabaseName);
-    layout.SQL().SetText("SELECT  *  FROM  SYS_CLIENT_FIELD_TABLE ORDER BY FIELD_ORDER");
-    layout.OpenQuery();
+    OpenMainQuery(layout, "SELECT  *  FROM  SYS_CLIENT_FIELD_TABLE ORDER BY FIELD_ORDER");
     TListFieldArrays arrays;
     BuildClientListArrays(&layout, arrays, false);
     TQuery bare;
     bare.SetDatabaseName(MainDatabaseName);
     bare.SQL().SetText(ClientSelectHead + ClientDefaultOrder);
-    double listTime = 0, bareTime = 0;
-    int rows = 0;
-    for (auto _ : state) {
-        auto start = BenchClock::now();
-        {
-            TKVQuery list;
-            list.SetDatabaseName(MainDatabaseName);
-            list.SetTableName("KV_CLIENT_TABLE");
-            BindClientListQuery(&list, &regions);
-            OrderQueryFieldsBySlot(&list, &layout, 2);
-            list.SetFieldsData(arrays.Columns);
-            list.SQL().SetText(ClientListStatement(QString(), "G001", 0) + ClientDefaultOrder);
-            list.OpenQuery();
-            list.Last();
-            rows = list.RecordCount();
-            benchmark::DoNotOptimize(list.FieldByName("CLIENT_REGION_NAME")->AsString());
-        }
-        listTime += Since(start);
-        start = BenchClock::now();
-        bare.Open();
-        bare.Last();
-        benchmark::DoNotOptimize(bare.RecordCount());
-        bare.Close();
-        bareTime += Since(start);
-    }
-    state.counters["rows"] = rows;
-    state.counters["x_bare_query"] = listTime / bareTime;
+    TimeBesideBareQuery(state, bare, [&] {
+        TKVQuery list;
+        list.SetDatabaseName(MainDatabaseName);
+        list.SetTableName("KV_CLIENT_TABLE");
+        BindClientListQuery(&list, &regions);
+        OrderQueryFieldsBySlot(&list, &layout, 2);
+        list.SetFieldsData(arrays.Columns);
+        list.SQL().SetText(ClientListStatement(QString(), "G001", 0) + ClientDefaultOrder);
+        list.OpenQuery();
+        list.Last();
+        benchmark::DoNotOptimize(list.FieldByName("CLIENT_REGION_NAME")->AsString());
+        return list.RecordCount();
+    });
 }
 BENCHMARK(BM_OpenClientList)->Unit(benchmark::kMillisecond);
 

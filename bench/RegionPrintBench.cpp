@@ -2,27 +2,20 @@
 // the bare per-parent SELECTs it issues (x_bare_selects is the list's time over theirs, timed side
 // by side in one body), and preparing the 35-rows-a-page report of the list at one and ten times
 // its length (us_per_page should stay the same).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <chrono>
 #include <functional>
 #include <vector>
 
+#include "BenchDatabase.h"
 #include "DatabaseUnit.h"
 #include "FieldsUnit.h"
 #include "KVFunUnit.h"
 #include "MemDataSetUnit.h"
 #include "QueryUnit.h"
 #include "QuickRptUnit.h"
-#include "SessionUnit.h"
 #include "TreeNodeStepsUnit.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+using Clock = BenchClock;
 
 const TNodeTable Regions{"KV_CLIENT_REGION_TABLE", "CLIENT_REGION_ID", "CLIENT_REGION_NAME"};
 
@@ -151,20 +144,4 @@ BENCHMARK(BM_RegionReportPrepare)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("ZEZODERED_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Session().AddAlias("BenchLink", home.path());
-    TDatabase db;
-    db.SetDatabaseName(MainDatabaseName);
-    db.SetAliasName("BenchLink");
-    db.Open();
-    FillRegions(db);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOnBenchDatabase(argc, argv, FillRegions, MainDatabaseName); }

@@ -25,12 +25,7 @@ constexpr int RegionCount = 100;
 
 void FillBills(TDatabase& db) {
     TKVTransaction tx(db);
-    for (int r = 1; r <= RegionCount; ++r)
-        ExecParamSql("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME, ORDER_ID) "
-                     "VALUES (:C, 'G001', :N, :O)",
-                     {{"C", Variant(QStringLiteral("G001%1").arg(r, 3, 10, QLatin1Char('0')))},
-                      {"N", Variant(QStringLiteral("区域%1").arg(r))},
-                      {"O", Variant(r)}});
+    FillBenchRegions(RegionCount, QStringLiteral("G001"));
     for (int i = 0; i < BillCount; ++i)
         ExecParamSql("INSERT INTO KV_SELL_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, BILL_TYPE, STATUS, BILL_DATE, "
                      "CLIENT_REGION_ID, CLIENT_NAME, CLIENT_PHONE, CLIENT_PHONE_NEW, CLIENT_ADD, BILL_SELL_MONEY, "
@@ -55,44 +50,28 @@ void BM_OpenDeliveryList(benchmark::State& state) {
     regions.SQL().SetText("SELECT * FROM KV_CLIENT_REGION_TABLE");
     regions.Open();
     TKVQuery layout;
-    layout.SetDatabaseName(MainDatabaseName);
-    layout.SQL().SetText("SELECT  *  FROM  SYS_SELL_MASTER_FIELD_TABLE  ORDER BY FIELD_ORDER");
-    layout.OpenQuery();
+    OpenMainQuery(layout, "SELECT  *  FROM  SYS_SELL_MASTER_FIELD_TABLE  ORDER BY FIELD_ORDER");
     const auto columns = std::make_shared<TFieldsDataArray>(ResetBillColumns(&layout, false, false).Columns);
     const QString sql = SendDududStatement(QString(), "G001", 0, SendDududStatusFilters()[0].Filter,
                                            SendDududDefaultOrder);
     TQuery bare;
     bare.SetDatabaseName(MainDatabaseName);
     bare.SQL().SetText(sql);
-    double listTime = 0, bareTime = 0;
-    int rows = 0;
-    for (auto _ : state) {
-        auto start = BenchClock::now();
-        {
-            TKVQuery list;
-            TUpdateSQL update, status;
-            for (const TListField& f : SendDududQueryFields())
-                list.AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
-            SetUpSellHeaderQuery(list, update, status, &regions, {});
-            OrderQueryFieldsBySlot(&list, &layout, 2);
-            list.SetFieldsData(columns);
-            list.SQL().SetText(sql);
-            list.OpenQuery();
-            list.Last();
-            rows = list.RecordCount();
-            benchmark::DoNotOptimize(list.FieldByName("CLIENT_REGION_NAME")->AsString());
-            benchmark::DoNotOptimize(list.FieldByName("NBILL_SELL_SHOULD_MONEY")->AsFloat());
-        }
-        listTime += Since(start);
-        start = BenchClock::now();
-        bare.Open();
-        bare.Last();
-        benchmark::DoNotOptimize(bare.RecordCount());
-        bare.Close();
-        bareTime += Since(start);
-    }
-    state.counters["rows"] = rows;
-    state.counters["x_bare_query"] = listTime / bareTime;
+    TimeBesideBareQuery(state, bare, [&] {
+        TKVQuery list;
+        TUpdateSQL update, status;
+        for (const TListField& f : SendDududQueryFields())
+            list.AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
+        SetUpSellHeaderQuery(list, update, status, &regions, {});
+        OrderQueryFieldsBySlot(&list, &layout, 2);
+        list.SetFieldsData(columns);
+        list.SQL().SetText(sql);
+        list.OpenQuery();
+        list.Last();
+        benchmark::DoNotOptimize(list.FieldByName("CLIENT_REGION_NAME")->AsString());
+        benchmark::DoNotOptimize(list.FieldByName("NBILL_SELL_SHOULD_MONEY")->AsFloat());
+        return list.RecordCount();
+    });
 }
 BENCHMARK(BM_OpenDeliveryList)->Unit(benchmark::kMillisecond);
 
@@ -102,11 +81,5 @@ int main(int argc, char** argv) {
     RegisterDataSchema();
     RegisterDeliverySchema();
     RegisterSellFieldLayoutSchema();
-    return RunOnBenchDatabase(
-        argc, argv,
-        [](TDatabase& db) {
-            SchemaCatalogue().EnsureTables(db);
-            FillBills(db);
-        },
-        MainDatabaseName);
+    return RunOnMainBenchDatabase(argc, argv, FillBills);
 }

@@ -10,8 +10,10 @@
 #include <functional>
 #include <memory>
 
+#include "BusinessWindowFixture.h"
 #include "CallerIdSchemaUnit.h"
 #include "CallerIdWindowsUnit.h"
+#include "CallerServiceFakes.h"
 #include "ChoiceAnswers.h"
 #include "ClientFieldLayoutUnit.h"
 #include "ClientPhoneFieldLayoutUnit.h"
@@ -23,9 +25,7 @@
 #include "KVFindFormUnit.h"
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
-#include "MainDatabaseFixture.h"
 #include "ModalDriver.h"
-#include "PickServiceUnit.h"
 #include "ProductsSchemaUnit.h"
 #include "RecordingPresenter.h"
 #include "ReportsSchemaUnit.h"
@@ -53,53 +53,24 @@ struct TCallServiceLog {
 };
 inline TCallServiceLog CallLog;
 
-class TLogClientPicker : public IClientPicker {
+class TLogClientPicker : public TLoggingClientPicker<TCallServiceLog> {
 public:
-    void SetLayoutQuery(TKVQuery*) override {}
-    void SetRegionQuery(TKVQuery*) override {}
-    void SetRegionPicker(TSelectClientRegionForm*) override {}
-    void SetEmployeePicker(TSelectEmployeeForm*) override {}
-    void SetFindCondition(const QString& Condition, const TSqlParams& Params) override {
-        CallLog.Condition = Condition;
-        CallLog.Params = Params;
-    }
-    bool Execute(TPickedClient& Client) override {
-        ++CallLog.PickerRuns;
-        if (CallLog.PickerConfirms)
-            Client = CallLog.Picked;
-        return CallLog.PickerConfirms;
-    }
+    TLogClientPicker() : TLoggingClientPicker(CallLog) {}
     void LoadCondition(const QString& Condition, const TSqlParams& Params) override { SetFindCondition(Condition, Params); }
     int ClientCount() override { return 0; }
     bool CurrentClient(TPickedClient&) override { return false; }
 };
 
-class TLogClientList : public ICallerClientList {
+class TLogClientList : public TLoggingClientList<TCallServiceLog> {
 public:
-    void SetLayoutQuery(TKVQuery*) override {}
-    void SetRegionQuery(TKVQuery*) override {}
-    void SetRegionPicker(TSelectClientRegionForm*) override {}
-    void SetEmployeePicker(TSelectEmployeeForm*) override {}
-    void SetFindCondition(const QString& Condition, const TSqlParams& Params) override {
-        CallLog.Condition = Condition;
-        CallLog.Params = Params;
-    }
-    void SetFindCaption(const QString& Caption) override { CallLog.Caption = Caption; }
-    void Execute() override { ++CallLog.ListRuns; }
+    TLogClientList() : TLoggingClientList(CallLog) {}
 };
 
-class TLogBillList : public ICallerBillList {
+class TLogBillList : public TFakeCallerBillList {
 public:
-    void SetRegionQuery(TKVQuery*) override {}
-    void SetClientLayoutQuery(TKVQuery*) override {}
     void SetCallerRecord(TDataSet* Record) override { CallLog.CallerRecord = Record; }
-    void SetEmployeePicker(TSelectEmployeeForm*) override {}
-    void SetProductPicker(IProductPicker*) override {}
-    void SetProductTypePicker(TSelectEndproductTypeForm*) override {}
-    void SetRegionPicker(TSelectClientRegionForm*) override {}
     void SetLabelText(const QString& Text) override { CallLog.BillLabel = Text; }
     void SetCallerSelectSql(const QString& Sql, const TSqlParams&) override { CallLog.BillSql = Sql; }
-    void SetRights(const TProgramRights&) override {}
     void Execute() override {
         ++CallLog.BillRuns;
         // the bill list binds the caller record to statements of its own meanwhile
@@ -108,7 +79,7 @@ public:
     }
 };
 
-class CallLogTest : public MainDatabaseFixture {
+class CallLogTest : public BusinessWindowFixture {
 protected:
     void SetUp() override {
         RegisterDataSchema();
@@ -122,9 +93,7 @@ protected:
         RegisterGridLayoutSchema();
         RegisterClientFieldLayoutSchema();
         RegisterClientPhoneFieldLayoutSchema();
-        MainDatabaseFixture::SetUp();
-        Main = std::make_unique<TForm>(nullptr);
-        Application->SetMainForm(Main.get());
+        BusinessWindowFixture::SetUp();
         CurrentUserID = QStringLiteral("U01");
         CurrentUserName = QStringLiteral("张三");
         CurrentDateText = QStringLiteral("2024-05-06");
@@ -144,24 +113,12 @@ protected:
         UnregisterPickService<ICallerClientList>();
         UnregisterPickService<ICallerBillList>();
         EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
-        Application->SetMainForm(nullptr);
-        Main.reset();
-        MainDatabaseFixture::TearDown();
+        BusinessWindowFixture::TearDown();
     }
 
-    static void Exec(const QString& sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, sql)) << sql.toStdString(); }
-    static QString Value(const QString& sql) { return SqlValueText(sql); }
-
-    // The rights of the current user on a program of 送水管理 (columns such as ADD_RIGHT).
+    // The rights columns (such as ADD_RIGHT) of the current user on a program of 送水管理.
     void Grant(const QString& program, const QStringList& columns) {
-        const QString g = Value("SELECT COMPOSE_ID FROM SYS_COMPOSE_TABLE WHERE COMPOSE_NAME = '送水管理'");
-        const QString p = Value("SELECT PROGRAM_ID FROM SYS_PROGRAM_TABLE WHERE PROGRAM_NAME = " + QuotedStr(program) +
-                                " AND COMPOSE_ID = " + g);
-        QStringList values;
-        for (int i = 0; i < columns.size(); ++i)
-            values << "'是'";
-        Exec(QStringLiteral("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, %1) VALUES (%2, %3, %4, %5)")
-                 .arg(columns.join(", "), QuotedStr(CurrentUserID), g, p, values.join(", ")));
+        BusinessWindowFixture::Grant(QStringLiteral("送水管理"), program, columns);
     }
 
     // A logged call.
@@ -205,7 +162,6 @@ protected:
         return Form->Query->Locate("PHONE_ID", Variant(id));
     }
 
-    std::unique_ptr<TForm> Main;
     QPointer<TClientPhoneForm> Form;
     RecordingPresenter Boxes;
     TChoiceAnswers Choices;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CallerIdFixture.h"
+#include "CallerServiceFakes.h"
 #include "DateFormUnit.h"
 #include "KVEditUnit.h"
 #include "SelectEditFormUnit.h"
@@ -38,22 +39,9 @@ struct TServiceLog {
 };
 TServiceLog Log;
 
-class TFakeClientPicker : public IClientPicker {
+class TFakeClientPicker : public TLoggingClientPicker<TServiceLog> {
 public:
-    void SetLayoutQuery(TKVQuery*) override {}
-    void SetRegionQuery(TKVQuery*) override {}
-    void SetRegionPicker(TSelectClientRegionForm*) override {}
-    void SetEmployeePicker(TSelectEmployeeForm*) override {}
-    void SetFindCondition(const QString& Condition, const TSqlParams& Params) override {
-        Log.Condition = Condition;
-        Log.Params = Params;
-    }
-    bool Execute(TPickedClient& Client) override {
-        ++Log.PickerRuns;
-        if (Log.PickerConfirms)
-            Client = Log.Picked;
-        return Log.PickerConfirms;
-    }
+    TFakeClientPicker() : TLoggingClientPicker(Log) {}
     // The list loaded without showing: the clients of the condition, as the owner's picker lists them.
     void LoadCondition(const QString& Condition, const TSqlParams& Params) override {
         ++Log.Loads;
@@ -77,36 +65,20 @@ private:
     std::unique_ptr<TQuery> FRows;
 };
 
-class TFakeClientList : public ICallerClientList {
+class TFakeClientList : public TLoggingClientList<TServiceLog> {
 public:
-    void SetLayoutQuery(TKVQuery*) override {}
-    void SetRegionQuery(TKVQuery*) override {}
-    void SetRegionPicker(TSelectClientRegionForm*) override {}
-    void SetEmployeePicker(TSelectEmployeeForm*) override {}
-    void SetFindCondition(const QString& Condition, const TSqlParams& Params) override {
-        Log.Condition = Condition;
-        Log.Params = Params;
-    }
-    void SetFindCaption(const QString& Caption) override { Log.Caption = Caption; }
-    void Execute() override { ++Log.ListRuns; }
+    TFakeClientList() : TLoggingClientList(Log) {}
 };
 
-class TFakeBillList : public ICallerBillList {
+class TFakeBillList : public TFakeCallerBillList {
 public:
     explicit TFakeBillList(TKVQuery*& seen) : FSeen(seen) {}
-    void SetRegionQuery(TKVQuery*) override {}
-    void SetClientLayoutQuery(TKVQuery*) override {}
     void SetCallerRecord(TDataSet* Record) override { FSeen = dynamic_cast<TKVQuery*>(Record); }
-    void SetEmployeePicker(TSelectEmployeeForm*) override {}
-    void SetProductPicker(IProductPicker*) override {}
-    void SetProductTypePicker(TSelectEndproductTypeForm*) override {}
-    void SetRegionPicker(TSelectClientRegionForm*) override {}
     void SetLabelText(const QString& Text) override { Log.BillLabel = Text; }
     void SetCallerSelectSql(const QString& Sql, const TSqlParams& Params) override {
         Log.BillSql = Sql;
         Log.BillParams = Params;
     }
-    void SetRights(const TProgramRights&) override {}
     void Execute() override {
         ++Log.BillRuns;
         // the bill list binds the call query to statements of its own meanwhile

@@ -1,32 +1,34 @@
 #pragma once
 // A main database with two products in stock, a delivery bill of two lines and a return of one,
-// and a bill-header query set up as the delivery list sets it up, with its two statement sets.
+// and a bill-header query set up as the delivery list sets it up, with its two statement sets; and
+// the same with the tables a delivery window opens on.
 
 #include <QStringList>
 #include <memory>
 
+#include "BusinessWindowFixture.h"
 #include "DataSchemaUnit.h"
 #include "DeliverySchemaUnit.h"
 #include "DeliveryStockUnit.h"
 #include "FormsUnit.h"
 #include "KVFunUnit.h"
+#include "KVGridLayoutSchemaUnit.h"
 #include "KVQueryUnit.h"
-#include "MainDatabaseFixture.h"
 #include "QueryUnit.h"
 #include "RecordingPresenter.h"
+#include "ReportsSchemaUnit.h"
 #include "SellBillRecordsUnit.h"
+#include "SellFieldLayoutUnit.h"
 #include "SharedState.h"
 #include "SysUtilsUnit.h"
 #include "UpdateSqlUnit.h"
 
-class DeliveryBillFixture : public MainDatabaseFixture {
+class DeliveryBillFixture : public BusinessWindowFixture {
 protected:
     void SetUp() override {
         RegisterDataSchema();
         RegisterDeliverySchema();
-        MainDatabaseFixture::SetUp();
-        Main = std::make_unique<TForm>(nullptr);
-        Application->SetMainForm(Main.get());
+        BusinessWindowFixture::SetUp();
         CurrentUserName = QStringLiteral("张三");
         CurrentDateText = QStringLiteral("2025-06-10");
         Exec("INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, "
@@ -46,9 +48,7 @@ protected:
     }
     void TearDown() override {
         Owner.reset();
-        Application->SetMainForm(nullptr);
-        Main.reset();
-        MainDatabaseFixture::TearDown();
+        BusinessWindowFixture::TearDown();
     }
 
     // The header query on every bill, ordered by number, on bill Current.
@@ -73,7 +73,6 @@ protected:
         ASSERT_TRUE(Query->Locate(QStringLiteral("BILL_RECORD_ID"), Current));
     }
 
-    static void Exec(const QString& sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, sql)) << sql.toStdString(); }
     static double Stock(const char* product) {
         return SqlNumber(QStringLiteral("SELECT ENDPRODUCT_NUMBER FROM BOM_ENDPRODUCT_TABLE WHERE ENDPRODUCT_ID = '%1'")
                              .arg(QString::fromLatin1(product)));
@@ -114,11 +113,22 @@ protected:
         OpenList(QString::fromLatin1(bill));
     }
 
-    std::unique_ptr<TForm> Main;
     std::unique_ptr<TForm> Owner;
     TQuery* Regions = nullptr;
     TKVQuery* Query = nullptr;
     TUpdateSQL* UpdateSQL1 = nullptr;
     TUpdateSQL* UpStatus = nullptr;
     RecordingPresenter Boxes;
+};
+
+// The same with the layout, grid-layout and report tables a delivery window opens on, for user U01.
+class DeliveryWindowFixture : public DeliveryBillFixture {
+protected:
+    void SetUp() override {
+        RegisterSellFieldLayoutSchema();
+        RegisterGridLayoutSchema();
+        RegisterReportsSchema();
+        DeliveryBillFixture::SetUp();
+        CurrentUserID = QStringLiteral("U01");
+    }
 };

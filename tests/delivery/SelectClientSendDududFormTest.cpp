@@ -32,14 +32,10 @@ namespace {
 
 const char* const CallerNumber = "13900001111";
 
-class SelectClientSendDududFormTest : public DeliveryBillFixture {
+class SelectClientSendDududFormTest : public DeliveryWindowFixture {
 protected:
     void SetUp() override {
-        RegisterSellFieldLayoutSchema();
-        RegisterGridLayoutSchema();
-        RegisterReportsSchema();
-        DeliveryBillFixture::SetUp();
-        CurrentUserID = QStringLiteral("U01");
+        DeliveryWindowFixture::SetUp();
         Exec("UPDATE KV_SELL_MASTER_TABLE SET CLIENT_PHONE_NEW = ' 555 13900001111 '");
         Calls = std::make_unique<TForm>(nullptr);
         Call = Add<TQuery>(Calls.get(), "Query");
@@ -55,7 +51,7 @@ protected:
         UnregisterPickService<ICallerBillList>();
         QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
-        DeliveryBillFixture::TearDown();
+        DeliveryWindowFixture::TearDown();
     }
     // The list on Number's bills as the caller-ID windows hand it over, shown without its modal loop.
     void Open(const QString& Number = QString::fromLatin1(CallerNumber), bool bound = false) {

@@ -4,7 +4,7 @@
 
 #include "DateFormUnit.h"
 #include "ModalDriver.h"
-#include "PickServiceUnit.h"
+#include "PickServiceFakes.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEditFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class TFakeClientPicker : public IClientPicker {
+class TFakeClientPicker : public TFakeClientService<IClientPicker> {
 public:
     struct TSeen {
         QString Condition;
@@ -22,15 +22,9 @@ public:
         TKVQuery* Layout = nullptr;
         int Shown = 0;
     };
-    TFakeClientPicker(TSeen* seen, std::optional<TPickedClient> answer) : FSeen(seen), FAnswer(std::move(answer)) {}
+    TFakeClientPicker(TSeen* seen, std::optional<TPickedClient> answer)
+        : TFakeClientService(seen->Condition, seen->Params), FSeen(seen), FAnswer(std::move(answer)) {}
     void SetLayoutQuery(TKVQuery* Query) override { FSeen->Layout = Query; }
-    void SetRegionQuery(TKVQuery*) override {}
-    void SetRegionPicker(TSelectClientRegionForm*) override {}
-    void SetEmployeePicker(TSelectEmployeeForm*) override {}
-    void SetFindCondition(const QString& Condition, const TSqlParams& Params) override {
-        FSeen->Condition = Condition;
-        FSeen->Params = Params;
-    }
     void LoadCondition(const QString& Condition, const TSqlParams& Params) override { SetFindCondition(Condition, Params); }
     int ClientCount() override { return FAnswer ? 1 : 0; }
     bool CurrentClient(TPickedClient& Client) override {

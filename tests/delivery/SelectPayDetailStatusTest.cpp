@@ -18,20 +18,13 @@
 
 namespace {
 
-class SelectPayDetailStatusTest : public DeliveryBillFixture {
+class SelectPayDetailStatusTest : public DeliveryWindowFixture {
 protected:
-    void SetUp() override {
-        RegisterSellFieldLayoutSchema();
-        RegisterGridLayoutSchema();
-        RegisterReportsSchema();
-        DeliveryBillFixture::SetUp();
-        CurrentUserID = QStringLiteral("U01");
-    }
     void TearDown() override {
         if (Form) Form->Free();
         QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
-        DeliveryBillFixture::TearDown();
+        DeliveryWindowFixture::TearDown();
     }
     void Open(bool print) {
         Form = CreateForm<TSelectPayDetailForm>(Application);

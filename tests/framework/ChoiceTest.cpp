@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "ModalDriver.h"
+#include "QueuedChoices.h"
 #include "RecordingPresenter.h"
 #include "ChoiceFunUnit.h"
 #include "SelectItemFormUnit.h"
@@ -122,30 +123,8 @@ TEST(ChooseSortOrder, OffersTwelveCaptionsAndBuildsTheOrder) {
     EXPECT_EQ(ChooseSortOrder(captions, fields, "A", "排序选择"), "");
 }
 
-namespace {
-// Answers choices from a queue (0 when empty) and records what was asked.
-class RecordingChoices : public IChoicePresenter {
-public:
-    RecordingChoices() { FPrevious = SetChoicePresenter(this); }
-    ~RecordingChoices() override { SetChoicePresenter(FPrevious); }
-    int Present(const TChoiceRequest& r) override {
-        Asked.push_back(r);
-        if (Answers.empty())
-            return 0;
-        const int a = Answers.front();
-        Answers.erase(Answers.begin());
-        return a;
-    }
-    std::vector<TChoiceRequest> Asked;
-    std::vector<int> Answers;
-
-private:
-    IChoicePresenter* FPrevious;
-};
-}  // namespace
-
 TEST(ChoicePresenter, AnswersTheChoicesWithoutAWindow) {
-    RecordingChoices choices;
+    TQueuedChoices choices;
     choices.Answers = {2, 4, 3};
     EXPECT_EQ(ChooseOneOfTwo("打印编号", "不打印编号", "打印选择"), 2);
     EXPECT_EQ(ChooseOneOfFour("批量审核", "批量移动", "批量删除", "批量导入", "操作选择"), 4);

@@ -12,6 +12,7 @@
 #include "KVFunUnit.h"
 #include "MainDatabaseFixture.h"
 #include "MessagesUnit.h"
+#include "QueuedChoices.h"
 #include "RecordingPresenter.h"
 #include "RightsSchemaUnit.h"
 #include "VclTestSupport.h"
@@ -45,25 +46,6 @@ protected:
         }
         return TForm::event(e);
     }
-};
-
-// Answers the two-choice dialogs from a queue (0 when empty) and records their items.
-class TQueuedChoices : public IChoicePresenter {
-public:
-    TQueuedChoices() { FPrevious = SetChoicePresenter(this); }
-    ~TQueuedChoices() override { SetChoicePresenter(FPrevious); }
-    int Present(const TChoiceRequest& Request) override {
-        Asked.push_back(Request);
-        if (Answers.empty()) return 0;
-        const int answer = Answers.front();
-        Answers.erase(Answers.begin());
-        return answer;
-    }
-    std::vector<int> Answers;
-    std::vector<TChoiceRequest> Asked;
-
-private:
-    IChoicePresenter* FPrevious;
 };
 
 class FrameworkTest : public MainDatabaseFixture {

@@ -3,26 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "FrameworkFixture.h"
-#include "PickServiceUnit.h"
+#include "PickServiceFakes.h"
 #include "QueryUnit.h"
 
 namespace {
 
 // The owner folder's client list as a test stands it in: it lists the clients of the caller's
 // condition and gives the first.
-class TFakeClientPicker : public TForm, public IClientPicker {
+class TFakeClientPicker : public TForm, public TFakeClientService<IClientPicker> {
 public:
-    explicit TFakeClientPicker(TComponent* Owner) : TForm(Owner) {
+    // The service's base records into the condition members below; it only binds them here.
+    explicit TFakeClientPicker(TComponent* Owner) : TForm(Owner), TFakeClientService(FCondition, FParams) {
         ++Made;
         OnDestroy = [](TObject*) { ++Destroyed; };
-    }
-    void SetLayoutQuery(TKVQuery*) override {}
-    void SetRegionQuery(TKVQuery*) override {}
-    void SetRegionPicker(TSelectClientRegionForm*) override {}
-    void SetEmployeePicker(TSelectEmployeeForm*) override {}
-    void SetFindCondition(const QString& Condition, const TSqlParams& Params) override {
-        FCondition = Condition;
-        FParams = Params;
     }
     bool Execute(TPickedClient& Client) override {
         auto q = OpenParamQuery("SELECT CLIENT_NAME, CLIENT_PHONE, CLIENT_REGION_ID FROM T_CLIENTS WHERE " + FCondition +

@@ -16,28 +16,12 @@
 #include "SetEndProductNoteFormUnit.h"
 #include "SetEndproductMaxMinNumberFormUnit.h"
 #include "SysOptionsUnit.h"
+#include "TreeNodes.h"
 #include "WindowFactoryUnit.h"
 
 namespace {
 
 const QString Program = QStringLiteral("产品库存资料管理");
-
-// The node of a code, opening its ancestors on the way.
-TTreeNode* NodeOf(TKVTreeView* tree, const QString& code) {
-    TTreeNode* node = tree->RootNode();
-    for (int len = 3; node && len <= code.size(); len += 3) {
-        node->Expand(false);
-        TTreeNode* found = nullptr;
-        for (int i = 0; i < node->Count() && !found; ++i) {
-            QString id;
-            tree->GetNodeID(node->Item(i), id);
-            if (id == code.left(len))
-                found = node->Item(i);
-        }
-        node = found;
-    }
-    return node;
-}
 
 class ProductList : public ProductListTest {
 protected:

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "BusinessWindowFixture.h"
 #include "ChoiceFunUnit.h"
 #include "DataSchemaUnit.h"
 #include "EndProductFormUnit.h"
@@ -17,9 +18,9 @@
 #include "KVFindFormUnit.h"
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
-#include "MainDatabaseFixture.h"
 #include "ModalDriver.h"
 #include "ProductsSchemaUnit.h"
+#include "QueuedChoices.h"
 #include "RecordingPresenter.h"
 #include "ReportsSchemaUnit.h"
 #include "RightsSchemaUnit.h"
@@ -27,26 +28,7 @@
 #include "ValueListSchemaUnit.h"
 #include "VclTestSupport.h"
 
-class TProductChoices : public IChoicePresenter {
-public:
-    TProductChoices() { FPrevious = SetChoicePresenter(this); }
-    ~TProductChoices() override { SetChoicePresenter(FPrevious); }
-    int Present(const TChoiceRequest& Request) override {
-        Asked.push_back(Request);
-        if (Answers.empty())
-            return 0;
-        const int answer = Answers.front();
-        Answers.erase(Answers.begin());
-        return answer;
-    }
-    std::vector<int> Answers;
-    std::vector<TChoiceRequest> Asked;
-
-private:
-    IChoicePresenter* FPrevious;
-};
-
-class ProductListTest : public MainDatabaseFixture {
+class ProductListTest : public BusinessWindowFixture {
 protected:
     void SetUp() override {
         RegisterDataSchema();
@@ -55,9 +37,7 @@ protected:
         RegisterGridLayoutSchema();
         RegisterReportsSchema();
         RegisterValueListSchema();
-        MainDatabaseFixture::SetUp();
-        Main = std::make_unique<TForm>(nullptr);
-        Application->SetMainForm(Main.get());
+        BusinessWindowFixture::SetUp();
         CurrentUserID = QStringLiteral("U01");
         CurrentUserName = QStringLiteral("张三");
         CurrentDateText = QStringLiteral("2024-03-05");
@@ -80,23 +60,11 @@ protected:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
-        Application->SetMainForm(nullptr);
-        Main.reset();
-        MainDatabaseFixture::TearDown();
+        BusinessWindowFixture::TearDown();
     }
-    void Exec(const QString& sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, sql)) << sql.toStdString(); }
-    QString Value(const QString& sql) { return SqlValueText(sql); }
-    int Count(const QString& sql) { return Value(sql).toInt(); }
-    // Rights columns of the current user on a program of "产品库存管理".
+    // The rights columns (such as ADD_RIGHT) of the current user on a program of 产品库存管理.
     void Grant(const QString& program, const QStringList& columns) {
-        const QString g = Value("SELECT COMPOSE_ID FROM SYS_COMPOSE_TABLE WHERE COMPOSE_NAME = '产品库存管理'");
-        const QString p = Value("SELECT PROGRAM_ID FROM SYS_PROGRAM_TABLE WHERE PROGRAM_NAME = " + QuotedStr(program) +
-                                " AND COMPOSE_ID = " + g);
-        QStringList values;
-        for (int i = 0; i < columns.size(); ++i)
-            values << "'是'";
-        Exec(QStringLiteral("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, %1) VALUES (%2, %3, %4, %5)")
-                 .arg(columns.join(", "), QuotedStr(CurrentUserID), g, p, values.join(", ")));
+        BusinessWindowFixture::Grant(QStringLiteral("产品库存管理"), program, columns);
     }
     void Product(const QString& id, const QString& type, const QString& number, const QString& name,
                  const QString& stock = "NULL", const QString& sell = "NULL", const QString& cost = "NULL",
@@ -141,10 +109,9 @@ protected:
         }
     }
 
-    std::unique_ptr<TForm> Main;
     QTemporaryDir Home;
     QPointer<TEndProductForm> Form;
     RecordingPresenter Boxes;
-    TProductChoices Choices;
+    TQueuedChoices Choices;
     TExceptionRecorder Errors;
 };

@@ -9,29 +9,12 @@
 #include "KVFunUnit.h"
 #include "MainDatabaseFixture.h"
 #include "ProductsSchemaUnit.h"
-#include "KVTreeViewUnit.h"
 #include "QueryUnit.h"
 #include "RecordingPresenter.h"
 #include "RightsSchemaUnit.h"
 #include "SchemaUnit.h"
+#include "TreeNodes.h"
 #include "VclTestSupport.h"
-
-// The node of a code of a code tree, opening its ancestors on the way.
-inline TTreeNode* NodeOf(TKVTreeView* tree, const QString& code) {
-    TTreeNode* node = tree->RootNode();
-    for (int len = 3; node && len <= code.size(); len += 3) {
-        node->Expand(false);
-        TTreeNode* found = nullptr;
-        for (int i = 0; i < node->Count() && !found; ++i) {
-            QString id;
-            tree->GetNodeID(node->Item(i), id);
-            if (id == code.left(len))
-                found = node->Item(i);
-        }
-        node = found;
-    }
-    return node;
-}
 
 class ProductsTest : public MainDatabaseFixture {
 protected:

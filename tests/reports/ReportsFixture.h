@@ -13,29 +13,10 @@
 #include "FieldsUnit.h"
 #include "MainDatabaseFixture.h"
 #include "MemDataSetUnit.h"
+#include "QueuedChoices.h"
 #include "RecordingPresenter.h"
 #include "ReportsSchemaUnit.h"
 #include "VclTestSupport.h"
-
-// Answers the choice dialogs from a queue (0 when empty) and records what they offered.
-class TQueuedChoices : public IChoicePresenter {
-public:
-    TQueuedChoices() { FPrevious = SetChoicePresenter(this); }
-    ~TQueuedChoices() override { SetChoicePresenter(FPrevious); }
-    int Present(const TChoiceRequest& Request) override {
-        Asked.push_back(Request);
-        if (Answers.empty())
-            return 0;
-        const int answer = Answers.front();
-        Answers.erase(Answers.begin());
-        return answer;
-    }
-    std::vector<int> Answers;
-    std::vector<TChoiceRequest> Asked;
-
-private:
-    IChoicePresenter* FPrevious;
-};
 
 // Records the workbooks opened for the user and removes them at the end.
 class TRecordingOpener {
