@@ -7,18 +7,15 @@
 #include "SelectPrintTableFormUnit.h"
 #include "SharedState.h"
 
-void FillListPrintChooser(TSelectPrintTableForm* Chooser, const TListPrintInputs& Inputs, TDataSet* List,
+void FillListPrintChooser(TSelectPrintTableForm* Chooser, const TYearListPrint& Inputs, TDataSet* List,
                           TKVNDBGrid* Grid) {
-    Chooser->PrintIndex = Inputs.PrintIndex;
-    Chooser->SingleTitle = Inputs.SingleTitle;
-    Chooser->MasterFields = Inputs.Fields;
-    Chooser->TemplateTable.clear();
-    Chooser->TemplateFolder = DataDirectory;
-    Chooser->TemplateKind = 1;
-    Chooser->SetExcelEnabled(true);
-    Chooser->ExcelNumbered = true;
-    Chooser->KVExcel->DataSet = List;
-    Chooser->KVExcel->ReportName = Inputs.ReportName;
+    TListPrintInputs common;
+    common.PrintIndex = Inputs.PrintIndex;
+    common.SingleTitle = Inputs.SingleTitle;
+    common.Fields = Inputs.Fields;
+    common.List = List;
+    common.ReportName = Inputs.ReportName;
+    SetUpListPrint(Chooser, common);
     const size_t limit = Inputs.ExcelLimit < 0 ? Inputs.Fields.size()
                                                : std::min(Inputs.Fields.size(), static_cast<size_t>(Inputs.ExcelLimit));
     Chooser->ExcelFields = ExcelFieldsOf(TPrintFieldsArray(Inputs.Fields.begin(), Inputs.Fields.begin() + limit));

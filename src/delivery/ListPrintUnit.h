@@ -11,7 +11,7 @@ class TDataSet;
 class TKVNDBGrid;
 class TSelectPrintTableForm;
 
-struct TListPrintInputs {
+struct TYearListPrint {
     QString PrintIndex;
     QString SingleTitle;
     QString ReportName;
@@ -24,5 +24,5 @@ struct TListPrintInputs {
 };
 
 // Fills Chooser for printing List, shown in Grid.
-void FillListPrintChooser(TSelectPrintTableForm* Chooser, const TListPrintInputs& Inputs, TDataSet* List,
+void FillListPrintChooser(TSelectPrintTableForm* Chooser, const TYearListPrint& Inputs, TDataSet* List,
                           TKVNDBGrid* Grid);

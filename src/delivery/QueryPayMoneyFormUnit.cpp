@@ -350,7 +350,7 @@ TSelectPrintTableForm* TQueryPayMoneyForm::NewPrintChooser() { return new TSelec
 
 void TQueryPayMoneyForm::button_printClick(TObject*) {
     TSelectPrintTableForm* chooser = NewPrintChooser();
-    TListPrintInputs inputs;
+    TYearListPrint inputs;
     inputs.PrintIndex = QStringLiteral("QueryPayMoneyForm");
     inputs.SingleTitle = QStringLiteral("设置送水单据(报表模版)");
     inputs.ReportName = QStringLiteral("已日结送水单资料");

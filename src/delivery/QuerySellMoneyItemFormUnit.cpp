@@ -299,7 +299,7 @@ TSelectPrintTableForm* TQuerySellMoneyItemForm::NewPrintChooser() { return new T
 
 void TQuerySellMoneyItemForm::button_printClick(TObject*) {
     TSelectPrintTableForm* chooser = NewPrintChooser();
-    TListPrintInputs inputs;
+    TYearListPrint inputs;
     inputs.PrintIndex = QStringLiteral("QuerySellMoneyItemForm");
     inputs.SingleTitle = QStringLiteral("设置送水明细统计报表(报表模版)");
     inputs.ReportName = QStringLiteral("送水明细统计报表");

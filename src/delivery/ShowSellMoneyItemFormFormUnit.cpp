@@ -201,7 +201,7 @@ TSelectPrintTableForm* TShowSellMoneyItemFormForm::NewPrintChooser() { return ne
 
 void TShowSellMoneyItemFormForm::Button_PrintClick(TObject*) {
     TSelectPrintTableForm* chooser = NewPrintChooser();
-    TListPrintInputs inputs;
+    TYearListPrint inputs;
     inputs.PrintIndex = QStringLiteral("ShowSellMoneyItemFormForm");
     inputs.SingleTitle = QStringLiteral("设置送水明细报表(主从报表模版)");
     inputs.ReportName = QStringLiteral("送水明细报表");
