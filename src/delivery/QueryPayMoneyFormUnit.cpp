@@ -178,12 +178,7 @@ void TQueryPayMoneyForm::FormCreate(TObject* Sender) {
 }
 
 void TQueryPayMoneyForm::OrderBillFields() {
-    Query->CloseQuery();
-    for (int i = 1; i < Query->FieldCount(); ++i)
-        Query->Fields(i)->SetVisible(false);
-    OrderQueryFieldsBySlot(Query, QyMasterField, 2);
-    for (const QString& name : SendDududOrderShownFields())
-        Query->FieldByName(name)->SetVisible(true);
+    OrderSendDududFields(Query, QyMasterField);
 }
 
 void TQueryPayMoneyForm::ResetSettledBillColumns() {

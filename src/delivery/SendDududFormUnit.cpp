@@ -233,12 +233,7 @@ void TSendDududForm::FormShow(TObject* Sender) {
 }
 
 void TSendDududForm::OrderBillFields() {
-    Query->CloseQuery();
-    for (int i = 1; i < Query->FieldCount(); ++i)
-        Query->Fields(i)->SetVisible(false);
-    OrderQueryFieldsBySlot(Query, QyMasterField, 2);
-    for (const QString& name : SendDududOrderShownFields())
-        Query->FieldByName(name)->SetVisible(true);
+    OrderSendDududFields(Query, QyMasterField);
 }
 
 void TSendDududForm::ResetBillColumns() {

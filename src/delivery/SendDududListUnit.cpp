@@ -2,6 +2,7 @@
 
 #include "CodeTreeFunUnit.h"
 #include "DataSetUnit.h"
+#include "KVQueryUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "MoneyFunUnit.h"
 #include "SellBillRecordsUnit.h"
@@ -309,4 +310,13 @@ QString RealSellPriceText(const QString& Number, const QString& Should, const QS
     QString text;
     RoundByRule(Decimals, Rule, text, should / number);
     return text;
+}
+
+void OrderSendDududFields(TKVQuery* Query, TDataSet* Layout) {
+    Query->CloseQuery();
+    for (int i = 1; i < Query->FieldCount(); ++i)
+        Query->Fields(i)->SetVisible(false);
+    OrderQueryFieldsBySlot(Query, Layout, 2);
+    for (const QString& name : SendDududOrderShownFields())
+        Query->FieldByName(name)->SetVisible(true);
 }

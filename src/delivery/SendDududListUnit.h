@@ -12,6 +12,8 @@
 #include "FieldsUnit.h"
 #include "GraphicsUnit.h"
 
+class TKVQuery;
+
 class TDataSet;
 
 inline constexpr int BillColumnCount = 48;
@@ -57,6 +59,9 @@ const std::vector<TListField>& SendDududQueryFields();
 // The fields shown whatever the layout, after ordering and after each rebuild.
 const QStringList& SendDududOrderShownFields();
 const QStringList& SendDududRebuildShownFields();
+// Closes Query, hides its fields but the first, orders them by the slots of the header layout and
+// shows the fields shown whatever the layout.
+void OrderSendDududFields(TKVQuery* Query, TDataSet* Layout);
 
 // The status filters of the six radio buttons, in their order ("显示未派送的" first).
 struct TStatusFilter {
