@@ -9,11 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "FieldPlacementUnit.h"
-
-inline const QString UndefinedSlotCaption = QStringLiteral("未定义");
-
-enum class TSlotColor { Normal, Red, Blue };
+#include "SlotPanelUnit.h"
 
 // The header panel as the placement leaves it.
 struct TSellHeaderLayout {
@@ -44,26 +40,3 @@ QString PlaceFieldEditor(TSellHeaderLayout& L, const QString& FieldName, const Q
 void TidyFieldLayout(TSellHeaderLayout& L);
 // Every row in order (FIELD_ORDER through MoneyTextToFloat), then the tidy pass.
 TSellHeaderLayout LayOutSellHeader(const std::vector<TPlacedRow>& Rows, bool AutoBillNumbering, bool Manage);
-
-// ---- shared with the line panel
-
-// Editor Left and Top of a slot of four columns (slot 21: row 6, column 1).
-int HeaderSlotLeft(int Slot);
-int HeaderSlotRow(int Slot);
-// The slot number Slot names exactly (1 .. Last), 0 otherwise.
-int WholeSlot(double Slot, int First, int Last);
-// A panel of 21 slots: its labels are LabelBase + slot, hidden from slot FirstHidden on when free, a
-// label LabelOffset below its editor; the panel is PanelBias higher than its lowest visible label
-// from slot 3 on.
-struct TSlotPanel {
-    int LabelBase;
-    int FirstHidden;
-    int LabelOffset;
-    QString NoteEditor;
-    int PanelBias;
-};
-// Free labels hidden, recorded editors widened over free neighbours, the note row moved up, the
-// panel height.
-void TidySlotPanel(TFieldPlacement& P, const TSlotPanel& Panel, int& PanelHeight);
-// Whether the label still reads "未定义".
-bool SlotUndefined(const TFieldPlacement& P, int Label);

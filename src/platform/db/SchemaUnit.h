@@ -14,7 +14,7 @@ struct sqlite3;
 
 // The database version of this build: the user_version its files are made with and raised to at
 // open. A build that adds tables raises it and declares them with the new version.
-constexpr int kCurrentDatabaseVersion = 2;
+constexpr int kCurrentDatabaseVersion = 3;
 
 struct TTableSchema {
     QString Name;

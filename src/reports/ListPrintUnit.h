@@ -1,5 +1,5 @@
 #pragma once
-// The list printing of the settled-year windows: the chooser gets the template key and title, the
+// The list printing of list windows: the chooser gets the template key and title, the
 // print fields as its master fields, templates in the data folder, and the Excel export of the list
 // with its report name, its columns and the grid's footers.
 
