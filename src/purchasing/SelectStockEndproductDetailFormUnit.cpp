@@ -17,6 +17,7 @@
 #include "KVNDBGridUnit.h"
 #include "KVPanelUnit.h"
 #include "ListFieldArraysUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
 #include "PickServiceUnit.h"
 #include "SelectEditFormUnit.h"

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "KVAppPopBillFormUnit.h"
+#include "KVNDBGridUnit.h"
 #include "StockHeaderLayoutUnit.h"
 #include "StockLineLayoutUnit.h"
 #include "StdCtrlsUnit.h"

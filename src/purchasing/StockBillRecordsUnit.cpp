@@ -1,5 +1,7 @@
 #include "StockBillRecordsUnit.h"
 
+#include <QWidget>
+
 #include "BillQuerySetUpUnit.h"
 #include "DataSetUnit.h"
 #include "KVFunUnit.h"

@@ -90,14 +90,15 @@ protected:
         }
     }
 
+    static QStringList MasterTable() { return Rows(QStringLiteral("SYS_STOCK_MASTER_FIELD_TABLE")); }
+    static QStringList DetailTable() { return Rows(QStringLiteral("SYS_STOCK_DETAIL_FIELD_TABLE")); }
+
     TFieldLayoutForm* Designer = nullptr;
     std::unique_ptr<TQuery> Layout;
     QString Given;
     QString Picked;
 };
 
-QStringList MasterTable() { return FieldLayoutFixture::Rows(QStringLiteral("SYS_STOCK_MASTER_FIELD_TABLE")); }
-QStringList DetailTable() { return FieldLayoutFixture::Rows(QStringLiteral("SYS_STOCK_DETAIL_FIELD_TABLE")); }
 }  // namespace
 
 TEST_F(StockFieldLayoutTest, BothTablesStartEmptyAndTakeTheirDefaultRowsOnce) {
@@ -227,10 +228,11 @@ TEST_F(StockFieldLayoutTest, HeaderSlotDialogLocksAndStoredFindTypes) {
         Designer->SlotButton(c.Slot)->Click();
         EXPECT_EQ(Given, QString::fromUtf8(c.Shown)) << c.Slot;
         EXPECT_EQ(Picked, QString::fromUtf8(c.Picked)) << c.Slot;
-        if (*c.Row)
+        if (*c.Row) {
             EXPECT_TRUE(MasterTable().contains(QString::fromUtf8(c.Row))) << c.Slot << MasterTable().join('|').toStdString();
-        else
+        } else {
             EXPECT_EQ(MasterTable(), before) << c.Slot;
+        }
         EXPECT_EQ(Presenter.LastText(), QString::fromUtf8(c.Message)) << c.Slot;
     }
     EXPECT_TRUE(MasterTable().contains("1 BILL_ID 单据编号 String 20 10 T 是"));
@@ -278,8 +280,9 @@ TEST_F(StockFieldLayoutTest, TheLineDesignerOnAnEmptyTableAndItsSlotDialogCases)
         EXPECT_EQ(Given, QString::fromUtf8(c.Shown)) << c.Slot;
         EXPECT_EQ(Picked, QString::fromUtf8(c.Picked)) << c.Slot;
         EXPECT_TRUE(DetailTable().contains(QString::fromUtf8(c.Row))) << c.Slot << DetailTable().join('|').toStdString();
-        if (*c.Editor)
+        if (*c.Editor) {
             EXPECT_EQ(Place(QLatin1String(c.Editor)), c.Place) << c.Slot;
+        }
     }
     // The note button changed only its caption; the product number placed by nobody with "T".
     EXPECT_EQ(Place("KVDBEdit_STOCK_ENDPRODUCT_NOTE").section(',', 1, 1), "1000");

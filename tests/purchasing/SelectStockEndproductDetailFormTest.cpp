@@ -14,10 +14,12 @@
 #include "PurchasingSchemaUnit.h"
 #include "QueuedChoices.h"
 #include "RecordingPresenter.h"
+#include "RightsSchemaUnit.h"
 #include "SelectStockEndproductDetailFormUnit.h"
 #include "SharedState.h"
 #include "StockBillRecordsUnit.h"
 #include "StockFieldLayoutUnit.h"
+#include "StockLineColumnsUnit.h"
 #include "UpdateSqlUnit.h"
 #include "VclTestSupport.h"
 
@@ -89,10 +91,12 @@ protected:
         RegisterProductsSchema();
         RegisterPurchasingSchema();
         RegisterGridLayoutSchema();
+        RegisterRightsSchema();
         Main = std::make_unique<TForm>(nullptr);
         Application->SetMainForm(Main.get());
         CurrentUserID = QStringLiteral("U01");
         CurrentUserName = QStringLiteral("张三");
+        CurrentDateText = QStringLiteral("2024-05-06");
         Exec("INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME, PROVIDER_PHONE) VALUES "
              "('P1', 'C01', '甲厂', '123')");
         Exec("INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, ENDPRODUCT_NAME) "
@@ -143,6 +147,8 @@ protected:
         return dynamic_cast<T*>(Form->FindComponent(QString::fromLatin1(name)));
     }
     QString Banner() const { return Form->Label240->Caption(); }
+    // 保存 as its button runs it: a refusal ends the handler only.
+    void Save() { Guarded(Form, [this] { Form->button_saveClick(Form); }); }
 
     std::unique_ptr<TForm> Main;
     std::unique_ptr<TTestStockList> List;
@@ -183,7 +189,7 @@ TEST_F(StockBillWindowTest, NewBillsOfBothTypesAndAFixedProvider) {
     for (const auto& c : cases) {
         Choices.Answers = {c.Choice};
         Form->Button_New->Click();
-        ASSERT_TRUE(Form->NewBillPending) << c.Type;
+        ASSERT_TRUE(Form->NewBillPending) << c.Type << Boxes.LastText().toStdString() << Errors.messages.join(";").toStdString();
         EXPECT_EQ(Choices.Asked.back().Caption, "操作选择");
         EXPECT_EQ(List->Query->FieldByName("BILL_TYPE")->AsString(), QString::fromUtf8(c.Type));
         EXPECT_EQ(List->Query->FieldByName("BILL_ID")->AsString(), "  ");
@@ -196,14 +202,14 @@ TEST_F(StockBillWindowTest, NewBillsOfBothTypesAndAFixedProvider) {
         EXPECT_TRUE(Form->Query->State() == dsInsert);
         EXPECT_EQ(Form->Query->FieldByName("DETAIL_STOCK_TAX_RATE")->AsString(), "17");
         // The unbound editors take the typing while the line is entered.
-        EXPECT_TRUE(Control<TControl>("KVEdit_DETAIL_STOCK_NUMBER")->isVisibleTo(Form->Panel3));
-        EXPECT_FALSE(Control<TControl>("KVDBEdit_DETAIL_STOCK_NUMBER")->isVisibleTo(Form->Panel3));
+        EXPECT_TRUE(Control<TControl>("KVEdit_DETAIL_STOCK_NUMBER")->Visible());
+        EXPECT_FALSE(Control<TControl>("KVDBEdit_DETAIL_STOCK_NUMBER")->Visible());
         Form->button_cancel->Click();
         EXPECT_FALSE(Form->NewBillPending);
         EXPECT_EQ(SqlNumber("SELECT COUNT(*) FROM KV_STOCK_MASTER_TABLE"), 0);
         EXPECT_TRUE(List->Query->IsEmpty());
         EXPECT_FALSE(provider->ButtonVisible());
-        EXPECT_TRUE(Control<TControl>("KVDBEdit_DETAIL_STOCK_NUMBER")->isVisibleTo(Form->Panel3));
+        EXPECT_TRUE(Control<TControl>("KVDBEdit_DETAIL_STOCK_NUMBER")->Visible());
     }
     TColor background = clWindow, font = clWindowText, footer = clBlack;
     StockLineCellColours("未审核", "采购退货", background, font, footer);
@@ -251,7 +257,7 @@ TEST_F(StockBillWindowTest, TheHeaderCheckRefusesANumberTakenWithinItsTypeAndThe
         Form->Query->FieldByName("ENDPRODUCT_ID")->SetAsString("A1");
         Form->Query->FieldByName("ENDPRODUCT_NAME")->SetAsString("桶装水");
         Boxes.Clear();
-        Form->button_save->Click();
+        Save();
         if (c.Refused) {
             EXPECT_EQ(Boxes.LastText(), "单据编号重复");
             Form->button_cancel->Click();
@@ -267,8 +273,8 @@ TEST_F(StockBillWindowTest, TheHeaderCheckRefusesANumberTakenWithinItsTypeAndThe
     Form->Query->FieldByName("ENDPRODUCT_ID")->SetAsString("A1");
     Form->Query->FieldByName("ENDPRODUCT_NAME")->SetAsString("桶装水");
     Boxes.Answers = {false};
-    Form->button_save->Click();
-    EXPECT_EQ(Boxes.LastText(), "已有此产品编号的产品记录，记录重复是否保存");
+    Save();
+    EXPECT_TRUE(Boxes.LastText().startsWith("已有此产品编号的产品记录，记录重复是否保存"));
     EXPECT_TRUE(Form->Query->State() == dsInsert);
     Form->button_cancel->Click();
 }

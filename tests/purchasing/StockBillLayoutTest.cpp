@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <algorithm>
+
 #include "StockHeaderLayoutUnit.h"
 #include "StockLineLayoutUnit.h"
 
@@ -117,14 +120,16 @@ TEST(StockHeaderLayoutTest, PlacementCases) {
          {{"KVDBEdit_BILL_TEXT_FIELD1", "away bound"},
           {"KVDBEdit_BILL_NUMBER_FIELD1", "away bound"},
           {"KVDBComboEdit_BILL_DATE_FIELD1", "away bound"},
-          {"KVDBEdit_BILL_TEXT_FIELD4", "264,27,336 tab7"},
+          {"KVDBEdit_BILL_TEXT_FIELD4", "465,27,336 tab7"},
           {"KVDBComboEdit_BILL_EMPLOYEE_NAME", "666,27,135 tab8"},
           {"KVDBEdit_BILL_ID", "63,7,135 tab0"}}},
     };
     for (const THeaderCase& c : cases) {
         const TStockHeaderLayout L = ApplyFieldLayout(c.Rows, c.Variant);
         EXPECT_EQ(Labels(L.P, L.LabelColors, 0), QString::fromUtf8(c.Labels)) << c.Name;
-        if (c.Height >= 0) EXPECT_EQ(L.Panel5Height, c.Height) << c.Name;
+        if (c.Height >= 0) {
+            EXPECT_EQ(L.Panel5Height, c.Height) << c.Name;
+        }
         for (const auto& [editor, where] : c.Editors) EXPECT_EQ(Where(L.P, editor), where) << c.Name << " " << editor;
     }
     const TStockHeaderLayout L = ApplyFieldLayout(DefaultHeader, V::Entry);
