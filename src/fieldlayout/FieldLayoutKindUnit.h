@@ -167,6 +167,8 @@ struct TFieldLayoutKind {
     QString ButtonPrefix = QStringLiteral("DBComboEdit_");
     // The first grid slot the preview places (the slots before it hold standing editors).
     int FirstGridSlot = 1;
+    // The first grid slot the preview places a number in (0: FirstGridSlot).
+    int NumberFirstGridSlot = 0;
     // Preview column Lefts, and the record editor's for the fields that use them.
     int PreviewLefts[4] = {63, 264, 466, 668};
     int EditorLefts[4] = {63, 264, 465, 666};

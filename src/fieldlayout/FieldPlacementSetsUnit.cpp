@@ -61,6 +61,7 @@ TPlacementParams MakeClientEditor() {
 TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind) {
     TPlacementParams p;
     p.FirstSlot = Kind.FirstGridSlot;
+    p.NumberFirstSlot = Kind.NumberFirstGridSlot;
     p.LastSlot = Kind.PreviewLastSlot ? Kind.PreviewLastSlot : Kind.GridSlots;
     p.Rows = Kind.GridSlots / 4;
     std::copy(std::begin(Kind.PreviewLefts), std::end(Kind.PreviewLefts), p.Lefts);
