@@ -123,6 +123,8 @@ void TFieldLayoutForm::LoadLayoutPreview() {
         for (const TFixedSlot& fixed : FKind.FixedSlots)
             if (fixed.EmptyCaption)
                 SlotButton(fixed.Slot)->SetCaption(fixed.BuiltIn.Caption);
+        for (const TBuiltInSlot& builtIn : FKind.BuiltInSlots)
+            SlotButton(builtIn.Slot)->SetCaption(builtIn.Row.Caption);
         return;
     }
     LayoutQuery->First();

@@ -87,6 +87,13 @@ struct TFixedSlot {
     int SlotNumber() const { return StoredSlot ? StoredSlot : Slot; }
 };
 
+// A grid slot's built-in row: its dialog opens on it, and its button shows its caption, while the
+// table had no row when the designer was shown.
+struct TBuiltInSlot {
+    int Slot = 0;
+    TLayoutRow Row;
+};
+
 // A slot button below the grid: its Top.
 struct TLineButton {
     int Button = 0;
@@ -147,6 +154,7 @@ struct TFieldLayoutKind {
     std::vector<TSlotRestriction> SlotRestrictions;
     // A fixed slot's field may be confirmed there whatever slot its row stands in.
     bool FixedSlotsMayMove = false;
+    std::vector<TBuiltInSlot> BuiltInSlots;
     // The rows an empty table starts with: shipped with the table, or with ShipDefaultRows off
     // written by the first window that reads it (FillEmptyLayoutTable).
     std::vector<TLayoutRow> DefaultRows;
@@ -179,6 +187,7 @@ struct TFieldLayoutKind {
     int NoteTop = 110;
     int NotePlainWidth = 0;
     int NoteButtonWidth = 135;
+    int NoteTabOrder = 0;  // 0: the note button's number
     // The note row is shown in the note slot whatever slot number it carries.
     bool NoteAnySlot = false;
     // The Top the note's plain editor is shown at before any row places it (0: out of sight).
@@ -191,6 +200,7 @@ struct TFieldLayoutKind {
 
     const TPoolField* FindPoolField(const QString& fieldName) const;
     const TFixedSlot* FixedSlot(int slot) const;
+    const TLayoutRow* BuiltInRow(int slot) const;
     // Whether a slot number (as the dialog holds it) is one a fixed slot writes.
     bool IsFixedSlotNumber(const QString& slotNumber) const;
     QStringList PoolLabels() const;  // the listed entries, in order

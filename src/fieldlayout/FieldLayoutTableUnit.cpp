@@ -211,6 +211,8 @@ TSlotInput ReadSlotInput(const TFieldLayoutKind& Kind, int Slot, bool ReadRows) 
     }
     if (!found && fixed)
         input.Entry = EntryOf(fixed->BuiltIn);
+    else if (!ReadRows && !fixed && Kind.BuiltInRow(Slot))
+        input.Entry = EntryOf(*Kind.BuiltInRow(Slot));
     return input;
 }
 

@@ -76,7 +76,8 @@ TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind) {
                                   s.Left, s.AtShow ? -1 : s.Top, s.Width});
     }
     if (!Kind.NoteField.isEmpty())
-        p.Note = {Kind.NoteField, Kind.NoteButton, Kind.NoteTop, Kind.NoteTop, 63, Kind.NoteButton};
+        p.Note = {Kind.NoteField, Kind.NoteButton, Kind.NoteTop, Kind.NoteTop, 63,
+                  Kind.NoteTabOrder ? Kind.NoteTabOrder : Kind.NoteButton};
     for (const TPoolField& field : Kind.Pool) {
         if (Standing(Kind, field.FieldName))
             continue;

@@ -29,6 +29,8 @@ struct TAttachmentOwner {
     // The captions of the owner's code and name in the list's header line.
     const QString* CodeCaption = nullptr;
     const QString* NameCaption = nullptr;
+    // The picture list's grid key where it differs from LayoutFormKey ('' when not).
+    QString PictureLayoutFormKey = {};
 };
 const TAttachmentOwner& ClientAttachmentOwner();
 
