@@ -50,16 +50,24 @@ void TRegionRecordEditForm::AddSlotLabels(const TPlacementParams& Params) {
     }
 }
 
-void TRegionRecordEditForm::BindValueList(TKVDBComboEdit* Edit, std::function<bool()> Choose) {
+void BindValueListEditor(TKVDBComboEdit* Edit, std::function<bool()> Editing, std::function<bool()> Choose) {
     Edit->OnButtonClick = [Choose](TObject*) { Choose(); };
-    Edit->OnSelect = [this, Choose](bool& Handled) { Handled = Editing() && !Choose(); };
+    Edit->OnSelect = [Editing, Choose](bool& Handled) { Handled = Editing() && !Choose(); };
+}
+
+void BindDatePickerEditor(TKVDBComboEdit* Edit, std::function<bool()> Editing, std::function<bool()> Choose) {
+    Edit->OnButtonClick = [Choose](TObject*) { Choose(); };
+    Edit->OnSelect = [Editing, Choose, Edit](bool& Handled) {
+        Handled = Editing() && Edit->Text().trimmed().isEmpty() && !Choose();
+    };
+}
+
+void TRegionRecordEditForm::BindValueList(TKVDBComboEdit* Edit, std::function<bool()> Choose) {
+    BindValueListEditor(Edit, [this] { return Editing(); }, std::move(Choose));
 }
 
 void TRegionRecordEditForm::BindDatePicker(TKVDBComboEdit* Edit, std::function<bool()> Choose) {
-    Edit->OnButtonClick = [Choose](TObject*) { Choose(); };
-    Edit->OnSelect = [this, Choose, Edit](bool& Handled) {
-        Handled = Editing() && Edit->Text().trimmed().isEmpty() && !Choose();
-    };
+    BindDatePickerEditor(Edit, [this] { return Editing(); }, std::move(Choose));
 }
 
 bool TRegionRecordEditForm::Editing() const {

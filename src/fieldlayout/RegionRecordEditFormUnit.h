@@ -19,6 +19,13 @@ class TSelectClientRegionForm;
 class TSelectEmployeeForm;
 class TUpdateSQL;
 
+// A value-list editor's button opens its list (Choose); Enter opens it while Editing, and the focus
+// stays when nothing was chosen.
+void BindValueListEditor(TKVDBComboEdit* Edit, std::function<bool()> Editing, std::function<bool()> Choose);
+// A date editor's button opens the calendar (Choose); Enter opens it on an empty editor while
+// Editing, and the focus stays when nothing was picked; a date already there lets Enter move on.
+void BindDatePickerEditor(TKVDBComboEdit* Edit, std::function<bool()> Editing, std::function<bool()> Choose);
+
 class TRegionRecordEditForm : public TKVBasePopEditShowForm {
 public:
     TPanel* Panel4;   // the region line's strip
