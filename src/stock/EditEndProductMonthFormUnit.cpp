@@ -206,6 +206,9 @@ void TEditEndProductMonthForm::button_editClick(TObject* Sender) {
 }
 
 void TEditEndProductMonthForm::button_deleteClick(TObject* Sender) {
+    if (BeforeDeleteCheck && EditDataSet && EditDataSet->Active() && !EditDataSet->IsEmpty() &&
+        Field(QStringLiteral("STATUS")) == LedgerStatusOpen)
+        BeforeDeleteCheck();
     TKVBasePopEditShowForm::button_deleteClick(Sender);
     ShowStatus();
     ShowTypePath();

@@ -3,6 +3,8 @@
 // no rows: every step acts on the ledger list's query, whose checks, defaults and stamps apply; its
 // editors are laid out from the ledger layout, and the closing quantity follows the three others.
 
+#include <functional>
+
 #include "EndproductMonthRulesUnit.h"
 #include "KVBasePopEditShowFormUnit.h"
 #include "StdCtrlsUnit.h"
@@ -40,6 +42,7 @@ public:
     TUpdateSQL* StatusUpdateSQL = nullptr;
     TUpdateSQL* EditUpdateSQL = nullptr;
     TCheckDataArrayRef ListChecks;  // the list's checks: their editors are this window's
+    std::function<void()> BeforeDeleteCheck;  // the list's check before a row is deleted (aborts)
 
     QString LastTypeID;
     const TFieldPlacement& Placement() const { return FPlacement; }

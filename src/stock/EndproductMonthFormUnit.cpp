@@ -92,7 +92,6 @@ TEndproductMonthForm::TEndproductMonthForm(TComponent* AOwner) : TKVDForm(AOwner
     DBGrid1->OnDblClick = Bind(&TEndproductMonthForm::DBGrid1DblClick);
     DBGrid1->OnApplyCellAttr = Bind(&TEndproductMonthForm::DBGrid1ApplyCellAttr);
     RestoreLayoutOnRightClick(DBGrid1);
-    Query->BeforeDelete = Bind(&TEndproductMonthForm::QueryBeforeDelete);
     Query->BeforeInsert = Bind(&TEndproductMonthForm::QueryBeforeInsert);
     Query->BeforeEdit = Bind(&TEndproductMonthForm::QueryBeforeEdit);
     Panel6->OnResize = Bind(&TEndproductMonthForm::Panel6Resize);
@@ -223,6 +222,7 @@ void TEndproductMonthForm::OpenRowEditor() {
     editor->StatusUpdateSQL = UpStatus;
     editor->EditUpdateSQL = UpdateSQL1;
     editor->ListChecks = FChecks;
+    editor->BeforeDeleteCheck = [this] { QueryBeforeDelete(Query); };
     ExecuteDialog(editor);
 }
 
@@ -256,6 +256,14 @@ void TEndproductMonthForm::QueryBeforeDelete(TDataSet*) {
         return;
     ShowWarning(refusal);
     Abort();
+}
+
+// The query deletes a stored row by its statement, without its dataset's events: the check runs
+// here, once the status lock has let the row through.
+void TEndproductMonthForm::button_deleteClick(TObject* Sender) {
+    if (!ListEmpty() && Current("STATUS") == LedgerStatusOpen)
+        QueryBeforeDelete(Query);
+    TKVDForm::button_deleteClick(Sender);
 }
 
 void TEndproductMonthForm::QueryBeforeInsert(TDataSet*) { RefreshCurrentDate(); }

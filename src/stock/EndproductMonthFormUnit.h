@@ -58,6 +58,8 @@ public:
     void button_addClick(TObject* Sender) override;
     void button_editClick(TObject* Sender) override;
     void DBGrid1DblClick(TObject* Sender);
+    void button_deleteClick(TObject* Sender) override;
+    // The stored status read again before a row is deleted: a row verified meanwhile stays.
     void QueryBeforeDelete(TDataSet* DataSet);
     void QueryBeforeInsert(TDataSet* DataSet);
     void QueryBeforeEdit(TDataSet* DataSet);

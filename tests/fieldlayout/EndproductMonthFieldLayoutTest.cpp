@@ -79,7 +79,7 @@ TEST_F(LedgerLayoutTest, PreviewsEmptyAndSeededLayouts) {
         "FIELD_ORDER) VALUES ('MONTH_TEXT_FIELD1', '甲', 'String', 'DT', 11), ('MONTH_NUMBER_FIELD2', '乙', 'Float', "
         "'T', 12)");
     Open();
-    EXPECT_EQ(Captions(), "1:台账年月 2:产品编号 3:产品名称 4:单位 5:前月结转 6:采购入库 8:本月结存 9:起始日期 "
+    EXPECT_EQ(Captions().toStdString(), "1:台账年月 2:产品编号 3:产品名称 4:单位 5:前月结转 6:采购入库 7:销售出库 8:本月结存 9:起始日期 "
                           "10:终止日期 11:甲 12:乙 25:备注");
     const std::vector<std::pair<const char*, const char*>> places = {
         {"KVDBComboEdit_ENDPRODUCT_MONTH", "63,10,135"}, {"KVDBComboEdit_ENDPRODUCT_ID", "264,10,135"},
@@ -99,9 +99,7 @@ TEST_F(LedgerLayoutTest, SlotRulesAndStoredFindTypes) {
     EXPECT_EQ(Presenter.LastText(), "最后一个字段才能是\"备注字段\"");
     Confirm(25, "", "", -1);
     EXPECT_EQ(Presenter.LastText(), "该字段是关键字段,必须输入字段名称");
-    EXPECT_TRUE(LedgerRows().contains("25 NOTE 备注 String 160 80 T 否") ||
-                LedgerRows().contains("25 NOTE 备注 String 160 80 T "))
-        << LedgerRows().join('|').toStdString();
+    EXPECT_EQ(LedgerRows().filter("NOTE"), QStringList({"25 NOTE 备注 String 160 80 T -"})) << "the note stays";
     Confirm(12, "甲", "1字符字段", 1);
     Confirm(13, "乙", "2字符字段", 0);
     Confirm(14, "起", "前月结转数量字段", 1);

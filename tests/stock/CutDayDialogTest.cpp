@@ -12,7 +12,7 @@ using CutDayDialog = StockTest;
 QString Stored() { return SqlValueText("SELECT AUTO_ID FROM SYS_ID_TABLE WHERE NAME_ID = 'GENDPRODUCT_MONTH_DATE'"); }
 
 // Shows the dialog with Stored in the option and runs Steps once it is modal.
-int Run(std::function<void(TSetEndproductMonthDateForm*)> Steps) {
+int ShowDialog(std::function<void(TSetEndproductMonthDateForm*)> Steps) {
     auto* form = CreateForm<TSetEndproductMonthDateForm>(nullptr);
     OnNextModal<TSetEndproductMonthDateForm>(Steps);
     const int result = form->ShowModal();
@@ -29,7 +29,7 @@ TEST_F(CutDayDialog, ShowsTheStoredDayAndStoresTheChoice) {
     } cases[] = {{"28", 27, 27, "28"}, {"45", -1, -1, "0"}, {"0", -1, 31, "0"}, {"", -1, 30, "31"}};
     for (const auto& c : cases) {
         SaveSysIDValue(SysIDKey::EndproductMonthCutDay, c.Stored);
-        Run([&](TSetEndproductMonthDateForm* f) {
+        ShowDialog([&](TSetEndproductMonthDateForm* f) {
             EXPECT_EQ(f->windowTitle(), "产品进出平衡台帐年月日期设置窗口");
             EXPECT_EQ(f->KVComboBox1->Items().Count(), 33);
             EXPECT_EQ(f->NoteLabels.size(), 3u);
@@ -43,12 +43,12 @@ TEST_F(CutDayDialog, ShowsTheStoredDayAndStoresTheChoice) {
 
 TEST_F(CutDayDialog, EscSavesAndCloseDoesNot) {
     SaveSysIDValue(SysIDKey::EndproductMonthCutDay, "5");
-    Run([](TSetEndproductMonthDateForm* f) {
+    ShowDialog([](TSetEndproductMonthDateForm* f) {
         f->KVComboBox1->SetItemIndex(9);
         f->Button_Close->Click();
     });
     EXPECT_EQ(Stored(), "5");
-    Run([](TSetEndproductMonthDateForm* f) {
+    ShowDialog([](TSetEndproductMonthDateForm* f) {
         f->KVComboBox1->SetItemIndex(9);
         QTest::keyClick(f, Qt::Key_Escape);
     });

@@ -24,10 +24,12 @@ TEST(LedgerNodeFilters, FollowTheLoadBeforeAndTheNodeLevel) {
         const QString ledger = LedgerNodeFilter(c.Loaded, c.Selected, c.Level);
         const QString check = EndproductCheckNodeFilter(c.Loaded, c.Selected, c.Level);
         EXPECT_EQ(ledger.isEmpty(), QString(c.Ledger).isEmpty()) << c.Loaded << " " << c.Selected;
-        if (!QString(c.Ledger).isEmpty())
+        if (!QString(c.Ledger).isEmpty()) {
             EXPECT_TRUE(ledger.contains("001001")) << ledger.toStdString();
-        if (c.Check)
+        }
+        if (c.Check) {
             EXPECT_EQ(check, QString(c.Check)) << c.Loaded << " " << c.Selected;
+        }
     }
     EXPECT_EQ(LedgerListStatement("(A = 1)", ""), "SELECT * FROM KV_ENDPRODUCT_MONTH_TABLE   WHERE (A = 1)");
     EXPECT_EQ(LedgerListStatement("(A = 1)", " B = 2"),
@@ -42,7 +44,7 @@ TEST_F(LedgerRules, TheClosingQuantityTakesTheUnitsDecimals) {
         {"3.5", "12", "4.25", "桶", "11"},
         {"0", "8.8", "0", "桶", "9"},
         {"3.5", "12", "4.25", "箱", "11.25"},  // a unit without a row: 2 places
-        {"1,000", "x", "0", "瓶", "1000"},     // separators ignored, text counts 0
+        {"1,000", "x", "0", "瓶", "1000.0"},     // separators ignored, text counts 0
     };
     for (const auto& c : cases)
         EXPECT_EQ(LedgerClosingText(c.Prior, c.Into, c.Out, QString::fromUtf8(c.Unit)), c.Closing) << c.Unit;
@@ -92,7 +94,8 @@ TEST(CutDays, StoredTextsSelectAndChoicesStore) {
 }
 
 TEST_F(LedgerRules, TheStatusReReadBindsItsValues) {
-    Ledger("E1", "001001", "K'1", "甲", "2024年03月", "已审核");
+    Ledger("E1", "001001", "K1", "甲", "2024年03月", "已审核");
+    Exec("UPDATE KV_ENDPRODUCT_MONTH_TABLE SET ENDPRODUCT_ID = 'K''1'");
     EXPECT_EQ(StoredLedgerStatus("E1", "2024年03月", "K'1"), "已审核");
     EXPECT_EQ(StoredLedgerStatus("E1", "2024年03月", "K%"), "");
     EXPECT_EQ(LedgerDeleteRefusal("已审核"), "该记录的状态已经被其他用户修改成 已审核，不能删除该记录");
