@@ -6,6 +6,7 @@
 #include "KVFunUnit.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "QueuedChoices.h"
 
 // The running program opens the stock ledger and the stocktaking list from their menu commands.
 using StockCommands = MainWindowTest;
@@ -23,6 +24,7 @@ TEST_F(StockCommands, OpenTheLedgerAndTheStocktakingList) {
         Exec("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, BROWSE_RIGHT) VALUES ('U1', " + group +
              ", " + program + ", '是')");
     }
+    TQueuedChoices sortOrders;  // the stocktaking list asks its sort order at its first load
     Main = CreateForm<TMainForm>(nullptr);
     for (const auto& c : commands) {
         OnNextModal<TKVFindForm>([](TKVFindForm* f) { f->AllDataButton->Click(); });
