@@ -194,6 +194,8 @@ struct TFieldLayoutKind {
     int NoteStartTop = 0;
     // Placing the note moves its editor of the other kind out of sight, as for the spare text fields.
     bool NoteHidesOther = true;
+    // Placing a spare text field's editor moves its twin out of sight in the preview.
+    bool PreviewHidesTwin = true;
     bool SortKeyVisible = true;
     // The slot dialog's wide variant (426 wide, a wider pool list): for long pool labels.
     bool WideSlotDialog = false;

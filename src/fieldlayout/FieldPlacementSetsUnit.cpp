@@ -82,7 +82,7 @@ TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind) {
         if (Standing(Kind, field.FieldName))
             continue;
         const bool note = field.FieldName == Kind.NoteField;
-        const bool twins = field.HasBothEditors() && (!note || Kind.NoteHidesOther);
+        const bool twins = Kind.PreviewHidesTwin && field.HasBothEditors() && (!note || Kind.NoteHidesOther);
         for (const char* find : {"T", "DT", "D"}) {
             const TPreviewKind preview = field.PreviewFor(QLatin1String(find));
             if (preview == pkNone)
