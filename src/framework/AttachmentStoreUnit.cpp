@@ -10,6 +10,7 @@
 #include "DataFileUnit.h"
 #include "DialogsUnit.h"
 #include "FindValuePickerUnit.h"
+#include "HeldMessagesUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "SharedState.h"
@@ -337,6 +338,8 @@ void TAttachmentSweep::RemoveCopies() {
 void DeleteOwnerRecord(TKVQuery* OwnerQuery, TAttachmentSweep& Sweep) {
     Sweep.Forget();
     try {
+        // A sweep's warning is shown once the delete's transaction has ended.
+        THeldMessages held;
         OwnerQuery->DeleteRecord();
     } catch (...) {
         Sweep.Forget();

@@ -392,6 +392,7 @@ TEST_F(AttachmentSweeps, AFailingStatementChangesNothing) {
             EXPECT_EQ(Rows(), rows);
             EXPECT_EQ(Copies(), copies);
             EXPECT_FALSE(Boxes.Shown.empty());
+            EXPECT_FALSE(Boxes.AnyShownInUnitOfWork()) << "shown after the rollback";
             if (!c.Text.isEmpty()) {
                 EXPECT_EQ(Boxes.Shown.front().Text, c.Text);
             }

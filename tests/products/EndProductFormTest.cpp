@@ -249,6 +249,7 @@ TEST_F(ProductList, ADeleteOrAMoveThatFailsAnywhereChangesNothing) {
         EXPECT_EQ(state(), before);
         EXPECT_EQ(copies(), 2);
         EXPECT_GE(Boxes.Shown.size(), 2u) << "the failure is shown";
+        EXPECT_FALSE(Boxes.AnyShownInUnitOfWork()) << "shown after the rollback";
     }
     reload();
     Boxes.Answers.push_back(true);

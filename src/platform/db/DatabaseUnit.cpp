@@ -31,6 +31,13 @@ TDatabase* TDatabase::Find(const QString& name) {
     return Session().FindDatabase(name);
 }
 
+bool TDatabase::AnyInTransaction() {
+    for (int i = 0; i < Session().DatabaseCount(); ++i)
+        if (Session().Databases(i)->InTransaction())
+            return true;
+    return false;
+}
+
 void TDatabase::CheckDisconnected() const {
     if (Connected())
         throw EDatabaseError(QStringLiteral("Cannot perform this operation on an open database"));

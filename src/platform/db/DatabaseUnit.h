@@ -99,6 +99,8 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const { return FTransactionLevel > 0; }
+    // Whether a unit of work is open on any database of the session.
+    static bool AnyInTransaction();
     int TransactionLevel() const { return FTransactionLevel; }
 
     // Runs statements without parameters (connects when needed).
