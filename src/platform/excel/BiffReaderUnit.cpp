@@ -16,8 +16,8 @@ constexpr quint16 EofType = 0x000A, LabelType = 0x0204, NumberType = 0x0203, RkT
                   StringType = 0x0207, BoolErrType = 0x0205, SstType = 0x00FC, ContinueType = 0x003C,
                   BoundSheetType = 0x0085, XfType = 0x00E0, FormatType = 0x041E, DateModeType = 0x0022,
                   CodePageType = 0x0042, FilePassType = 0x002F, SharedFormulaType = 0x04BC, ArrayType = 0x0221;
-// No BIFF record holds more.
-constexpr quint16 MaxRecordBytes = 8224;
+// No record of a workbook stream holds more (the program's own bare stream writes longer texts).
+constexpr quint16 MaxBookRecordBytes = 8224;
 constexpr quint16 Biff8Version = 0x0600;
 constexpr quint16 GbkCodePage = 936;
 
@@ -52,17 +52,18 @@ struct TRecord {
     quint16 Length = 0;
 };
 
-// The records of a stream from a position on; a record running past the bytes or longer than any
-// record can be is a damaged stream.
+// The records of a stream from a position on; a record running past the bytes or longer than
+// maxLength is a damaged stream.
 class TRecords {
 public:
-    TRecords(const QByteArray& bytes, qsizetype pos) : FBytes(bytes), FPos(pos) {}
+    TRecords(const QByteArray& bytes, qsizetype pos, quint16 maxLength)
+        : FBytes(bytes), FPos(pos), FMaxLength(maxLength) {}
     bool Next(TRecord& r) {
         if (FPos < 0 || FPos + 4 > FBytes.size())
             return false;
         r.Type = U16(FBytes.constData() + FPos);
         r.Length = U16(FBytes.constData() + FPos + 2);
-        if (r.Length > MaxRecordBytes || FPos + 4 + r.Length > FBytes.size())
+        if (r.Length > FMaxLength || FPos + 4 + r.Length > FBytes.size())
             Fail(QStringLiteral("记录长度错误"));
         r.Data = FBytes.constData() + FPos + 4;
         FPos += 4 + r.Length;
@@ -76,6 +77,7 @@ public:
 private:
     const QByteArray& FBytes;
     qsizetype FPos;
+    quint16 FMaxLength;
 };
 
 // Record bodies read as one run of bytes: a text whose characters go on in the next body starts it
@@ -186,6 +188,7 @@ struct TBook {
     // 8-bit texts: GBK (the bare stream; code page 936), otherwise Latin-1.
     bool Gbk = true;
     bool Date1904 = false;
+    quint16 MaxRecordLength = 0xFFFF;
     std::vector<QString> Strings;
     std::vector<quint16> CellFormats;
     std::map<quint16, QString> FormatCodes;
@@ -312,7 +315,7 @@ void ReadStrings(const TRecord& sst, TRecords& records, TBook& book) {
 
 // The globals up to their EOF; gives the position of the first worksheet's BOF.
 qsizetype ReadGlobals(const QByteArray& stream, TBook& book) {
-    TRecords records(stream, 0);
+    TRecords records(stream, 0, book.MaxRecordLength);
     TRecord r;
     if (!records.Next(r) || r.Type != 0x0809 || r.Length < 4)
         Fail(QStringLiteral("不是Excel工作簿"));
@@ -369,7 +372,7 @@ qsizetype ReadGlobals(const QByteArray& stream, TBook& book) {
 }
 
 TSheetTable ReadSheetRecords(const QByteArray& bytes, qsizetype pos, const TBook& book) {
-    TRecords records(bytes, pos);
+    TRecords records(bytes, pos, book.MaxRecordLength);
     TRecord r;
     if (!records.Next(r) || !IsBof(r.Type))
         Fail(QStringLiteral("不是Excel工作表"));
@@ -388,6 +391,7 @@ TSheetTable ReadBiffStream(const QByteArray& Bytes) { return ReadSheetRecords(By
 
 TSheetTable ReadBiffWorkbook(const QByteArray& Stream) {
     TBook book;
+    book.MaxRecordLength = MaxBookRecordBytes;
     const qsizetype sheet = ReadGlobals(Stream, book);
     return ReadSheetRecords(Stream, sheet, book);
 }
