@@ -13,12 +13,14 @@
 namespace {
 
 // A4 in template units, the margins of a new template (20, 20, 10 and 15 mm); a list of more
-// columns than fit upright is printed across the sheet, in a smaller font.
+// columns than fit upright is printed across the sheet, its captions in the largest font that
+// keeps each on one line.
 constexpr int PageWidth = 758, PageHeight = 1037;
 constexpr int LeftMargin = 72, TopMargin = 70, RightMargin = 36, BottomMargin = 52;
 constexpr int HeaderPairsPerLine = 3;
-constexpr int UprightColumns = 8, SmallFontColumns = 6;
-constexpr int NormalFont = -12, SmallFont = -10;
+constexpr int UprightColumns = 8;
+constexpr int NormalFont = -12, SmallFont = -8;
+constexpr int ColumnTextMargin = 2;
 
 int BodyWidth(const TReportTemplate& T) { return T.PageWidth - LeftMargin - RightMargin; }
 
@@ -69,7 +71,8 @@ std::vector<int> Shares(const TReportTemplate& T, const std::vector<int>& Weight
     return widths;
 }
 
-void AddLine(TReportTemplate& T, const std::vector<TCellText>& Cells, std::vector<int> Widths = {}) {
+void AddLine(TReportTemplate& T, const std::vector<TCellText>& Cells, std::vector<int> Widths = {},
+             int TextMargin = 5) {
     auto line = std::make_unique<TReportLine>();
     const int count = static_cast<int>(Cells.size());
     if (Widths.empty())
@@ -78,6 +81,7 @@ void AddLine(TReportTemplate& T, const std::vector<TCellText>& Cells, std::vecto
     for (int i = 0; i < count; ++i) {
         auto cell = std::make_unique<TReportCell>();
         cell->SetOwnerLine(line.get());
+        cell->TextMargin = TextMargin;
         const int width = Widths[static_cast<size_t>(i)];
         cell->SetCellWidth(width);
         cell->SetCellLeft(left);
@@ -125,18 +129,25 @@ void AddColumns(TReportTemplate& T, const TPrintFieldsArray& Fields) {
     const std::vector<const TPrintFields*> named = Named(Fields);
     if (named.empty())
         return;
-    const int font = named.size() > SmallFontColumns ? SmallFont : NormalFont;
-    std::vector<TCellText> captions, row;
     std::vector<int> weights;
+    for (const TPrintFields* f : named)
+        weights.push_back(std::max<int>(4, static_cast<int>(f->Caption.size())) + 1);
+    const std::vector<int> widths = Shares(T, weights);
+    // The largest font in which every caption stays on one line, within the two sizes.
+    int font = -NormalFont;
+    for (size_t i = 0; i < named.size(); ++i) {
+        const int chars = std::max<int>(1, static_cast<int>(named[i]->Caption.size()));
+        font = std::min(font, (widths[i] - 2 * ColumnTextMargin - 4) / chars);
+    }
+    font = -std::max(font, -SmallFont);
+    std::vector<TCellText> captions, row;
     for (const TPrintFields* f : named) {
         captions.push_back({f->Caption, 1, true, font, false, {}});
         row.push_back(FieldCell(*f, true));
         row.back().FontHeight = font;
-        weights.push_back(std::max<int>(4, static_cast<int>(f->Caption.size())) + 1);
     }
-    const std::vector<int> widths = Shares(T, weights);
-    AddLine(T, captions, widths);
-    AddLine(T, row, widths);
+    AddLine(T, captions, widths, ColumnTextMargin);
+    AddLine(T, row, widths, ColumnTextMargin);
 }
 
 void AddBillHeader(TReportTemplate& T, const TPrintFieldsArray& Fields) {
