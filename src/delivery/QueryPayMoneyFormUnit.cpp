@@ -96,6 +96,7 @@ TQueryPayMoneyForm::TQueryPayMoneyForm(TComponent* AOwner) : TKVDForm(AOwner) {
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
     for (TToolButton* b : {button_add, button_edit, button_delete, button_save, button_cancel})
         b->SetVisible(false);
+    ShowNavigationButtons();
 
     for (const TListField& f : SendDududQueryFields())
         Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);

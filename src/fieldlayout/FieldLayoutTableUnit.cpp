@@ -245,3 +245,8 @@ void OpenSeededLayout(TKVQuery* Query, TUpdateSQL* Update, const TFieldLayoutKin
     Query->SetUpdateObject(Update);
     Query->OpenQuery();
 }
+
+std::unique_ptr<TQuery> OpenSeededLayoutRows(const TFieldLayoutKind& Kind) {
+    FillEmptyLayoutTable(Kind);
+    return OpenSqlQuery(MainDatabaseName, Kind.LayoutSql);
+}

@@ -182,12 +182,17 @@ void StoreAttachmentFile(TKVQuery* Query, const TAttachmentSide& Side, TControl*
         return;
     const bool created = Query->State() == dsInsert;
     if (created) {
+        // The program's own save pauses the list's data source; it follows the row's state again
+        // before the row goes back into edit, so the list's buttons show that edit and its end.
+        const bool following = Query->KVDS && Query->KVDS->ActiveColor();
         Query->InternalChange = true;
         try {
             Query->SaveRecord();
         } catch (...) {
             Query->InternalChange = false;
         }
+        if (following)
+            Query->KVDS->SetActiveColor(true);
         if (!Editing(Query)) {
             if (Query->IsEmpty())
                 return;
