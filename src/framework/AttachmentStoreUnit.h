@@ -31,6 +31,7 @@ struct TAttachmentOwner {
     const QString* NameCaption = nullptr;
 };
 const TAttachmentOwner& ClientAttachmentOwner();
+const TAttachmentOwner& ProviderAttachmentOwner();
 
 // The texts of a kind; the same for every owner type.
 struct TAttachmentTexts {
