@@ -345,6 +345,8 @@ void MoveProviderRegion(TKVQuery* Query, const QString& Region) {
         Query->InternalChange = true;
         Query->SaveRecord();
         Query->InternalChange = false;
+        if (!Query->Succeeded)
+            Abort();  // the save told the user why
         const TSqlParams params = {{QStringLiteral("REGION"), Variant(Region)}, {QStringLiteral("ID"), Variant(id)}};
         for (const char* table : {"KV_STOCK_PAY_MONEY_TABLE", "KV_STOCK_MASTER_TABLE"})
             ExecParamSql(QStringLiteral("UPDATE %1 SET PROVIDER_REGION_ID = :REGION WHERE PROVIDER_RECORD_ID = :ID")

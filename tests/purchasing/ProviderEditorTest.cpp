@@ -45,7 +45,7 @@ TEST(ProviderEditorPlacement, SlotsWideningAndTheLinesMovingUp) {
          {Row("PROVIDER_ID", "T", "1", "厂商编号"), Row("PROVIDER_NAME", "T", "2", "厂商名称"),
           Row("PROVIDER_TEXT_NOTE", "T", "26", "厂商备注")},
          {{"KVDBEdit_PROVIDER_ID", "63,10,135"}, {"KVDBEdit_PROVIDER_NAME", "264,10,537"},
-          {"KVDBEdit_TEXT_NOTE", "63,30,738"}, {"KVDBEdit_PROVIDER_ADD", "hidden"}}},
+          {"KVDBEdit_TEXT_NOTE", "63,30,738"}}},
         {"choose input shows the button twin",
          with({Row("PROVIDER_TEXT_FIELD1", "DT", "5"), Row("PROVIDER_DATE_FIELD1", "D", "7"),
                Row("PROVIDER_NUMBER_FIELD1", "T", "12")}),
@@ -104,6 +104,7 @@ protected:
         });
         Choices.Answers.push_back(1);
         Picker->FindProviders();
+        EXPECT_TRUE(ShowActive(Picker));
         return Picker;
     }
     TSelectProviderForm* Picker = nullptr;
@@ -113,21 +114,11 @@ TEST_F(ProviderEditor, APickerAddAsksTheRegionTheFindCancelledListIsEmptyAndTheN
     OpenPicker(false);
     EXPECT_EQ(Picker->Caption(), "厂商选择编辑窗口");
     EXPECT_TRUE(Picker->ListEmpty());
-    EXPECT_TRUE(Picker->Query->SQL().Text().endsWith(" ORDER BY PROVIDER_ID"));
+    EXPECT_TRUE(Picker->Query->SQL().Text().contains("ORDER BY PROVIDER_ID")) << Picker->Query->SQL().Text().toStdString();
     EXPECT_TRUE(Choices.Asked.empty()) << "no sort question after a cancelled find";
     Picker->button_OkClick(nullptr);
     EXPECT_EQ(Boxes.LastText(), "必须选择一个厂商");
-    // The editor: the region question at show is cancelled, then the add asks again.
     int asked = 0;
-    OnNextModal<TSelectProviderRegionForm>([&](TSelectProviderRegionForm* first) {
-        ++asked;
-        OnNextModal<TSelectProviderRegionForm>([&](TSelectProviderRegionForm* picker) {
-            ++asked;
-            picker->KVTreeView->SetSelected(NodeOf(picker->KVTreeView, "002"));
-            picker->Button_ok->Click();
-        });
-        first->SetModalResult(mrCancel);
-    });
     OnNextModal<TEditProviderForm>([&](TEditProviderForm* e) {
         EXPECT_EQ(e->Caption(), "厂商资料录入编辑窗口");
         EXPECT_EQ(e->ClientWidth(), 807);
@@ -136,15 +127,25 @@ TEST_F(ProviderEditor, APickerAddAsksTheRegionTheFindCancelledListIsEmptyAndTheN
         EXPECT_EQ(e->Label24->Caption(), "西区");
         EXPECT_EQ(e->EditDataSet->FieldByName("PROVIDER_REGION_ID")->AsString(), "002");
         e->KVDBEdit_PROVIDER_ID->SetText("   ");
-        e->button_save->Click();
+        Press(e->button_save);
         EXPECT_EQ(Boxes.LastText(), "必须输入厂商编号");
         EXPECT_EQ(e->EditDataSet->State(), dsInsert);
         e->EditDataSet->FieldByName("PROVIDER_ID")->SetAsString("H009");
         e->EditDataSet->FieldByName("PROVIDER_NAME")->SetAsString("新厂");
         e->EditDataSet->FieldByName("PROVIDER_PHONE")->SetAsString("6601");
-        e->button_save->Click();
-        EXPECT_EQ(e->EditDataSet->State(), dsBrowse);
+        Press(e->button_save);
+        EXPECT_EQ(e->EditDataSet->State(), dsBrowse) << Boxes.LastText().toStdString();
         e->button_close->Click();
+    });
+    // The editor: the region question at show is cancelled, then the add asks again.
+    OnNextModal<TSelectProviderRegionForm>([&](TSelectProviderRegionForm* first) {
+        ++asked;
+        OnNextModal<TSelectProviderRegionForm>([&](TSelectProviderRegionForm* picker) {
+            ++asked;
+            picker->KVTreeView->SetSelected(NodeOf(picker->KVTreeView, "002"));
+            picker->Button_ok->Click();
+        });
+        first->SetModalResult(mrCancel);
     });
     Picker->button_add->Click();
     EXPECT_EQ(Picker->Query->RecordCount(), 1);

@@ -57,8 +57,9 @@ TEST_F(ProviderLayout, TheSlotDialogsRulesAndWhatItStores) {
         const TSlotResult result = ConfirmSlot(ProviderFieldLayout(), c.Request);
         EXPECT_EQ(result.Refusal, c.Refusal);
         EXPECT_EQ(result.Done, c.Refusal.isEmpty());
-        if (!c.Field.isEmpty())
+        if (!c.Field.isEmpty()) {
             EXPECT_EQ(RowOf(c.Field), c.Stored);
+        }
     }
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_PROVIDER_FIELD_TABLE"), 12);
 }

@@ -10,6 +10,7 @@
 
 #include "BusinessWindowFixture.h"
 #include "DataSchemaUnit.h"
+#include "DataSetUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "ModalDriver.h"
 #include "PurchasingSchemaUnit.h"
