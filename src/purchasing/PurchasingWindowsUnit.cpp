@@ -1,3 +1,10 @@
 #include "PurchasingWindowsUnit.h"
 
-void RegisterPurchasingWindows() {}
+#include "KVBaseFormUnit.h"
+#include "ProviderFormUnit.h"
+#include "WindowFactoryUnit.h"
+
+void RegisterPurchasingWindows() {
+    RegisterWindowFactory(QStringLiteral("ProviderForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TProviderForm>(Owner); });
+}
