@@ -576,8 +576,11 @@ void TSelectStockEndproductDetailForm::Button_PrintClick(TObject* /*Sender*/) {
     RunTemplateChooser(chooser, Query);
 }
 
+const std::vector<TLayoutRow>& TSelectStockEndproductDetailForm::StockCardRows() const { return StockCardProductRows(); }
+
 void TSelectStockEndproductDetailForm::SpeedButton5Click(TObject* /*Sender*/) {
-    if (!Query->GetActive() || Query->IsEmpty()) return;
+    // Without a product layout the card has nothing to show.
+    if (!Query->GetActive() || Query->IsEmpty() || !ProductLayoutQuery) return;
     TProgramRights rights;
     KVChild->GetProgramRights(QStringLiteral("产品库存管理"), QStringLiteral("产品库存资料管理"), CurrentUserID, rights);
     if (!rights.Browse) {
@@ -586,7 +589,7 @@ void TSelectStockEndproductDetailForm::SpeedButton5Click(TObject* /*Sender*/) {
     }
     if (ProductLayoutQuery && !ProductLayoutQuery->GetActive()) ProductLayoutQuery->OpenQuery();
     if (ProductLayoutQuery && ProductLayoutQuery->IsEmpty()) {
-        if (!FillEmptyLayoutTable(EndproductFieldLayout(), StockCardProductRows())) return;
+        if (!FillEmptyLayoutTable(EndproductFieldLayout(), StockCardRows())) return;
         ProductLayoutQuery->CloseQuery();
         ProductLayoutQuery->OpenQuery();
     }

@@ -21,6 +21,7 @@ class TKV3DLabel;
 class TKVNDBGrid;
 class TKVPanel;
 class TKVThread;
+struct TLayoutRow;
 class TSelectEmployeeForm;
 class TSelectPrintTableForm;
 class TSelectProviderRegionForm;
@@ -157,7 +158,7 @@ public:
     void OrderLineFields();
     void RebuildLineColumns();
     void LoadBillLines();
-    void ShowBillKindCaptions();
+    virtual void ShowBillKindCaptions();
     void ShowLineAmountEditors();
     void KeepLineFieldCaption(const QString& FieldName, const QString& Caption);
     void TakePriorLineTotals();
@@ -177,6 +178,8 @@ public:
 protected:
     // The template chooser the print button fills and shows.
     virtual TSelectPrintTableForm* NewPrintChooser();
+    // The rows the stock card seeds an empty product layout with.
+    virtual const std::vector<TLayoutRow>& StockCardRows() const;
 
 private:
     void CreateHeaderEditors();

@@ -512,3 +512,83 @@ TEST_F(PurchaseBillWindowTest, AClosedMonthRefusesWithNothingChangedAndARetryPos
     EXPECT_DOUBLE_EQ(SqlNumber("SELECT STOCK_INTO_NUMBER FROM KV_ENDPRODUCT_MONTH_TABLE"), 6);
     EXPECT_DOUBLE_EQ(SqlNumber("SELECT PROVIDER_STOCK_NUMBER FROM KV_PROVIDER_TABLE"), 1);
 }
+
+// Each statement of a save with totals, a line delete, a copy and a verification refused in turn
+// by the database: nothing changes and the user is told.
+TEST_F(PurchaseBillWindowTest, AStatementRefusedAnywhereLeavesTheDatabaseAsItWas) {
+    enum class Op { Save, DeleteLine, Copy, Verify };
+    const struct {
+        Op Operation;
+        const char* Trigger;
+    } cases[] = {
+        {Op::Save, "BEFORE INSERT ON KV_STOCK_MASTER_TABLE"},
+        {Op::Save, "BEFORE INSERT ON KV_STOCK_DETAIL_TABLE"},
+        {Op::Save, "BEFORE UPDATE ON KV_STOCK_MASTER_TABLE"},
+        {Op::DeleteLine, "BEFORE DELETE ON KV_STOCK_DETAIL_TABLE"},
+        {Op::DeleteLine, "BEFORE UPDATE ON KV_STOCK_MASTER_TABLE"},
+        {Op::Copy, "BEFORE INSERT ON KV_STOCK_MASTER_TABLE"},
+        {Op::Copy, "BEFORE INSERT ON KV_STOCK_DETAIL_TABLE"},
+        {Op::Copy, "BEFORE INSERT ON KV_STOCK_DETAIL_TABLE WHEN NEW.DETAIL_RECORD_ID = 2"},
+        {Op::Verify, "BEFORE INSERT ON KV_ENDPRODUCT_MONTH_TABLE"},
+        {Op::Verify, "BEFORE UPDATE ON KV_ENDPRODUCT_MONTH_TABLE"},
+        {Op::Verify, "BEFORE UPDATE ON BOM_ENDPRODUCT_TABLE"},
+        {Op::Verify, "BEFORE INSERT ON KV_STOCK_MONEY_MONTH_TABLE"},
+        {Op::Verify, "BEFORE UPDATE ON KV_PROVIDER_TABLE"},
+        {Op::Verify, "BEFORE UPDATE ON KV_STOCK_MASTER_TABLE"},
+    };
+    TwoLineBill("采购入库", 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Trigger);
+        OpenOn("B3", true);
+        Form->Rights.Edit = true;
+        Form->Rights.Verify = true;
+        if (c.Operation == Op::Save) {
+            NewBill(1);
+            TypeStandardLine();
+        }
+        const QStringList before = Books();
+        const int bills = List->Query->RecordCount();
+        Exec(QStringLiteral("CREATE TRIGGER REFUSE %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                 .arg(QString::fromLatin1(c.Trigger))
+                 .toUtf8()
+                 .constData());
+        Boxes.Clear();
+        switch (c.Operation) {
+            case Op::Save:
+                Save();
+                break;
+            case Op::DeleteLine:
+                Choices.Answers = {1};
+                Delete();
+                break;
+            case Op::Copy:
+                Copy();
+                break;
+            case Op::Verify:
+                Verify("已审核");
+                break;
+        }
+        Exec("DROP TRIGGER REFUSE");
+        EXPECT_EQ(Books(), before);
+        EXPECT_FALSE(Boxes.Shown.empty() && Errors.messages.isEmpty());
+        Errors.messages.clear();
+        if (c.Operation == Op::Save) {
+            // The bill stays open as it was, the new header still pending.
+            EXPECT_EQ(List->Query->State(), dsEdit);
+            EXPECT_EQ(Form->Query->State(), dsInsert);
+            EXPECT_TRUE(Form->NewBillPending);
+            Form->button_cancel->Click();
+            Form->button_cancel->Click();
+        } else {
+            EXPECT_EQ(List->Query->RecordCount(), bills);
+            EXPECT_EQ(Current("BILL_RECORD_ID"), "B3");
+            EXPECT_EQ(Current("STATUS"), "未审核");
+            EXPECT_EQ(Form->Query->RecordCount(), 2);
+        }
+        if (c.Operation == Op::Copy) {
+            EXPECT_EQ(Boxes.LastText(), "数据复制过程发生错误");
+        }
+        Form->Free();
+        Form = nullptr;
+    }
+}
