@@ -8,6 +8,9 @@
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "KVThreadUnit.h"
+#include "MoneyFunUnit.h"
+#include "QueryUnit.h"
+#include "StockBillRecordsUnit.h"
 #include "SysUtilsUnit.h"
 
 namespace {
@@ -39,28 +42,47 @@ void CopyHeader(const TPurchaseBillCopy& Copy, const TFieldTexts& Source) {
     Stored(header);
 }
 
+QString Columns(const QStringList& Names) { return Names.join(QStringLiteral(", ")); }
+
 void CopyLines(const TPurchaseBillCopy& Copy, const QString& SourceID) {
-    TKVQuery& lines = *Copy.Lines;
     const QString billID = Copy.Header->FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString();
-    std::unique_ptr<TQuery> source =
-        OpenParamQuery(QStringLiteral("SELECT * FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = :BILL_RECORD_ID"),
-                       {{QStringLiteral("BILL_RECORD_ID"), Variant(SourceID)}});
+    QStringList columns = StockLineColumns();
+    columns.removeAll(QStringLiteral("BILL_RECORD_ID"));
+    columns.removeAll(QStringLiteral("DETAIL_RECORD_ID"));
+    ExecParamSql(QStringLiteral("INSERT INTO KV_STOCK_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, %1) SELECT :NEW, "
+                                "ROW_NUMBER() OVER (ORDER BY rowid), %1 FROM KV_STOCK_DETAIL_TABLE WHERE "
+                                "BILL_RECORD_ID = :OLD ORDER BY rowid")
+                     .arg(Columns(columns)),
+                 {{QStringLiteral("NEW"), Variant(billID)}, {QStringLiteral("OLD"), Variant(SourceID)}});
+    // The recomputation of the post of a line; a line stored as posted stays as it is.
+    std::unique_ptr<TQuery> lines = OpenParamQuery(
+        QStringLiteral("SELECT DETAIL_RECORD_ID, DETAIL_STOCK_MONEY, DETAIL_STKICKBACK_MONEY, DETAIL_STOCK_TAX_RATE, "
+                       "DETAIL_STOCK_SHOULD_MONEY, DETAIL_STOCK_TAX_MONEY, DETAIL_STTAX_SHOULD_MONEY FROM "
+                       "KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = :NEW"),
+        {{QStringLiteral("NEW"), Variant(billID)}});
     if (Copy.Progress) {
-        Copy.Progress->SetMax1(source->RecordCount());
+        Copy.Progress->SetMax1(lines->RecordCount());
         Copy.Progress->Start();
     }
-    for (source->First(); !source->Eof(); source->Next()) {
-        lines.InternalChange = true;
-        lines.AppendRecord();
-        // The stamps of the old line come along.
-        for (const auto& [name, text] : DataFieldTexts(*source))
-            if (name != QLatin1String("DETAIL_RECORD_ID"))
-                if (TField* field = lines.FindField(name); field && field->FieldKind() == fkData)
-                    field->SetAsString(text);
-        lines.FieldByName(QStringLiteral("BILL_RECORD_ID"))->SetAsString(billID);
-        lines.InternalChange = true;
-        lines.SaveRecord();
-        Stored(lines);
+    const auto text = [&lines](const char* name) { return lines->FieldByName(QString::fromLatin1(name))->AsString(); };
+    const auto differs = [&text](const char* name, const QString& value) {
+        return text(name).isEmpty() || MoneyTextToFloat(text(name)) != MoneyTextToFloat(value);
+    };
+    int done = 0;
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+        const TStockLinePayables p = StockLinePayables(text("DETAIL_STOCK_MONEY"), text("DETAIL_STKICKBACK_MONEY"),
+                                                       text("DETAIL_STOCK_TAX_RATE"), Copy.MoneyRule);
+        if (differs("DETAIL_STOCK_SHOULD_MONEY", p.ActualMoney) || differs("DETAIL_STOCK_TAX_MONEY", p.Tax) ||
+            differs("DETAIL_STTAX_SHOULD_MONEY", p.PayableWithTax))
+            ExecParamSql(QStringLiteral("UPDATE KV_STOCK_DETAIL_TABLE SET DETAIL_STOCK_SHOULD_MONEY = :S, "
+                                        "DETAIL_STOCK_TAX_MONEY = :T, DETAIL_STTAX_SHOULD_MONEY = :P WHERE "
+                                        "BILL_RECORD_ID = :NEW AND DETAIL_RECORD_ID = :D"),
+                         {{QStringLiteral("S"), Variant(MoneyTextToFloat(p.ActualMoney))},
+                          {QStringLiteral("T"), Variant(MoneyTextToFloat(p.Tax))},
+                          {QStringLiteral("P"), Variant(MoneyTextToFloat(p.PayableWithTax))},
+                          {QStringLiteral("NEW"), Variant(billID)},
+                          {QStringLiteral("D"), Variant(lines->FieldByName(QStringLiteral("DETAIL_RECORD_ID"))->AsFloat())}});
+        if (Copy.Progress) Copy.Progress->SetPosition1(++done);
     }
 }
 

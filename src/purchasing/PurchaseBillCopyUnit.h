@@ -15,6 +15,7 @@ struct TPurchaseBillCopy {
     TKVQuery* Lines = nullptr;   // the line query of the header, reopened on the bill shown
     bool AutoBillNumber = false;
     QString BillID;                 // the new number (typed numbers)
+    QString MoneyRule;              // the rule of the recomputation of each copied line
     TKVThread* Progress = nullptr;  // shows the lines copied; may be nullptr
     std::function<void()> OpenLines;  // reopens Lines on the current header
 };
@@ -22,6 +23,8 @@ struct TPurchaseBillCopy {
 // The header columns a copy does not take from its source: given by the header query's insert items.
 bool PurchaseCopyKeepsOwnValue(const QString& HeaderField);
 
-// Copies the current bill of Copy.Header; True when the copy was stored and is the current bill.
+// Copies the current bill of Copy.Header: the header through the header query, the lines in table
+// order numbered from 1, with the stamps of the old lines, each recomputed as the post of a line
+// recomputes it. True when the copy was stored and is the current bill.
 // The messages of refused steps are shown after the rollback.
 bool CopyPurchaseBill(const TPurchaseBillCopy& Copy);

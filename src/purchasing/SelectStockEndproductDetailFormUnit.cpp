@@ -12,6 +12,7 @@
 #include "FieldPlacementBinderUnit.h"
 #include "GeneralFunUnit.h"
 #include "GridFooterValueUnit.h"
+#include "HeldMessagesUnit.h"
 #include "KV3DLABELUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
@@ -445,7 +446,12 @@ void TSelectStockEndproductDetailForm::Button_NewClick(TObject* Sender) {
 
 void TSelectStockEndproductDetailForm::button_addClick(TObject* Sender) {
     if (BillUpdateSQL && MasterDataSet) MasterDataSet->SetUpdateObject(BillUpdateSQL);
-    TKVAppPopBillForm::button_addClick(Sender);
+    // The line 增行 saves is asked about before its unit of work opens.
+    if (LineEditing() && LineHasValues(Query) && !StockShortageAccepted()) return;
+    {
+        THeldMessages held;
+        TKVAppPopBillForm::button_addClick(Sender);
+    }
     if (!LineEditing()) return;
     ClearLineAmountEditors();
     FocusEditor("KVDBComboEdit_ENDPRODUCT_ID");
@@ -944,17 +950,12 @@ void TSelectStockEndproductDetailForm::CopyLineEditorsToLine() {
 }
 
 void TSelectStockEndproductDetailForm::QueryBeforePost(TDataSet* /*DataSet*/) {
-    const auto number = [this](const char* name) {
-        return MoneyTextToFloat(Query->FieldByName(QString::fromLatin1(name))->AsString());
-    };
-    const auto put = [this](const char* name, double value) {
-        QString text;
-        RoundByRule(2, MoneyRule, text, value);
-        Query->FieldByName(QString::fromLatin1(name))->SetAsString(text);
-    };
-    put("DETAIL_STOCK_SHOULD_MONEY", number("DETAIL_STOCK_MONEY") - number("DETAIL_STKICKBACK_MONEY"));
-    put("DETAIL_STOCK_TAX_MONEY", number("DETAIL_STOCK_TAX_RATE") * number("DETAIL_STOCK_SHOULD_MONEY") / 100);
-    put("DETAIL_STTAX_SHOULD_MONEY", number("DETAIL_STOCK_SHOULD_MONEY") + number("DETAIL_STOCK_TAX_MONEY"));
+    const auto text = [this](const char* name) { return Query->FieldByName(QString::fromLatin1(name))->AsString(); };
+    const TStockLinePayables p = StockLinePayables(text("DETAIL_STOCK_MONEY"), text("DETAIL_STKICKBACK_MONEY"),
+                                                   text("DETAIL_STOCK_TAX_RATE"), MoneyRule);
+    Query->FieldByName(QStringLiteral("DETAIL_STOCK_SHOULD_MONEY"))->SetAsString(p.ActualMoney);
+    Query->FieldByName(QStringLiteral("DETAIL_STOCK_TAX_MONEY"))->SetAsString(p.Tax);
+    Query->FieldByName(QStringLiteral("DETAIL_STTAX_SHOULD_MONEY"))->SetAsString(p.PayableWithTax);
 }
 
 std::array<double, 5> TSelectStockEndproductDetailForm::FooterTotals() const {
@@ -1094,6 +1095,7 @@ void TSelectStockEndproductDetailForm::Button_CopyClick(TObject* /*Sender*/) {
     copy.Header = MasterDataSet;
     copy.Lines = Query;
     copy.AutoBillNumber = AutoBillNumber;
+    copy.MoneyRule = MoneyRule;
     copy.Progress = KVThread;
     copy.OpenLines = [this] { LoadBillLines(); };
     if (!CopyPurchaseBill(copy)) {

@@ -126,6 +126,15 @@ void SetUpStockLineQuery(TKVQuery& Lines, TUpdateSQL& UpdateSQL1, TDataSet* Head
     Lines.BeforeInsert = Lines.BeforeEdit;
 }
 
+TStockLinePayables StockLinePayables(const QString& Money, const QString& Discount, const QString& TaxRate,
+                                     const QString& MoneyRule) {
+    TStockLinePayables p;
+    RoundByRule(2, MoneyRule, p.ActualMoney, MoneyTextToFloat(Money) - MoneyTextToFloat(Discount));
+    RoundByRule(2, MoneyRule, p.Tax, MoneyTextToFloat(TaxRate) * MoneyTextToFloat(p.ActualMoney) / 100);
+    RoundByRule(2, MoneyRule, p.PayableWithTax, MoneyTextToFloat(p.ActualMoney) + MoneyTextToFloat(p.Tax));
+    return p;
+}
+
 void CalcStockLineFields(TDataSet& Line, const QString& BillType, int PriceDecimals, const QString& PriceRule) {
     const auto text = [&Line](const char* name) {
         const TField* field = Line.FindField(QString::fromLatin1(name));

@@ -405,6 +405,8 @@ TEST_F(PurchaseBillWindowTest, CopiesUnderGeneratedAndTypedNumbers) {
     TwoLineBill("采购退货", -1);
     Exec("UPDATE KV_STOCK_MASTER_TABLE SET STATUS = '已审核', VERIFY_NAME = '王五', BILL_DATE = '2023-01-02', "
          "BILL_STOCK_MONEY = -60 WHERE BILL_RECORD_ID = 'B3'");
+    // A line stored without its payable gets it as the post of a line computes it.
+    Exec("UPDATE KV_STOCK_DETAIL_TABLE SET DETAIL_STTAX_SHOULD_MONEY = NULL WHERE DETAIL_RECORD_ID = 1");
     // Generated: a verified return copied unverified, dated today, with the old lines and stamps.
     OpenOn("B3", true);
     Copy();
@@ -422,6 +424,9 @@ TEST_F(PurchaseBillWindowTest, CopiesUnderGeneratedAndTypedNumbers) {
     EXPECT_EQ(Form->Query->RecordCount(), 2);
     EXPECT_EQ(Rows("KV_STOCK_DETAIL_TABLE").filter(copy + "|").size(), 2);
     EXPECT_EQ(Sql("SELECT MIN(DETAIL_STOCK_NUMBER) FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = '" + copy + "'"), "-4");
+    EXPECT_EQ(Sql("SELECT group_concat(DETAIL_RECORD_ID || ':' || DETAIL_STTAX_SHOULD_MONEY, ' ') FROM "
+                  "KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = '" + copy + "'"),
+              "1.0:-40.0 2.0:-22.0");
     EXPECT_EQ(Sql("SELECT MAX(CREATE_NAME || CREATE_DATE) FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = '" + copy + "'"),
               "李四2023-01-02");
     Form->Free();
