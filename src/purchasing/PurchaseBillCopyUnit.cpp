@@ -64,24 +64,29 @@ void CopyLines(const TPurchaseBillCopy& Copy, const QString& SourceID) {
         Copy.Progress->SetMax1(lines->RecordCount());
         Copy.Progress->Start();
     }
-    const auto text = [&lines](const char* name) { return lines->FieldByName(QString::fromLatin1(name))->AsString(); };
-    const auto differs = [&text](const char* name, const QString& value) {
-        return text(name).isEmpty() || MoneyTextToFloat(text(name)) != MoneyTextToFloat(value);
+    const auto field = [&lines](const char* name) { return lines->FieldByName(QString::fromLatin1(name)); };
+    TField* id = field("DETAIL_RECORD_ID");
+    TField* money = field("DETAIL_STOCK_MONEY");
+    TField* discount = field("DETAIL_STKICKBACK_MONEY");
+    TField* rate = field("DETAIL_STOCK_TAX_RATE");
+    TField* actual = field("DETAIL_STOCK_SHOULD_MONEY");
+    TField* tax = field("DETAIL_STOCK_TAX_MONEY");
+    TField* payable = field("DETAIL_STTAX_SHOULD_MONEY");
+    const auto differs = [](const TField* stored, const QString& value) {
+        return stored->IsNull() || stored->AsFloat() != PlainNumber(value);
     };
     int done = 0;
     for (lines->First(); !lines->Eof(); lines->Next()) {
-        const TStockLinePayables p = StockLinePayables(text("DETAIL_STOCK_MONEY"), text("DETAIL_STKICKBACK_MONEY"),
-                                                       text("DETAIL_STOCK_TAX_RATE"), Copy.MoneyRule);
-        if (differs("DETAIL_STOCK_SHOULD_MONEY", p.ActualMoney) || differs("DETAIL_STOCK_TAX_MONEY", p.Tax) ||
-            differs("DETAIL_STTAX_SHOULD_MONEY", p.PayableWithTax))
+        const TStockLinePayables p = StockLinePayables(money->AsFloat(), discount->AsFloat(), rate->AsFloat(), Copy.MoneyRule);
+        if (differs(actual, p.ActualMoney) || differs(tax, p.Tax) || differs(payable, p.PayableWithTax))
             ExecParamSql(QStringLiteral("UPDATE KV_STOCK_DETAIL_TABLE SET DETAIL_STOCK_SHOULD_MONEY = :S, "
                                         "DETAIL_STOCK_TAX_MONEY = :T, DETAIL_STTAX_SHOULD_MONEY = :P WHERE "
                                         "BILL_RECORD_ID = :NEW AND DETAIL_RECORD_ID = :D"),
-                         {{QStringLiteral("S"), Variant(MoneyTextToFloat(p.ActualMoney))},
-                          {QStringLiteral("T"), Variant(MoneyTextToFloat(p.Tax))},
-                          {QStringLiteral("P"), Variant(MoneyTextToFloat(p.PayableWithTax))},
+                         {{QStringLiteral("S"), Variant(PlainNumber(p.ActualMoney))},
+                          {QStringLiteral("T"), Variant(PlainNumber(p.Tax))},
+                          {QStringLiteral("P"), Variant(PlainNumber(p.PayableWithTax))},
                           {QStringLiteral("NEW"), Variant(billID)},
-                          {QStringLiteral("D"), Variant(lines->FieldByName(QStringLiteral("DETAIL_RECORD_ID"))->AsFloat())}});
+                          {QStringLiteral("D"), Variant(id->AsFloat())}});
         if (Copy.Progress) Copy.Progress->SetPosition1(++done);
     }
 }

@@ -950,9 +950,11 @@ void TSelectStockEndproductDetailForm::CopyLineEditorsToLine() {
 }
 
 void TSelectStockEndproductDetailForm::QueryBeforePost(TDataSet* /*DataSet*/) {
-    const auto text = [this](const char* name) { return Query->FieldByName(QString::fromLatin1(name))->AsString(); };
-    const TStockLinePayables p = StockLinePayables(text("DETAIL_STOCK_MONEY"), text("DETAIL_STKICKBACK_MONEY"),
-                                                   text("DETAIL_STOCK_TAX_RATE"), MoneyRule);
+    const auto number = [this](const char* name) {
+        return MoneyTextToFloat(Query->FieldByName(QString::fromLatin1(name))->AsString());
+    };
+    const TStockLinePayables p = StockLinePayables(number("DETAIL_STOCK_MONEY"), number("DETAIL_STKICKBACK_MONEY"),
+                                                   number("DETAIL_STOCK_TAX_RATE"), MoneyRule);
     Query->FieldByName(QStringLiteral("DETAIL_STOCK_SHOULD_MONEY"))->SetAsString(p.ActualMoney);
     Query->FieldByName(QStringLiteral("DETAIL_STOCK_TAX_MONEY"))->SetAsString(p.Tax);
     Query->FieldByName(QStringLiteral("DETAIL_STTAX_SHOULD_MONEY"))->SetAsString(p.PayableWithTax);

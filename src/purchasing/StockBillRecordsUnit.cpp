@@ -1,6 +1,7 @@
 #include "StockBillRecordsUnit.h"
 
 #include <QWidget>
+#include <cstdlib>
 
 #include "BillQuerySetUpUnit.h"
 #include "DataSetUnit.h"
@@ -126,12 +127,14 @@ void SetUpStockLineQuery(TKVQuery& Lines, TUpdateSQL& UpdateSQL1, TDataSet* Head
     Lines.BeforeInsert = Lines.BeforeEdit;
 }
 
-TStockLinePayables StockLinePayables(const QString& Money, const QString& Discount, const QString& TaxRate,
-                                     const QString& MoneyRule) {
+double PlainNumber(const QString& Text) { return std::strtod(Text.toLatin1().constData(), nullptr); }
+
+TStockLinePayables StockLinePayables(double Money, double Discount, double TaxRate, const QString& MoneyRule) {
+    // Each step reads the text the step before stored.
     TStockLinePayables p;
-    RoundByRule(2, MoneyRule, p.ActualMoney, MoneyTextToFloat(Money) - MoneyTextToFloat(Discount));
-    RoundByRule(2, MoneyRule, p.Tax, MoneyTextToFloat(TaxRate) * MoneyTextToFloat(p.ActualMoney) / 100);
-    RoundByRule(2, MoneyRule, p.PayableWithTax, MoneyTextToFloat(p.ActualMoney) + MoneyTextToFloat(p.Tax));
+    RoundByRule(2, MoneyRule, p.ActualMoney, Money - Discount);
+    RoundByRule(2, MoneyRule, p.Tax, TaxRate * PlainNumber(p.ActualMoney) / 100);
+    RoundByRule(2, MoneyRule, p.PayableWithTax, PlainNumber(p.ActualMoney) + PlainNumber(p.Tax));
     return p;
 }
 

@@ -34,13 +34,13 @@ TCheckDataArray StockLineChecks(QWidget* Product = nullptr);
 // Sets up a closed line query: table, cached updates, update statement, insert items (the header's
 // record id, stamps, the line counter), edit stamps, the checks and the calculated fields.
 void SetUpStockLineQuery(TKVQuery& Lines, TUpdateSQL& UpdateSQL1, TDataSet* Header);
-// What the post of a line recomputes from its stored money, discount and tax rate (empty counts
-// 0), each rounded to 2 places by MoneyRule: actual money, tax and payable with tax.
+// What the post of a line recomputes from its stored money, discount and tax rate, each rounded to 2 places by MoneyRule: actual money, tax and payable with tax.
 struct TStockLinePayables {
     QString ActualMoney, Tax, PayableWithTax;
 };
-TStockLinePayables StockLinePayables(const QString& Money, const QString& Discount, const QString& TaxRate,
-                                     const QString& MoneyRule);
+// A number as RoundByRule writes it ("-12.30").
+double PlainNumber(const QString& Text);
+TStockLinePayables StockLinePayables(double Money, double Discount, double TaxRate, const QString& MoneyRule);
 // The calculated fields of one line (QueryCalcFields of both purchase bill windows): the six N
 // fields, DETAIL_REAL_STOCK_PRICE and DETAIL_STOCK_KICKBACK_RATE, from its stored columns.
 void CalcStockLineFields(TDataSet& Line, const QString& BillType, int PriceDecimals, const QString& PriceRule);
