@@ -1110,7 +1110,8 @@ void TSelectStockEndproductDetailForm::Button_CopyClick(TObject* /*Sender*/) {
 // ---- verify
 
 void TSelectStockEndproductDetailForm::button_OkClick(TObject* /*Sender*/) {
-    if (!HasHeader() || HeaderEditing() || LineEditing()) return;
+    // Only a browsed bill changes status, and only with the verify right.
+    if (!Rights.Verify || !HasHeader() || HeaderEditing() || LineEditing()) return;
     // The status statements for the whole action, the ordinary ones again on every path.
     struct TStatements {
         TKVQuery* Query;

@@ -516,6 +516,14 @@ TEST_F(PurchaseBillWindowTest, AClosedMonthRefusesWithNothingChangedAndARetryPos
     EXPECT_DOUBLE_EQ(SqlNumber("SELECT ENDPRODUCT_NUMBER FROM BOM_ENDPRODUCT_TABLE"), 11);
     EXPECT_DOUBLE_EQ(SqlNumber("SELECT STOCK_INTO_NUMBER FROM KV_ENDPRODUCT_MONTH_TABLE"), 6);
     EXPECT_DOUBLE_EQ(SqlNumber("SELECT PROVIDER_STOCK_NUMBER FROM KV_PROVIDER_TABLE"), 1);
+    // Without the verify right the button does nothing.
+    Form->Rights.Verify = false;
+    OnNextModal<TSetStatusForm>([](TSetStatusForm* chooser) {
+        ADD_FAILURE() << "the status chooser was shown";
+        chooser->SetModalResult(mrCancel);
+    });
+    Guarded(Form, [this] { Form->button_OkClick(Form); });
+    EXPECT_EQ(Current("STATUS"), "已审核");
 }
 
 // Each statement of a save with totals, a line delete, a copy and a verification refused in turn
