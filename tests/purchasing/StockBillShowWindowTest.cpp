@@ -58,6 +58,10 @@ protected:
              "('B2', 2, 'A2', '矿泉水', 1, 5, 5, 5)");
         FillEmptyLayoutTable(StockMasterFieldLayout());
         FillEmptyLayoutTable(StockDetailFieldLayout());
+        // The header layout also places the provider's phone, a column the opener's list lacks.
+        Exec("INSERT INTO SYS_STOCK_MASTER_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_TYPE, FIELD_WIDTH, "
+             "FIELD_DISPLAY_WIDTH, FIELD_FIND_TYPE, FIELD_ORDER) VALUES ('PROVIDER_PHONE', '厂商电话', 'String', 20, 20, "
+             "'T', 4)");
         List = std::make_unique<TForm>(nullptr);
         Bills = Add<TKVQuery>(List.get(), "Query");
         Bills->SetDatabaseName(MainDatabaseName);
@@ -140,7 +144,9 @@ TEST_F(StockBillShowWindowTest, PagesThroughTheListWithTheLinesOfEachBill) {
         EXPECT_EQ(Line(f, "DETAIL_REAL_STOCK_PRICE"), "9");
         EXPECT_EQ(Line(f, "DETAIL_STOCK_KICKBACK_RATE"), "90");
         // A header row naming a column the list does not have leaves its slot empty.
-        EXPECT_EQ(dynamic_cast<TCustomEdit*>(f->FindComponent("KVDBEdit_PROVIDER_PHONE"))->Text(), "");
+        auto* phone = dynamic_cast<TCustomEdit*>(f->FindComponent("KVDBEdit_PROVIDER_PHONE"));
+        EXPECT_TRUE(phone->Visible());
+        EXPECT_EQ(phone->Text(), "");
         EXPECT_EQ(dynamic_cast<TCustomEdit*>(f->FindComponent("KVDBComboEdit_PROVIDER_NAME"))->Text(), "甲厂");
         Boxes.Clear();
         f->button1_prior->Click();
