@@ -7,10 +7,11 @@
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
 #include "ModalDialogUnit.h"
+#include "ProviderChangeRulesUnit.h"
+#include "SelectProviderChangeFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
-#include "WindowFactoryUnit.h"
 
 namespace {
 
@@ -243,9 +244,14 @@ void TEditProviderForm::button_ChangeClick(TObject*) {
     button_Change->SetEnabled(false);
     if (TotalsUpdateSQL)
         EditDataSet->SetUpdateObject(TotalsUpdateSQL);
-    const QString key = QStringLiteral("SelectProviderChangeForm");
-    if (HasWindowFactory(key))
-        ExecuteDialog(CreateRegisteredWindow(key, nullptr));
+    auto* changes = CreateForm<TSelectProviderChangeForm>(nullptr);
+    changes->Rights = Rights;
+    changes->ProviderDataSet = EditDataSet;
+    changes->ChangeRowsSql = ProviderChangeRowsSql(CurrentText("PROVIDER_RECORD_ID"));
+    changes->KV3DLabel1->SetCaption(ProviderIDCaption + QStringLiteral(":") + CurrentText("PROVIDER_ID") +
+                                    QStringLiteral(" ") + ProviderNameCaption + QStringLiteral(":") +
+                                    CurrentText("PROVIDER_NAME"));
+    ExecuteDialog(changes);
 }
 
 void TEditProviderForm::ProviderStateChange(TObject* Sender) {
