@@ -20,6 +20,7 @@
 #include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
 #include "PickServiceUnit.h"
+#include "ProviderPickUnit.h"
 #include "SelectEditFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -106,6 +107,7 @@ const char* const ProviderColumns[] = {"PROVIDER_RECORD_ID", "PROVIDER_ID",  "PR
 TSelectStockEndproductDetailForm::TSelectStockEndproductDetailForm(TComponent* AOwner) : TKVAppPopBillForm(AOwner) {
     SetName(QStringLiteral("SelectStockEndproductDetailForm"));
     SetCaption(QStringLiteral("产品采购单据录入编辑窗口"));
+    PickProvider = PickProviderWithPicker;
     SetConstraints({818, 560, 818, 560});
     SetBounds(Left(), Top(), 818, 560);
 
