@@ -10,6 +10,7 @@
 #include "SelectPrintTableFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
+#include "TemplateStoreUnit.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ void TSelectProviderChangeForm::Button_PrintClick(TObject*) {
                              ChangePrintFields, Query, QStringLiteral("厂商数据更改报表"),
                              ExcelFieldsOf(ChangePrintFields)});
     chooser->TemplateFolder.clear();
-    chooser->TemplateTable = QStringLiteral("SYS_PRINT_EMPLOYEE_TABLE");
+    chooser->TemplateTable = EmployeeTemplateTable;
     RunTemplateChooser(chooser, Query);
 }
 
