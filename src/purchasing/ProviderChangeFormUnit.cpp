@@ -82,13 +82,7 @@ void TProviderChangeForm::FormCreate(TObject* Sender) {
     GroupName = QStringLiteral("产品采购管理");
     ProgramName = QStringLiteral("厂商采购数据更改记录");
     Opening = true;
-    FindFormDialog->Caption = QStringLiteral("厂商采购数据更改记录");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = ProviderChangeTable;
-    FindFormDialog->DataSet = Query;
-    FindFormDialog->SetFieldsData(ChangeListFields);
+    SetUpChangeFindDialog(FindFormDialog, QStringLiteral("厂商采购数据更改记录"), Query, ChangeListFields);
     Query->SetStatusEditValue(QStringLiteral("未审核"));
     QyProviderFieldName->SetDatabaseName(MainDatabaseName);
     KVTreeView->DataBaseName = MainDatabaseName;

@@ -1,6 +1,7 @@
 #include "ProviderChangeRulesUnit.h"
 
 #include "DatabaseUnit.h"
+#include "KVFindFormUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "MoneyFunUnit.h"
@@ -81,15 +82,6 @@ TPrintFieldsArray PrintFieldsOf(const TFieldsDataArray& Fields, const std::vecto
     return print;
 }
 
-TInsertData Item(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QString::fromLatin1(Kind);
-    d.Value = Value;
-    d.Length = Length;
-    return d;
-}
-
 QString Text(const TDataSet* Data, const char* Field) {
     return Data->FieldByName(QString::fromLatin1(Field))->AsString();
 }
@@ -147,8 +139,19 @@ TCheckDataArray ProviderChangeChecks() {
 }
 
 TInsertDataArray ProviderChangeInsertDefaults() {
-    return {Item("CREATE_NAME", "A", CurrentUserName), Item("CREATE_DATE", "A", CurrentDateText),
-            Item("PROVIDER_CHANGE_ID", "Y", {}, 12), Item("STATUS", "A", QStringLiteral("未审核"))};
+    return {MakeInsertItem("CREATE_NAME", "A", CurrentUserName), MakeInsertItem("CREATE_DATE", "A", CurrentDateText),
+            MakeInsertItem("PROVIDER_CHANGE_ID", "Y", {}, 12), MakeInsertItem("STATUS", "A", QStringLiteral("未审核"))};
+}
+
+void SetUpChangeFindDialog(TFindFormDialog* Dialog, const QString& Caption, TKVQuery* Query,
+                           const TFieldsDataArrayRef& Fields) {
+    Dialog->Caption = Caption;
+    Dialog->ColorOnFocus = DefaultFocusColor;
+    Dialog->Color = DefaultEditColor;
+    Dialog->ColorNotOnFocus = DefaultEditColor;
+    Dialog->AllDataSQL = ProviderChangeTable;
+    Dialog->DataSet = Query;
+    Dialog->SetFieldsData(Fields);
 }
 
 void SetProviderChangeStatements(TUpdateSQL* Update) {

@@ -10,6 +10,7 @@
 #include "FieldsDataUnit.h"
 
 class TDataSet;
+class TFindFormDialog;
 class TKVQuery;
 class TUpdateSQL;
 
@@ -31,6 +32,11 @@ TPrintFieldsArray ProviderChangeListPrintFields();
 TCheckDataArray ProviderChangeChecks();
 // Creator, date, the yearly change number and "未审核".
 TInsertDataArray ProviderChangeInsertDefaults();
+
+// The find dialog of a change list: Caption, the provider windows' colours, 全部数据 offered, the
+// searchable Fields.
+void SetUpChangeFindDialog(TFindFormDialog* Dialog, const QString& Caption, TKVQuery* Query,
+                           const TFieldsDataArrayRef& Fields);
 
 // Insert, update and delete of the whole change row, keyed by its old provider and change number.
 void SetProviderChangeStatements(TUpdateSQL* Update);

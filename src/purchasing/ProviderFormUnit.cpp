@@ -427,16 +427,12 @@ void TProviderForm::OpenAttachments(TAttachmentKind Kind, TSpeedButton* Button) 
                                                       : QStringLiteral("没有厂商记录,不能有厂商图片资料"));
         return;
     }
-    TButtonHeld held(Button);
     TSelectAttachmentForm* list =
         Kind == TAttachmentKind::Document
             ? static_cast<TSelectAttachmentForm*>(CreateForm<TSelectProviderFileForm>(nullptr))
             : CreateForm<TSelectProviderPictureForm>(nullptr);
-    list->OwnerName = Current("PROVIDER_NAME");
-    list->OwnerRecordID = Current("PROVIDER_RECORD_ID");
-    list->OwnerCode = Current("PROVIDER_ID");
-    list->Rights.Add = Rights.Add;
-    ExecuteDialog(list);
+    ShowOwnerAttachments(list, Current("PROVIDER_RECORD_ID"), Current("PROVIDER_ID"), Current("PROVIDER_NAME"),
+                         Rights.Add, Button);
 }
 
 void TProviderForm::SpeedButton3Click(TObject*) { OpenAttachments(TAttachmentKind::Document, SpeedButton3); }

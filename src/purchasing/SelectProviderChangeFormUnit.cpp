@@ -127,13 +127,7 @@ void TSelectProviderChangeForm::FormCreate(TObject* Sender) {
         grid->SetLayoutWithOrder(true);
         grid->SetFillEmptyRows(true);
     }
-    FindFormDialog->Caption = QStringLiteral("厂商数据更改资料");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = ProviderChangeTable;
-    FindFormDialog->DataSet = Query;
-    FindFormDialog->SetFieldsData(ChangeFields);
+    SetUpChangeFindDialog(FindFormDialog, QStringLiteral("厂商数据更改资料"), Query, ChangeFields);
 }
 
 void TSelectProviderChangeForm::FormShow(TObject* Sender) {
