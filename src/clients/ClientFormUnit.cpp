@@ -381,16 +381,11 @@ void TClientForm::OpenAttachments(TAttachmentKind Kind, TSpeedButton* Button) {
                                                       : QStringLiteral("没有客户记录,不能有客户图片"));
         return;
     }
-    Button->SetEnabled(false);
     TSelectAttachmentForm* list = Kind == TAttachmentKind::Document
                                       ? static_cast<TSelectAttachmentForm*>(CreateForm<TSelectClientFileForm>(nullptr))
                                       : CreateForm<TSelectClientPictureForm>(nullptr);
-    list->OwnerName = Current("CLIENT_NAME");
-    list->OwnerRecordID = Current("CLIENT_RECORD_ID");
-    list->OwnerCode = Current("CLIENT_ID");
-    list->Rights.Add = Rights.Add;
-    ExecuteDialog(list);
-    Button->SetEnabled(true);
+    ShowOwnerAttachments(list, Current("CLIENT_RECORD_ID"), Current("CLIENT_ID"), Current("CLIENT_NAME"), Rights.Add,
+                         Button);
 }
 
 void TClientForm::SpeedButton5Click(TObject*) { OpenAttachments(TAttachmentKind::Document, SpeedButton5); }

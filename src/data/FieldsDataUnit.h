@@ -76,6 +76,15 @@ struct TInsertData {
     QString Prefix;
 };
 using TInsertDataArray = std::vector<TInsertData>;
+// An insert item of Field: its kind, value and length.
+inline TInsertData MakeInsertItem(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0) {
+    TInsertData d;
+    d.FieldName = QString::fromLatin1(Field);
+    d.Kind = QString::fromLatin1(Kind);
+    d.Value = Value;
+    d.Length = Length;
+    return d;
+}
 
 struct TEditData {
     QString FieldName;

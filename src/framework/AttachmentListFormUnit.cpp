@@ -2,6 +2,7 @@
 
 #include "KVFunUnit.h"
 #include "KVNDBGridUnit.h"
+#include "ModalDialogUnit.h"
 #include "SharedState.h"
 
 namespace {
@@ -159,3 +160,17 @@ void TSelectAttachmentForm::button_editClick(TObject*) {
 void TSelectAttachmentForm::button_findClick(TObject*) { OpenAttachmentFile(Query, FSide, TAttachmentWindow::List); }
 
 void TSelectAttachmentForm::QueryBeforeDelete(TDataSet* DataSet) { RemoveAttachmentCopy(DataSet, FSide); }
+
+void ShowOwnerAttachments(TSelectAttachmentForm* List, const QString& RecordID, const QString& Code,
+                          const QString& Name, bool RightAdd, TControl* Button) {
+    struct TButtonHeld {
+        TControl* Button;
+        ~TButtonHeld() { Button->SetEnabled(true); }
+    } held{Button};
+    Button->SetEnabled(false);
+    List->OwnerRecordID = RecordID;
+    List->OwnerCode = Code;
+    List->OwnerName = Name;
+    List->Rights.Add = RightAdd;
+    ExecuteDialog(List);
+}

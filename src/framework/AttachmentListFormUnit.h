@@ -36,3 +36,8 @@ private:
     void OpenEditor(bool Adding);
     TAttachmentSide FSide;
 };
+
+// Shows List modally for one owner record (its record id, code and name, and the add right of the
+// owner's list), Button disabled meanwhile and enabled again on every path; List is freed.
+void ShowOwnerAttachments(TSelectAttachmentForm* List, const QString& RecordID, const QString& Code,
+                          const QString& Name, bool RightAdd, TControl* Button);

@@ -122,8 +122,6 @@ const TAttachmentOwner& ClientAttachmentOwner() {
     return owner;
 }
 
-// The lists and editors of provider attachments come later; the sweep of a provider delete needs
-// the tables and texts.
 const TAttachmentOwner& ProviderAttachmentOwner() {
     static const TAttachmentOwner owner{
         .OwnerTable = QStringLiteral("KV_PROVIDER_TABLE"),
@@ -140,17 +138,18 @@ const TAttachmentOwner& ProviderAttachmentOwner() {
         .FileEditorCaption = QStringLiteral("厂商电子文档保存窗口"),
         .PictureEditorClass = QStringLiteral("TEditProviderPictureForm"),
         .PictureEditorCaption = QStringLiteral("厂商图片保存窗口"),
-        .FileLayoutTable = {},
-        .PictureLayoutTable = {},
-        .LayoutFormKey = {},
-        .FileDigits = 0,
-        .PictureDigits = 0,
-        .FileEmptyText = {},
-        .PictureEmptyText = {},
+        .FileLayoutTable = QStringLiteral("SYS_SELECT_PROVIDER_FILE_TABLE"),
+        .PictureLayoutTable = QStringLiteral("SYS_SELECT_PROVIDER_PICTURE_TABLE"),
+        .LayoutFormKey = QStringLiteral("SelectProviderFileForm"),
+        .FileDigits = 5,
+        .PictureDigits = 4,
+        .FileEmptyText = QStringLiteral("没有厂商电子文档资料"),
+        .PictureEmptyText = QStringLiteral("没有图片资料"),
         .FileSweepText = QStringLiteral("该厂商电子文档记录删除过程发生错误"),
         .PictureSweepText = QStringLiteral("该厂商图片文件记录删除过程发生错误"),
         .CodeCaption = &ProviderIDCaption,
         .NameCaption = &ProviderNameCaption,
+        .PictureLayoutFormKey = QStringLiteral("SelectClientFileForm"),
     };
     return owner;
 }

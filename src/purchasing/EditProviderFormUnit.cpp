@@ -7,10 +7,11 @@
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
 #include "ModalDialogUnit.h"
+#include "ProviderChangeRulesUnit.h"
+#include "SelectProviderChangeFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
-#include "WindowFactoryUnit.h"
 
 namespace {
 
@@ -74,29 +75,41 @@ void TEditProviderForm::BuildFieldPanel() {
     KVDBEdit_TEXT_NOTE->SetWidth(738);
 }
 
+void TEditProviderForm::BuildTotalsRow() { TotalEdits = AddProviderTotalsRow(this, Panel1, DS, 155); }
+
 // Always read-only (Tag 3), in blue, bound to the totals.
-void TEditProviderForm::BuildTotalsRow() {
+std::array<TKVDBEdit*, 4> AddProviderTotalsRow(TComponent* Owner, TPanel* Panel, TKVDataSource* Source, int Top) {
     const char* fields[] = {"PROVIDER_STOCK_NUMBER", "PROVIDER_STOCK_MONEY", "PROVIDER_PAY_MONEY", "PROVIDER_OWE_MONEY"};
     const char* captions[] = {"采购次数", "采购金额", "已付金额", "未付金额"};
     const int lefts[] = {63, 264, 465, 666};
+    std::array<TKVDBEdit*, 4> edits{};
     for (int i = 0; i < 4; ++i) {
         const QString field = QString::fromLatin1(fields[i]);
-        TLabel* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(25 + i), Panel1);
+        TLabel* label = Add<TLabel>(Owner, QStringLiteral("Label%1").arg(25 + i), Panel);
         label->SetAutoSize(false);
         label->SetAlignment(TAlignment::taRightJustify);
-        label->SetBounds(lefts[i] - 62, 159, 60, 14);
+        label->SetBounds(lefts[i] - 62, Top + 4, 60, 14);
         label->SetCaption(QString::fromUtf8(captions[i]));
         label->SetFontColor(clBlue);
-        TKVDBEdit* edit = Add<TKVDBEdit>(this, QStringLiteral("KVDBEdit_") + field, Panel1);
-        edit->SetBounds(lefts[i], 155, 135, 20);
+        TKVDBEdit* edit = Add<TKVDBEdit>(Owner, QStringLiteral("KVDBEdit_") + field, Panel);
+        edit->SetBounds(lefts[i], Top, 135, 20);
         edit->SetTag(3);
         edit->SetReadOnly(true);
         edit->SetTabStop(false);
         edit->SetFontColor(clBlue);
-        edit->SetDataSource(DS);
+        edit->SetDataSource(Source);
         edit->SetDataField(field);
-        TotalEdits[static_cast<size_t>(i)] = edit;
+        edits[static_cast<size_t>(i)] = edit;
     }
+    return edits;
+}
+
+const std::vector<TPlacedRow>& ProviderBuiltInRows() {
+    static const std::vector<TPlacedRow> rows = {
+        {QStringLiteral("PROVIDER_ID"), QStringLiteral("T"), QStringLiteral("1"), QStringLiteral("厂商编号")},
+        {QStringLiteral("PROVIDER_NAME"), QStringLiteral("T"), QStringLiteral("2"), QStringLiteral("厂商名称")},
+        {QStringLiteral("PROVIDER_TEXT_NOTE"), QStringLiteral("T"), QStringLiteral("26"), QStringLiteral("厂商备注")}};
+    return rows;
 }
 
 void TEditProviderForm::PlaceButtons() {
@@ -146,11 +159,7 @@ void TEditProviderForm::FormShow(TObject* Sender) {
 
 void TEditProviderForm::ApplyFieldLayout() {
     const TPlacementParams& params = ProviderEditorPlacement();
-    PlaceFields(params, LayoutQuery,
-                {{QStringLiteral("PROVIDER_ID"), QStringLiteral("T"), QStringLiteral("1"), QStringLiteral("厂商编号")},
-                 {QStringLiteral("PROVIDER_NAME"), QStringLiteral("T"), QStringLiteral("2"), QStringLiteral("厂商名称")},
-                 {QStringLiteral("PROVIDER_TEXT_NOTE"), QStringLiteral("T"), QStringLiteral("26"),
-                  QStringLiteral("厂商备注")}});
+    PlaceFields(params, LayoutQuery, ProviderBuiltInRows());
     for (const QString& line : {params.Address.FieldName, params.Note.FieldName}) {
         TEditorPlace& place = FPlacement.Editors[PlainEditor(line)->Name()];
         if (!place.Bound)
@@ -235,9 +244,14 @@ void TEditProviderForm::button_ChangeClick(TObject*) {
     button_Change->SetEnabled(false);
     if (TotalsUpdateSQL)
         EditDataSet->SetUpdateObject(TotalsUpdateSQL);
-    const QString key = QStringLiteral("SelectProviderChangeForm");
-    if (HasWindowFactory(key))
-        ExecuteDialog(CreateRegisteredWindow(key, nullptr));
+    auto* changes = CreateForm<TSelectProviderChangeForm>(nullptr);
+    changes->Rights = Rights;
+    changes->ProviderDataSet = EditDataSet;
+    changes->ChangeRowsSql = ProviderChangeRowsSql(CurrentText("PROVIDER_RECORD_ID"));
+    changes->KV3DLabel1->SetCaption(ProviderIDCaption + QStringLiteral(":") + CurrentText("PROVIDER_ID") +
+                                    QStringLiteral(" ") + ProviderNameCaption + QStringLiteral(":") +
+                                    CurrentText("PROVIDER_NAME"));
+    ExecuteDialog(changes);
 }
 
 void TEditProviderForm::ProviderStateChange(TObject* Sender) {

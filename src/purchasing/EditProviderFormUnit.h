@@ -5,6 +5,7 @@
 // fields, the date picker, the employee picker, verification and the change records.
 
 #include <array>
+#include <vector>
 
 #include "AttachmentStoreUnit.h"
 #include "FieldsDataUnit.h"
@@ -64,6 +65,11 @@ private:
     void PlaceButtons();
     void BindPickers();
 };
+
+// The four totals, read-only in blue with their captions, at Top of Panel (Label25 ... Label28).
+std::array<TKVDBEdit*, 4> AddProviderTotalsRow(TComponent* Owner, TPanel* Panel, TKVDataSource* Source, int Top);
+// The layout used when the layout table gives no rows: number, name, note.
+const std::vector<TPlacedRow>& ProviderBuiltInRows();
 
 // The status strip's colour: red while "未审核", the button face otherwise.
 TColor ProviderStatusColor(const QString& Status);

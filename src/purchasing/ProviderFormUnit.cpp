@@ -9,18 +9,29 @@
 #include "KVFunUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
+#include "ProviderAttachmentFormsUnit.h"
 #include "ProviderFieldLayoutUnit.h"
+#include "ProviderRegionRulesUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectNodeFormUnit.h"
+#include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
 #include "SetProviderFieldFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
+#include "WindowFactoryUnit.h"
 
 namespace {
 const QString RootCode = QStringLiteral("G001");
+
+// Disables a button while the window it opened is shown.
+struct TButtonHeld {
+    TControl* Button;
+    explicit TButtonHeld(TControl* B) : Button(B) { Button->SetEnabled(false); }
+    ~TButtonHeld() { Button->SetEnabled(true); }
+};
 }  // namespace
 
 TProviderForm::TProviderForm(TComponent* AOwner) : TKVDForm(AOwner) {
@@ -47,6 +58,25 @@ TProviderForm::TProviderForm(TComponent* AOwner) : TKVDForm(AOwner) {
     UpStatus = Add<TUpdateSQL>(this, "UpStatus");
     UpMoney = Add<TUpdateSQL>(this, "UpMoney");
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
+    PopupMenu = Add<TPopupMenu>(this, "PopupMenu");
+    const auto item = [this](TMenuItem*& Item, const char* Name, const char* Caption) {
+        Item = Add<TMenuItem>(this, Name);
+        Item->SetCaption(QString::fromUtf8(Caption));
+        PopupMenu->Items()->Add(Item);
+    };
+    item(MenuItem1, "MenuItem1", "增加厂商区域");
+    item(MenuItem20, "MenuItem20", "修改厂商区域");
+    item(MenuItem3, "MenuItem3", "删除厂商区域");
+    Panel3 = Add<TPanel>(this, "Panel3", Panel2);                Panel3->SetAlign(alBottom); Panel3->SetHeight(30);
+    const auto speed = [this](TSpeedButton*& Button, const char* Name, const char* Caption) {
+        Button = Add<TSpeedButton>(this, Name, Panel3);
+        Button->SetBounds(0, 3, 110, 24);
+        Button->SetCaption(QString::fromUtf8(Caption));
+    };
+    speed(SpeedButton2, "SpeedButton2", "产品采购资料");
+    speed(SpeedButton1, "SpeedButton1", "采购付款资料");
+    speed(SpeedButton3, "SpeedButton3", "相关电子文档");
+    speed(SpeedButton6, "SpeedButton6", "相关电子图片");
 
     BindProviderListQuery(Query, QyProviderRegion);
     SetProviderStatements(UpdateSQL1, ProviderStoredColumns());
@@ -69,6 +99,15 @@ TProviderForm::TProviderForm(TComponent* AOwner) : TKVDForm(AOwner) {
     DBGrid1->OnDblClick = Bind(&TProviderForm::DBGrid1DblClick);
     DBGrid1->OnApplyCellAttr = Bind(&TProviderForm::DBGrid1ApplyCellAttr);
     RestoreLayoutOnRightClick(DBGrid1);
+    button_print->OnClick = Bind(&TProviderForm::button_printClick);
+    SpeedButton1->OnClick = Bind(&TProviderForm::SpeedButton1Click);
+    SpeedButton2->OnClick = Bind(&TProviderForm::SpeedButton2Click);
+    SpeedButton3->OnClick = Bind(&TProviderForm::SpeedButton3Click);
+    SpeedButton6->OnClick = Bind(&TProviderForm::SpeedButton6Click);
+    MenuItem1->OnClick = Bind(&TProviderForm::MenuItem1Click);
+    MenuItem20->OnClick = Bind(&TProviderForm::MenuItem20Click);
+    MenuItem3->OnClick = Bind(&TProviderForm::MenuItem3Click);
+    Panel3->OnResize = Bind(&TProviderForm::Panel3Resize);
     Query->BeforePost = Bind(&TProviderForm::QueryBeforePost);
     Query->BeforeDelete = Bind(&TProviderForm::QueryBeforeDelete);
     FindFormDialog->PopupWindow = [this](QString& Value, QString& ID, QString& FieldName) {
@@ -82,6 +121,8 @@ void TProviderForm::FormCreate(TObject* Sender) {
     SetConstraints({MainClientWidth - 10, MainClientHeight - 35, MainClientWidth - 10, MainClientHeight - 35});
     TKVDForm::FormCreate(Sender);
     QyProviderRegion->SetDatabaseName(MainDatabaseName);
+    RegionArrays = MakeTreeRecordArrays(ProviderRegionTable(), QStringLiteral("厂商区域"));
+    SetUpTreeRecordQuery(QyProviderRegion, UpdateSQL_Region, ProviderRegionTable(), RegionArrays);
     QyProviderRegion->SQL().SetText(QStringLiteral("SELECT  *  FROM  KV_PROVIDER_REGION_TABLE"));
     QyProviderRegion->OpenQuery();
     Opening = true;
@@ -110,11 +151,12 @@ void TProviderForm::FormShow(TObject* Sender) {
     TKVDForm::FormShow(Sender);
     *InsertData = ProviderInsertDefaults(AutoProviderNumber);
     *EditData = ProviderEditStamps();
-    QyProviderRegion->SetEditData(std::make_shared<TEditDataArray>(ProviderEditStamps()));
+    StampTreeRecordArrays(RegionArrays, ProviderRegionTable().IdColumn);
     button_save->SetVisible(CurrentUserIsAdmin);
     PrepareQuery(QyProviderRegion);
     KVChild->GetProgramRights(QStringLiteral("基本数据录入编辑"), QStringLiteral("厂商区域资料录入编辑"), CurrentUserID,
                               RegionRights);
+    KVTreeView->SetPopupMenu(RegionRights.Add ? PopupMenu : nullptr);
     KVTreeView->CreateRootNode();
     if (KVTreeView->Items().Count() > 0) {
         SelectedNode = KVTreeView->RootNode();
@@ -333,3 +375,95 @@ void TProviderForm::QueryBeforePost(TDataSet* DataSet) {
 void TProviderForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
     DrawProviderRow(Field, Canvas);
 }
+
+void TProviderForm::button_printClick(TObject*) {
+    auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
+    SetUpListPrint(chooser, {QStringLiteral("ProviderFormMaster"), QStringLiteral("设置厂商资料报表(单表报表模版)"),
+                             ProviderFields.Print, Query, QStringLiteral("厂商资料"), ExcelFieldsOf(ProviderFields.Print)});
+    chooser->DataSetBinding1 = QStringLiteral("M,ProviderForm.Query");
+    RunTemplateChooser(chooser, Query);
+}
+
+bool TProviderForm::LinkedWindowAllowed(const QString& Program, const QString& EmptyText) {
+    if (ListEmpty()) {
+        if (!EmptyText.isEmpty())
+            ShowWarning(EmptyText);
+        return false;
+    }
+    TProgramRights rights;
+    KVChild->GetProgramRights(QStringLiteral("产品采购管理"), Program, CurrentUserID, rights);
+    if (!rights.Browse) {
+        ShowWarningOwned(nullptr, QStringLiteral("您没有在程序\"") + Program + QStringLiteral("\"中的权限"));
+        return false;
+    }
+    return true;
+}
+
+// A provider's purchase bills; their window is not provided yet.
+void TProviderForm::SpeedButton2Click(TObject*) {
+    const QString program = QStringLiteral("产品采购单据管理");
+    if (!LinkedWindowAllowed(program, QString()))
+        return;
+    TButtonHeld held(SpeedButton2);
+    struct TRecordStatements {
+        TProviderForm* F;
+        ~TRecordStatements() { F->Query->SetUpdateObject(F->UpdateSQL1); }
+    } restore{this};
+    ShowWarning(NotAvailableText(program));
+}
+
+// A provider's payments; their window is not provided yet.
+void TProviderForm::SpeedButton1Click(TObject*) {
+    const QString program = QStringLiteral("产品采购付款单据管理");
+    if (!LinkedWindowAllowed(program, QStringLiteral("没有厂商记录,不能有采购收付款资料")))
+        return;
+    TButtonHeld held(SpeedButton1);
+    ShowWarning(NotAvailableText(program));
+}
+
+void TProviderForm::OpenAttachments(TAttachmentKind Kind, TSpeedButton* Button) {
+    if (ListEmpty()) {
+        ShowWarning(Kind == TAttachmentKind::Document ? QStringLiteral("没有厂商记录,不能有厂商电子文档")
+                                                      : QStringLiteral("没有厂商记录,不能有厂商图片资料"));
+        return;
+    }
+    TSelectAttachmentForm* list =
+        Kind == TAttachmentKind::Document
+            ? static_cast<TSelectAttachmentForm*>(CreateForm<TSelectProviderFileForm>(nullptr))
+            : CreateForm<TSelectProviderPictureForm>(nullptr);
+    ShowOwnerAttachments(list, Current("PROVIDER_RECORD_ID"), Current("PROVIDER_ID"), Current("PROVIDER_NAME"),
+                         Rights.Add, Button);
+}
+
+void TProviderForm::SpeedButton3Click(TObject*) { OpenAttachments(TAttachmentKind::Document, SpeedButton3); }
+void TProviderForm::SpeedButton6Click(TObject*) { OpenAttachments(TAttachmentKind::Picture, SpeedButton6); }
+
+TRegionMenuContext TProviderForm::MenuContext() {
+    TRegionMenuContext c;
+    c.Owner = this;
+    c.Lookup = QyProviderRegion;
+    c.Arrays = &RegionArrays;
+    c.Tree = KVTreeView;
+    c.Node = SelectedNode;
+    c.Code = SelectedRegionID;
+    c.Picker = RegionPicker;
+    c.RightAdd = Rights.Add;
+    return c;
+}
+
+void TProviderForm::MenuItem1Click(TObject*) {
+    TRegionMenuContext c = MenuContext();
+    MenuAddRegion(ProviderRegionMenu(), c);
+}
+
+void TProviderForm::MenuItem20Click(TObject*) {
+    TRegionMenuContext c = MenuContext();
+    MenuEditRegion(ProviderRegionMenu(), c);
+}
+
+void TProviderForm::MenuItem3Click(TObject*) {
+    TRegionMenuContext c = MenuContext();
+    MenuDeleteRegion(ProviderRegionMenu(), c);
+}
+
+void TProviderForm::Panel3Resize(TObject*) { CentreButtonRow(Panel3, {SpeedButton2, SpeedButton1, SpeedButton3, SpeedButton6}, 10); }

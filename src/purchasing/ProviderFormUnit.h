@@ -12,8 +12,11 @@
 #include "KVNDBGridUnit.h"
 #include "KVTreeViewUnit.h"
 #include "ListFieldArraysUnit.h"
+#include "MenusUnit.h"
+#include "TreeRecordQueryUnit.h"
 #include "PickServiceUnit.h"
 #include "ProviderListRulesUnit.h"
+#include "RegionMenuUnit.h"
 #include "StdCtrlsUnit.h"
 
 class TEditProviderForm;
@@ -39,6 +42,15 @@ public:
     TUpdateSQL* UpStatus;  // STATUS, VERIFY_NAME, VERIFY_DATE only
     TUpdateSQL* UpMoney;   // the four totals only
     TFindFormDialog* FindFormDialog;
+    TPopupMenu* PopupMenu;  // the region tree's menu, only with the region window's add right
+    TMenuItem* MenuItem1;   // "增加厂商区域"
+    TMenuItem* MenuItem20;  // "修改厂商区域"
+    TMenuItem* MenuItem3;   // "删除厂商区域"
+    TPanel* Panel3;         // the bar of the linked windows' buttons below the grid
+    TSpeedButton* SpeedButton2;  // "产品采购资料"
+    TSpeedButton* SpeedButton1;  // "采购付款资料"
+    TSpeedButton* SpeedButton3;  // "相关电子文档"
+    TSpeedButton* SpeedButton6;  // "相关电子图片"
 
     TTreeNode* SelectedNode = nullptr;
     QString SelectedRegionID = QStringLiteral("G001");
@@ -57,6 +69,7 @@ public:
     TInsertDataArrayRef InsertData;
     TEditDataArrayRef EditData;
     TProgramRights RegionRights;
+    TTreeRecordArrays RegionArrays;  // of QyProviderRegion
 
     void FormCreate(TObject* Sender) override;
     void FormShow(TObject* Sender) override;
@@ -77,6 +90,15 @@ public:
     void button_saveClick(TObject* Sender) override;
     void QueryBeforePost(TDataSet* DataSet);
     void DBGrid1ApplyCellAttr(TObject* Sender, TField* Field, TCanvas* Canvas, TGridDrawState State);
+    void button_printClick(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void SpeedButton6Click(TObject* Sender);
+    void MenuItem1Click(TObject* Sender);
+    void MenuItem20Click(TObject* Sender);
+    void MenuItem3Click(TObject* Sender);
+    void Panel3Resize(TObject* Sender);
 
     TSelectProviderRegionForm* EnsureRegionPicker();
     TSelectEmployeeForm* EnsureEmployeePicker();
@@ -90,5 +112,10 @@ private:
     QString Current(const char* Field) const;
     void OpenProviderEditor(TProviderEditorButton Button);
     void ReloadProviders();
+    void OpenAttachments(TAttachmentKind Kind, TSpeedButton* Button);
+    // The guards of a linked bill window: False when the list is empty (with EmptyText shown when
+    // given) or the user lacks the browse right of Program.
+    bool LinkedWindowAllowed(const QString& Program, const QString& EmptyText);
+    TRegionMenuContext MenuContext();
     TAttachmentSweep FSweep{ProviderAttachmentOwner()};
 };

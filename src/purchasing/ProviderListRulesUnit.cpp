@@ -88,14 +88,6 @@ const std::pair<const char*, QString*> CaptionGlobals[] = {
     {"PROVIDER_NUMBER_FIELD3", &ProviderNumberField3Caption},
 };
 
-TInsertData InsertItem(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QString::fromLatin1(Kind);
-    d.Value = Value;
-    d.Length = Length;
-    return d;
-}
 }  // namespace
 
 const TNodeTable& ProviderRegionTable() {
@@ -269,13 +261,13 @@ void SetUpProviderFindDialog(TFindFormDialog* Dialog, TKVQuery* Query) {
 }
 
 TInsertDataArray ProviderInsertDefaults(bool AutoNumber) {
-    TInsertDataArray items = {InsertItem("PROVIDER_RECORD_ID", "T", {}, 12),
-                              InsertItem("CREATE_NAME", "A", CurrentUserName),
-                              InsertItem("CREATE_DATE", "A", CurrentDateText), InsertItem("STATUS", "A", Unverified)};
+    TInsertDataArray items = {MakeInsertItem("PROVIDER_RECORD_ID", "T", {}, 12),
+                              MakeInsertItem("CREATE_NAME", "A", CurrentUserName),
+                              MakeInsertItem("CREATE_DATE", "A", CurrentDateText), MakeInsertItem("STATUS", "A", Unverified)};
     for (const char* total : TotalColumns)
-        items.push_back(InsertItem(total, "A", QStringLiteral("0")));
+        items.push_back(MakeInsertItem(total, "A", QStringLiteral("0")));
     if (AutoNumber)
-        items.push_back(InsertItem("PROVIDER_ID", "Y", {}, 10));
+        items.push_back(MakeInsertItem("PROVIDER_ID", "Y", {}, 10));
     return items;
 }
 

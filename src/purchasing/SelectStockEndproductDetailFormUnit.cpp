@@ -27,6 +27,7 @@
 #include "PickServiceUnit.h"
 #include "PurchaseBillCopyUnit.h"
 #include "PurchaseBillVerifyUnit.h"
+#include "ProviderPickUnit.h"
 #include "SelectEditFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -116,6 +117,7 @@ const char* const ProviderColumns[] = {"PROVIDER_RECORD_ID", "PROVIDER_ID",  "PR
 TSelectStockEndproductDetailForm::TSelectStockEndproductDetailForm(TComponent* AOwner) : TKVAppPopBillForm(AOwner) {
     SetName(QStringLiteral("SelectStockEndproductDetailForm"));
     SetCaption(QStringLiteral("产品采购单据录入编辑窗口"));
+    PickProvider = PickProviderWithPicker;
     SetConstraints({818, 560, 818, 560});
     SetBounds(Left(), Top(), 818, 560);
 

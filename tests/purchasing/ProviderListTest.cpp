@@ -5,7 +5,12 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "AttachmentWindowRoad.h"
 #include "EditProviderFormUnit.h"
+#include "KVExcelUnit.h"
+#include "ProviderAttachmentFormsUnit.h"
+#include "SelectPrintTableFormUnit.h"
+#include "SetProviderRegionFormUnit.h"
 #include "GridCanvasUnit.h"
 #include "KVChildUnit.h"
 #include "ProviderFormUnit.h"
@@ -301,6 +306,189 @@ TEST_F(ProviderList, TheDesignerRebuildsTheListAndClearsEverySavedColumnLayout) 
     EXPECT_EQ(ProviderIDCaption, "供方编号");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_PROVIDER_DBGRID_TABLE WHERE FORM_NAME = 'ProviderForm'"), 0);
     EXPECT_EQ(Listed(Form->Query).size(), 2);
+}
+
+TEST_F(ProviderList, PrintHandsTheChooserTheProviderFieldsWithoutAGap) {
+    Open();
+    int shown = 0;
+    OnNextModal<TSelectPrintTableForm>([&](TSelectPrintTableForm* chooser) {
+        ++shown;
+        EXPECT_EQ(chooser->PrintIndex, "ProviderFormMaster");
+        EXPECT_EQ(chooser->SingleTitle, "设置厂商资料报表(单表报表模版)");
+        EXPECT_EQ(chooser->DataSetBinding1, "M,ProviderForm.Query");
+        EXPECT_EQ(chooser->TemplateFolder, DataDirectory);
+        EXPECT_EQ(chooser->TemplateKind, 1);
+        EXPECT_TRUE(chooser->ExcelNumbered);
+        EXPECT_EQ(chooser->KVExcel->ReportName, "厂商资料");
+        QStringList named;
+        for (const TPrintFields& f : Form->ProviderFields.Print)
+            if (!f.FieldName.isEmpty())
+                named << f.FieldName;
+        QStringList excel;
+        for (const auto& f : chooser->ExcelFields)
+            excel << f.Name;
+        EXPECT_EQ(excel, named);
+        EXPECT_FALSE(excel.contains(QString()));
+        chooser->SetModalResult(mrCancel);
+    });
+    Form->button_print->Click();
+    EXPECT_EQ(shown, 1);
+}
+
+// The four buttons' guards: the empty list, a missing browse right, and each button enabled again.
+TEST_F(ProviderList, LinkedButtonsGuardsAndTheirTexts) {
+    Open();
+    Select("002");
+    ASSERT_EQ(Form->Query->RecordCount(), 1);
+    const struct {
+        TSpeedButton* TProviderForm::*Button;
+        const char* NoRight;
+        const char* WithRight;
+    } bills[] = {{&TProviderForm::SpeedButton2, "您没有在程序\"产品采购单据管理\"中的权限",
+                  "程序\"产品采购单据管理\"的窗口尚未提供,暂时不能使用"},
+                 {&TProviderForm::SpeedButton1, "您没有在程序\"产品采购付款单据管理\"中的权限",
+                  "程序\"产品采购付款单据管理\"的窗口尚未提供,暂时不能使用"}};
+    for (const auto& b : bills) {
+        Boxes.Clear();
+        (Form->*b.Button)->Click();
+        EXPECT_EQ(Boxes.LastText(), QString::fromUtf8(b.NoRight));
+    }
+    Grant("产品采购管理", "产品采购单据管理", {"BROWSE_RIGHT"});
+    Grant("产品采购管理", "产品采购付款单据管理", {"BROWSE_RIGHT"});
+    for (const auto& b : bills) {
+        (Form->*b.Button)->Click();
+        EXPECT_EQ(Boxes.LastText(), QString::fromUtf8(b.WithRight));
+        EXPECT_TRUE((Form->*b.Button)->Enabled());
+    }
+    // A list window that fails at its opening: the button comes back.
+    Exec("ALTER TABLE KV_PROVIDER_MASTER_FILE_TABLE RENAME TO GONE_TABLE");
+    OnNextModal<TSelectAttachmentForm>([&](TSelectAttachmentForm* list) {
+        EXPECT_FALSE(Form->SpeedButton3->Enabled()) << "disabled while its window is open";
+        list->button_close->Click();
+    });
+    Press(Form->SpeedButton3);
+    EXPECT_TRUE(Form->SpeedButton3->Enabled());
+    Exec("ALTER TABLE GONE_TABLE RENAME TO KV_PROVIDER_MASTER_FILE_TABLE");
+
+    Select("001001");
+    Exec("DELETE FROM KV_PROVIDER_TABLE");
+    Form->LoadedRegionID.clear();
+    Select("002");
+    ASSERT_EQ(Form->Query->RecordCount(), 0);
+    const std::pair<TSpeedButton* TProviderForm::*, const char*> empty[] = {
+        {&TProviderForm::SpeedButton2, ""},
+        {&TProviderForm::SpeedButton1, "没有厂商记录,不能有采购收付款资料"},
+        {&TProviderForm::SpeedButton3, "没有厂商记录,不能有厂商电子文档"},
+        {&TProviderForm::SpeedButton6, "没有厂商记录,不能有厂商图片资料"}};
+    for (const auto& [button, text] : empty) {
+        Boxes.Clear();
+        (Form->*button)->Click();
+        EXPECT_EQ(Boxes.LastText(), QString::fromUtf8(text));
+    }
+}
+
+// Documents and pictures of a provider from the list: prefixes, titles, grid keys, and view only
+// without the list's add right.
+TEST_F(ProviderList, AttachmentsFromTheListWithTheProviderKeys) {
+    QTemporaryDir chosen;
+    QFile source(chosen.filePath("合同.jpg"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("jpeg");
+    source.close();
+    TDialogAnswers dialogs;
+    ProviderIDCaption = "厂商编号";
+    ProviderNameCaption = "厂商名称";
+    Open();
+    Select("002");
+    const struct {
+        TSpeedButton* TProviderForm::*Button;
+        const char* Caption;
+        const char* GridKey;
+        const char* Table;
+        const char* Column;
+        int Length;
+    } kinds[] = {{&TProviderForm::SpeedButton3, "供货厂商电子文档保存浏览窗口", "SelectProviderFileForm",
+                  "KV_PROVIDER_MASTER_FILE_TABLE", "FILE_RECORD_ID", 12},
+                 {&TProviderForm::SpeedButton6, "供货厂商图片保存浏览窗口", "SelectClientFileForm",
+                  "KV_PROVIDER_MASTER_PICTURE_TABLE", "PICTURE_RECORD_ID", 14}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.Caption);
+        int shown = 0;
+        OnNextModal<TSelectAttachmentForm>([&](TSelectAttachmentForm* list) {
+            ++shown;
+            EXPECT_EQ(list->Caption(), QString::fromUtf8(k.Caption));
+            EXPECT_EQ(dynamic_cast<TKVNDBGrid*>(list->DBGrid)->LayoutFormName, k.GridKey);
+            EXPECT_EQ(list->LabelHeader->Caption(), "厂商编号:H002  厂商名称:乙厂");
+            EXPECT_EQ(AttachmentListButtons(list), BrowsingAttachmentListButtons(list));
+            EXPECT_EQ(AddAttachmentAsUser(list, dialogs, source.fileName()), "1");
+            list->button_close->Click();
+        });
+        (Form->*k.Button)->Click();
+        EXPECT_EQ(shown, 1);
+        const QString id = Value(QStringLiteral("SELECT %1 FROM %2 WHERE PROVIDER_RECORD_ID = 'P2'")
+                                     .arg(QLatin1String(k.Column), QLatin1String(k.Table)));
+        EXPECT_EQ(id.size(), k.Length);
+        EXPECT_EQ(id.startsWith("PP"), k.Length == 14);
+        EXPECT_TRUE(QFile::exists(Home.filePath("DataFile/" + id)));
+    }
+    Form->Rights.Add = false;
+    OnNextModal<TSelectAttachmentForm>([&](TSelectAttachmentForm* list) {
+        EXPECT_EQ(list->Query->RecordCount(), 1);
+        EXPECT_FALSE(list->button_add->Enabled());
+        EXPECT_FALSE(list->button_delete->Enabled());
+        EXPECT_TRUE(list->button_find->Enabled()) << "viewing stays";
+        list->button_close->Click();
+    });
+    Form->SpeedButton3->Click();
+}
+
+// The tree menu: only with the region window's add right; a fifth level; the delete guards of the
+// region window, purchase bills and payments included.
+TEST_F(ProviderList, RegionMenuAddsAFifthLevelAndGuardsItsDeletes) {
+    Open();
+    EXPECT_EQ(Form->KVTreeView->PopupMenu(), nullptr);
+    delete Form.data();
+    Grant("基本数据录入编辑", "厂商区域资料录入编辑", {"ADD_RIGHT"});
+    Exec("INSERT INTO KV_PROVIDER_REGION_TABLE (PROVIDER_REGION_ID, PRIOR_ID, PROVIDER_REGION_NAME, ORDER_ID) VALUES "
+         "('001001001', '001001', '三', 1), ('001001001001', '001001001', '四', 1), ('003', 'G001', '南区', 9), "
+         "('004', 'G001', '北区', 10)");
+    Exec("INSERT INTO KV_STOCK_MASTER_TABLE (BILL_RECORD_ID, PROVIDER_REGION_ID) VALUES ('B1', '003')");
+    Exec("INSERT INTO KV_STOCK_PAY_MONEY_TABLE (PROVIDER_RECORD_ID, STOCK_PAY_RECORD_ID, PROVIDER_REGION_ID) VALUES "
+         "('X', 'M1', '004')");
+    Open();
+    EXPECT_EQ(Form->KVTreeView->PopupMenu(), Form->PopupMenu);
+    EXPECT_EQ(Form->MenuItem1->Caption(), "增加厂商区域");
+    Select("001001001001");
+    OnNextModal<TSetProviderRegionForm>([](TSetProviderRegionForm* d) {
+        EXPECT_EQ(d->Caption(), "厂商区域编辑窗口");
+        EXPECT_EQ(d->KVEdit1->Name(), "KVEdit1");
+        EXPECT_EQ(d->KVEdit1->Text(), "1");
+        d->KVEdit2->SetText("");
+        d->Button_ok->Click();
+        EXPECT_EQ(d->ModalResult(), mrNone);
+        d->KVEdit2->SetText("五");
+        d->Button_ok->Click();
+    });
+    Form->MenuItem1->Click();
+    EXPECT_EQ(Value("SELECT PROVIDER_REGION_ID FROM KV_PROVIDER_REGION_TABLE WHERE PROVIDER_REGION_NAME = '五'"),
+              "001001001001001")
+        << "no level limit from the menu";
+    const std::pair<const char*, const char*> refusals[] = {
+        {"001", "请先删除该厂商区域(节点)的下级厂商区域(节点)"},
+        {"002", "有该厂商区域下的厂商资料,该厂商区域不能删除"},
+        {"003", "产品采购资料管理窗口里有该厂商区域下的产品采购资料,不能删除该厂商区域"},
+        {"004", "产品采购付款资料管理窗口里有该厂商区域下的产品采购付款资料,不能删除该厂商区域"},
+        {"G001", "当前节点不是厂商区域(节点)"}};
+    for (const auto& [code, text] : refusals) {
+        Select(QLatin1String(code));
+        Boxes.Clear();
+        Form->MenuItem3->Click();
+        EXPECT_EQ(Boxes.LastText(), QString::fromUtf8(text)) << code;
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KV_PROVIDER_REGION_TABLE"), 8);
+    Form->Rights.Add = false;
+    Form->MenuItem20->Click();
+    EXPECT_EQ(Boxes.LastText(), "您没有编辑权限，不能修改厂商区域");
 }
 
 }  // namespace
