@@ -255,24 +255,32 @@ void BindParam(TParam& Param, const Variant& Value) {
     }
 }
 
-std::unique_ptr<TQuery> ParamQuery(const QString& Sql, const TSqlParams& Params) {
+std::unique_ptr<TQuery> ParamQuery(const QString& DatabaseName, const QString& Sql, const TSqlParams& Params) {
     auto q = std::make_unique<TQuery>(nullptr);
-    q->SetDatabaseName(MainDatabaseName);
+    q->SetDatabaseName(DatabaseName);
     q->SQL().SetText(Sql);
-    for (const auto& [name, value] : Params)
-        BindParam(*q->ParamByName(name), value);
+    BindSqlParams(*q, Params);
     return q;
 }
 }  // namespace
 
+void BindSqlParams(TQuery& Query, const TSqlParams& Params) {
+    for (const auto& [name, value] : Params)
+        BindParam(*Query.ParamByName(name), value);
+}
+
 int ExecParamSql(const QString& Sql, const TSqlParams& Params) {
-    auto q = ParamQuery(Sql, Params);
+    auto q = ParamQuery(MainDatabaseName, Sql, Params);
     q->ExecSQL();
     return q->RowsAffected();
 }
 
 std::unique_ptr<TQuery> OpenParamQuery(const QString& Sql, const TSqlParams& Params) {
-    auto q = ParamQuery(Sql, Params);
+    return OpenParamQuery(MainDatabaseName, Sql, Params);
+}
+
+std::unique_ptr<TQuery> OpenParamQuery(const QString& DatabaseName, const QString& Sql, const TSqlParams& Params) {
+    auto q = ParamQuery(DatabaseName, Sql, Params);
     q->Open();
     return q;
 }

@@ -87,6 +87,10 @@ using TSqlParams = std::vector<std::pair<QString, Variant>>;
 int ExecParamSql(const QString& Sql, const TSqlParams& Params);
 // Opens the result with the parameters; the caller owns it. Errors propagate.
 std::unique_ptr<TQuery> OpenParamQuery(const QString& Sql, const TSqlParams& Params);
+// The same on the database of DatabaseName.
+std::unique_ptr<TQuery> OpenParamQuery(const QString& DatabaseName, const QString& Sql, const TSqlParams& Params);
+// Sets the parameters of a query whose text names them.
+void BindSqlParams(TQuery& Query, const TSqlParams& Params);
 // First field of the first row as text ('' when empty); errors propagate.
 void GetSqlValueParam(const QString& Sql, const TSqlParams& Params, Variant& Value);
 

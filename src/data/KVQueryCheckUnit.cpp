@@ -1,6 +1,7 @@
 #include "KVQueryCheckUnit.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "ConvertUnit.h"
@@ -53,16 +54,6 @@ bool CheckFields(TKVQuery& query) {
     return true;
 }
 
-// Opens a check statement; nullptr after showing the error when the database refuses it.
-std::unique_ptr<TQuery> OpenCheck(const TKVQuery& query, const QString& sql) {
-    try {
-        return OpenSqlQuery(query.DatabaseName(), sql);
-    } catch (const std::exception&) {
-        ShowWarning(MsgCheckFailed);
-        return nullptr;
-    }
-}
-
 void FillFromResult(TKVQuery& query, const TCheckData& check, const TQuery* found) {
     const QStringList names = check.FillFields.split(QLatin1Char(','));
     for (int i = 0; i < names.size(); ++i) {
@@ -71,13 +62,23 @@ void FillFromResult(TKVQuery& query, const TCheckData& check, const TQuery* foun
     }
 }
 
+// Opens a check statement with its values bound; nullptr after showing the error when the
+// database refuses it.
+std::unique_ptr<TQuery> OpenCheck(const TKVQuery& query, const TBoundSql& sql) {
+    try {
+        return OpenParamQuery(query.DatabaseName(), sql.Sql, sql.Params);
+    } catch (const std::exception&) {
+        ShowWarning(MsgCheckFailed);
+        return nullptr;
+    }
+}
+
 // Runs one check; False after its message (or a No) when the save must stop.
 bool RunCheck(TKVQuery& query, int index) {
     const TCheckData& check = query.CheckData()->at(static_cast<size_t>(index));
     bool changed = false;
-    QString sql;
-    BuildCheckSql(query, changed, index, sql);
-    if (sql.isEmpty() || (check.IsDuplicateCheck && !changed)) return true;
+    TBoundSql sql = BuildBoundCheckSql(query, changed, index);
+    if (sql.Sql.isEmpty() || (check.IsDuplicateCheck && !changed)) return true;
     std::unique_ptr<TQuery> result = OpenCheck(query, sql);
     if (!result) return false;
     bool failed = check.IsDuplicateCheck ? !result->IsEmpty() : result->IsEmpty();
@@ -85,7 +86,7 @@ bool RunCheck(TKVQuery& query, int index) {
     // (or an edited record's) is the user's and gets the message.
     if (failed && check.IsDuplicateCheck && !check.NoRegenerate && query.HoldsGeneratedValue(check.TriggerField) &&
         query.RegenerateInsertValue(check.TriggerField)) {
-        BuildCheckSql(query, changed, index, sql);
+        sql = BuildBoundCheckSql(query, changed, index);
         result = OpenCheck(query, sql);
         if (!result) return false;
         failed = !result->IsEmpty();
@@ -96,13 +97,14 @@ bool RunCheck(TKVQuery& query, int index) {
             FocusControlOr(query, check.Control, check.TriggerField);
             return false;
         }
-        if (sql != query.AcceptedClash()) {
+        const QString clash = sql.Identity();
+        if (clash != query.AcceptedClash()) {
             if (!AskYesNo(check.Message)) {
                 query.AcceptedClash().clear();
                 FocusControlOr(query, check.Control, check.TriggerField);
                 return false;
             }
-            query.AcceptedClash() = sql;
+            query.AcceptedClash() = clash;
         }
     }
     if (!check.IsDuplicateCheck && !check.FillFields.isEmpty())
@@ -110,11 +112,34 @@ bool RunCheck(TKVQuery& query, int index) {
     return true;
 }
 
-QString PairCondition(const TCheckFieldsData& pair, const QString& value) {
+// The condition of one pair, its value given by Value from what a literal of it would be.
+QString PairCondition(const TCheckFieldsData& pair, const QString& value,
+                      const std::function<QString(const Variant&, const QString&)>& Value) {
     const QString kind = pair.Kind.trimmed().toUpper();
-    if (kind == QLatin1String("N")) return pair.CheckField + QLatin1Char('=') + NumberLiteral(value);
-    if (kind == QLatin1String("D")) return pair.CheckField + QLatin1Char('=') + QuotedStr(IsoDateOrRaise(value));
-    return pair.CheckField + QLatin1Char('=') + QuotedStr(value);
+    if (kind == QLatin1String("N")) return pair.CheckField + QLatin1Char('=') + Value(NumberValue(value), NumberLiteral(value));
+    if (kind == QLatin1String("D")) {
+        const QString iso = IsoDateOrRaise(value);
+        return pair.CheckField + QLatin1Char('=') + Value(Variant(iso), QuotedStr(iso));
+    }
+    return pair.CheckField + QLatin1Char('=') + Value(Variant(value), QuotedStr(value));
+}
+
+// The statement of a check with each value as Value makes it ('' when it does not run).
+QString CheckSql(TKVQuery& Query, bool& Changed, int Index,
+                 const std::function<QString(const Variant&, const QString&)>& Value) {
+    Changed = false;
+    const TCheckData& check = Query.CheckData()->at(static_cast<size_t>(Index));
+    if (!Query.HasField(check.TriggerField)) return {};
+    const bool inserting = Query.State() == dsInsert;
+    QStringList conditions;
+    for (const TCheckFieldsData& pair : check.Pairs) {
+        if (pair.FieldName.isEmpty() || pair.CheckField.isEmpty()) continue;
+        const QString text = Query.FieldByName(pair.FieldName)->AsString();
+        if (text != pair.OldValue || inserting) Changed = true;
+        if (text.isEmpty() && check.SkipIfEmpty) return {};
+        conditions << PairCondition(pair, pair.ConstValue.isEmpty() ? text : pair.ConstValue, Value);
+    }
+    return check.SqlPrefix + conditions.join(QStringLiteral(" and ")) + check.ExtraWhere;
 }
 
 }  // namespace
@@ -143,19 +168,15 @@ bool ValidateRecord(TKVQuery& Query) {
 
 void BuildCheckSql(TKVQuery& Query, bool& Changed, int Index, QString& Sql) {
     Sql.clear();
-    Changed = false;
-    const TCheckData& check = Query.CheckData()->at(static_cast<size_t>(Index));
-    if (!Query.HasField(check.TriggerField)) return;
-    const bool inserting = Query.State() == dsInsert;
-    QStringList conditions;
-    for (const TCheckFieldsData& pair : check.Pairs) {
-        if (pair.FieldName.isEmpty() || pair.CheckField.isEmpty()) continue;
-        const QString text = Query.FieldByName(pair.FieldName)->AsString();
-        if (text != pair.OldValue || inserting) Changed = true;
-        if (text.isEmpty() && check.SkipIfEmpty) return;
-        conditions << PairCondition(pair, pair.ConstValue.isEmpty() ? text : pair.ConstValue);
-    }
-    Sql = check.SqlPrefix + conditions.join(QStringLiteral(" and ")) + check.ExtraWhere;
+    Sql = CheckSql(Query, Changed, Index, [](const Variant&, const QString& literal) { return literal; });
+}
+
+TBoundSql BuildBoundCheckSql(TKVQuery& Query, bool& Changed, int Index) {
+    TBoundSql bound;
+    bound.Sql = CheckSql(Query, Changed, Index,
+                         [&bound](const Variant& value, const QString&) { return bound.Bind(value); });
+    if (bound.Sql.isEmpty()) bound.Params.clear();
+    return bound;
 }
 
 void ClearCheckOldValues(TKVQuery& Query) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "KVQuerySqlUnit.h"
+
 class QWidget;
 class TKVQuery;
 
@@ -14,6 +16,8 @@ namespace KVQueryCheck {
 bool ValidateRecord(TKVQuery& Query);
 // The statement of check Index ('' when it does not run) and whether its compared values changed.
 void BuildCheckSql(TKVQuery& Query, bool& Changed, int Index, QString& Sql);
+// The same statement with its values bound, so that its text is the same from record to record.
+TBoundSql BuildBoundCheckSql(TKVQuery& Query, bool& Changed, int Index);
 // Empties the OldValue of every pair of every check.
 void ClearCheckOldValues(TKVQuery& Query);
 // The text a window control holds ('' for a control without text).

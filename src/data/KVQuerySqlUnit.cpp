@@ -23,6 +23,27 @@ bool IsPlainNumber(const QString& Text) {
 
 QString NumberLiteral(const QString& Text) { return IsPlainNumber(Text) ? Text.trimmed() : QuotedStr(Text); }
 
+Variant NumberValue(const QString& Text) {
+    if (!IsPlainNumber(Text)) return Variant(Text);
+    const QString number = Text.trimmed();
+    bool whole = false;
+    const qint64 integer = number.toLongLong(&whole);
+    if (whole) return Variant(integer);
+    return Variant(number.toDouble());
+}
+
+QString TBoundSql::Bind(const Variant& Value) {
+    const QString name = QStringLiteral("V") + QString::number(Params.size());
+    Params.emplace_back(name, Value);
+    return QLatin1Char(':') + name;
+}
+
+QString TBoundSql::Identity() const {
+    QString text = Sql;
+    for (const auto& [name, value] : Params) text += QLatin1Char('\x1f') + value.AsString();
+    return text;
+}
+
 // ---- key condition ------------------------------------------------------------------------------
 
 QString BuildKeyCondition(const QString& ModifySqlText,

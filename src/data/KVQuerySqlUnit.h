@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "KVFunUnit.h"
+
 // ---- literals ---------------------------------------------------------------------------------
 
 // A date text in the short date format ("2009-9-1", "2009/09/01") as "YYYY-MM-DD"; '' when the
@@ -18,6 +20,20 @@ bool IsPlainNumber(const QString& Text);
 // A number literal when the text is a plain number, else a quoted literal: a bare value never
 // reaches a statement unless it is a number.
 QString NumberLiteral(const QString& Text);
+
+// The value NumberLiteral(Text) stands for: an integer or a real for a plain number, else the text.
+Variant NumberValue(const QString& Text);
+
+// A statement whose record values are bound parameters (":V0", ":V1", ... in its text), so that
+// its text, and the prepared statement kept for it, stay the same from record to record.
+struct TBoundSql {
+    QString Sql;
+    TSqlParams Params;
+    // Adds a parameter for Value; its placeholder.
+    QString Bind(const Variant& Value);
+    // The text followed by the values: tells statements of different values apart.
+    QString Identity() const;
+};
 
 // ---- key condition ------------------------------------------------------------------------------
 

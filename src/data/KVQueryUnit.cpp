@@ -51,28 +51,28 @@ QString LockedStatus(const TKVQuery& query) {
 }
 
 // A key value as the database stores it: numbers bare, Booleans as 1 or 0, dates and date-times
-// in ISO form, everything else as a quoted text.
-QString KeyValueLiteral(TFieldType type, const QString& value) {
+// in ISO form, everything else as a text.
+Variant KeyValue(TFieldType type, const QString& value) {
     switch (type) {
         case ftBoolean:
-            if (value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return QStringLiteral("1");
-            if (value.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return QStringLiteral("0");
-            return NumberLiteral(value);
+            if (value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return Variant(qint64(1));
+            if (value.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return Variant(qint64(0));
+            return NumberValue(value);
         case ftSmallint:
         case ftInteger:
         case ftWord:
         case ftFloat:
         case ftLargeint:
         case ftAutoInc:
-            return NumberLiteral(value);
+            return NumberValue(value);
         case ftDate:
-            return QuotedStr(IsoDateOrRaise(value));
+            return Variant(IsoDateOrRaise(value));
         case ftDateTime:
             if (const auto stamp = TryStrToDateTime(value))
-                return QuotedStr(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), *stamp));
-            return QuotedStr(value);
+                return Variant(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), *stamp));
+            return Variant(value);
         default:
-            return QuotedStr(value);
+            return Variant(value);
     }
 }
 
@@ -88,7 +88,6 @@ QString ModifyText(const TUpdateSQL& update) {
 TKVQuery::TKVQuery(TComponent* AOwner)
     : TQuery(AOwner), FInnerUpdate(std::make_unique<TUpdateSQL>()), FInner(std::make_unique<TQuery>()) {
     FInner->SetRequestLive(true);
-    FInner->SetParamCheck(false);
     FInner->SetCachedUpdates(true);
     FInner->SetUpdateObject(FInnerUpdate.get());
 }
@@ -320,11 +319,11 @@ void TKVQuery::SaveRecord() {
     const bool wasEdit = State() == dsEdit;
     const bool writesThrough = CachedUpdates() && !LocalOnly && !TableName().trimmed().isEmpty();
     if (writesThrough) CheckKeyFilled();
-    const QString condition = KeyCondition();
+    const TBoundSql condition = KeyCondition();
     if (!CachedUpdates() || LocalOnly) {
         Post();
         Succeeded = true;
-    } else if (writesThrough && !condition.isEmpty()) {
+    } else if (writesThrough && !condition.Sql.isEmpty()) {
         if (WriteThrough(condition, wasEdit)) {
             Succeeded = true;
             Post();
@@ -342,14 +341,14 @@ void TKVQuery::SaveRecord() {
     FAcceptedClash.clear();
 }
 
-bool TKVQuery::WriteThrough(const QString& Condition, bool IsEdit) {
+bool TKVQuery::WriteThrough(const TBoundSql& Condition, bool IsEdit) {
     try {
         if (FWindow.BeforePost) FWindow.BeforePost(this);
         FBeforePostDone = true;
         // A new record is found by the key the window's handler left it with (it may fill or trim
         // it); an edited one by its stored key.
-        const QString condition = IsEdit ? Condition : KeyCondition();
-        if (condition.isEmpty()) return false;
+        const TBoundSql condition = IsEdit ? Condition : KeyCondition();
+        if (condition.Sql.isEmpty()) return false;
         AimInner(QStringLiteral("SELECT *"), condition);
         FInner->Open();
         if (!FInner->IsEmpty() && !IsEdit) {
@@ -425,10 +424,10 @@ void TKVQuery::DeleteRecord() {
     if (!NoDeleteConfirm && !AskYesNo(MsgConfirmDelete)) Abort();
     NoDeleteConfirm = false;
     TakeOldValues();
-    const QString condition = KeyCondition();
+    const TBoundSql condition = KeyCondition();
     if (!CachedUpdates() || LocalOnly) {
         Delete();
-    } else if (!TableName().trimmed().isEmpty() && !condition.isEmpty()) {
+    } else if (!TableName().trimmed().isEmpty() && !condition.Sql.isEmpty()) {
         DeleteFromTable(condition);
         CancelRecord();
     } else {
@@ -459,7 +458,7 @@ void TKVQuery::DropPendingRecord() {
 
 // The table's row goes with the local one or neither goes: a failed statement, or one that finds
 // no row of a record that is stored, leaves the record in view and in the table.
-void TKVQuery::DeleteFromTable(const QString& Condition) {
+void TKVQuery::DeleteFromTable(const TBoundSql& Condition) {
     TKVTransaction transaction(DatabaseName());
     int deleted = 0;
     try {
@@ -479,11 +478,13 @@ void TKVQuery::DeleteFromTable(const QString& Condition) {
     transaction.Commit();
 }
 
-// Sets the inner query, closed, to "Verb FROM table  WHERE Condition" on this query's database.
-void TKVQuery::AimInner(const QString& Verb, const QString& Condition) {
+// Sets the inner query, closed, to "Verb FROM table  WHERE Condition" on this query's database,
+// the condition's values bound.
+void TKVQuery::AimInner(const QString& Verb, const TBoundSql& Condition) {
     FInner->Close();
     FInner->SetDatabaseName(DatabaseName());
-    FInner->SQL().SetText(Verb + QStringLiteral(" FROM ") + TableName() + QStringLiteral("  WHERE ") + Condition);
+    FInner->SQL().SetText(Verb + QStringLiteral(" FROM ") + TableName() + QStringLiteral("  WHERE ") + Condition.Sql);
+    BindSqlParams(*FInner, Condition.Params);
 }
 
 // Takes a record's cached change as stored: it is no longer pending and its stored values are
@@ -499,8 +500,8 @@ void TKVQuery::SettleEntry(TRecordEntry* Entry) {
 bool TKVQuery::RefreshRecord() {
     if (!Active() || Editing() || IsEmpty() || TableName().trimmed().isEmpty()) return false;
     FOldValues.clear();  // the key as the record holds it now
-    const QString condition = KeyCondition();
-    if (condition.isEmpty()) return false;
+    const TBoundSql condition = KeyCondition();
+    if (condition.Sql.isEmpty()) return false;
     AimInner(QStringLiteral("SELECT *"), condition);
     FInner->Open();
     if (FInner->IsEmpty()) {
@@ -520,6 +521,7 @@ bool TKVQuery::RefreshRecord() {
     views.reserve(cells.size());
     for (const TCellValue& cell : cells) views.push_back(cell.View());
     entry->Data = Store().BuildRow(views.data(), columns);
+    Store().Note(entry);
     entry->CalcValid = false;
     SettleEntry(entry);
     DataEvent(deDataSetChange);
@@ -564,7 +566,10 @@ void TKVQuery::RestoreRecord(const TKVKeptRecord& Kept) {
         };
         // A new record the saves posted is new again; any other gets back its row and cached state.
         const bool inserting = Kept.State == dsInsert;
-        if (!inserting) entry->Data = rowOf(Kept.Row);
+        if (!inserting) {
+            entry->Data = rowOf(Kept.Row);
+            Store().Note(entry);
+        }
         entry->Old = !inserting && Kept.HasOld ? rowOf(Kept.Old) : nullptr;
         entry->Status = inserting ? usUnmodified : Kept.Status;
         const bool logged = !inserting && Kept.Logged;
@@ -632,13 +637,17 @@ void TKVQuery::RecalcFooterSums() {
 
 // ---- key condition ------------------------------------------------------------------------------
 
-QString TKVQuery::KeyCondition() {
+TBoundSql TKVQuery::KeyCondition() {
     TUpdateSQL* update = UpdateObject();
     if (!update) return {};
     FInnerUpdate->InsertSQL().Assign(update->InsertSQL());
     FInnerUpdate->ModifySQL().Assign(update->ModifySQL());
     FInnerUpdate->DeleteSQL().Assign(update->DeleteSQL());
-    return BuildKeyCondition(ModifyText(*update), [this](const QString& name) { return KeyLiteral(name); });
+    TBoundSql condition;
+    condition.Sql = BuildKeyCondition(ModifyText(*update),
+                                      [this, &condition](const QString& name) { return condition.Bind(KeyValue(name)); });
+    if (condition.Sql.isEmpty()) condition.Params.clear();
+    return condition;
 }
 
 QStringList TKVQuery::KeyFieldNames() const {
@@ -683,14 +692,14 @@ void TKVQuery::CheckKeyFilled() {
     }
 }
 
-QString TKVQuery::KeyLiteral(const QString& FieldName) const {
+Variant TKVQuery::KeyValue(const QString& FieldName) const {
     const TField* field = FieldByName(FieldName);
     QString value = field->AsString();
     if (State() != dsInsert && !FOldValues.empty()) {
         for (const auto& [name, text] : FOldValues)
             if (name.compare(field->FieldName(), Qt::CaseInsensitive) == 0) value = text;
     }
-    return KeyValueLiteral(field->DataType(), value);
+    return ::KeyValue(field->DataType(), value);
 }
 
 // ---- the parts in their own units -------------------------------------------------------------
@@ -744,25 +753,11 @@ QSet<QString> TKVQuery::OtherRecordValues(const QString& FieldName, int Length, 
         SetActiveRecord(current);
         return values;
     }
-    // An ASCII text has as many characters as bytes and orders like its bytes; only other texts
-    // are converted to be compared.
-    const QByteArray from = From.toUtf8();
-    const bool asciiFrom = from.size() == From.size();
-    const bool plainText = !IsDateType(field->DataType()) && field->DataType() != ftBoolean;
-    const int column = field->FieldNo() - 1;
+    // The texts of that length are kept in step with the records, so a new record's time stamp
+    // does not read every record again.
     const TRecordStore& store = Store();
-    for (int i = 0; i < store.Count(); ++i) {
-        if (i == current) continue;
-        const TCellView cell = NewCell(store.At(i), column);
-        if (cell.Type == TCellType::Text && plainText) {
-            if (cell.Size < Length) continue;
-            const bool ascii = std::all_of(cell.Data, cell.Data + cell.Size, [](char c) { return c >= 0; });
-            const bool below = asciiFrom && QByteArrayView(cell.Data, cell.Size) < QByteArrayView(from);
-            if (ascii && (cell.Size != Length || below)) continue;
-        }
-        keep(StringFromCell(field->DataType(), cell));
-    }
-    return values;
+    FLengthTexts.Follow(store, field->FieldNo() - 1, field->DataType(), Length);
+    return FLengthTexts.From(From, current >= 0 && current < store.Count() ? store.At(current) : nullptr);
 }
 
 bool TKVQuery::ValidateRecord() { return KVQueryCheck::ValidateRecord(*this); }

@@ -14,6 +14,8 @@
 
 #include "FieldsDataUnit.h"
 #include "KVQueryLinksUnit.h"
+#include "KVQuerySqlUnit.h"
+#include "LengthTextIndexUnit.h"
 #include "QueryUnit.h"
 #include "UpdateSqlUnit.h"
 
@@ -119,7 +121,8 @@ public:
     void NoteGeneratedValue(const QString& FieldName, const QString& Value);
     bool HoldsGeneratedValue(const QString& FieldName) const;
     // The texts of FieldName in the buffered records other than the current one that are Length
-    // characters long and not below From; the cells are read in place, the current record stays.
+    // characters long and not below From; an index of them follows the records, the current record
+    // stays.
     QSet<QString> OtherRecordValues(const QString& FieldName, int Length, const QString& From);
 
     // ---- validation
@@ -139,8 +142,9 @@ public:
     void FocusFieldControl(const QString& FieldName);
 
     // The condition that finds the current record in its table, from the ModifySQL of the update
-    // object ('' without one); also copies the update statements into the inner query.
-    QString KeyCondition();
+    // object ('' without one), its values bound; also copies the update statements into the inner
+    // query.
+    TBoundSql KeyCondition();
     // The fields named in that condition, in its order.
     QStringList KeyFieldNames() const;
 
@@ -171,11 +175,11 @@ private:
     void PauseDataSource();
     void ClearOperationFlags();
     void TakeOldValues();
-    QString KeyLiteral(const QString& FieldName) const;
+    Variant KeyValue(const QString& FieldName) const;
     void CheckKeyFilled();
-    bool WriteThrough(const QString& Condition, bool IsEdit);
-    void DeleteFromTable(const QString& Condition);
-    void AimInner(const QString& Verb, const QString& Condition);
+    bool WriteThrough(const TBoundSql& Condition, bool IsEdit);
+    void DeleteFromTable(const TBoundSql& Condition);
+    void AimInner(const QString& Verb, const TBoundSql& Condition);
     void SettleEntry(TRecordEntry* Entry);
     void RecalcFooterSums();
     void SetUpGrids();
@@ -196,4 +200,5 @@ private:
     TCheckDataArrayRef FCheckData;
     TInsertDataArrayRef FInsertData;
     TEditDataArrayRef FEditData;
+    TLengthTextIndex FLengthTexts;  // for OtherRecordValues
 };

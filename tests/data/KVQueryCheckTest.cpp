@@ -2,7 +2,10 @@
 // ask-to-continue, existence checks that fill fields, and compared values that stay literals.
 #include <functional>
 
+#include "DataModuleUnit.h"
+#include "DatabaseUnit.h"
 #include "KVQueryTestFixture.h"
+#include "StatementCacheUnit.h"
 
 namespace {
 
@@ -285,6 +288,61 @@ TEST_F(KVQueryCheckTest, ComparedValuesCannotChangeTheStatement) {
             EXPECT_TRUE(Boxes.Shown.empty()) << c.client;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The checks and the write of a new record bind their values: a value finds what the literal of
+// its kind found, and from the second record on no statement is prepared again.
+TEST_F(KVQueryCheckTest, BoundValuesFindWhatTheirLiteralsFoundAndStayPrepared) {
+    Exec("INSERT INTO KV_BILL_TABLE (BILL_ID, ORDER_ID, CODE, AMOUNT, BILL_DATE) VALUES ('B1', 12, '7', 12.5, "
+         "'2024-05-06')");
+    struct Case {
+        const char* field;
+        const char* kind;
+        const char* value;
+        bool clash;
+    };
+    const Case cases[] = {
+        {"ORDER_ID", "N", "12", true},        {"ORDER_ID", "N", "13", false},  {"AMOUNT", "N", "12.50", true},
+        {"CODE", "N", " 7 ", true},           {"CODE", "N", "7.0", false},     {"CODE", "C", "7", true},
+        {"CODE", "C", "", false},             {"BILL_DATE", "D", "2024/5/6", true},
+        {"BILL_DATE", "D", "2024-05-07", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        Checks->clear();
+        AddUniqueCheck(c.field, c.kind, "重复");
+        Query->CloseQuery();
+        Query->OpenQuery();
+        Boxes.Clear();
+        Append(QStringLiteral("N%1").arg(++n));
+        Query->FieldByName(c.field)->SetAsString(c.value);
+        if (c.clash) {
+            EXPECT_THROW(Query->SaveRecord(), EAbort) << c.field << " " << c.value;
+            Query->CancelRecord();
+        } else {
+            Query->SaveRecord();
+        }
+        EXPECT_EQ(Boxes.Texts().size(), c.clash ? 1u : 0u) << c.field << " " << c.value;
+    }
+
+    Checks->clear();
+    AddUniqueCheck("BILL_ID", "C", "重复");
+    AddUniqueCheck("ORDER_ID", "N", "重复");
+    const Sqlite::TStatementCache& statements = DM->MainDatabase->Statements();
+    int prepared = 0;
+    for (int i = 100; i < 105; ++i) {
+        if (i == 101)
+            prepared = statements.Prepared();
+        Append(QStringLiteral("K%1").arg(i));
+        Query->FieldByName("ORDER_ID")->SetAsInteger(i);
+        Query->SaveRecord();
+    }
+    EXPECT_EQ(statements.Prepared(), prepared);
+    EXPECT_EQ(Rows("BILL_ID LIKE 'K%'"), "5");
 }
 
 }  // namespace

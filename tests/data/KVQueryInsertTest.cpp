@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
 
 #include "KVQueryTestFixture.h"
 
@@ -211,6 +212,45 @@ TEST_F(KVQueryInsertTest, TimeStampsSkipIdsHeldOnlyByTheQuery) {
         EXPECT_TRUE(id.startsWith(QStringLiteral("单"))) << id.toStdString();
     }
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 3) << ids.join(',').toStdString();
+}
+
+// Rows changed after the query's first stamp are seen by the next one, whether they gave up a
+// stamp or took one.
+TEST_F(KVQueryInsertTest, TimeStampsFollowRowsChangedAfterTheFirstStamp) {
+    TKVQuery* query = QueryWith(Item("T", "BILL_ID", 0, "R"));
+    query->OpenQuery();
+    const auto appendRow = [query] {
+        query->AppendRecord();
+        query->LocalOnly = true;
+        query->SaveRecord();
+    };
+    const auto setIds = [query](const std::function<QString(int)>& idOf) {
+        QSet<QString> ids;
+        query->First();
+        for (int i = 0; !query->Eof(); ++i, query->Next()) {
+            query->Edit();
+            query->FieldByName("BILL_ID")->SetAsString(idOf(i));
+            query->Post();
+            ids.insert(idOf(i));
+        }
+        return ids;
+    };
+    for (int i = 0; i < 6; ++i) appendRow();
+    // The stamps given up are free again.
+    setIds([](int i) { return QStringLiteral("X%1").arg(i); });
+    query->AppendRecord();
+    const QString freed = query->FieldByName("BILL_ID")->AsString();
+    EXPECT_LE(freed, "R" + QDateTime::currentDateTime().toString("yyMMddHHmmss"));
+    query->LocalOnly = true;
+    query->SaveRecord();
+    // The stamps taken are passed over.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QSet<QString> taken = setIds([&now](int i) { return "R" + now.addSecs(i).toString("yyMMddHHmmss"); });
+    query->AppendRecord();
+    const QString next = query->FieldByName("BILL_ID")->AsString();
+    EXPECT_FALSE(taken.contains(next)) << next.toStdString();
+    query->CancelRecord();
+    EXPECT_TRUE(Boxes.Shown.empty());
 }
 
 }  // namespace

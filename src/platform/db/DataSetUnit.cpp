@@ -716,6 +716,7 @@ void TDataSet::Post() {
         row = WriteRecord(inserting ? ukInsert : ukModify, entry, row);
     }
     entry.Data = row;
+    FStore.Note(&entry);
     EndEditing();
     SetState(dsBrowse);
     Resync();
@@ -933,6 +934,7 @@ void TDataSet::CancelUpdates() {
         switch (entry->Status) {
         case usModified:
             entry->Data = entry->Old;
+            FStore.Note(entry);
             break;
         case usInserted:
             FStore.RemoveAt(FStore.IndexOf(entry->Id));

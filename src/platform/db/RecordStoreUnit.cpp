@@ -289,6 +289,7 @@ void TRecordStore::Clear() {
     FLog.clear();
     FDeleted.clear();
     FArena.Clear();
+    NewEpoch();
 }
 
 const TRowData* TRecordStore::BuildRow(const TCellView* cells, int count) {
@@ -318,12 +319,22 @@ TCellValue* TRecordStore::CalcValues(TRecordEntry* entry) {
 
 void TRecordStore::Insert(int index, TRecordEntry* entry) {
     FRows.insert(FRows.begin() + std::clamp(index, 0, Count()), entry);
+    Note(entry);
 }
 
 TRecordEntry* TRecordStore::RemoveAt(int index) {
     TRecordEntry* entry = At(index);
     FRows.erase(FRows.begin() + index);
+    NewEpoch();
     return entry;
+}
+
+void TRecordStore::Note(TRecordEntry* entry) {
+    // A long journal costs more to follow than reading the rows again.
+    if (FNoted.size() > 2 * FRows.size() + 64)
+        NewEpoch();
+    else
+        FNoted.push_back(entry);
 }
 
 int TRecordStore::IndexOf(quint32 id, int hint) const {

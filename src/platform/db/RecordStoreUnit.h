@@ -178,7 +178,10 @@ public:
     int Count() const { return static_cast<int>(FRows.size()); }
     TRecordEntry* At(int index) const { return FRows[static_cast<size_t>(index)]; }
     void Insert(int index, TRecordEntry* entry);
-    void Append(TRecordEntry* entry) { FRows.push_back(entry); }
+    void Append(TRecordEntry* entry) {
+        FRows.push_back(entry);
+        NewEpoch();
+    }
     TRecordEntry* RemoveAt(int index);
     // Position of the row with that id, or -1; hint is tried first.
     int IndexOf(quint32 id, int hint = -1) const;
@@ -192,6 +195,12 @@ public:
     void ForgetDeleted(TRecordEntry* entry);
     const std::vector<TRecordEntry*>& Deleted() const { return FDeleted; }
 
+    // For readers that follow the rows (an index of one column's texts, say): the entries inserted
+    // or given a new row since the epoch began, in order. Appending, removing and clearing rows
+    // begin a new epoch, after which such a reader reads every row again.
+    void Note(TRecordEntry* entry);
+    quint64 Epoch() const { return FEpoch; }
+    const std::vector<TRecordEntry*>& Noted() const { return FNoted; }
     // Bytes held by the rows, the row list and the calculated values.
     size_t MemoryUsed() const;
 
@@ -204,4 +213,10 @@ private:
     std::vector<TCellValue*> FCalcArrays;
     quint32 FNextId = 1;
     int FCalcCount = 0;
+    quint64 FEpoch = 0;
+    std::vector<TRecordEntry*> FNoted;
+    void NewEpoch() {
+        ++FEpoch;
+        FNoted.clear();
+    }
 };
