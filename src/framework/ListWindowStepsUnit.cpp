@@ -1,6 +1,7 @@
 #include "ListWindowStepsUnit.h"
 
 #include "ChoiceFunUnit.h"
+#include "GridCanvasUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVNDBGridUnit.h"
 #include "StdCtrlsUnit.h"
@@ -55,3 +56,15 @@ void ReapplyGridLayout(TKVNDBGrid* Grid, const TDataSet* Data) {
     Grid->SetLayoutApplied(false);
     Grid->ApplyLayout();
 }
+
+void PaintRowColour(TCanvas* Canvas, TColor Colour) {
+    if (Canvas->Brush->Color == clHighlight) {
+        Canvas->Font->Color = Colour;
+    } else {
+        Canvas->Brush->Color = Colour;
+        Canvas->Font->Color = clWindowText;
+    }
+}
+
+TButtonHeld::TButtonHeld(TControl* B) : Button(B) { Button->SetEnabled(false); }
+TButtonHeld::~TButtonHeld() { Button->SetEnabled(true); }

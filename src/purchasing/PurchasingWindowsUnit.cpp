@@ -1,3 +1,9 @@
 #include "PurchasingWindowsUnit.h"
 
-void RegisterPurchasingWindows() {}
+#include "ProviderMoneyMonthFormUnit.h"
+#include "WindowFactoryUnit.h"
+
+void RegisterPurchasingWindows() {
+    RegisterWindowFactory(QStringLiteral("ProviderMoneyMonthForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TProviderMoneyMonthForm>(Owner); });
+}
