@@ -10,6 +10,7 @@
 #include "PayablesFixture.h"
 #include "PayablesLedgerUnit.h"
 #include "ProviderMoneyMonthFormUnit.h"
+#include "SelectMonthFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SetStockMonthMoneyDateFormUnit.h"
 #include "TreeNodes.h"
@@ -197,6 +198,14 @@ TEST_F(PayablesLedger, TheDrillDownsListVerifiedRowsOfTheRangeBothEndsIncluded) 
     EXPECT_TRUE(Form->SpeedButton1->Enabled());
 }
 
+TEST_F(PayablesLedger, VerifyingFollowsTheVerifyRight) {
+    Exec("DELETE FROM SYS_RIGHT_TABLE");
+    Grant({"ADD_RIGHT", "BROWSE_RIGHT"});
+    Open();
+    EXPECT_FALSE(Form->button_check->Enabled());
+    EXPECT_TRUE(Form->button_add->Enabled());
+}
+
 TEST_F(PayablesLedger, TheCutOffDayIsForAdministrators) {
     Open();
     Press(Form->Button_Other);
@@ -239,6 +248,14 @@ TEST_F(PayablesEditor, AddCarriesTheMonthAndKeepsTheClosingBalance) {
         EXPECT_EQ(e->EditDataSet->FieldByName("STATUS")->AsString(), "未审核");
         EXPECT_EQ(e->Button_Provider->Caption(), "厂商选择");
         EXPECT_EQ(e->Panel3->Caption(), "未审核");
+        OnNextModal<TSelectMonthForm>([](TSelectMonthForm* m) {
+            EXPECT_EQ(m->YearEdit->Text(), "2024");
+            EXPECT_EQ(m->MonthEdit->Text(), "04");
+            m->MonthEdit->SetText("06");
+            m->Button_ok->Click();
+        });
+        e->KVDBComboEdit8->ButtonClick();
+        EXPECT_EQ(e->EditDataSet->FieldByName("MONEY_MONTH")->AsString(), "2024年06月");
         const struct {
             const char *Prior, *Into, *Out, *Closing;
         } cases[] = {{"100", "50.125", "20", "130.13"}, {"10", "0", "20.5", "-10.5"}, {"0", "-0.005", "", "-0.01"}};
