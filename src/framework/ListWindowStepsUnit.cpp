@@ -3,6 +3,7 @@
 #include "ChoiceFunUnit.h"
 #include "GridCanvasUnit.h"
 #include "KVFindFormUnit.h"
+#include "KVQueryUnit.h"
 #include "KVNDBGridUnit.h"
 #include "StdCtrlsUnit.h"
 
@@ -57,14 +58,46 @@ void ReapplyGridLayout(TKVNDBGrid* Grid, const TDataSet* Data) {
     Grid->ApplyLayout();
 }
 
-void PaintRowColour(TCanvas* Canvas, TColor Colour) {
+namespace {
+void PaintRow(TCanvas* Canvas, TColor Background, TColor HighlightText) {
     if (Canvas->Brush->Color == clHighlight) {
-        Canvas->Font->Color = Colour;
+        Canvas->Font->Color = HighlightText;
     } else {
-        Canvas->Brush->Color = Colour;
+        Canvas->Brush->Color = Background;
         Canvas->Font->Color = clWindowText;
     }
 }
+}  // namespace
+
+void PaintRowColour(TCanvas* Canvas, TColor Colour) { PaintRow(Canvas, Colour, Colour); }
 
 TButtonHeld::TButtonHeld(TControl* B) : Button(B) { Button->SetEnabled(false); }
 TButtonHeld::~TButtonHeld() { Button->SetEnabled(true); }
+
+void ReloadListQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, const TSqlParams& Params) {
+    struct TFollowAgain {
+        TKVQuery* Query;
+        TKVNDBGrid* Grid;
+        ~TFollowAgain() {
+            Query->EnableControls();
+            if (Grid)
+                ReapplyGridLayout(Grid, Query);
+        }
+    };
+    Query->DisableControls();
+    TFollowAgain again{Query, Grid};
+    Query->CloseQuery();
+    Query->SQL().SetText(Sql);
+    for (const auto& [name, value] : Params)
+        Query->ParamByName(name)->SetValue(value);
+    Query->OpenQuery();
+}
+
+void DrawUnverifiedRow(TField* Field, TCanvas* Canvas, TColor Background, TColor HighlightText) {
+    if (!Field || !Field->DataSet())
+        return;
+    TField* status = Field->DataSet()->FindField(QStringLiteral("STATUS"));
+    if (!status || status->AsString() != QStringLiteral("未审核"))
+        return;
+    PaintRow(Canvas, Background, HighlightText);
+}

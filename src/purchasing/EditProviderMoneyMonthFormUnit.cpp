@@ -11,7 +11,9 @@
 #include "PickServiceUnit.h"
 #include "ProviderMoneyMonthRulesUnit.h"
 #include "RecordEditPickersUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "SelectMonthFormUnit.h"
+#include "SelectProviderFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
 
@@ -250,14 +252,38 @@ void TEditProviderMoneyMonthForm::button1_lastClick(TObject* Sender) {
 
 // While editing the supplier is chosen; in browse its card is shown.
 void TEditProviderMoneyMonthForm::Button_ProviderClick(TObject*) {
-    if (!Editing() && (!EditDataSet || !EditDataSet->Active() || EditDataSet->IsEmpty()))
+    const bool editing = Editing();
+    if (!editing && (!EditDataSet || !EditDataSet->Active() || EditDataSet->IsEmpty()))
         return;
-    struct THeld {
-        TButton* B;
-        ~THeld() { B->SetEnabled(true); }
-    } held{Button_Provider};
-    Button_Provider->SetEnabled(false);
-    ShowWarning(PickServiceMissingText(Editing() ? QStringLiteral("厂商选择编辑窗口") : QStringLiteral("厂商资料显示窗口")));
+    TButtonHeld held(Button_Provider);
+    if (ProviderLayoutQuery && !ProviderLayoutQuery->GetActive())
+        ProviderLayoutQuery->OpenQuery();
+    if (!editing) {
+        // The supplier card comes with its own window.
+        ShowWarning(PickServiceMissingText(QStringLiteral("厂商资料显示窗口")));
+        return;
+    }
+    auto* picker = CreateForm<TSelectProviderForm>(Application);
+    picker->LayoutQuery = ProviderLayoutQuery;
+    if (ProviderRegionQuery)
+        picker->SetRegionQuery(ProviderRegionQuery);
+    picker->RegionPicker = RegionPicker;
+    picker->EmployeePicker = EmployeePicker;
+    try {
+        picker->FindProviders();
+    } catch (...) {
+        picker->Free();
+        throw;
+    }
+    const bool chosen = ExecuteDialog(picker, [&] {
+        if (!Editing())
+            return;
+        for (const char* name : {"PROVIDER_RECORD_ID", "PROVIDER_ID", "PROVIDER_NAME", "PROVIDER_REGION_ID"})
+            EditDataSet->FieldByName(QString::fromLatin1(name))
+                ->SetAsString(picker->Query->FieldByName(QString::fromLatin1(name))->AsString());
+    });
+    if (chosen)
+        ShowProviderTitle();
 }
 
 void TEditProviderMoneyMonthForm::DSStateChange(TObject*) {

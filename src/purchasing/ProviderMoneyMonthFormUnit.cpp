@@ -12,6 +12,7 @@
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "PickServiceUnit.h"
+#include "ProviderFieldLayoutUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectMonthFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -29,17 +30,25 @@ const QString FindHead = QStringLiteral("查找条件：");
 
 // Opens Query on the layout table, first filling an empty table with Rows; a table the database
 // does not hold yet is left closed.
-void OpenLedgerLayout(TKVQuery* Query, const QString& TableName, const std::vector<TLayoutRow>& Rows) {
+void OpenLedgerLayout(TKVQuery* Query, const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>& Rows) {
     TDatabase* db = TDatabase::Find(MainDatabaseName);
-    if (!db || !db->TableExists(TableName))
+    if (!db || !db->TableExists(Kind.TableName))
         return;
-    TFieldLayoutKind kind;
-    kind.TableName = TableName;
-    FillEmptyLayoutTable(kind, Rows);
+    FillEmptyLayoutTable(Kind, Rows);
     Query->CloseQuery();
     Query->SetDatabaseName(MainDatabaseName);
-    Query->SQL().SetText(QStringLiteral("SELECT * FROM ") + TableName + QStringLiteral(" ORDER BY FIELD_ORDER"));
+    Query->SQL().SetText(QStringLiteral("SELECT * FROM ") + Kind.TableName + QStringLiteral(" ORDER BY FIELD_ORDER"));
     Query->OpenQuery();
+}
+
+// The payment layout table, by name until its layout kind is part of the program.
+const TFieldLayoutKind& PaymentLayoutTable() {
+    static const TFieldLayoutKind kind = [] {
+        TFieldLayoutKind k;
+        k.TableName = QStringLiteral("SYS_STOCK_PAY_MONEY_FIELD_TABLE");
+        return k;
+    }();
+    return kind;
 }
 }  // namespace
 
@@ -155,10 +164,10 @@ void TProviderMoneyMonthForm::FormCreate(TObject* Sender) {
 // The payment, bill header, bill line and provider layouts, each seeded with this window's rows
 // when empty.
 void TProviderMoneyMonthForm::OpenLayoutQueries() {
-    OpenLedgerLayout(QyFieldName, QStringLiteral("SYS_STOCK_PAY_MONEY_FIELD_TABLE"), PayablesPaymentLayoutRows());
-    OpenLedgerLayout(QyFieldNameMaster, StockMasterFieldLayout().TableName, PayablesMasterLayoutRows());
-    OpenLedgerLayout(QyFieldNameDetail, StockDetailFieldLayout().TableName, PayablesDetailLayoutRows());
-    OpenLedgerLayout(QyProviderFieldName, QStringLiteral("SYS_PROVIDER_FIELD_TABLE"), PayablesProviderLayoutRows());
+    OpenLedgerLayout(QyFieldName, PaymentLayoutTable(), PayablesPaymentLayoutRows());
+    OpenLedgerLayout(QyFieldNameMaster, StockMasterFieldLayout(), PayablesMasterLayoutRows());
+    OpenLedgerLayout(QyFieldNameDetail, StockDetailFieldLayout(), PayablesDetailLayoutRows());
+    OpenLedgerLayout(QyProviderFieldName, ProviderFieldLayout(), PayablesProviderLayoutRows());
 }
 
 void TProviderMoneyMonthForm::FormShow(TObject* Sender) {
@@ -357,9 +366,7 @@ void TProviderMoneyMonthForm::button_printClick(TObject*) {
 }
 
 void TProviderMoneyMonthForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (Field && Field->DataSet() &&
-        Field->DataSet()->FieldByName(QStringLiteral("STATUS"))->AsString() == LedgerOpenStatus)
-        PaintRowColour(Canvas, UnverifiedColor);
+    DrawUnverifiedRow(Field, Canvas, UnverifiedColor, UnverifiedColor);
 }
 
 void TProviderMoneyMonthForm::Panel6Resize(TObject*) {
@@ -368,7 +375,7 @@ void TProviderMoneyMonthForm::Panel6Resize(TObject*) {
 
 QString TProviderMoneyMonthForm::GetProviderFieldCaption(const QString& FieldName) {
     if (!QyProviderFieldName->GetActive())
-        OpenLedgerLayout(QyProviderFieldName, QStringLiteral("SYS_PROVIDER_FIELD_TABLE"), PayablesProviderLayoutRows());
+        OpenLedgerLayout(QyProviderFieldName, ProviderFieldLayout(), PayablesProviderLayoutRows());
     if (!QyProviderFieldName->GetActive() || QyProviderFieldName->IsEmpty())
         return BuiltInProviderCaption(FieldName);
     if (!QyProviderFieldName->Locate(QStringLiteral("FIELD_NAME"), FieldName))

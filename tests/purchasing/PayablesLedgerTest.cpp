@@ -11,6 +11,7 @@
 #include "PayablesLedgerUnit.h"
 #include "ProviderMoneyMonthFormUnit.h"
 #include "SelectMonthFormUnit.h"
+#include "SelectProviderFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SetStockMonthMoneyDateFormUnit.h"
 #include "TreeNodes.h"
@@ -329,6 +330,16 @@ TEST_F(PayablesEditor, VerifiesWithoutPresetAndTheProviderButtonFollowsTheState)
         e->button1_next->Click();
         e->button_edit->Click();
         EXPECT_EQ(e->Button_Provider->Caption(), "厂商选择");
+        OnNextModal<TKVFindForm>(AllData);
+        Choices.Answers = {1};
+        OnNextModal<TSelectProviderForm>([](TSelectProviderForm* p) {
+            ASSERT_TRUE(p->Query->Locate("PROVIDER_RECORD_ID", Variant(QStringLiteral("P2"))));
+            p->button_Ok->Click();
+        });
+        e->Button_Provider->Click();
+        EXPECT_EQ(e->EditDataSet->FieldByName("PROVIDER_REGION_ID")->AsString(), "002");
+        EXPECT_EQ(e->Label240->Caption(), "华南  S02  乙厂");
+        EXPECT_TRUE(e->Button_Provider->Enabled());
     });
 }
 
