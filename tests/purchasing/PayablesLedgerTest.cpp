@@ -330,12 +330,12 @@ TEST_F(PayablesEditor, VerifiesWithoutPresetAndTheProviderButtonFollowsTheState)
         e->button1_next->Click();
         e->button_edit->Click();
         EXPECT_EQ(e->Button_Provider->Caption(), "厂商选择");
-        OnNextModal<TKVFindForm>(AllData);
         Choices.Answers = {1};
         OnNextModal<TSelectProviderForm>([](TSelectProviderForm* p) {
-            ASSERT_TRUE(p->Query->Locate("PROVIDER_RECORD_ID", Variant(QStringLiteral("P2"))));
+            EXPECT_TRUE(p->Query->Locate("PROVIDER_RECORD_ID", Variant(QStringLiteral("P2"))));
             p->button_Ok->Click();
         });
+        OnNextModal<TKVFindForm>(AllData);  // the picker's find runs before it shows
         e->Button_Provider->Click();
         EXPECT_EQ(e->EditDataSet->FieldByName("PROVIDER_REGION_ID")->AsString(), "002");
         EXPECT_EQ(e->Label240->Caption(), "华南  S02  乙厂");
