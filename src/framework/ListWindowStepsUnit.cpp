@@ -58,6 +58,22 @@ void ReapplyGridLayout(TKVNDBGrid* Grid, const TDataSet* Data) {
     Grid->ApplyLayout();
 }
 
+namespace {
+void PaintRow(TCanvas* Canvas, TColor Background, TColor HighlightText) {
+    if (Canvas->Brush->Color == clHighlight) {
+        Canvas->Font->Color = HighlightText;
+    } else {
+        Canvas->Brush->Color = Background;
+        Canvas->Font->Color = clWindowText;
+    }
+}
+}  // namespace
+
+void PaintRowColour(TCanvas* Canvas, TColor Colour) { PaintRow(Canvas, Colour, Colour); }
+
+TButtonHeld::TButtonHeld(TControl* B) : Button(B) { Button->SetEnabled(false); }
+TButtonHeld::~TButtonHeld() { Button->SetEnabled(true); }
+
 void ReloadListQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, const TSqlParams& Params) {
     struct TFollowAgain {
         TKVQuery* Query;
@@ -83,10 +99,5 @@ void DrawUnverifiedRow(TField* Field, TCanvas* Canvas, TColor Background, TColor
     TField* status = Field->DataSet()->FindField(QStringLiteral("STATUS"));
     if (!status || status->AsString() != QStringLiteral("未审核"))
         return;
-    if (Canvas->Brush->Color == clHighlight) {
-        Canvas->Font->Color = HighlightText;
-    } else {
-        Canvas->Brush->Color = Background;
-        Canvas->Font->Color = clWindowText;
-    }
+    PaintRow(Canvas, Background, HighlightText);
 }

@@ -33,6 +33,19 @@ QString ListSortClause(const QString& Current, const QStringList& Captions, cons
 // Text on the label, centred across Across with 5 pixels free at each side.
 void ShowCentredCaption(TLabel* Label, const TControl* Across, const QString& Text);
 
+// A coloured row: a highlighted cell takes the colour for its text, another cell as its background
+// with the window text.
+void PaintRowColour(TCanvas* Canvas, TColor Colour);
+
+// Disables the button while it lives.
+struct TButtonHeld {
+    TControl* Button;
+    explicit TButtonHeld(TControl* B);
+    ~TButtonHeld();
+    TButtonHeld(const TButtonHeld&) = delete;
+    TButtonHeld& operator=(const TButtonHeld&) = delete;
+};
+
 // The buttons side by side in their order, Gap apart, the row centred in Row.
 void CentreButtonRow(const TControl* Row, std::initializer_list<TControl*> Buttons, int Gap);
 

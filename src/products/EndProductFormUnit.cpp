@@ -27,13 +27,6 @@ std::function<void(const TProductStocktakingRequest&)> OpenProductStocktaking;
 
 namespace {
 bool InEdit(const TDataSet* DataSet) { return DataSet->State() == dsEdit || DataSet->State() == dsInsert; }
-
-// Enables the button again however the window it opened ended.
-struct TButtonHeld {
-    TControl* Button;
-    explicit TButtonHeld(TControl* B) : Button(B) { Button->SetEnabled(false); }
-    ~TButtonHeld() { Button->SetEnabled(true); }
-};
 }  // namespace
 
 TEndProductForm::TEndProductForm(TComponent* AOwner) : TKVDForm(AOwner) {

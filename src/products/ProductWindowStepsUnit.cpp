@@ -52,15 +52,6 @@ bool PickProductTextFieldValue(QString& Value, QString& ID, const QString& Field
     return false;
 }
 
-void PaintRowColour(TCanvas* Canvas, TColor Colour) {
-    if (Canvas->Brush->Color == clHighlight) {
-        Canvas->Font->Color = Colour;
-    } else {
-        Canvas->Brush->Color = Colour;
-        Canvas->Font->Color = clWindowText;
-    }
-}
-
 void PaintStockWarningRow(TField* Field, TCanvas* Canvas) {
     if (!Field || !Field->DataSet()) return;
     TDataSet* row = Field->DataSet();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "GraphicsUnit.h"
+#include "ListWindowStepsUnit.h"
 
 class TCanvas;
 class TFindFormDialog;
@@ -23,9 +24,6 @@ void SetUpProductFind(TFindFormDialog* Dialog, const QString& Caption, const QSt
 void SetProductTypeLevelSql(TKVTreeView* Tree, TTreeNode* Node);
 // The find dialog's value picker of ENDPRODUCT_TEXT_FIELD1 to 6; False for other fields.
 bool PickProductTextFieldValue(QString& Value, QString& ID, const QString& FieldName);
-// A coloured row: a highlighted cell takes the colour for its text, another cell as its background
-// with the window text.
-void PaintRowColour(TCanvas* Canvas, TColor Colour);
 // The stock-limit colour of the row Field belongs to, when it has one.
 void PaintStockWarningRow(TField* Field, TCanvas* Canvas);
 // The unit of the current row before an append ('' on an empty set).

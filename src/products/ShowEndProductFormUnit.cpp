@@ -4,6 +4,7 @@
 #include "EndproductFieldLayoutUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "KVFunUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProductAttachmentFormsUnit.h"
 #include "ProductListRulesUnit.h"
@@ -13,13 +14,6 @@
 namespace {
 const QString StockGroup = QStringLiteral("产品库存管理");
 const QString StockProgram = QStringLiteral("产品库存资料管理");
-
-// Disables a button while the window it opened is shown.
-struct TButtonHeld {
-    TControl* Button;
-    explicit TButtonHeld(TControl* B) : Button(B) { Button->SetEnabled(false); }
-    ~TButtonHeld() { Button->SetEnabled(true); }
-};
 
 TSpeedButton* AddSpeed(TComponent* Owner, QWidget* Parent, const char* Name, const char* Caption, int Left) {
     auto* button = Add<TSpeedButton>(Owner, QString::fromLatin1(Name), Parent);

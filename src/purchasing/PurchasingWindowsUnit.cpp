@@ -5,6 +5,7 @@
 #include "ProviderFormUnit.h"
 #include "ProviderRegionFormUnit.h"
 #include "ShowProviderFormUnit.h"
+#include "ProviderMoneyMonthFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterPurchasingWindows() {
@@ -16,4 +17,6 @@ void RegisterPurchasingWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TProviderRegionForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("ShowProviderForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TShowProviderForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("ProviderMoneyMonthForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TProviderMoneyMonthForm>(Owner); });
 }

@@ -17,13 +17,6 @@
 #include "TreeNodeStepsUnit.h"
 
 namespace {
-// Enables the button again however the window it opened ended.
-struct TButtonHeld {
-    TControl* Button;
-    explicit TButtonHeld(TControl* B) : Button(B) { Button->SetEnabled(false); }
-    ~TButtonHeld() { Button->SetEnabled(true); }
-};
-
 using TTextPicker = void (*)(QString&, QString&, const QString&);
 struct TTextFieldPicker {
     TTextPicker Pick;

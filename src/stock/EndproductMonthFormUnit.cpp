@@ -25,11 +25,6 @@ namespace {
 constexpr TColor UnverifiedColor = 0xFFD2FF;  // RGB(255, 210, 255)
 const QString FindHead = QStringLiteral("查找条件：");
 
-struct TButtonHeld {
-    TControl* Button;
-    explicit TButtonHeld(TControl* B) : Button(B) { Button->SetEnabled(false); }
-    ~TButtonHeld() { Button->SetEnabled(true); }
-};
 }  // namespace
 
 void ShowEndproductMonthDateDialog() { ExecuteDialog(CreateForm<TSetEndproductMonthDateForm>(nullptr)); }

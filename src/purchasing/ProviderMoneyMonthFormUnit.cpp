@@ -1,0 +1,384 @@
+#include "ProviderMoneyMonthFormUnit.h"
+
+#include <cmath>
+
+#include "DatabaseUnit.h"
+#include "EditProviderMoneyMonthFormUnit.h"
+#include "FieldLayoutTableUnit.h"
+#include "GridFooterValueUnit.h"
+#include "KVChildUnit.h"
+#include "KVFunUnit.h"
+#include "LedgerPeriodUnit.h"
+#include "ListWindowStepsUnit.h"
+#include "ModalDialogUnit.h"
+#include "PickServiceUnit.h"
+#include "ProviderFieldLayoutUnit.h"
+#include "SelectEmployeeFormUnit.h"
+#include "SelectMonthFormUnit.h"
+#include "SelectPrintTableFormUnit.h"
+#include "SelectProviderRegionFormUnit.h"
+#include "SetStatusFormUnit.h"
+#include "SetStockMonthMoneyDateFormUnit.h"
+#include "SharedState.h"
+#include "StockFieldLayoutUnit.h"
+#include "SysOptionsUnit.h"
+#include "TreeNodeStepsUnit.h"
+
+namespace {
+constexpr TColor UnverifiedColor = 0xFFD2FF;
+const QString FindHead = QStringLiteral("查找条件：");
+
+// Opens Query on the layout table, first filling an empty table with Rows; a table the database
+// does not hold yet is left closed.
+void OpenLedgerLayout(TKVQuery* Query, const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>& Rows) {
+    TDatabase* db = TDatabase::Find(MainDatabaseName);
+    if (!db || !db->TableExists(Kind.TableName))
+        return;
+    FillEmptyLayoutTable(Kind, Rows);
+    Query->CloseQuery();
+    Query->SetDatabaseName(MainDatabaseName);
+    Query->SQL().SetText(QStringLiteral("SELECT * FROM ") + Kind.TableName + QStringLiteral(" ORDER BY FIELD_ORDER"));
+    Query->OpenQuery();
+}
+
+// The payment layout table, by name until its layout kind is part of the program.
+const TFieldLayoutKind& PaymentLayoutTable() {
+    static const TFieldLayoutKind kind = [] {
+        TFieldLayoutKind k;
+        k.TableName = QStringLiteral("SYS_STOCK_PAY_MONEY_FIELD_TABLE");
+        return k;
+    }();
+    return kind;
+}
+}  // namespace
+
+TProviderMoneyMonthForm::TProviderMoneyMonthForm(TComponent* AOwner) : TKVDForm(AOwner) {
+    SetName(QStringLiteral("ProviderMoneyMonthForm"));
+    SetCaption(QStringLiteral("产品采购欠款台账管理窗口"));
+    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel1);  KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(220);
+    KVTreeView->SetReadOnly(true);
+    Panel2 = Add<TPanel>(this, "Panel2", Panel1);               Panel2->SetAlign(alClient);
+    KV3DLabel1 = Add<TLabel>(this, "KV3DLabel1", Panel2);       KV3DLabel1->SetAlign(alTop); KV3DLabel1->SetHeight(20);
+    KV3DLabel1->SetCaption(FindHead);
+    Panel6 = Add<TPanel>(this, "Panel6", Panel2);               Panel6->SetAlign(alBottom); Panel6->SetHeight(30);
+    Panel7 = Add<TPanel>(this, "Panel7", Panel6);               Panel7->SetBounds(0, 2, 3 * 137, 26);
+    const auto speed = [this](TSpeedButton*& Button, const char* Name, const char* Caption, int Left) {
+        Button = Add<TSpeedButton>(this, Name, Panel7);
+        Button->SetBounds(Left, 1, 137, 24);
+        Button->SetCaption(QString::fromUtf8(Caption));
+        Button->SetFlat(true);
+    };
+    speed(SpeedButton2, "SpeedButton2", "采购明细资料", 0);
+    speed(SpeedButton1, "SpeedButton1", "付款明细资料", 137);
+    speed(SpeedButton3, "SpeedButton3", "相关厂商资料", 274);
+    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);         DBGrid1->SetAlign(alClient);
+    DBGrid1->SetDataSource(DS);
+    DBGrid1->SetFooterRowCount(1);
+    DBGrid1->SetSumListActive(true);
+    DBGrid1->SetFillEmptyRows(true);
+    UpStatus = Add<TUpdateSQL>(this, "UpStatus");
+    QyFieldName = Add<TKVQuery>(this, "QyFieldName");
+    QyFieldNameMaster = Add<TKVQuery>(this, "QyFieldNameMaster");
+    QyFieldNameDetail = Add<TKVQuery>(this, "QyFieldNameDetail");
+    QyProviderFieldName = Add<TKVQuery>(this, "QyProviderFieldName");
+    QyProviderRegion = Add<TKVQuery>(this, "QyProviderRegion");
+    QyProviderRegion->SetDatabaseName(MainDatabaseName);
+    QyProviderRegion->SQL().SetText(QStringLiteral("SELECT * FROM KV_PROVIDER_REGION_TABLE"));
+    FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
+
+    BindPayablesFields(Query);
+    SetPayablesStatements(UpdateSQL1, UpStatus);
+    Query->SetTableName(QStringLiteral("KV_STOCK_MONEY_MONTH_TABLE"));
+    Query->SetUpdateObject(UpdateSQL1);
+    Query->SetCheckData(FChecks);
+    Query->SetInsertData(FInserts);
+    Query->SetEditData(FEdits);
+    Query->ActiveStatus = true;
+
+    button_check->SetCaption(QStringLiteral("审核"));
+    button_check->SetVisible(true);
+    Button_Other->SetCaption(QStringLiteral("设 置"));
+    DS->ButtonOther = Button_Other;
+    DS->SpeedButton1 = SpeedButton1;
+
+    KVTreeView->OnExpanding = Bind(&TProviderMoneyMonthForm::KVTreeViewExpanding);
+    KVTreeView->OnChange = Bind(&TProviderMoneyMonthForm::KVTreeViewChange);
+    button_find->OnClick = Bind(&TProviderMoneyMonthForm::button_findClick);
+    button_check->OnClick = Bind(&TProviderMoneyMonthForm::button_checkClick);
+    Button_Other->OnClick = Bind(&TProviderMoneyMonthForm::Button_OtherClick);
+    button_print->OnClick = Bind(&TProviderMoneyMonthForm::button_printClick);
+    SpeedButton1->OnClick = Bind(&TProviderMoneyMonthForm::SpeedButton1Click);
+    SpeedButton2->OnClick = Bind(&TProviderMoneyMonthForm::SpeedButton2Click);
+    SpeedButton3->OnClick = Bind(&TProviderMoneyMonthForm::SpeedButton3Click);
+    DBGrid1->OnDblClick = Bind(&TProviderMoneyMonthForm::DBGrid1DblClick);
+    DBGrid1->OnApplyCellAttr = Bind(&TProviderMoneyMonthForm::DBGrid1ApplyCellAttr);
+    RestoreLayoutOnRightClick(DBGrid1);
+    Query->BeforeInsert = Bind(&TProviderMoneyMonthForm::QueryBeforeInsert);
+    Query->BeforeEdit = Bind(&TProviderMoneyMonthForm::QueryBeforeEdit);
+    Panel6->OnResize = Bind(&TProviderMoneyMonthForm::Panel6Resize);
+}
+
+TProviderMoneyMonthForm::~TProviderMoneyMonthForm() = default;
+
+void TProviderMoneyMonthForm::FormCreate(TObject* Sender) {
+    SetConstraints({MainClientWidth - 10, MainClientHeight - 35, MainClientWidth - 10, MainClientHeight - 35});
+    TKVDForm::FormCreate(Sender);
+    OpenLayoutQueries();
+    if (ProviderIDCaption.isEmpty() || ProviderNameCaption.isEmpty()) {
+        ProviderIDCaption = GetProviderFieldCaption(QStringLiteral("PROVIDER_ID"));
+        ProviderNameCaption = GetProviderFieldCaption(QStringLiteral("PROVIDER_NAME"));
+        if (ProviderIDCaption.isEmpty())
+            ProviderIDCaption = QStringLiteral("厂商编号");
+        if (ProviderNameCaption.isEmpty())
+            ProviderNameCaption = QStringLiteral("厂商名称");
+    }
+    BuildPayablesArrays(Arrays, FinancialFormat);
+    Query->SetFieldsData(Arrays.Columns);
+    DBGrid1->SetFieldsData(Arrays.Columns);
+    DBGrid1->LayoutFormName = QStringLiteral("ProviderMoneyMonthForm");
+    DBGrid1->LayoutTableName = QStringLiteral("SYS_STOCK_MONEY_MONTH_TABLE");
+    DBGrid1->LayoutDatabaseName = MainDatabaseName;
+    DBGrid1->SetLayoutWithOrder(true);
+    *FChecks = PayablesChecks();
+    GroupName = QStringLiteral("产品采购管理");
+    ProgramName = QStringLiteral("产品采购欠款台账管理");
+    TreeReloadSuspended = true;
+    GetFormDecimals(DecimalArea::StockBill, BillDecimals, BillRoundRule);
+    GetFormDecimals(DecimalArea::StockPrice, PriceDecimals, PriceRoundRule);
+    FindFormDialog->Caption = QStringLiteral("产品采购欠款台账");
+    FindFormDialog->ColorOnFocus = DefaultFocusColor;
+    FindFormDialog->Color = DefaultEditColor;
+    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
+    FindFormDialog->AllDataSQL = QStringLiteral("KV_STOCK_MONEY_MONTH_TABLE");
+    FindFormDialog->DataSet = Query;
+    FindFormDialog->SetFieldsData(Arrays.Columns);
+    Query->SetStatusEditValue(LedgerOpenStatus);
+    KVTreeView->DataBaseName = MainDatabaseName;
+    KVTreeView->HookEvents();
+    SelectedRegionID = TreeRootCode;
+    KVTreeView->RootID = TreeRootCode;
+    KVTreeView->RootName = QStringLiteral("厂商区域");
+    KVTreeView->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
+}
+
+// The payment, bill header, bill line and provider layouts, each seeded with this window's rows
+// when empty.
+void TProviderMoneyMonthForm::OpenLayoutQueries() {
+    OpenLedgerLayout(QyFieldName, PaymentLayoutTable(), PayablesPaymentLayoutRows());
+    OpenLedgerLayout(QyFieldNameMaster, StockMasterFieldLayout(), PayablesMasterLayoutRows());
+    OpenLedgerLayout(QyFieldNameDetail, StockDetailFieldLayout(), PayablesDetailLayoutRows());
+    OpenLedgerLayout(QyProviderFieldName, ProviderFieldLayout(), PayablesProviderLayoutRows());
+}
+
+void TProviderMoneyMonthForm::FormShow(TObject* Sender) {
+    DBGrid1->LayoutUserID = CurrentUserID;
+    TKVDForm::FormShow(Sender);
+    Button_Other->SetVisible(CurrentUserIsAdmin);
+    *FInserts = PayablesInsertItems(CurrentUserName, CurrentDateText);
+    *FEdits = PayablesEditStamps(CurrentUserName, CurrentDateText);
+    KVTreeView->CreateRootNode();
+    if (KVTreeView->Items().Count() > 0) {
+        SelectedNode = KVTreeView->RootNode();
+        KVTreeView->SetSelected(SelectedNode);
+    }
+    TakeFind(FindFormDialog->Execute());
+    OpenLedger();
+}
+
+// The condition and label of a find dialog just closed; without OK, a condition no row meets.
+void TProviderMoneyMonthForm::TakeFind(bool Confirmed) {
+    if (Confirmed) {
+        FindCondition = FindDialogCondition(FindFormDialog);
+        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + FindDialogText(FindFormDialog));
+    } else {
+        FindCondition = PayablesNoneCondition;
+        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + QStringLiteral("不显示资料"));
+    }
+}
+
+void TProviderMoneyMonthForm::OpenLedger() {
+    TreeReloadSuspended = false;
+    if (Query->GetActive() && LoadedRegionID == SelectedRegionID)
+        return;
+    TTreeNode* node = KVTreeView->Selected();
+    const QString filter = PayablesRegionFilter(LoadedRegionID, SelectedRegionID, node ? node->Level() : 0);
+    LoadedRegionID = SelectedRegionID;
+    Query->CloseQuery();
+    Query->SQL().SetText(PayablesListStatement(FindCondition, filter));
+    Query->OpenQuery();
+    // Laid out once the grid follows the list again: a detached grid loses its footers.
+    ReapplyGridLayout(DBGrid1, Query);
+}
+
+void TProviderMoneyMonthForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
+    SetFourLevelSql(KVTreeView, PayablesRegionTable(), Node, TreeRootCode);
+}
+
+void TProviderMoneyMonthForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
+    if (!Node) {
+        Query->CloseQuery();
+        SelectedRegionID = TreeRootCode;
+        SelectedRegionName.clear();
+        SelectedNode = nullptr;
+        return;
+    }
+    SelectedNode = Node;
+    KVTreeView->GetNodeID(Node, SelectedRegionID);
+    KVTreeView->GetNodeName(Node, SelectedRegionName);
+    if (!TreeReloadSuspended)
+        OpenLedger();
+}
+
+void TProviderMoneyMonthForm::button_findClick(TObject*) {
+    if (!FindFormDialog->Execute())
+        return;
+    TakeFind(true);
+    LoadedRegionID.clear();
+    OpenLedger();
+}
+
+bool TProviderMoneyMonthForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }
+
+QString TProviderMoneyMonthForm::Current(const char* Field) const {
+    return Query->FieldByName(QString::fromLatin1(Field))->AsString();
+}
+
+TPayablesRowRange TProviderMoneyMonthForm::CurrentRange() const {
+    return {Current("PROVIDER_RECORD_ID"), Current("PROVIDER_ID"), Current("PROVIDER_NAME"),
+            LedgerStoredDate(Query->FieldByName(QStringLiteral("MONEY_START_DATE"))->Value()),
+            LedgerStoredDate(Query->FieldByName(QStringLiteral("MONEY_END_DATE"))->Value())};
+}
+
+void TProviderMoneyMonthForm::OpenRowEditor(bool Adding) {
+    Query->SetUpdateObject(UpdateSQL1);
+    if (!MonthPicker)
+        MonthPicker = CreateForm<TSelectMonthForm>(this);
+    if (!RegionPicker)
+        RegionPicker = CreateForm<TSelectProviderRegionForm>(this);
+    if (!EmployeePicker)
+        EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
+    auto* editor = CreateForm<TEditProviderMoneyMonthForm>(nullptr);
+    editor->EditDataSet = Query;
+    editor->Rights = Rights;
+    editor->MonthPicker = MonthPicker;
+    editor->RegionPicker = RegionPicker;
+    editor->EmployeePicker = EmployeePicker;
+    editor->ProviderLayoutQuery = QyProviderFieldName;
+    editor->ProviderRegionQuery = QyProviderRegion;
+    editor->StatusUpdateSQL = UpStatus;
+    editor->RecordUpdateSQL = UpdateSQL1;
+    editor->AddOnShow = Adding;
+    ExecuteDialog(editor);
+}
+
+void TProviderMoneyMonthForm::button_addClick(TObject*) {
+    TButtonHeld held(button_add);
+    OpenRowEditor(true);
+}
+
+void TProviderMoneyMonthForm::button_editClick(TObject*) {
+    if (ListEmpty())
+        return;
+    TButtonHeld held(button_add);
+    OpenRowEditor(false);
+}
+
+void TProviderMoneyMonthForm::DBGrid1DblClick(TObject*) {
+    if (EditorOpen)
+        return;
+    struct TOpen {
+        bool& Flag;
+        ~TOpen() { Flag = false; }
+    } open{EditorOpen};
+    EditorOpen = true;
+    OpenRowEditor(false);
+}
+
+void TProviderMoneyMonthForm::QueryBeforeInsert(TDataSet*) { RefreshCurrentDate(); }
+void TProviderMoneyMonthForm::QueryBeforeEdit(TDataSet*) { RefreshCurrentDate(); }
+
+void TProviderMoneyMonthForm::button_checkClick(TObject* Sender) {
+    TKVDForm::button_checkClick(Sender);
+    if (ListEmpty())
+        return;
+    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
+    chooser->KVComboBox1->Items().Add(LedgerOpenStatus);
+    chooser->KVComboBox1->Items().Add(LedgerClosedStatus);
+    const QString status = Current("STATUS");
+    chooser->CurrentStatus = status;
+    struct TRestore {
+        TProviderMoneyMonthForm* F;
+        ~TRestore() { F->Query->SetUpdateObject(F->UpdateSQL1); }
+    } restore{this};
+    QString chosen;
+    if (!ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); }) || chosen == status)
+        return;
+    Query->SetUpdateObject(UpStatus);
+    Query->VerifyRecord(chosen);
+}
+
+// The payments behind the row (the popup of payment details comes with its own window).
+void TProviderMoneyMonthForm::SpeedButton1Click(TObject*) {
+    if (ListEmpty())
+        return;
+    TButtonHeld held(SpeedButton1);
+    LastDrillDown = PaymentDetailsDrillDown(CurrentRange());
+    ShowWarning(PickServiceMissingText(QStringLiteral("产品采购付款明细显示窗口")));
+}
+
+// The purchase bills behind the row.
+void TProviderMoneyMonthForm::SpeedButton2Click(TObject*) {
+    if (ListEmpty())
+        return;
+    TButtonHeld held(SpeedButton2);
+    LastDrillDown = PurchaseBillsDrillDown(CurrentRange());
+    ShowWarning(PickServiceMissingText(QStringLiteral("产品采购单据显示窗口")));
+}
+
+// The supplier's card.
+void TProviderMoneyMonthForm::SpeedButton3Click(TObject*) {
+    if (ListEmpty())
+        return;
+    if (Current("PROVIDER_RECORD_ID").isEmpty()) {
+        ShowWarning(QStringLiteral("没有厂商资料"));
+        return;
+    }
+    TButtonHeld held(SpeedButton3);
+    ShowWarning(PickServiceMissingText(QStringLiteral("厂商资料显示窗口")));
+}
+
+void TProviderMoneyMonthForm::Button_OtherClick(TObject*) {
+    if (!CurrentUserIsAdmin) {
+        ShowWarning(QStringLiteral("只有系统管理员才能设置"));
+        return;
+    }
+    ExecuteDialog(CreateForm<TSetStockMonthMoneyDateForm>(nullptr));
+}
+
+void TProviderMoneyMonthForm::button_printClick(TObject*) {
+    if (ListEmpty())
+        return;
+    auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
+    SetUpListPrint(chooser, {QStringLiteral("ProviderMoneyMonth"), QStringLiteral("设置产品采购欠款台帐(报表模版)"),
+                             Arrays.Print, Query, QStringLiteral("产品采购欠款台帐"), ExcelFieldsOf(Arrays.Print)});
+    chooser->ExcelFooter = GridExcelFooter(DBGrid1, chooser->ExcelFields);
+    RunTemplateChooser(chooser, Query);
+}
+
+void TProviderMoneyMonthForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
+    DrawUnverifiedRow(Field, Canvas, UnverifiedColor, UnverifiedColor);
+}
+
+void TProviderMoneyMonthForm::Panel6Resize(TObject*) {
+    Panel7->SetLeft(static_cast<int>(std::lround((Panel6->Width() - Panel7->Width()) / 2.0)));
+}
+
+QString TProviderMoneyMonthForm::GetProviderFieldCaption(const QString& FieldName) {
+    if (!QyProviderFieldName->GetActive())
+        OpenLedgerLayout(QyProviderFieldName, ProviderFieldLayout(), PayablesProviderLayoutRows());
+    if (!QyProviderFieldName->GetActive() || QyProviderFieldName->IsEmpty())
+        return BuiltInProviderCaption(FieldName);
+    if (!QyProviderFieldName->Locate(QStringLiteral("FIELD_NAME"), FieldName))
+        return QString();
+    return QyProviderFieldName->FieldByName(QStringLiteral("FIELD_DISPLAY_NAME"))->AsString();
+}
