@@ -1,3 +1,9 @@
 #include "PurchasingWindowsUnit.h"
 
-void RegisterPurchasingWindows() {}
+#include "PickServiceUnit.h"
+#include "ShowProviderStockEndproductFormUnit.h"
+
+void RegisterPurchasingWindows() {
+    RegisterPickService<IPurchaseLinesPopup>(
+        [](TComponent* Owner) -> std::unique_ptr<IPurchaseLinesPopup> { return std::make_unique<TPurchaseLinesPopup>(Owner); });
+}

@@ -447,7 +447,7 @@ void TEndproductMonthForm::SpeedButton3Click(TObject*) {
     if (!QyProviderRegion->GetActive())
         QyProviderRegion->OpenQuery();
     popup->SetPrintRight(Rights.Print);
-    popup->SetProviderLayoutQuery(QyProviderFieldName);
+    popup->SetProviderLayoutQuery(QyProviderFieldName->GetActive() ? QyProviderFieldName : nullptr);
     popup->SetHeaderLayoutQuery(QyStockFieldNameMaster);
     popup->SetLineLayoutQuery(QyStockFieldNameDetail);
     popup->SetRegionSource(QyProviderRegion);

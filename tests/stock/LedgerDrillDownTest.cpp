@@ -10,6 +10,8 @@
 #include "LedgerDrillDownUnit.h"
 #include "PickServiceUnit.h"
 #include "PurchasingSchemaUnit.h"
+#include "PurchasingWindowsUnit.h"
+#include "ShowProviderStockEndproductFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "ShowClientSellEndproductFormUnit.h"
@@ -123,6 +125,29 @@ protected:
                  .arg(should)
                  .arg(price));
     }
+    // Purchase lines of K1 (and one of another name) on verified and unverified bills in and around March.
+    static void PurchaseBills() {
+        Exec("INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME) VALUES ('P1', 'G1', '厂甲')");
+        struct TBill {
+            const char* Id;
+            const char* Status;
+            const char* Date;
+            const char* Name;
+            int Number;
+        } bills[] = {{"B1", "已审核", "2024-03-01", "甲'水", 6}, {"B2", "未审核", "2024-03-10", "甲'水", 1},
+                     {"B3", "已审核", "2024-03-31", "甲'水", -2}, {"B4", "已审核", "2024-04-01", "甲'水", 1},
+                     {"B5", "已审核", "2024-03-15", "乙", 1}};
+        for (const TBill& b : bills) {
+            Exec(QStringLiteral("INSERT INTO KV_STOCK_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, BILL_TYPE, STATUS, BILL_DATE, "
+                                "PROVIDER_RECORD_ID) VALUES ('%1', '%1', '%4', '%2', '%3', 'P1')")
+                     .arg(QLatin1String(b.Id), QString::fromUtf8(b.Status), QLatin1String(b.Date),
+                          QString::fromUtf8(b.Number < 0 ? "采购退货" : "采购入库")));
+            Exec(QStringLiteral("INSERT INTO KV_STOCK_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_ID, "
+                                "ENDPRODUCT_NAME, DETAIL_STOCK_NUMBER) VALUES ('%1', 1, 'K1', '%2', %3)")
+                     .arg(QLatin1String(b.Id), QString::fromUtf8(b.Name).replace("'", "''"))
+                     .arg(b.Number));
+        }
+    }
     static QStringList Column(TDataSet* q, const char* field) {
         QStringList values;
         for (q->First(); !q->Eof(); q->Next())
@@ -231,23 +256,7 @@ TEST_F(LedgerDrillDown, WithoutSettledYearsTheListOpensEmptyAndSilent) {
 }
 
 TEST_F(LedgerDrillDown, PurchaseLinesAreTheVerifiedBillsOfTheRowsRange) {
-    Exec("INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME) VALUES ('P1', 'G1', '厂甲')");
-    struct TBill {
-        const char* Id;
-        const char* Status;
-        const char* Date;
-        const char* Name;
-    } bills[] = {{"B1", "已审核", "2024-03-01", "甲'水"}, {"B2", "未审核", "2024-03-10", "甲'水"},
-                 {"B3", "已审核", "2024-03-31", "甲'水"}, {"B4", "已审核", "2024-04-01", "甲'水"},
-                 {"B5", "已审核", "2024-03-15", "乙"}};
-    for (const TBill& b : bills) {
-        Exec(QStringLiteral("INSERT INTO KV_STOCK_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, BILL_TYPE, STATUS, BILL_DATE, "
-                            "PROVIDER_RECORD_ID) VALUES ('%1', '%1', '进货单', '%2', '%3', 'P1')")
-                 .arg(QLatin1String(b.Id), QString::fromUtf8(b.Status), QLatin1String(b.Date)));
-        Exec(QStringLiteral("INSERT INTO KV_STOCK_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_ID, "
-                            "ENDPRODUCT_NAME) VALUES ('%1', 1, 'K1', '%2')")
-                 .arg(QLatin1String(b.Id), QString::fromUtf8(b.Name).replace("'", "''")));
-    }
+    PurchaseBills();
     Open();
     Form->SpeedButton3->Click();
     EXPECT_TRUE(Form->SpeedButton3->Enabled());
@@ -264,6 +273,37 @@ TEST_F(LedgerDrillDown, PurchaseLinesAreTheVerifiedBillsOfTheRowsRange) {
     EXPECT_EQ(Rows("SYS_STOCK_MASTER_FIELD_TABLE"), 5);
     EXPECT_EQ(Rows("SYS_STOCK_DETAIL_FIELD_TABLE"), 15);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_STOCK_DETAIL_FIELD_TABLE WHERE FIELD_NAME = 'STOCK_NOTE'"), 1);
+}
+
+TEST_F(LedgerDrillDown, PurchaseLinesOpenInTheirPopupAfterTheSortQuestion) {
+    PurchaseBills();
+    RegisterPurchasingWindows();
+    Open();
+    Choices.Answers = {0};
+    QStringList bills, numbers;
+    QString footer;
+    OnNextModal<TShowProviderStockEndproductForm>([&](TShowProviderStockEndproductForm* f) {
+        EXPECT_EQ(f->windowTitle(), "产品采购明细显示窗口");
+        EXPECT_EQ(f->KV3DLabel1->Caption(), "日期范围:2024年03月01日--2024年03月31日");
+        EXPECT_TRUE(f->SortClause.startsWith(" ORDER BY B.BILL_DATE,B.BILL_ID")) << "the default order";
+        bills = Column(f->Query, "BILL_ID");
+        numbers = Column(f->Query, "NDETAIL_STOCK_NUMBER");
+        footer = f->Grid->FooterText(f->Grid->ColumnOfField("NDETAIL_STOCK_NUMBER"));
+        TColumnEh* type = f->Grid->ColumnOfField("ENDPRODUCT_TYPE_NAME");
+        EXPECT_TRUE(!type || !type->Visible()) << "the type name is not a grid column";
+        const TExcelFieldArray excel = f->ExcelFields();
+        EXPECT_TRUE(std::any_of(excel.begin(), excel.end(),
+                                [](const TExcelFieldName& e) { return e.Name == "ENDPRODUCT_TYPE_NAME"; }))
+            << "but it is offered to templates and the export";
+        EXPECT_EQ(f->ColumnList[4].Caption, "厂商编号") << "an absent supplier layout gives the built-in captions";
+        f->button_close->Click();
+    });
+    Form->SpeedButton3->Click();
+    ASSERT_EQ(Choices.Asked.size(), 1u);
+    EXPECT_EQ(Choices.Asked[0].Items.mid(0, 2), QStringList({"按单据编号排序", "按单据日期排序"}));
+    EXPECT_EQ(bills, QStringList({"B1", "B3"}));
+    EXPECT_EQ(numbers, QStringList({"6", "-2"})) << "a return keeps its sign";
+    EXPECT_EQ(footer, "4");
 }
 
 TEST_F(LedgerDrillDown, ARowWithoutItsRangeOpensNothingAndAnEmptyListNothingAtAll) {
