@@ -174,11 +174,11 @@ void TKVLayoutShowPopForm::OpenStatement(const QString& Sql, const TSqlParams& P
 
 TExcelFieldArray TKVLayoutShowPopForm::ExcelFields() const { return ExcelFieldsOf(PrintFieldList); }
 
-TExcelFieldArray TKVLayoutShowPopForm::ExcelFooter(const TExcelFieldArray& Fields) const {
+TExcelFieldArray TKVLayoutShowPopForm::ExcelFooter(const TExcelFieldArray& Fields, const QString& NumberPart) const {
     TExcelFieldArray footer;
     for (const TExcelFieldName& f : Fields) {
         QString value;
-        if (Grid && (f.Name.contains(QLatin1String("_MONEY")) || f.Name.contains(QLatin1String("_NUMBER"))))
+        if (Grid && (f.Name.contains(QLatin1String("_MONEY")) || f.Name.contains(NumberPart)))
             GetGridFooterValue(Grid, f.Name, value);
         footer.push_back({f.Name, value});
     }

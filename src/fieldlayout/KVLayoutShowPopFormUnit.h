@@ -39,9 +39,10 @@ public:
     // The query closed and opened on Sql with Params bound, the grid laid out again.
     void OpenStatement(const QString& Sql, const TSqlParams& Params);
     // The chooser's Excel columns and their footers: the grid's footer under a field whose name holds
-    // "_MONEY" or "_NUMBER", empty under the others.
+    // "_MONEY" or NumberPart, empty under the others.
     TExcelFieldArray ExcelFields() const;
-    TExcelFieldArray ExcelFooter(const TExcelFieldArray& Fields) const;
+    TExcelFieldArray ExcelFooter(const TExcelFieldArray& Fields,
+                                 const QString& NumberPart = QStringLiteral("_NUMBER")) const;
 
 private:
     TFieldsDataArrayRef FColumns = std::make_shared<TFieldsDataArray>();
