@@ -15,6 +15,7 @@
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "PickServiceUnit.h"
+#include "ProductCardStepUnit.h"
 #include "ProductWindowStepsUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -459,21 +460,5 @@ void TEndproductMonthForm::SpeedButton3Click(TObject*) {
 }
 
 void TEndproductMonthForm::SpeedButton5Click(TObject*) {
-    if (ListEmpty())
-        return;
-    static const QString program = QStringLiteral("产品库存资料管理");
-    TProgramRights rights;
-    KVChild->GetProgramRights(QStringLiteral("产品库存管理"), program, CurrentUserID, rights);
-    if (!rights.Browse) {
-        ShowWarningOwned(nullptr, QStringLiteral("您没有在程序\"") + program + QStringLiteral("\"中的权限"));
-        return;
-    }
-    MakeSureOfLayout(QyEndProductFieldName, LayoutUpdates[6], EndproductFieldLayout(), EndproductFieldLayout().DefaultRows);
-    TButtonHeld held(SpeedButton5);
-    std::unique_ptr<IProductCard> card = CreatePickService<IProductCard>(this);
-    if (!card)
-        return;
-    card->SetLayoutQuery(QyEndProductFieldName);
-    card->SetSourceDataSet(Query);
-    card->Execute();
+    ShowProductCardOf(this, KVChild, Query, QyEndProductFieldName, LayoutUpdates[6], SpeedButton5);
 }
