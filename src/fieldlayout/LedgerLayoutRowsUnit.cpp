@@ -49,19 +49,3 @@ const std::vector<TLayoutRow>& StockDetailLedgerDefaultRows() {
     return rows;
 }
 
-const std::vector<TLayoutRow>& ProviderLedgerDefaultRows() {
-    static const std::vector<TLayoutRow> rows = {
-        Row("PROVIDER_ID", "厂商编号", S, 20, 13, T, Yes, 1),
-        Row("PROVIDER_NAME", "厂商名称", S, 50, 30, T, Yes, 2),
-        Row("PROVIDER_REGION_NAME", "厂商区域", S, 20, 20, T, {}, 3),
-        Row("PROVIDER_RELATION_NAME", "联系人员", S, 20, 20, T, {}, 4),
-        Row("PROVIDER_PHONE", "联系电话", S, 60, 20, T, {}, 5),
-        Row("PROVIDER_TEXT_FIELD4", "邮编", S, 50, 10, T, {}, 6),
-        Row("PROVIDER_TEXT_FIELD1", "厂商类别", S, 50, 20, DT, Yes, 7),
-        Row("PROVIDER_EMPLOYEE_NAME", "主管员工", S, 20, 20, DT, Yes, 8),
-        Row("PROVIDER_ADD", "厂商地址", S, 120, 60, DT, Yes, 21),
-        Row("PROVIDER_TEXT_NOTE", "厂商备注", S, 160, 80, T, {}, 26),
-    };
-    return rows;
-}
-

@@ -1,8 +1,7 @@
 #pragma once
-// The layout rows the stock ledger's drill-downs write into an empty client, purchase-line or
-// supplier layout table, where they differ from the rows other windows write (the delivery-bill
-// headers' are SellMasterLedgerDefaultRows; the delivery lines, purchase headers and products take
-// their layouts' own default rows).
+// The layout rows the stock ledger's drill-downs write into an empty client or purchase-line layout
+// table, where they differ from the rows other windows write (the delivery-bill headers' are
+// SellMasterLedgerDefaultRows; the other layouts take their own default rows).
 
 #include <vector>
 
@@ -11,4 +10,3 @@
 const std::vector<TLayoutRow>& ClientLedgerDefaultRows();
 // The line note is STOCK_NOTE, the column of the purchase lines.
 const std::vector<TLayoutRow>& StockDetailLedgerDefaultRows();
-const std::vector<TLayoutRow>& ProviderLedgerDefaultRows();

@@ -16,6 +16,7 @@
 #include "ModalDialogUnit.h"
 #include "PickServiceUnit.h"
 #include "ProductCardStepUnit.h"
+#include "ProviderFieldLayoutUnit.h"
 #include "ProductWindowStepsUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -373,24 +374,6 @@ void TEndproductMonthForm::Panel6Resize(TObject*) {
     Panel7->SetLeft(static_cast<int>(std::lround((Panel6->Width() - Panel7->Width()) / 2.0)));
 }
 
-namespace {
-// The suppliers' layout table, read by name: the ledger writes its rows only into an empty one.
-const TFieldLayoutKind& ProviderLayoutTable() {
-    static const TFieldLayoutKind kind = [] {
-        TFieldLayoutKind k;
-        k.TableName = QStringLiteral("SYS_PROVIDER_FIELD_TABLE");
-        k.LayoutSql = QStringLiteral("SELECT  *  FROM  SYS_PROVIDER_FIELD_TABLE ORDER BY FIELD_ORDER");
-        return k;
-    }();
-    return kind;
-}
-
-bool TableExists(const QString& Table) {
-    return SqlNumber(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = %1")
-                         .arg(QuotedStr(Table))) > 0;
-}
-}  // namespace
-
 // A layout query is opened, its table filled when empty, once; later clicks read it as it is.
 static void MakeSureOfLayout(TKVQuery* Query, TUpdateSQL* Update, const TFieldLayoutKind& Kind,
                              const std::vector<TLayoutRow>& Rows) {
@@ -435,8 +418,7 @@ void TEndproductMonthForm::SpeedButton3Click(TObject*) {
     TButtonHeld held(SpeedButton3);
     MakeSureOfLayout(QyStockFieldNameMaster, LayoutUpdates[3], StockMasterFieldLayout(), StockMasterFieldLayout().DefaultRows);
     MakeSureOfLayout(QyStockFieldNameDetail, LayoutUpdates[4], StockDetailFieldLayout(), StockDetailLedgerDefaultRows());
-    if (TableExists(ProviderLayoutTable().TableName))
-        MakeSureOfLayout(QyProviderFieldName, LayoutUpdates[5], ProviderLayoutTable(), ProviderLedgerDefaultRows());
+    MakeSureOfLayout(QyProviderFieldName, LayoutUpdates[5], ProviderFieldLayout(), ProviderFieldLayout().DefaultRows);
     TLedgerRange range;
     if (!CurrentRange(range))
         return;
@@ -448,7 +430,7 @@ void TEndproductMonthForm::SpeedButton3Click(TObject*) {
     if (!QyProviderRegion->GetActive())
         QyProviderRegion->OpenQuery();
     popup->SetPrintRight(Rights.Print);
-    popup->SetProviderLayoutQuery(QyProviderFieldName->GetActive() ? QyProviderFieldName : nullptr);
+    popup->SetProviderLayoutQuery(QyProviderFieldName);
     popup->SetHeaderLayoutQuery(QyStockFieldNameMaster);
     popup->SetLineLayoutQuery(QyStockFieldNameDetail);
     popup->SetRegionSource(QyProviderRegion);

@@ -9,6 +9,7 @@
 #include "EndproductMonthFormUnit.h"
 #include "LedgerDrillDownUnit.h"
 #include "PickServiceUnit.h"
+#include "ProviderFieldLayoutUnit.h"
 #include "PurchasingSchemaUnit.h"
 #include "PurchasingWindowsUnit.h"
 #include "ShowProviderStockEndproductFormUnit.h"
@@ -86,6 +87,7 @@ protected:
         RegisterClientFieldLayoutSchema();
         RegisterStockFieldLayoutSchema();
         RegisterPurchasingSchema();
+        RegisterProviderFieldLayoutSchema();
         StockTest::SetUp();
         Grant(LedgerProgram, {"ADD_RIGHT", "PRINT_RIGHT", "BROWSE_RIGHT"});
         Ledger("E1", "001001", "K1", "甲", "2024年03月", "未审核", 5);
@@ -273,6 +275,8 @@ TEST_F(LedgerDrillDown, PurchaseLinesAreTheVerifiedBillsOfTheRowsRange) {
     EXPECT_EQ(Rows("SYS_STOCK_MASTER_FIELD_TABLE"), 5);
     EXPECT_EQ(Rows("SYS_STOCK_DETAIL_FIELD_TABLE"), 15);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_STOCK_DETAIL_FIELD_TABLE WHERE FIELD_NAME = 'STOCK_NOTE'"), 1);
+    EXPECT_EQ(Rows("SYS_PROVIDER_FIELD_TABLE"), 10);
+    EXPECT_EQ(seen.Provider, Form->QyProviderFieldName);
 }
 
 TEST_F(LedgerDrillDown, PurchaseLinesOpenInTheirPopupAfterTheSortQuestion) {
@@ -295,7 +299,7 @@ TEST_F(LedgerDrillDown, PurchaseLinesOpenInTheirPopupAfterTheSortQuestion) {
         EXPECT_TRUE(std::any_of(excel.begin(), excel.end(),
                                 [](const TExcelFieldName& e) { return e.Name == "ENDPRODUCT_TYPE_NAME"; }))
             << "but it is offered to templates and the export";
-        EXPECT_EQ(f->ColumnList[4].Caption, "厂商编号") << "an absent supplier layout gives the built-in captions";
+        EXPECT_EQ(f->ColumnList[4].Caption, "厂商编号") << "from the supplier layout";
         f->button_close->Click();
     });
     Form->SpeedButton3->Click();
