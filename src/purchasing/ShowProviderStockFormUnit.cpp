@@ -5,9 +5,9 @@
 #include "KVFunUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
-#include "PickServiceUnit.h"
 #include "PurchaseRowColoursUnit.h"
 #include "SelectPrintTableFormUnit.h"
+#include "SelectStockEndproductDetailShowFormUnit.h"
 #include "SharedState.h"
 #include "StockBillRecordsUnit.h"
 #include "SysOptionsUnit.h"
@@ -290,13 +290,23 @@ void TShowProviderStockForm::Button_PrintClick(TObject*) {
 }
 
 void TShowProviderStockForm::button_OkClick(TObject*) {
-    struct TButtonHeld {
-        TControl* Button;
-        ~TButtonHeld() { Button->SetEnabled(true); }
-    } held{button_Ok};
-    button_Ok->SetEnabled(false);
-    if (Hooks().OpenBillDisplay)
+    if (Hooks().OpenBillDisplay) {
+        struct TButtonHeld {
+            TControl* Button;
+            ~TButtonHeld() { Button->SetEnabled(true); }
+        } held{button_Ok};
+        button_Ok->SetEnabled(false);
         Hooks().OpenBillDisplay(*this);
-    else
-        ShowWarning(PickServiceMissingText(QStringLiteral("产品采购单据明细")));
+        return;
+    }
+    TStockBillShowInputs inputs;
+    inputs.MasterDataSet = Query;
+    inputs.MoneyDecimals = MoneyDecimals;
+    inputs.MoneyRule = MoneyRule;
+    inputs.PriceDecimals = PriceDecimals;
+    inputs.PriceRule = PriceRule;
+    inputs.HeaderLayoutQuery = HeaderLayoutQuery;
+    inputs.LineLayoutQuery = LineLayoutQuery;
+    inputs.ProductLayoutQuery = ProductLayoutQuery;
+    ShowStockBill(inputs, button_Ok);
 }

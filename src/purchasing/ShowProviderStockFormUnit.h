@@ -14,8 +14,8 @@ class TShowProviderStockForm;
 // by its stored total with a return's sign turned, as the grid shows it.
 QString ProviderBillSortColumn(const QString& FieldName);
 
-// What the window leaves to the purchase bill display and the payment layout: the bill display on
-// the window's current bill, and the payment layout's default rows written into an empty table.
+// What the window leaves to others: the payment layout's default rows written into an empty table,
+// and, in place of the bill display window, another opener of the current bill (tests).
 struct TProviderBillHooks {
     std::function<void(TShowProviderStockForm& Bills)> OpenBillDisplay;
     std::function<void()> SeedPaymentLayout;
@@ -32,7 +32,7 @@ public:
     TDataSet* LineLayoutQuery = nullptr;
     TDataSet* ProviderLayoutQuery = nullptr;
     TDataSet* RegionQuery = nullptr;
-    TDataSet* ProductLayoutQuery = nullptr;
+    TKVQuery* ProductLayoutQuery = nullptr;
     QString MoneyRule, PriceRule;
     int MoneyDecimals = 2, PriceDecimals = 2;
 

@@ -11,6 +11,7 @@
 #include "QueryUnit.h"
 #include "QueuedChoices.h"
 #include "RecordingPresenter.h"
+#include "SelectStockEndproductDetailShowFormUnit.h"
 #include "SharedState.h"
 #include "ShowProviderStockFormUnit.h"
 #include "StockFieldLayoutUnit.h"
@@ -110,6 +111,21 @@ TEST_F(SupplierBillsPopup, TotalsFollowTheLineCaptionsAndAReturnPrintsPositive) 
     SetProviderBillHooks(previous);
     EXPECT_EQ(seeded, 1) << "the payment layout is seen to at creation";
     EXPECT_EQ(opened, QStringList({"B1"})) << "the display opens on the current bill";
+}
+
+TEST_F(SupplierBillsPopup, BillDetailOpensTheBillDisplayOnTheCurrentBill) {
+    QString shown;
+    Show([&](TShowProviderStockForm* f) {
+        f->Query->Last();
+        OnNextModal<TSelectStockEndproductDetailShowForm>([&](TSelectStockEndproductDetailShowForm* display) {
+            shown = display->MasterDataSet->FieldByName("BILL_ID")->AsString();
+            display->button_close->Click();
+        });
+        WORD key = VK::F3;
+        f->FormKeyDown(f, key, {});
+        EXPECT_TRUE(f->button_Ok->Enabled());
+    });
+    EXPECT_EQ(shown, "B1");
 }
 
 TEST_F(SupplierBillsPopup, TwoSortRowsAskTheOrderOnceAndACopyFieldSortsAsShown) {
