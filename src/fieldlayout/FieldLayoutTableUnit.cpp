@@ -238,7 +238,12 @@ TSlotResult ConfirmSlot(const TFieldLayoutKind& Kind, const TSlotConfirm& Reques
 }
 
 void OpenSeededLayout(TKVQuery* Query, TUpdateSQL* Update, const TFieldLayoutKind& Kind) {
-    FillEmptyLayoutTable(Kind);
+    OpenSeededLayout(Query, Update, Kind, Kind.DefaultRows);
+}
+
+void OpenSeededLayout(TKVQuery* Query, TUpdateSQL* Update, const TFieldLayoutKind& Kind,
+                      const std::vector<TLayoutRow>& Rows) {
+    FillEmptyLayoutTable(Kind, Rows);
     Query->SetDatabaseName(MainDatabaseName);
     Query->SetTableName(Kind.TableName);
     Query->SQL().SetText(Kind.LayoutSql);

@@ -63,6 +63,9 @@ inline bool FillEmptyLayoutTable(const TFieldLayoutKind& Kind) { return FillEmpt
 // A list window's layout query: the default rows written once, when the table holds none, then
 // Query opened on the kind's table and layout statement in the main database, written through Update.
 void OpenSeededLayout(TKVQuery* Query, TUpdateSQL* Update, const TFieldLayoutKind& Kind);
+// The same with Rows in place of the kind's default rows.
+void OpenSeededLayout(TKVQuery* Query, TUpdateSQL* Update, const TFieldLayoutKind& Kind,
+                      const std::vector<TLayoutRow>& Rows);
 // The layout as a list window reads it, the default rows written first into an empty table; for
 // reading only.
 std::unique_ptr<TQuery> OpenSeededLayoutRows(const TFieldLayoutKind& Kind);

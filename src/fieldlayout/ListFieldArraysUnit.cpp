@@ -66,7 +66,7 @@ void AppendLayoutEntries(TDataSet* Layout, TListFieldArrays& Arrays, const TList
     }
 }
 
-void OrderQueryFieldsBySlot(TDataSet* Query, TDataSet* Layout, int FirstPosition) {
+int OrderQueryFieldsBySlot(TDataSet* Query, TDataSet* Layout, int FirstPosition) {
     int position = FirstPosition;
     for (Layout->First(); !Layout->Eof(); Layout->Next()) {
         TField* field = Query->FindField(Text(Layout, "FIELD_NAME"));
@@ -74,6 +74,7 @@ void OrderQueryFieldsBySlot(TDataSet* Query, TDataSet* Layout, int FirstPosition
             continue;
         field->SetIndex(std::min(position++, Query->FieldCount() - 1));
     }
+    return position;
 }
 
 TExcelFieldArray ExcelFieldsOf(const TPrintFieldsArray& Print) {

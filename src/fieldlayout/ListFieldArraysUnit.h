@@ -46,7 +46,8 @@ void AppendStampColumns(TListFieldArrays& Arrays, bool Verified, const QString& 
 
 // Moves the query field named by each layout row to FirstPosition, FirstPosition + 1, ... in the
 // layout's order; fields the query lacks are passed over. The other fields keep their order behind.
-void OrderQueryFieldsBySlot(TDataSet* Query, TDataSet* Layout, int FirstPosition);
+// Returns the position after the last field moved.
+int OrderQueryFieldsBySlot(TDataSet* Query, TDataSet* Layout, int FirstPosition);
 
 // (field name, caption) of every print entry that has a field name, in order.
 TExcelFieldArray ExcelFieldsOf(const TPrintFieldsArray& Print);

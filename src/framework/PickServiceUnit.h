@@ -215,3 +215,24 @@ public:
     virtual void SetRights(const TProgramRights& Rights) = 0;
     virtual void Execute() = 0;
 };
+
+// ---- the read-only purchase lines popup ("产品采购明细显示窗口")
+
+class IPurchaseLinesPopup {
+public:
+    virtual ~IPurchaseLinesPopup() = default;
+    static QString ServiceCaption() { return QStringLiteral("产品采购明细显示窗口"); }
+
+    virtual void SetPrintRight(bool Print) = 0;
+    // The caller's open layout queries: suppliers, purchase-bill headers and purchase-bill lines.
+    virtual void SetProviderLayoutQuery(TDataSet* Query) = 0;
+    virtual void SetHeaderLayoutQuery(TDataSet* Query) = 0;
+    virtual void SetLineLayoutQuery(TDataSet* Query) = 0;
+    // The lookup sources of the supplier region and product type names.
+    virtual void SetRegionSource(TDataSet* Source) = 0;
+    virtual void SetTypeSource(TDataSet* Source) = 0;
+    // The lines' statement without its ORDER BY, with its bound values.
+    virtual void SetStatement(const QString& Sql, const TSqlParams& Params) = 0;
+    virtual void SetTitle(const QString& Title) = 0;
+    virtual void Execute() = 0;
+};

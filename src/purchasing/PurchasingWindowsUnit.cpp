@@ -1,11 +1,13 @@
 #include "PurchasingWindowsUnit.h"
 
 #include "KVBaseFormUnit.h"
+#include "PickServiceUnit.h"
 #include "ProviderChangeFormUnit.h"
 #include "ProviderFormUnit.h"
+#include "ProviderMoneyMonthFormUnit.h"
 #include "ProviderRegionFormUnit.h"
 #include "ShowProviderFormUnit.h"
-#include "ProviderMoneyMonthFormUnit.h"
+#include "ShowProviderStockEndproductFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterPurchasingWindows() {
@@ -19,4 +21,6 @@ void RegisterPurchasingWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TShowProviderForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("ProviderMoneyMonthForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TProviderMoneyMonthForm>(Owner); });
+    RegisterPickService<IPurchaseLinesPopup>(
+        [](TComponent* Owner) -> std::unique_ptr<IPurchaseLinesPopup> { return std::make_unique<TPurchaseLinesPopup>(Owner); });
 }

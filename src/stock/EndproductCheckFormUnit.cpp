@@ -13,6 +13,7 @@
 #include "ListFieldArraysUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "PickServiceUnit.h"
+#include "ProductCardStepUnit.h"
 #include "ProductWindowStepsUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -21,7 +22,6 @@
 namespace {
 constexpr TColor UnverifiedColor = 0xFFD2FF;  // RGB(255, 210, 255)
 const QString FindHead = QStringLiteral("查找条件：");
-const QString CardProgram = QStringLiteral("产品库存资料管理");
 }  // namespace
 
 TEndproductCheckForm::TEndproductCheckForm(TComponent* AOwner) : TKVDForm(AOwner) {
@@ -186,27 +186,7 @@ void TEndproductCheckForm::button_printClick(TObject*) {
 }
 
 void TEndproductCheckForm::SpeedButton5Click(TObject*) {
-    if (!Query->GetActive() || Query->IsEmpty())
-        return;
-    TProgramRights rights;
-    KVChild->GetProgramRights(QStringLiteral("产品库存管理"), CardProgram, CurrentUserID, rights);
-    if (!rights.Browse) {
-        ShowWarningOwned(nullptr, QStringLiteral("您没有在程序\"") + CardProgram + QStringLiteral("\"中的权限"));
-        return;
-    }
-    if (!QyEndProductFieldName->GetActive())
-        OpenSeededLayout(QyEndProductFieldName, UpdateEndProductFieldName, EndproductFieldLayout());
-    struct TButtonHeld {
-        TControl* Button;
-        ~TButtonHeld() { Button->SetEnabled(true); }
-    } held{SpeedButton5};
-    SpeedButton5->SetEnabled(false);
-    std::unique_ptr<IProductCard> card = CreatePickService<IProductCard>(this);
-    if (!card)
-        return;
-    card->SetLayoutQuery(QyEndProductFieldName);
-    card->SetSourceDataSet(Query);
-    card->Execute();
+    ShowProductCardOf(this, KVChild, Query, QyEndProductFieldName, UpdateEndProductFieldName, SpeedButton5);
 }
 
 void TEndproductCheckForm::QueryCalcFields(TDataSet* DataSet) {

@@ -8,17 +8,25 @@
 #include "FieldLayoutTableUnit.h"
 #include "GridFooterValueUnit.h"
 #include "KVChildUnit.h"
+#include "ClientFieldLayoutUnit.h"
+#include "EndproductFieldLayoutUnit.h"
 #include "KVFunUnit.h"
+#include "LedgerLayoutRowsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "PickServiceUnit.h"
+#include "ProductCardStepUnit.h"
+#include "ProviderFieldLayoutUnit.h"
 #include "ProductWindowStepsUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SetEndproductMonthDateFormUnit.h"
 #include "SetEndproductMonthFieldFormUnit.h"
 #include "SetStatusFormUnit.h"
+#include "SellFieldLayoutUnit.h"
 #include "SharedState.h"
+#include "ShowClientSellEndproductFormUnit.h"
+#include "StockFieldLayoutUnit.h"
 #include "SysOptionsUnit.h"
 
 namespace {
@@ -60,6 +68,16 @@ TEndproductMonthForm::TEndproductMonthForm(TComponent* AOwner) : TKVDForm(AOwner
     QyFieldName = Add<TKVQuery>(this, "QyFieldName");
     UpStatus = Add<TUpdateSQL>(this, "UpStatus");
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
+    QySellFieldNameMaster = AddLayoutQuery("QySellFieldNameMaster");
+    QySellFieldNameDetail = AddLayoutQuery("QySellFieldNameDetail");
+    QyClientFieldName = AddLayoutQuery("QyClientFieldName");
+    QyStockFieldNameMaster = AddLayoutQuery("QyStockFieldNameMaster");
+    QyStockFieldNameDetail = AddLayoutQuery("QyStockFieldNameDetail");
+    QyProviderFieldName = AddLayoutQuery("QyProviderFieldName");
+    QyEndProductFieldName = AddLayoutQuery("QyEndProductFieldName");
+    QyProviderRegion = Add<TKVQuery>(this, "QyProviderRegion");
+    QyProviderRegion->SetDatabaseName(MainDatabaseName);
+    QyProviderRegion->SQL().SetText(QStringLiteral("SELECT  *  FROM  KV_PROVIDER_REGION_TABLE"));
 
     BindProductTypeLookup();
     SetLedgerStatements(UpdateSQL1, UpStatus);
@@ -90,6 +108,16 @@ TEndproductMonthForm::TEndproductMonthForm(TComponent* AOwner) : TKVDForm(AOwner
     Query->BeforeInsert = Bind(&TEndproductMonthForm::QueryBeforeInsert);
     Query->BeforeEdit = Bind(&TEndproductMonthForm::QueryBeforeEdit);
     Panel6->OnResize = Bind(&TEndproductMonthForm::Panel6Resize);
+    SpeedButton1->OnClick = Bind(&TEndproductMonthForm::SpeedButton1Click);
+    SpeedButton3->OnClick = Bind(&TEndproductMonthForm::SpeedButton3Click);
+    SpeedButton5->OnClick = Bind(&TEndproductMonthForm::SpeedButton5Click);
+}
+
+TKVQuery* TEndproductMonthForm::AddLayoutQuery(const char* Name) {
+    auto* query = Add<TKVQuery>(this, Name);
+    LayoutUpdates.push_back(Add<TUpdateSQL>(this, QString::fromLatin1(Name) + QStringLiteral("Update")));
+    query->SetCachedUpdates(true);
+    return query;
 }
 
 TEndproductMonthForm::~TEndproductMonthForm() = default;
@@ -339,4 +367,75 @@ void TEndproductMonthForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas
 
 void TEndproductMonthForm::Panel6Resize(TObject*) {
     Panel7->SetLeft(static_cast<int>(std::lround((Panel6->Width() - Panel7->Width()) / 2.0)));
+}
+
+// A layout query is opened, its table filled when empty, once; later clicks read it as it is.
+static void MakeSureOfLayout(TKVQuery* Query, TUpdateSQL* Update, const TFieldLayoutKind& Kind,
+                             const std::vector<TLayoutRow>& Rows) {
+    if (Query->GetActive())
+        return;
+    OpenSeededLayout(Query, Update, Kind, Rows);
+}
+
+bool TEndproductMonthForm::CurrentRange(TLedgerRange& Range) {
+    Range = LedgerRange(Current("BILL_START_DATE"), Current("BILL_END_DATE"));
+    if (!Range.Valid)
+        ShowWarning(LedgerRangeRefusal());
+    return Range.Valid;
+}
+
+void TEndproductMonthForm::SpeedButton1Click(TObject*) {
+    if (ListEmpty())
+        return;
+    TButtonHeld held(SpeedButton1);
+    MakeSureOfLayout(QySellFieldNameMaster, LayoutUpdates[0], SellMasterFieldLayout(), SellMasterLedgerDefaultRows());
+    MakeSureOfLayout(QySellFieldNameDetail, LayoutUpdates[1], SellDetailFieldLayout(), SellDetailFieldLayout().DefaultRows);
+    MakeSureOfLayout(QyClientFieldName, LayoutUpdates[2], ClientFieldLayout(), ClientLedgerDefaultRows());
+    TLedgerRange range;
+    if (!CurrentRange(range))
+        return;
+    auto* popup = CreateForm<TShowClientSellEndproductForm>(nullptr);
+    popup->Rights.Print = Rights.Print;
+    popup->ClientLayoutQuery = QyClientFieldName;
+    popup->HeaderLayoutQuery = QySellFieldNameMaster;
+    popup->LineLayoutQuery = QySellFieldNameDetail;
+    popup->PriceRule = StockPriceRule;
+    popup->PriceDecimals = StockPriceDecimals;
+    popup->LineFilter = LedgerSellLineFilter();
+    popup->SqlParams = LedgerDrillParams(Current("ENDPRODUCT_ID"), Current("ENDPRODUCT_NAME"), range);
+    popup->KV3DLabel1->SetCaption(range.Title);
+    ExecuteDialog(popup);
+}
+
+void TEndproductMonthForm::SpeedButton3Click(TObject*) {
+    if (ListEmpty())
+        return;
+    TButtonHeld held(SpeedButton3);
+    MakeSureOfLayout(QyStockFieldNameMaster, LayoutUpdates[3], StockMasterFieldLayout(), StockMasterFieldLayout().DefaultRows);
+    MakeSureOfLayout(QyStockFieldNameDetail, LayoutUpdates[4], StockDetailFieldLayout(), StockDetailLedgerDefaultRows());
+    MakeSureOfLayout(QyProviderFieldName, LayoutUpdates[5], ProviderFieldLayout(), ProviderFieldLayout().DefaultRows);
+    TLedgerRange range;
+    if (!CurrentRange(range))
+        return;
+    std::unique_ptr<IPurchaseLinesPopup> popup = CreatePickService<IPurchaseLinesPopup>(this);
+    if (!popup)
+        return;
+    if (!QyEndProductType->GetActive())
+        QyEndProductType->Open();
+    if (!QyProviderRegion->GetActive())
+        QyProviderRegion->OpenQuery();
+    popup->SetPrintRight(Rights.Print);
+    popup->SetProviderLayoutQuery(QyProviderFieldName);
+    popup->SetHeaderLayoutQuery(QyStockFieldNameMaster);
+    popup->SetLineLayoutQuery(QyStockFieldNameDetail);
+    popup->SetRegionSource(QyProviderRegion);
+    popup->SetTypeSource(QyEndProductType);
+    popup->SetStatement(LedgerPurchaseLinesSql(),
+                        LedgerDrillParams(Current("ENDPRODUCT_ID"), Current("ENDPRODUCT_NAME"), range));
+    popup->SetTitle(range.Title);
+    popup->Execute();
+}
+
+void TEndproductMonthForm::SpeedButton5Click(TObject*) {
+    ShowProductCardOf(this, KVChild, Query, QyEndProductFieldName, LayoutUpdates[6], SpeedButton5);
 }

@@ -5,12 +5,14 @@
 // administrators, printing, and the three drill-down buttons under the grid.
 
 #include <memory>
+#include <vector>
 
 #include "EndproductMonthRulesUnit.h"
 #include "KVDFormUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVNDBGridUnit.h"
 #include "KVTreeViewUnit.h"
+#include "LedgerDrillDownUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "StdCtrlsUnit.h"
 
@@ -37,6 +39,16 @@ public:
     TUpdateSQL* UpdateFieldName;
     TUpdateSQL* UpStatus;
     TFindFormDialog* FindFormDialog;
+    // The layouts the drill-downs read, opened on first use and kept.
+    TKVQuery* QySellFieldNameMaster;
+    TKVQuery* QySellFieldNameDetail;
+    TKVQuery* QyClientFieldName;
+    TKVQuery* QyStockFieldNameMaster;
+    TKVQuery* QyStockFieldNameDetail;
+    TKVQuery* QyProviderFieldName;
+    TKVQuery* QyEndProductFieldName;
+    TKVQuery* QyProviderRegion;
+    std::vector<TUpdateSQL*> LayoutUpdates;
 
     QString SelectedTypeCode = LedgerTypeRoot;
     QString LoadedTypeCode;
@@ -68,6 +80,9 @@ public:
     void button_printClick(TObject* Sender);
     void DBGrid1ApplyCellAttr(TObject* Sender, TField* Field, TCanvas* Canvas, TGridDrawState State);
     void Panel6Resize(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void SpeedButton5Click(TObject* Sender);
 
     void LoadLedgerRows();
     void BuildLedgerColumns();
@@ -80,6 +95,9 @@ private:
     void TakeFind(bool Confirmed);
     void OpenRowEditor();
     void RebuildAfterDesign();
+    TKVQuery* AddLayoutQuery(const char* Name);
+    // The row's range, or a refusal shown and false.
+    bool CurrentRange(TLedgerRange& Range);
     TCheckDataArrayRef FChecks = std::make_shared<TCheckDataArray>();
     TInsertDataArrayRef FInserts = std::make_shared<TInsertDataArray>();
     TEditDataArrayRef FEdits = std::make_shared<TEditDataArray>();

@@ -1,0 +1,24 @@
+#include "PurchaseRowColoursUnit.h"
+
+#include "StockBillRecordsUnit.h"
+
+void PurchaseRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font) {
+    const bool selected = Brush == clHighlight;
+    const bool stockIn = BillType == StockBillTypeIn;
+    if (Status == StockStatusOpen) {
+        if (selected) {
+            Font = 14483408;
+        } else {
+            Brush = stockIn ? 15138781 : 15660031;
+            Font = clWindowText;
+        }
+        return;
+    }
+    if (selected) {
+        Font = clWhite;
+        return;
+    }
+    if (!stockIn)
+        Brush = 16773375;
+    Font = clWindowText;
+}

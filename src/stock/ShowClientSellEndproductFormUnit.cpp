@@ -1,0 +1,304 @@
+#include "ShowClientSellEndproductFormUnit.h"
+
+#include <cmath>
+
+#include "KVFunUnit.h"
+#include "ListFieldArraysUnit.h"
+#include "MoneyFunUnit.h"
+#include "SelectPrintTableFormUnit.h"
+#include "SellLineDisplayUnit.h"
+#include "SendDududListUnit.h"
+#include "SettledProductLinesUnit.h"
+#include "SharedState.h"
+#include "SysOptionsUnit.h"
+#include "YearTablesUnit.h"
+
+namespace {
+
+const QString LinesHead = QStringLiteral("SELECT B.STATUS,B.BILL_TYPE,B.BILL_ID,B.BILL_DATE,B.CLIENT_NAME,A.* FROM ");
+
+const std::vector<TListField>& LineFields() {
+    static const std::vector<TListField> fields = {
+        {"STATUS", ftString, 10, fkData},
+        {"BILL_TYPE", ftString, 16, fkData},
+        {"BILL_ID", ftString, 16, fkData},
+        {"BILL_DATE", ftDate, 0, fkData},
+        {"DETAIL_RECORD_ID", ftFloat, 0, fkData},
+        {"ENDPRODUCT_ID", ftString, 50, fkData},
+        {"ENDPRODUCT_NAME", ftString, 50, fkData},
+        {"ENDPRODUCT_UNIT", ftString, 10, fkData},
+        {"DETAIL_SELL_COST_PRICE", ftFloat, 0, fkData},
+        {"DETAIL_SELL_PRICE", ftFloat, 0, fkData},
+        {"NDETAIL_SELL_NUMBER", ftFloat, 0, fkCalculated},
+        {"NDETAIL_SELL_MONEY", ftFloat, 0, fkCalculated},
+        {"NDETAIL_SELL_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
+        {"NDETAIL_SELL_SHOULD_MONEY", ftFloat, 0, fkCalculated},
+        {"ENDPRODUCT_PAPER_NUMBER", ftFloat, 0, fkData},
+        {"NDETAIL_SELL_PAPER_NUMBER", ftFloat, 0, fkCalculated},
+        {"SELL_TEXT_FIELD1", ftString, 50, fkData},
+        {"SELL_TEXT_FIELD2", ftString, 50, fkData},
+        {"SELL_NOTE", ftString, 160, fkData},
+        {"SELL_DATE_FIELD1", ftDate, 0, fkData},
+        {"SELL_DATE_FIELD2", ftDate, 0, fkData},
+        {"SELL_NUMBER_FIELD1", ftFloat, 0, fkData},
+        {"SELL_NUMBER_FIELD2", ftFloat, 0, fkData},
+        {"EDIT_NAME", ftString, 20, fkData},
+        {"EDIT_DATE", ftDate, 0, fkData},
+        {"CREATE_NAME", ftString, 20, fkData},
+        {"CREATE_DATE", ftDate, 0, fkData},
+        {"BILL_RECORD_ID", ftString, 16, fkData},
+        {"DETAIL_SELL_NUMBER", ftFloat, 0, fkData},
+        {"DETAIL_SEKICKBACK_MONEY", ftFloat, 0, fkData},
+        {"DETAIL_SELL_SHOULD_MONEY", ftFloat, 0, fkData},
+        {"DETAIL_SELL_MONEY", ftFloat, 0, fkData},
+        {"DETAIL_REAL_SELL_PRICE", ftFloat, 0, fkCalculated},
+        {"ENDPRODUCT_TYPE_ID", ftString, 16, fkData},
+        {"DETAIL_SELL_PAPER_NUMBER", ftFloat, 0, fkData},
+        {"CLIENT_NAME", ftString, 50, fkData},
+    };
+    return fields;
+}
+
+// The shown copies of the stored line values, signs kept.
+const std::pair<const char*, const char*> ShownValues[] = {
+    {"DETAIL_SELL_NUMBER", "NDETAIL_SELL_NUMBER"},
+    {"DETAIL_SELL_MONEY", "NDETAIL_SELL_MONEY"},
+    {"DETAIL_SEKICKBACK_MONEY", "NDETAIL_SELL_KICKBACK_MONEY"},
+    {"DETAIL_SELL_SHOULD_MONEY", "NDETAIL_SELL_SHOULD_MONEY"},
+    {"DETAIL_SELL_PAPER_NUMBER", "NDETAIL_SELL_PAPER_NUMBER"},
+};
+
+QString Text(TDataSet* Set, const char* Field) {
+    TField* field = Set ? Set->FindField(QString::fromLatin1(Field)) : nullptr;
+    return field ? field->AsString() : QString();
+}
+
+bool IsMoneyColumn(const QString& Field) {
+    return Field == QLatin1String("NDETAIL_SELL_MONEY") || Field == QLatin1String("NDETAIL_SELL_KICKBACK_MONEY") ||
+           Field == QLatin1String("NDETAIL_SELL_SHOULD_MONEY");
+}
+
+}  // namespace
+
+const QString SellLinesEmptySql = LinesHead + QStringLiteral(
+    "KV_YEAR_SELL_DETAIL_TABLE A,KV_YEAR_SELL_MASTER_TABLE B WHERE B.BILL_RECORD_ID = 'BILL_RECORD_ID'");
+
+QString SellLinesStatement(const QString& Year, const QString& LineFilter) {
+    if (Year.isEmpty())
+        return LinesHead + QStringLiteral("KV_SELL_DETAIL_TABLE A,KV_SELL_MASTER_TABLE B WHERE  (A.BILL_RECORD_ID = "
+                                          "B.BILL_RECORD_ID AND ") +
+               LineFilter + QLatin1Char(')');
+    const QStringList tables = YearTableNames(Year);
+    if (tables.isEmpty())
+        return {};
+    return LinesHead + tables[1] + QStringLiteral(" A,") + tables[0] +
+           QStringLiteral(" B WHERE (A.BILL_RECORD_ID = B.BILL_RECORD_ID AND ") + LineFilter + QLatin1Char(')');
+}
+
+TShowClientSellEndproductForm::TShowClientSellEndproductForm(TComponent* AOwner)
+    : TKVLayoutShowPopForm(AOwner, QStringLiteral("ShowClientSellEndproductForm"),
+                           QStringLiteral("SYS_SHOW_SELL_ENDPRODUCT_TABLE")) {
+    SetCaption(QStringLiteral("产品销售送水明细显示窗口"));
+    Panel4 = Add<TPanel>(this, "Panel4", Panel1000);
+    Panel4->SetAlign(alLeft);
+    Panel4->SetWidth(130);
+    Label2 = Add<TLabel>(this, "Label2", Panel4);
+    Label2->SetAlign(alTop);
+    Label2->SetCaption(QStringLiteral("数据年份"));
+    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel4);
+    KVTreeView->SetAlign(alClient);
+    KVTreeView->SetReadOnly(true);
+    KVTreeView->SelectColor = 12615680;
+    KVTreeView->SetSetColor(true);
+    KVTreeView->DataBaseName = MainDatabaseName;
+    KVTreeView->RootName = QStringLiteral("数据年份");
+    KVTreeView->SetLevelSQL(0,
+                            QStringLiteral("SELECT SUM_YEAR AS SUM_YEAR_ID,SUM_YEAR || '年'  FROM KV_SUM_YEAR_TABLE "
+                                           "ORDER BY SUM_YEAR DESC"),
+                            QString(), QString(), QString(), 0);
+    RadioButton1 = Add<TRadioButton>(this, "RadioButton1", Panel2);
+    RadioButton1->SetCaption(QStringLiteral("显示已日结送水单据"));
+    RadioButton1->SetBounds(6, 43, 150, 17);
+    RadioButton1->SetChecked(true);
+    RadioButton2 = Add<TRadioButton>(this, "RadioButton2", Panel2);
+    RadioButton2->SetCaption(QStringLiteral("显示未日结送水单据"));
+    RadioButton2->SetBounds(160, 43, 150, 17);
+    Button_Print->SetBounds(620, 37, 76, 27);
+    button_close->SetBounds(700, 37, 76, 27);
+    for (const TListField& f : LineFields())
+        Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
+    Query->OnCalcFields = [this](TDataSet* Line) { QueryCalcFields(Line); };
+    if (Grid)
+        Grid->OnApplyCellAttr = Bind(&TShowClientSellEndproductForm::DBGridApplyCellAttr);
+    KVTreeView->HookEvents();
+    KVTreeView->OnChange = Bind(&TShowClientSellEndproductForm::KVTreeViewChange);
+    RadioButton1->OnClick = Bind(&TShowClientSellEndproductForm::RadioButton1Click);
+    RadioButton2->OnClick = Bind(&TShowClientSellEndproductForm::RadioButton2Click);
+    Button_Print->OnClick = Bind(&TShowClientSellEndproductForm::Button_PrintClick);
+}
+
+void TShowClientSellEndproductForm::FormShow(TObject* Sender) {
+    TreeLoading = true;
+    TKVLayoutShowPopForm::FormShow(Sender);
+}
+
+void TShowClientSellEndproductForm::ArrangeFields() {
+    Query->CloseQuery();
+    for (int i = 1; i < Query->FieldCount(); ++i)
+        Query->Fields(i)->SetVisible(false);
+    const bool header = HeaderLayoutQuery && HeaderLayoutQuery->Active() && !HeaderLayoutQuery->IsEmpty();
+    const int next = header ? OrderQueryFieldsBySlot(Query, HeaderLayoutQuery, 2) : 0;
+    if (LineLayoutQuery && LineLayoutQuery->Active())
+        OrderQueryFieldsBySlot(Query, LineLayoutQuery, next);
+    for (const char* name : {"STATUS", "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"})
+        Query->FieldByName(QString::fromLatin1(name))->SetVisible(true);
+}
+
+void TShowClientSellEndproductForm::BuildColumns() {
+    const QString billID = FillCaptionGlobal(SellBillIDCaption, GetHeaderCaption(HeaderLayoutQuery, "BILL_ID"),
+                                             QStringLiteral("单据编号"));
+    const QString billDate = FillCaptionGlobal(
+        SellBillDateCaption, GetHeaderCaption(HeaderLayoutQuery, "BILL_DATE"), QStringLiteral("单据日期"));
+    FillCaptionGlobal(ClientIDCaption, GetClientCaption(ClientLayoutQuery, "CLIENT_ID"), QStringLiteral("客户编号"));
+    const QString client = FillCaptionGlobal(
+        ClientNameCaption, GetClientCaption(ClientLayoutQuery, "CLIENT_NAME"), QStringLiteral("客户名称"));
+    AddColumn("STATUS", QStringLiteral("状态"), 8, "C", QStringLiteral("合计"));
+    AddColumn("BILL_TYPE", QStringLiteral("单据类别"), 8, "C", QStringLiteral("@Count"));
+    AddColumn("BILL_ID", billID, 15, "C", {});
+    AddColumn("BILL_DATE", billDate, 10, "D", {});
+    AddColumn("CLIENT_NAME", client, 20, "C", {});
+    AddLineLayoutColumns();
+    AddColumn("CREATE_NAME", QStringLiteral("建档人员"), 0, "C", {});
+    AddColumn("CREATE_DATE", QStringLiteral("建档日期"), 0, "D", {});
+    AddColumn("EDIT_NAME", QStringLiteral("修改人员"), 0, "C", {});
+    AddColumn("EDIT_DATE", QStringLiteral("修改日期"), 0, "D", {});
+}
+
+void TShowClientSellEndproductForm::AddLineLayoutColumns() {
+    if (!LineLayoutQuery)
+        return;
+    if (!LineLayoutQuery->Active())
+        LineLayoutQuery->Open();
+    for (LineLayoutQuery->First(); !LineLayoutQuery->Eof(); LineLayoutQuery->Next()) {
+        const QString name = Text(LineLayoutQuery, "FIELD_NAME").trimmed();
+        const QString caption = Text(LineLayoutQuery, "FIELD_DISPLAY_NAME");
+        QString type;
+        GetFieldTypeCode(Text(LineLayoutQuery, "FIELD_TYPE"), type);
+        const int width = static_cast<int>(std::lround(MoneyTextToFloat(Text(LineLayoutQuery, "FIELD_DISPLAY_WIDTH"))));
+        if (name == QLatin1String("ENDPRODUCT_ID"))
+            EndproductIDCaption = caption;
+        else if (name == QLatin1String("ENDPRODUCT_NAME"))
+            EndproductNameCaption = caption;
+        TFieldsData& entry = AddColumn(name, caption, width, type,
+                                       type == QLatin1String("N") ? QStringLiteral("@Sum") : QString(),
+                                       name != QLatin1String("DETAIL_RECORD_ID"));
+        if (FinancialFormat && IsMoneyColumn(name)) {
+            entry.Footer = QStringLiteral("@Sum");
+            entry.Money = true;
+            entry.Digits = 11;
+            entry.DisplayWidth = 21;
+            entry.Visible = true;
+        }
+    }
+    LineLayoutQuery->First();
+}
+
+void TShowClientSellEndproductForm::LoadRows() {
+    TreeLoading = false;
+    KVTreeView->ClearNodes();
+    KVTreeView->ExpandNode(nullptr);
+    TTreeNode* first = KVTreeView->Items().Count() > 0 ? KVTreeView->Items().Item(0) : nullptr;
+    if (!first) {
+        OpenStatement(SellLinesEmptySql, {});
+        return;
+    }
+    KVTreeView->SetSelected(first);
+    KVTreeView->GetNodeID(first, SelectedYear);
+    LoadLines();
+}
+
+void TShowClientSellEndproductForm::LoadLines() {
+    QString statement;
+    QString probe;
+    if (RadioButton1->Checked()) {
+        if (Query->GetActive() && LoadedYear == SelectedYear)
+            return;
+        LoadedYear = SelectedYear;
+        // Only a year of four digits reaches a table name.
+        if (!IsSettlementYear(SelectedYear)) {
+            ShowWarning(QStringLiteral("必须选择一个数据年份"));
+            OpenStatement(SellLinesEmptySql, {});
+            return;
+        }
+        statement = SellLinesStatement(SelectedYear, LineFilter);
+        probe = QStringLiteral("SELECT MAX(BILL_RECORD_ID) FROM ") + YearTableNames(SelectedYear)[0];
+    } else {
+        statement = SellLinesStatement(QString(), LineFilter);
+    }
+    bool failed = false;
+    try {
+        if (!probe.isEmpty()) {
+            Variant value;
+            GetSqlValue(MainDatabaseName, probe, value);
+        }
+        SortClause = QStringLiteral(" ORDER BY BILL_ID,BILL_DATE");
+        OpenStatement(statement + SortClause, SqlParams);
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    if (!failed)
+        return;
+    OpenStatement(SellLinesEmptySql, {});
+    ShowWarning(QStringLiteral("数据年份:") + SelectedYear + QStringLiteral("\r\n没有该年份的日结后的送水记录"));
+}
+
+void TShowClientSellEndproductForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
+    if (!Node) {
+        Query->CloseQuery();
+        SelectedYear = QStringLiteral("YEAR");
+        return;
+    }
+    KVTreeView->GetNodeID(Node, SelectedYear);
+    if (!TreeLoading)
+        LoadLines();
+}
+
+void TShowClientSellEndproductForm::RadioButton1Click(TObject*) {
+    LoadedYear.clear();
+    Panel4->SetVisible(true);
+    LoadLines();
+}
+
+void TShowClientSellEndproductForm::RadioButton2Click(TObject*) {
+    Panel4->SetVisible(false);
+    LoadLines();
+}
+
+void TShowClientSellEndproductForm::QueryCalcFields(TDataSet* Line) {
+    for (const auto& [stored, shown] : ShownValues)
+        Line->FieldByName(QString::fromLatin1(shown))->SetAsString(Text(Line, stored));
+    Line->FieldByName(QStringLiteral("DETAIL_REAL_SELL_PRICE"))
+        ->SetAsString(SellNetUnitPrice(Text(Line, "DETAIL_SELL_NUMBER"), Text(Line, "DETAIL_SELL_SHOULD_MONEY"),
+                                       Text(Line, "DETAIL_SELL_PRICE"), PriceDecimals, PriceRule));
+}
+
+void TShowClientSellEndproductForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
+    if (!Field || !Field->DataSet())
+        return;
+    ProductLineRowColours(Text(Field->DataSet(), "STATUS"), Text(Field->DataSet(), "BILL_TYPE"), Canvas->Brush->Color,
+                          Canvas->Font->Color);
+}
+
+TSelectPrintTableForm* TShowClientSellEndproductForm::NewPrintChooser() {
+    return CreateForm<TSelectPrintTableForm>(nullptr);
+}
+
+void TShowClientSellEndproductForm::Button_PrintClick(TObject*) {
+    TSelectPrintTableForm* chooser = NewPrintChooser();
+    const TExcelFieldArray fields = ExcelFields();
+    SetUpListPrint(chooser, {QStringLiteral("ShowClientSellEndproductForm"), QStringLiteral("设置产品销售明细(报表模版)"),
+                             PrintFieldList, Query, QStringLiteral("产品销售明细"), fields});
+    chooser->ExcelFooter = ExcelFooter(fields);
+    ForceWindowFocus(chooser);
+    RunTemplateChooser(chooser, Query);
+}
