@@ -76,7 +76,7 @@ void BM_OpenPurchaseBillList(benchmark::State& state) {
     bare.SQL().SetText(sql);
     TimeBesideBareQuery(state, bare, [&] {
         TKVQuery list;
-        for (const TStockListField& f : StockEndproductQueryFields())
+        for (const TListField& f : StockEndproductQueryFields())
             list.AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
         TField* region = list.FieldByName("PROVIDER_REGION_NAME");
         region->SetKeyFields("PROVIDER_REGION_ID");

@@ -38,7 +38,7 @@ const TNodeTable& RegionTable() {
 const QStringList& HeaderColumns() {
     static const QStringList columns = [] {
         QStringList c;
-        for (const TStockListField& f : StockEndproductQueryFields())
+        for (const TListField& f : StockEndproductQueryFields())
             if (f.Kind == fkData && !QString::fromLatin1(f.Name).startsWith(QLatin1String("PROVIDER_")))
                 c << QString::fromLatin1(f.Name);
         c << QStringLiteral("PROVIDER_REGION_ID") << QStringLiteral("PROVIDER_RECORD_ID");
@@ -54,6 +54,13 @@ TSpeedButton* LinkButton(TComponent* Owner, const char* Name, QWidget* Parent, c
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
+
+// Disables the link button until the action it opened is done.
+struct TDisabledMeanwhile {
+    TControl* Button;
+    explicit TDisabledMeanwhile(TControl* B) : Button(B) { Button->SetEnabled(false); }
+    ~TDisabledMeanwhile() { Button->SetEnabled(true); }
+};
 
 void OpenLayout(TKVQuery* Layout, const char* Table) {
     Layout->SetDatabaseName(MainDatabaseName);
@@ -117,7 +124,7 @@ TStockEndproductForm::TStockEndproductForm(TComponent* AOwner) : TKVDForm(AOwner
     QyProviderFieldName = Add<TKVQuery>(this, "QyProviderFieldName");
     QyEndProductFieldName = Add<TKVQuery>(this, "QyEndProductFieldName");
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
-    for (const TStockListField& f : StockEndproductQueryFields())
+    for (const TListField& f : StockEndproductQueryFields())
         Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
     TField* region = Query->FieldByName(QStringLiteral("PROVIDER_REGION_NAME"));
     region->SetKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
@@ -527,11 +534,7 @@ void TStockEndproductForm::SpeedButton1Click(TObject*) {
         ShowWarning(QStringLiteral("该单据没有厂商资料"));
         return;
     }
-    SpeedButton1->SetEnabled(false);
-    struct TEnable {
-        TSpeedButton* B;
-        ~TEnable() { B->SetEnabled(true); }
-    } enable{SpeedButton1};
+    TDisabledMeanwhile disabled{SpeedButton1};
     if (!QyProviderFieldName->Active() && ProviderLayoutTableExists())
         OpenLayout(QyProviderFieldName, "SYS_PROVIDER_FIELD_TABLE");
     std::unique_ptr<IProviderCard> card = CreatePickService<IProviderCard>(this);
@@ -547,11 +550,7 @@ void TStockEndproductForm::SpeedButton4Click(TObject*) {
         ShowWarning(QStringLiteral("没有产品采购单据记录,不能有产品采购单据电子文档"));
         return;
     }
-    SpeedButton4->SetEnabled(false);
-    struct TEnable {
-        TSpeedButton* B;
-        ~TEnable() { B->SetEnabled(true); }
-    } enable{SpeedButton4};
+    TDisabledMeanwhile disabled{SpeedButton4};
     std::unique_ptr<TSelectStockEndproductFileForm> form(CreateForm<TSelectStockEndproductFileForm>(nullptr));
     form->BillID = Current("BILL_ID");
     form->BillRecordID = Current("BILL_RECORD_ID");

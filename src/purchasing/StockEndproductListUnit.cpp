@@ -351,8 +351,8 @@ TStockBillColumns BuildFieldArrays(const TStockBillLayouts& Layouts, const TStoc
     return r;
 }
 
-const std::vector<TStockListField>& StockEndproductQueryFields() {
-    static const std::vector<TStockListField> fields = {
+const std::vector<TListField>& StockEndproductQueryFields() {
+    static const std::vector<TListField> fields = {
         {"STATUS", ftString, 10, fkData},
         {"BILL_ID", ftString, 16, fkData},
         {"BILL_TYPE", ftString, 16, fkData},

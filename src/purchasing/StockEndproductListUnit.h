@@ -12,6 +12,7 @@
 #include "FieldsDataUnit.h"
 #include "FieldsUnit.h"
 #include "GraphicsUnit.h"
+#include "ListFieldArraysUnit.h"
 
 class TDataSet;
 class TKVQuery;
@@ -67,13 +68,7 @@ void BuildLayoutColumns(const TStockBillLayouts& Layouts, const TStockBillColumn
 TStockBillColumns BuildFieldArrays(const TStockBillLayouts& Layouts, const TStockBillColumnOptions& Options);
 
 // The list query's fields in their design order (data, the region-name lookup, the shown totals).
-struct TStockListField {
-    const char* Name;
-    TFieldType Type;
-    int Size;
-    TFieldKind Kind;
-};
-const std::vector<TStockListField>& StockEndproductQueryFields();
+const std::vector<TListField>& StockEndproductQueryFields();
 // Closes Query, hides its fields but the first, moves the provider number and name and the totals
 // behind the bill date when the header layout has one, and shows the stamps.
 void ArrangeQueryFields(TKVQuery* Query, TDataSet* HeaderLayout);

@@ -162,12 +162,12 @@ TEST_F(StockEndproductForm, VerifyingMovesStockLedgersAndTheSupplierOnceAndUnver
     Grant();
     Open();
     ASSERT_TRUE(At("B1"));
-    const auto choose = [this](const QString& status) {
-        Form->ChooseStatus = [status](const QString& current, QString& chosen) {
-            EXPECT_NE(current, status);
-            chosen = status;
-            return true;
-        };
+    // The status chooser answers Status, as a user picks it.
+    const auto choose = [](const QString& status) {
+        OnNextModal<TSetStatusForm>([status](TSetStatusForm* chooser) {
+            chooser->KVComboBox1->SetItemIndex(chooser->KVComboBox1->Items().IndexOf(status));
+            chooser->Button_ok->Click();
+        });
     };
     const auto provider = [](const char* column) {
         return SqlNumber(QStringLiteral("SELECT %1 FROM KV_PROVIDER_TABLE WHERE PROVIDER_RECORD_ID = 'R1'").arg(column));
@@ -184,10 +184,7 @@ TEST_F(StockEndproductForm, VerifyingMovesStockLedgersAndTheSupplierOnceAndUnver
     EXPECT_DOUBLE_EQ(provider("PROVIDER_OWE_MONEY"), 480);
     EXPECT_EQ(Form->Query->UpdateObject(), Form->UpdateSQL1);
 
-    Form->ChooseStatus = [](const QString&, QString& chosen) {
-        chosen = "已审核";  // the status it has: nothing
-        return true;
-    };
+    choose("已审核");  // the status it has: nothing
     Form->button_check->Click();
     EXPECT_DOUBLE_EQ(provider("PROVIDER_STOCK_NUMBER"), 3);
 
