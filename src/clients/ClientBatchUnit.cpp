@@ -187,15 +187,7 @@ TClientBatchOutcome BatchDeleteClients(TKVQuery* Query, TKVThread& Progress, TAt
     return outcome;
 }
 
-bool ChooseClientStatus(const QString& Current, QString& Chosen) {
-    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-    chooser->KVComboBox1->Items().Add(QStringLiteral("未审核"));
-    chooser->KVComboBox1->Items().Add(Verified);
-    chooser->CurrentStatus = Current;
-    Chosen.clear();
-    ExecuteDialog(chooser, [&] { Chosen = chooser->KVComboBox1->Text(); });
-    return !Chosen.isEmpty();
-}
+bool ChooseClientStatus(const QString& Current, QString& Chosen) { return ChooseVerifyStatus(Current, Chosen); }
 
 QString SkippedClientsText(int Skipped) {
     return QString::number(Skipped) + QStringLiteral(" 个没被删除的客户是原因是：") + QStringLiteral("\n\r") +

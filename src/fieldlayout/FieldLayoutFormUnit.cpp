@@ -7,6 +7,7 @@
 #include "FieldPlacementSetsUnit.h"
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
+#include "KVNDBGridUnit.h"
 #include "MoneyFunUnit.h"
 #include "SelectFieldFormUnit.h"
 
@@ -125,6 +126,8 @@ void TFieldLayoutForm::LoadLayoutPreview() {
                 SlotButton(fixed.Slot)->SetCaption(fixed.BuiltIn.Caption);
         for (const TBuiltInSlot& builtIn : FKind.BuiltInSlots)
             SlotButton(builtIn.Slot)->SetCaption(builtIn.Row.Caption);
+        for (const auto& [slot, caption] : FKind.EmptyLayoutCaptions)
+            SlotButton(slot)->SetCaption(caption);
         return;
     }
     LayoutQuery->First();
@@ -223,4 +226,12 @@ bool RunFieldLayoutDesigner(TFieldLayoutForm* Designer, TDataSet* LayoutQuery) {
         LayoutQuery->Open();
     }
     return changed;
+}
+
+bool RunGridLayoutDesigner(TFieldLayoutForm* Designer, TDataSet* LayoutQuery, TKVNDBGrid* Grid) {
+    if (!RunFieldLayoutDesigner(Designer, LayoutQuery))
+        return false;
+    if (Grid)
+        Grid->ClearAllLayouts();
+    return true;
 }

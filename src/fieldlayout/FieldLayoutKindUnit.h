@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 // Captions of the slot dialog's input methods (index 0 and 1).
@@ -150,6 +151,8 @@ struct TFieldLayoutKind {
     // The pool list ends with an empty entry, which counts as no choice.
     bool PoolListEndsEmpty = false;
     std::vector<TFixedSlot> FixedSlots;
+    // Captions of further slot buttons while the table has no row at all (slot, caption).
+    std::vector<std::pair<int, QString>> EmptyLayoutCaptions;
     std::vector<TPoolRule> PoolRules;
     std::vector<TSlotRestriction> SlotRestrictions;
     // A fixed slot's field may be confirmed there whatever slot its row stands in.

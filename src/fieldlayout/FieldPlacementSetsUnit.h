@@ -14,3 +14,6 @@ TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind);
 const TPlacementParams& ClientEditorPlacement();
 const TPlacementParams& ClientPreviewPlacement();
 const TPlacementParams& ClientPhonePreviewPlacement();
+// The provider editor and card: as the client editor, its editors named as the designer's previews.
+const TPlacementParams& ProviderEditorPlacement();
+const TPlacementParams& ProviderPreviewPlacement();

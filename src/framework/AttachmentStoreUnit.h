@@ -33,6 +33,7 @@ struct TAttachmentOwner {
     QString PictureLayoutFormKey = {};
 };
 const TAttachmentOwner& ClientAttachmentOwner();
+const TAttachmentOwner& ProviderAttachmentOwner();
 
 // The texts of a kind; the same for every owner type.
 struct TAttachmentTexts {

@@ -1,8 +1,8 @@
 #pragma once
-// One unit of work on the current row of a bill query: the writes run inside one transaction with
-// the system's boxes held; a refusal or an error rolls it back, puts the row back as it was kept
-// and reads it again from its table. Beside it, the status-only update statement attached for a
-// status change and the ordinary one attached again after it.
+// TBillUnitOfWork: one unit of work on the current row of a bill query. Its writes run inside a
+// transaction with the message boxes held; False or an exception rolls it back, puts the row back
+// as it was kept and reads it again from its table. The held messages are shown by Finish, after
+// the transaction has ended.
 
 #include <exception>
 #include <functional>
@@ -16,14 +16,14 @@ class TUpdateSQL;
 class TBillUnitOfWork {
 public:
     explicit TBillUnitOfWork(TKVQuery* Query);
-    TBillUnitOfWork(const TBillUnitOfWork&) = delete;
-    TBillUnitOfWork& operator=(const TBillUnitOfWork&) = delete;
 
     // True when Writes returned True and the transaction was committed.
     bool Run(const std::function<bool()>& Writes);
-    // Shows the held messages; then, with Raise, raises the error the writes raised, if any.
+    // Shows the held messages; then raises the error the writes raised, if any (Raise).
     void Finish(bool Raise);
     bool Failed() const { return static_cast<bool>(FError); }
+    // The error the writes raised, as text ('' when none or a silent abort).
+    QString ErrorText() const;
 
 private:
     void PutBack();
@@ -35,7 +35,7 @@ private:
     std::exception_ptr FError;
 };
 
-// Attaches the status statement for its lifetime and the ordinary one again after it.
+// Attaches the status-only update statement for its lifetime and the ordinary one again after it.
 class TStatusStatements {
 public:
     TStatusStatements(TKVQuery* Query, TUpdateSQL* Status, TUpdateSQL* Header);

@@ -2,19 +2,16 @@
 
 #include "BillUnitOfWorkUnit.h"
 #include "FormsUnit.h"
+#include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "ModalDialogUnit.h"
 #include "PurchaseBillVerifyUnit.h"
 #include "SetStatusFormUnit.h"
 #include "StockBillRecordsUnit.h"
 
-namespace {
-const QString StatusVerified = QStringLiteral("已审核");
-}
-
 bool ChangePurchaseBillStatus(const TPurchaseBillStatusInputs& Inputs, const QString& Status) {
     TKVQuery* bills = Inputs.Bills;
-    if (!bills || !bills->Active() || bills->IsEmpty())
+    if (!bills || !bills->Active() || bills->IsEmpty() || Status.isEmpty())
         return false;
     TStatusStatements statements(bills, Inputs.StatusSQL, Inputs.BillSQL);
     if (bills->FieldByName(QStringLiteral("STATUS"))->AsString() == Status)
@@ -22,18 +19,26 @@ bool ChangePurchaseBillStatus(const TPurchaseBillStatusInputs& Inputs, const QSt
     const TPurchaseBillPosting posting = PurchaseBillPostingOf(bills);
     TBillUnitOfWork unit(bills);
     const bool stored = unit.Run([&] {
-        if (!PostPurchaseBillVerify(posting, Inputs.PriceDecimals, Inputs.PriceRule, Status == StatusVerified))
+        // The stored status decides, so a retry after a refusal never posts twice.
+        Variant current;
+        GetSqlValueParam(QStringLiteral("SELECT STATUS FROM KV_STOCK_MASTER_TABLE WHERE BILL_RECORD_ID = :ID"),
+                         {{QStringLiteral("ID"), Variant(posting.BillRecordID)}}, current);
+        if (current.IsNullOrEmpty() || current.AsString() == Status)
+            return false;
+        if (!PostPurchaseBillVerify(posting, Inputs.PriceDecimals, Inputs.PriceRule, Status == StockStatusVerified))
             return false;
         bills->VerifyRecord(Status);
         return bills->Succeeded;
     });
-    unit.Finish(true);
+    if (const QString error = unit.ErrorText(); !error.isEmpty())
+        ShowError(error);
+    unit.Finish(false);
     return stored;
 }
 
 bool ChoosePurchaseBillStatus(const QString& Current, QString& Chosen) {
     auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-    for (const QString& item : {StockStatusOpen, StatusVerified})
+    for (const QString& item : {StockStatusOpen, StockStatusVerified})
         chooser->KVComboBox1->Items().Add(item);
     chooser->CurrentStatus = Current;
     return ExecuteDialog(chooser, [&] { Chosen = chooser->KVComboBox1->Text(); });

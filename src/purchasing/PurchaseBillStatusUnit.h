@@ -19,8 +19,8 @@ struct TPurchaseBillStatusInputs {
 };
 
 // Moves the current bill to Status ("已审核" posts, "未审核" un-posts). False, with nothing
-// changed, when the bill already has that status or a step was refused or failed (its message is
-// shown after the rollback); an error is raised after the rollback.
+// changed, when the bill (as shown or as stored) already has that status, or a step was refused or
+// failed; the refusal's message or the error is shown after the rollback.
 bool ChangePurchaseBillStatus(const TPurchaseBillStatusInputs& Inputs, const QString& Status);
 
 // The chooser of the new status ("未审核", "已审核", the other one preselected); True on OK.

@@ -1,6 +1,7 @@
 #include "PurchasingSchemaUnit.h"
 
 #include "AttachmentSchemaUnit.h"
+#include "ProviderFieldLayoutUnit.h"
 #include "SchemaUnit.h"
 #include "StockFieldLayoutUnit.h"
 
@@ -106,4 +107,5 @@ void RegisterPurchasingSchema() {
     documents("KV_STOCK_MONEY_MASTER_FILE_TABLE", "STOCK_PAY_RECORD_ID");
     RegisterAttachmentTables(QStringLiteral("PROVIDER"), QStringLiteral("PROVIDER_RECORD_ID"));
     RegisterStockFieldLayoutSchema();
+    RegisterProviderFieldLayoutSchema();
 }

@@ -14,6 +14,7 @@
 #include "SelectEmployeeFormUnit.h"
 #include "SelectNodeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
+#include "SelectProviderFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
 #include "SelectStockEndproductDetailFormUnit.h"
 #include "SelectStockEndproductFileFormUnit.h"
@@ -61,6 +62,24 @@ struct TDisabledMeanwhile {
     explicit TDisabledMeanwhile(TControl* B) : Button(B) { Button->SetEnabled(false); }
     ~TDisabledMeanwhile() { Button->SetEnabled(true); }
 };
+
+// The supplier picker of the entry window's supplier button: its find, then the list; the chosen
+// supplier's columns by name.
+bool PickProviderForBill(const TProviderPickInputs& Inputs, std::map<QString, QString>& Picked) {
+    std::unique_ptr<TSelectProviderForm> picker(CreateForm<TSelectProviderForm>(nullptr));
+    picker->LayoutQuery = Inputs.LayoutQuery;
+    picker->RegionPicker = Inputs.RegionPicker;
+    picker->EmployeePicker = Inputs.EmployeePicker;
+    picker->FindProviders();
+    ForceWindowFocus(picker.get());
+    if (picker->ShowModal() != mrOk || picker->ListEmpty())
+        return false;
+    for (const char* name : {"PROVIDER_RECORD_ID", "PROVIDER_ID", "PROVIDER_NAME", "PROVIDER_REGION_ID",
+                             "PROVIDER_RELATION_NAME", "PROVIDER_PHONE", "PROVIDER_ADD"})
+        if (TField* field = picker->Query->FindField(QString::fromLatin1(name)))
+            Picked[QString::fromLatin1(name)] = field->AsString();
+    return true;
+}
 
 void OpenLayout(TKVQuery* Layout, const char* Table) {
     Layout->SetDatabaseName(MainDatabaseName);
@@ -164,7 +183,7 @@ TStockEndproductForm::TStockEndproductForm(TComponent* AOwner) : TKVDForm(AOwner
 TStockEndproductForm::~TStockEndproductForm() = default;
 
 TStockBillLayouts TStockEndproductForm::Layouts() const {
-    return {QyFieldName, QyFieldNameDetail, QyProviderFieldName->Active() ? QyProviderFieldName : nullptr};
+    return {QyFieldName, QyFieldNameDetail, QyProviderFieldName};
 }
 
 void TStockEndproductForm::FormCreate(TObject* Sender) {
@@ -198,8 +217,7 @@ void TStockEndproductForm::FormCreate(TObject* Sender) {
     SeedStockBillLayouts();
     OpenLayout(QyFieldName, "SYS_STOCK_MASTER_FIELD_TABLE");
     OpenLayout(QyFieldNameDetail, "SYS_STOCK_DETAIL_FIELD_TABLE");
-    if (ProviderLayoutTableExists())
-        OpenLayout(QyProviderFieldName, "SYS_PROVIDER_FIELD_TABLE");
+    OpenLayout(QyProviderFieldName, "SYS_PROVIDER_FIELD_TABLE");
     QyEndProductFieldName->SetDatabaseName(MainDatabaseName);
     QyEndProductFieldName->SQL().SetText(
         QStringLiteral("SELECT  *  FROM  SYS_ENDPRODUCT_FIELD_TABLE  ORDER BY FIELD_ORDER"));
@@ -422,6 +440,7 @@ void TStockEndproductForm::OpenEntryWindow(TControl* Own) {
     form->StatusUpdateSQL = UpStatus;
     form->BillUpdateSQL = UpdateSQL1;
     form->PrintBinding = Binding;
+    form->PickProvider = PickProviderForBill;
     struct TOpen {
         TStockEndproductForm* F;
         TControl* Own;
@@ -535,7 +554,7 @@ void TStockEndproductForm::SpeedButton1Click(TObject*) {
         return;
     }
     TDisabledMeanwhile disabled{SpeedButton1};
-    if (!QyProviderFieldName->Active() && ProviderLayoutTableExists())
+    if (!QyProviderFieldName->Active())
         OpenLayout(QyProviderFieldName, "SYS_PROVIDER_FIELD_TABLE");
     std::unique_ptr<IProviderCard> card = CreatePickService<IProviderCard>(this);
     if (!card)

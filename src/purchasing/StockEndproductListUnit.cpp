@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "CodeTreeFunUnit.h"
-#include "DatabaseUnit.h"
-#include "FieldLayoutKindUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "DataSetUnit.h"
 #include "KVFunUnit.h"
@@ -14,6 +12,7 @@
 #include "MoneyFunUnit.h"
 #include "SharedState.h"
 #include "StockBillRecordsUnit.h"
+#include "ProviderFieldLayoutUnit.h"
 #include "StockFieldLayoutUnit.h"
 #include "SysOptionsUnit.h"
 
@@ -482,38 +481,10 @@ bool LineLayoutLacksQuantity() {
     return value.IsNullOrEmpty() || value.AsString().isEmpty();
 }
 
-const std::vector<TLayoutRow>& ProviderLayoutDefaultRows() {
-    static const std::vector<TLayoutRow> rows = {
-        {"PROVIDER_ID", "厂商编号", "String", 20, 13, "T", "是", 1},
-        {"PROVIDER_NAME", "厂商名称", "String", 50, 30, "T", "是", 2},
-        {"PROVIDER_REGION_NAME", "厂商区域", "String", 20, 20, "T", "", 3},
-        {"PROVIDER_RELATION_NAME", "联系人员", "String", 20, 20, "T", "", 4},
-        {"PROVIDER_PHONE", "联系电话", "String", 60, 20, "T", "", 5},
-        {"PROVIDER_TEXT_FIELD4", "邮编", "String", 50, 10, "T", "", 6},
-        {"PROVIDER_TEXT_FIELD1", "厂商类别", "String", 50, 20, "DT", "是", 7},
-        {"PROVIDER_EMPLOYEE_NAME", "主管员工", "String", 20, 20, "DT", "是", 8},
-        {"PROVIDER_ADD", "厂商地址", "String", 120, 60, "DT", "是", 21},
-        {"PROVIDER_TEXT_NOTE", "厂商备注", "String", 160, 80, "T", "", 26},
-    };
-    return rows;
-}
-
-bool ProviderLayoutTableExists() {
-    TDatabase* database = TDatabase::Find(MainDatabaseName);
-    return database && database->TableExists(QStringLiteral("SYS_PROVIDER_FIELD_TABLE"));
-}
-
 void SeedStockBillLayouts() {
     FillEmptyLayoutTable(StockMasterFieldLayout());
     FillEmptyLayoutTable(StockDetailFieldLayout());
     if (LineLayoutLacksQuantity())
         ShowWarning(LineQuantityWarning);
-    if (!ProviderLayoutTableExists())
-        return;
-    static const TFieldLayoutKind provider = [] {
-        TFieldLayoutKind kind;
-        kind.TableName = QStringLiteral("SYS_PROVIDER_FIELD_TABLE");
-        return kind;
-    }();
-    FillEmptyLayoutTable(provider, ProviderLayoutDefaultRows());
+    FillEmptyLayoutTable(ProviderFieldLayout());
 }

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <vector>
 
-#include "FieldLayoutKindUnit.h"
 #include "FieldsDataUnit.h"
 #include "FieldsUnit.h"
 #include "GraphicsUnit.h"
@@ -91,10 +90,6 @@ void StockBillRowColours(const QString& Status, const QString& BillType, TColor&
 bool LineLayoutLacksQuantity();
 inline const QString LineQuantityWarning = QStringLiteral("产品数量字段必须选择: 1产品数量字段");
 
-// The rows an empty supplier layout starts with.
-const std::vector<TLayoutRow>& ProviderLayoutDefaultRows();
-// Whether the supplier layout table is in the database.
-bool ProviderLayoutTableExists();
 // The list's seeding, each table all rows or none when it is empty: header, line, then (after the
-// warning when the line layout lacks the quantity field) the supplier layout when its table exists.
+// warning when the line layout lacks the quantity field) the supplier layout.
 void SeedStockBillLayouts();

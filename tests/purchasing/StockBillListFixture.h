@@ -50,7 +50,6 @@ protected:
         DateSortDescending = false;
         MainClientWidth = 1000;
         MainClientHeight = 700;
-        Exec(LayoutTableCreateSql(QStringLiteral("SYS_PROVIDER_FIELD_TABLE")));
         Exec("INSERT INTO KV_PROVIDER_REGION_TABLE (PROVIDER_REGION_ID, PRIOR_ID, PROVIDER_REGION_NAME, ORDER_ID) VALUES "
              "('001', 'G001', '华北', 1), ('001001', '001', '北京', 2), ('002', 'G001', '华南', 3)");
         Exec("INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME, PROVIDER_REGION_ID, "

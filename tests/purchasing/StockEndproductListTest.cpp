@@ -33,7 +33,6 @@ protected:
         RegisterDataSchema();
         RegisterPurchasingSchema();
         MainDatabaseFixture::SetUp();
-        Exec(LayoutTableCreateSql(QStringLiteral("SYS_PROVIDER_FIELD_TABLE")));
         FinancialFormat = false;
         DateSortDescending = false;
     }
