@@ -38,6 +38,8 @@ struct TFieldsData {
     bool Required = false;
     QPointer<QWidget> Control;  // the editor of the field; cleared when it is destroyed
     bool Visible = true;
+    // What a find compares in place of the qualified column, when set (a display field's value).
+    QString FindColumn;
 };
 using TFieldsDataArray = std::vector<TFieldsData>;
 

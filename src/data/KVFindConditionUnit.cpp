@@ -43,6 +43,8 @@ bool IsLike(const QString& op) {
 }
 
 QString Column(const TFieldsData& e) {
+    if (!e.FindColumn.isEmpty())
+        return e.FindColumn;
     return e.TableAlias.isEmpty() ? e.FieldName : e.TableAlias + QLatin1Char('.') + e.FieldName;
 }
 

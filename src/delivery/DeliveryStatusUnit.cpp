@@ -20,23 +20,6 @@ bool PostStock(const TDeliveryBill& Bill, bool Out) {
                                  Bill.PriceRule, Out);
 }
 
-// Attaches the status statements for its lifetime and the ordinary ones again after it.
-class TStatusStatements {
-public:
-    TStatusStatements(TKVQuery* Query, TUpdateSQL* Status, TUpdateSQL* Header) : FQuery(Query), FHeader(Header) {
-        if (Status)
-            FQuery->SetUpdateObject(Status);
-    }
-    ~TStatusStatements() {
-        if (FHeader)
-            FQuery->SetUpdateObject(FHeader);
-    }
-
-private:
-    TKVQuery* FQuery;
-    TUpdateSQL* FHeader;
-};
-
 }  // namespace
 
 bool IsSettledStatus(const QString& Status) { return Status == SellStatusCash || Status == SellStatusTickets; }

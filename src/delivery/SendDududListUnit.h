@@ -11,6 +11,7 @@
 #include "FieldsDataUnit.h"
 #include "FieldsUnit.h"
 #include "GraphicsUnit.h"
+#include "ListFieldArraysUnit.h"
 
 class TKVQuery;
 
@@ -49,12 +50,6 @@ void KeepLineFieldCaption(const QString& FieldName, const QString& Caption);
 TPrintFieldsArray BillLinePrintFields(const TPrintFieldsArray& LineFields, const TPrintFieldsArray& BillFields);
 
 // The list query's fields in their design order (data, the region-name lookup, display fields).
-struct TListField {
-    const char* Name;
-    TFieldType Type;
-    int Size;
-    TFieldKind Kind;
-};
 const std::vector<TListField>& SendDududQueryFields();
 // The fields shown whatever the layout, after ordering and after each rebuild.
 const QStringList& SendDududOrderShownFields();

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "FieldsDataUnit.h"
+#include "FieldsUnit.h"
 
 class TDataSet;
 
@@ -22,6 +23,14 @@ struct TListFieldArrays {
     // A column entry and, when Printed, its print entry of data set "M".
     TFieldsData& AddColumn(const QString& Field, const QString& Caption, const QString& Type, bool Visible,
                            bool Required, bool Printed);
+};
+
+// One field of a list query's design: name, type, size and kind (data, lookup, calculated).
+struct TListField {
+    const char* Name;
+    TFieldType Type;
+    int Size;
+    TFieldKind Kind;
 };
 
 struct TListLayoutOptions {

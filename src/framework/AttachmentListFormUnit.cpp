@@ -111,11 +111,15 @@ void TSelectAttachmentForm::FormShow(TObject* Sender) {
     *InsertData = {Item(QStringLiteral("CREATE_NAME"), "A", CurrentUserName),
                    Item(QStringLiteral("CREATE_DATE"), "A", CurrentDateText), id, order};
     *EditData = {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
-    const QString code = s.Owner->CodeCaption ? *s.Owner->CodeCaption : QString();
-    const QString name = s.Owner->NameCaption ? *s.Owner->NameCaption : QString();
-    LabelHeader->SetCaption(code + QStringLiteral(":") + OwnerCode + QStringLiteral("  ") + name +
-                            QStringLiteral(":") + OwnerName);
+    LabelHeader->SetCaption(HeaderCaption());
     LoadAttachmentList();
+}
+
+QString TSelectAttachmentForm::HeaderCaption() const {
+    const TAttachmentOwner& o = *FSide.Owner;
+    const QString code = o.CodeCaption ? *o.CodeCaption : QString();
+    const QString name = o.NameCaption ? *o.NameCaption : QString();
+    return code + QStringLiteral(":") + OwnerCode + QStringLiteral("  ") + name + QStringLiteral(":") + OwnerName;
 }
 
 void TSelectAttachmentForm::LoadAttachmentList() {

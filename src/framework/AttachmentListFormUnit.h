@@ -31,6 +31,8 @@ public:
 protected:
     // The editor of this list's kind; a thin subclass names its own class.
     virtual TEditAttachmentForm* CreateEditor();
+    // The header line: the owner's code and name under their captions.
+    virtual QString HeaderCaption() const;
 
 private:
     void OpenEditor(bool Adding);

@@ -344,13 +344,15 @@ bool TAttachmentSweep::DeleteRows(const TAttachmentSide& s, const QString& Owner
 
 bool TAttachmentSweep::SweepOwner(const QString& OwnerRecordID) {
     for (TAttachmentKind kind : {TAttachmentKind::Document, TAttachmentKind::Picture})
-        if (!DeleteRows(AttachmentSide(FOwner, kind), OwnerRecordID))
+        if (OwnerKeeps(kind) && !DeleteRows(AttachmentSide(FOwner, kind), OwnerRecordID))
             return false;
     return true;
 }
 
 bool TAttachmentSweep::SweepOrphans(const QString& OwnerRecordID) {
     for (TAttachmentKind kind : {TAttachmentKind::Document, TAttachmentKind::Picture}) {
+        if (!OwnerKeeps(kind))
+            continue;
         const TAttachmentSide s = AttachmentSide(FOwner, kind);
         try {
             NoteCopies(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 <> :OWNER AND %4 NOT IN (SELECT %4 FROM %5)")
@@ -364,6 +366,10 @@ bool TAttachmentSweep::SweepOrphans(const QString& OwnerRecordID) {
             return false;
     }
     return true;
+}
+
+bool TAttachmentSweep::OwnerKeeps(TAttachmentKind Kind) const {
+    return !AttachmentSide(FOwner, Kind).Table.isEmpty();
 }
 
 void TAttachmentSweep::RemoveCopies() {

@@ -93,6 +93,8 @@ public:
 private:
     void NoteCopies(const QString& Sql, const QString& OwnerRecordID);
     bool DeleteRows(const TAttachmentSide& Side, const QString& OwnerRecordID);
+    // An owner keeps a kind when it names its table (documents-only owners name no picture table).
+    bool OwnerKeeps(TAttachmentKind Kind) const;
 
     const TAttachmentOwner& FOwner;
     QStringList FCopies;

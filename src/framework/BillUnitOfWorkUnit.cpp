@@ -46,3 +46,14 @@ void TBillUnitOfWork::PutBack() {
     FQuery->RestoreRecord(FKept);
     FQuery->RefreshRecord();
 }
+
+TStatusStatements::TStatusStatements(TKVQuery* Query, TUpdateSQL* Status, TUpdateSQL* Header)
+    : FQuery(Query), FHeader(Header) {
+    if (Status)
+        FQuery->SetUpdateObject(Status);
+}
+
+TStatusStatements::~TStatusStatements() {
+    if (FHeader)
+        FQuery->SetUpdateObject(FHeader);
+}

@@ -11,6 +11,8 @@
 #include "HeldMessagesUnit.h"
 #include "KVQueryUnit.h"
 
+class TUpdateSQL;
+
 class TBillUnitOfWork {
 public:
     explicit TBillUnitOfWork(TKVQuery* Query);
@@ -31,4 +33,17 @@ private:
     TKVKeptRecord FKept;
     TKVTransaction FTransaction;
     std::exception_ptr FError;
+};
+
+// Attaches the status-only update statement for its lifetime and the ordinary one again after it.
+class TStatusStatements {
+public:
+    TStatusStatements(TKVQuery* Query, TUpdateSQL* Status, TUpdateSQL* Header);
+    ~TStatusStatements();
+    TStatusStatements(const TStatusStatements&) = delete;
+    TStatusStatements& operator=(const TStatusStatements&) = delete;
+
+private:
+    TKVQuery* FQuery;
+    TUpdateSQL* FHeader;
 };

@@ -173,6 +173,21 @@ public:
     virtual void Execute() = 0;
 };
 
+// ---- the read-only supplier card ("厂商资料显示窗口")
+
+class IProviderCard {
+public:
+    virtual ~IProviderCard() = default;
+    static QString ServiceCaption() { return QStringLiteral("厂商资料显示窗口"); }
+
+    // The supplier shown: its PROVIDER_RECORD_ID.
+    virtual void SetProviderRecordID(const QString& RecordID) = 0;
+    // The caller's open query on SYS_PROVIDER_FIELD_TABLE ordered by FIELD_ORDER.
+    virtual void SetLayoutQuery(TKVQuery* Query) = 0;
+    // Shows the card modally; nothing is read back.
+    virtual void Execute() = 0;
+};
+
 // ---- the cost-price popup ("产品成本价格输入、编辑、显示窗口")
 
 class ICostPricePopup {

@@ -8,6 +8,7 @@
 #include "ProviderRegionFormUnit.h"
 #include "ShowProviderFormUnit.h"
 #include "ShowProviderStockEndproductFormUnit.h"
+#include "StockEndproductFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterPurchasingWindows() {
@@ -23,4 +24,6 @@ void RegisterPurchasingWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TProviderMoneyMonthForm>(Owner); });
     RegisterPickService<IPurchaseLinesPopup>(
         [](TComponent* Owner) -> std::unique_ptr<IPurchaseLinesPopup> { return std::make_unique<TPurchaseLinesPopup>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockEndproductForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockEndproductForm>(Owner); });
 }

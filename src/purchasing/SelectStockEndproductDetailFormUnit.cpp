@@ -26,6 +26,7 @@
 #include "MoneyFunUnit.h"
 #include "PickServiceUnit.h"
 #include "PurchaseBillCopyUnit.h"
+#include "PurchaseBillStatusUnit.h"
 #include "PurchaseBillVerifyUnit.h"
 #include "ProviderPickUnit.h"
 #include "SelectEditFormUnit.h"
@@ -1114,43 +1115,13 @@ void TSelectStockEndproductDetailForm::Button_CopyClick(TObject* /*Sender*/) {
 void TSelectStockEndproductDetailForm::button_OkClick(TObject* /*Sender*/) {
     // Only a browsed bill changes status, and only with the verify right.
     if (!Rights.Verify || !HasHeader() || HeaderEditing() || LineEditing()) return;
-    // The status statements for the whole action, the ordinary ones again on every path.
-    struct TStatements {
-        TKVQuery* Query;
-        TUpdateSQL* Bill;
-        ~TStatements() {
-            if (Bill) Query->SetUpdateObject(Bill);
-        }
-    } statements{MasterDataSet, BillUpdateSQL};
-    if (StatusUpdateSQL) MasterDataSet->SetUpdateObject(StatusUpdateSQL);
     struct TRepaint {
         TControl* Grid;
         ~TRepaint() {
             if (Grid && Grid->Widget()) Grid->Widget()->update();
         }
     } repaint{DBGrid};
-    QString chosen;
-    {
-        auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-        chooser->KVComboBox1->Items().Add(StockStatusOpen);
-        chooser->KVComboBox1->Items().Add(StockStatusVerified);
-        chooser->CurrentStatus = Header("STATUS");
-        if (!ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); })) return;
-    }
-    if (chosen.isEmpty() || chosen == Header("STATUS")) return;
-    const TPurchaseBillPosting bill = PurchaseBillPostingOf(MasterDataSet);
-    TBillUnitOfWork unit(MasterDataSet);
-    unit.Run([&] {
-        // The stored status decides, so a retry after a refusal never posts twice.
-        Variant stored;
-        GetSqlValueParam(QStringLiteral("SELECT STATUS FROM KV_STOCK_MASTER_TABLE WHERE BILL_RECORD_ID = :ID"),
-                         {{QStringLiteral("ID"), Variant(bill.BillRecordID)}}, stored);
-        if (stored.IsNullOrEmpty() || stored.AsString() == chosen) return false;
-        if (!PostPurchaseBillVerify(bill, PriceDecimals, PriceRule, chosen == StockStatusVerified)) return false;
-        MasterDataSet->VerifyRecord(chosen);
-        return MasterDataSet->Succeeded;
-    });
-    if (const QString error = unit.ErrorText(); !error.isEmpty()) ShowError(error);
-    unit.Finish(false);
+    RunPurchaseBillStatusChange({MasterDataSet, StatusUpdateSQL, BillUpdateSQL, PriceDecimals, PriceRule},
+                                ChoosePurchaseBillStatus);
     ShowBillKindCaptions();
 }

@@ -4,16 +4,20 @@
 
 #include "DialogsUnit.h"
 #include "KVButtonUnit.h"
+#include "KVFindFormUnit.h"
 #include "KVMainUnit.h"
 #include "MainCommandsTableUnit.h"
 #include "MainFormUnit.h"
 #include "MainWindowFixture.h"
+#include "ModalDriver.h"
 #include "PasswordChangeFormUnit.h"
 #include "PhoneBoxUnit.h"
 #include "ProgramUnit.h"
 #include "RegistrySettingsUnit.h"
+#include "SelectStockEndproductDetailFormUnit.h"
 #include "ShellDatabaseFixture.h"
 #include "SingleInstanceUnit.h"
+#include "StockEndproductFormUnit.h"
 #include "SysOptionsUnit.h"
 #include "WindowFactoryUnit.h"
 
@@ -367,4 +371,27 @@ TEST_F(MainFormTest, ProductTypeAndUnitCommandsOpenTheirWindows) {
         EXPECT_EQ(form->objectName(), c.Key);
         EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.Caption));
     }
+}
+
+TEST_F(MainFormTest, ThePurchaseBillCommandOpensTheBillListAndItsAddOpensTheEntryWindow) {
+    Exec("INSERT INTO SYS_RIGHT_TABLE (USE_ID, COMPOSE_ID, PROGRAM_ID, BROWSE_RIGHT, ADD_RIGHT) "
+         "VALUES ('U1', 2, 2, '是', '是')");  // 产品采购单据管理
+    Create();
+    OnNextModal<TKVFindForm>([](TKVFindForm* f) { f->AllDataButton->Click(); });
+    Main->MenuItem("N36")->Click();
+    auto* list = dynamic_cast<TStockEndproductForm*>(Main->OpenWindows["StockEndproductForm"].data());
+    ASSERT_TRUE(list) << Boxes.LastText().toStdString();
+    EXPECT_EQ(list->Caption(), QStringLiteral("产品采购单据管理窗口"));
+    EXPECT_TRUE(list->Query->Active());
+    bool shown = false;
+    OnNextModal<TSelectStockEndproductDetailForm>([&](TSelectStockEndproductDetailForm* entry) {
+        shown = true;
+        EXPECT_EQ(entry->Caption(), QStringLiteral("产品采购单据录入编辑窗口"));
+        EXPECT_EQ(entry->MasterDataSet, list->Query);
+        entry->SetModalResult(mrCancel);
+    });
+    ASSERT_TRUE(list->button_add->Enabled());
+    list->button_add->Click();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(list->button_add->Enabled());
 }

@@ -1,0 +1,95 @@
+#pragma once
+// The rules of the purchase bill list: its column entries, print fields, sort keys and caption
+// globals from the header, line and provider layouts, the field list and field order of its query,
+// the list statement from find condition, region and sort, the shown totals of return bills and
+// the row colours by status and bill type.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "FieldsDataUnit.h"
+#include "FieldsUnit.h"
+#include "GraphicsUnit.h"
+#include "ListFieldArraysUnit.h"
+
+class TDataSet;
+class TKVQuery;
+
+inline constexpr int StockBillColumnCount = 58;
+inline constexpr int StockBillExcelLimit = 48;
+inline const QString StockEndproductBaseSQL = QStringLiteral(
+    "SELECT A.*,B.PROVIDER_ID,B.PROVIDER_NAME,B.PROVIDER_RELATION_NAME,B.PROVIDER_PHONE,B.PROVIDER_ADD "
+    "FROM KV_STOCK_MASTER_TABLE A,KV_PROVIDER_TABLE B WHERE A.PROVIDER_RECORD_ID = B.PROVIDER_RECORD_ID ");
+inline const QString StockEndproductDefaultOrder = QStringLiteral(" ORDER BY A.BILL_ID,A.BILL_DATE");
+// The condition of a find closed without confirming: no bill has this record id.
+inline const QString StockEndproductNoRows = QStringLiteral("BILL_RECORD_ID ='BILL_RECORD_ID'");
+inline const QString StockEndproductNoRowsOrder = QStringLiteral(" ORDER BY BILL_ID");
+
+struct TStockBillColumns {
+    TFieldsDataArray Columns;           // StockBillColumnCount entries at most
+    TPrintFieldsArray PrintFields;      // StockBillColumnCount entries, data set "D", master and detail
+    TPrintFieldsArray BillPrintFields;  // StockBillColumnCount entries, data set "M", master only
+    QStringList SortCaptions;
+    QStringList SortFields;  // qualified
+};
+
+struct TStockBillLayouts {
+    TDataSet* Header = nullptr;    // SYS_STOCK_MASTER_FIELD_TABLE by FIELD_ORDER
+    TDataSet* Line = nullptr;      // SYS_STOCK_DETAIL_FIELD_TABLE by FIELD_ORDER
+    TDataSet* Provider = nullptr;  // SYS_PROVIDER_FIELD_TABLE by FIELD_ORDER
+};
+
+struct TStockBillColumnOptions {
+    bool FinancialFormat = false;
+    bool DateSortDescending = false;
+};
+
+// The caption global of a header field (bill number, date, spare texts, provider name); others are
+// passed over.
+void RememberBillCaption(const QString& FieldName, const QString& Caption);
+// The provider layout's caption of a field (the first row of that name, '' without one); on an
+// empty layout the built-in captions.
+QString GetProviderFieldCaption(TDataSet* ProviderLayout, const QString& FieldName);
+// The line layout's caption of a field ('' without one).
+QString GetDetailFieldCaption(TDataSet* LineLayout, const QString& FieldName);
+// The stored column a shown total copies, '' for any other name.
+QString StoredColumnOfShown(const QString& FieldName);
+// The value a shown total displays, as SQL on the bill alias A: the stored column, its sign turned
+// on a bill that is not a stock-in bill.
+QString ShownTotalExpression(const QString& FieldName);
+
+// The columns from the header layout rows with the provider columns it lacks, the bill totals
+// captioned from the line layout and the stamps; appended to Result behind its first entries.
+void BuildLayoutColumns(const TStockBillLayouts& Layouts, const TStockBillColumnOptions& Options,
+                        TStockBillColumns& Result);
+// Status and bill type, then BuildLayoutColumns; the caption globals are cleared first.
+TStockBillColumns BuildFieldArrays(const TStockBillLayouts& Layouts, const TStockBillColumnOptions& Options);
+
+// The list query's fields in their design order (data, the region-name lookup, the shown totals).
+const std::vector<TListField>& StockEndproductQueryFields();
+// Closes Query, hides its fields but the first, moves the provider number and name and the totals
+// behind the bill date when the header layout has one, and shows the stamps.
+void ArrangeQueryFields(TKVQuery* Query, TDataSet* HeaderLayout);
+// The fields shown after every load.
+const QStringList& StockEndproductShownFields();
+
+// The list statement: the base join, the find condition, the region filter of the node (none at
+// the root), then Order.
+QString StockEndproductStatement(const QString& FindCondition, const QString& RegionCode, int RegionLevel,
+                                 const QString& Order);
+
+// The shown totals of the current row: the stored totals, turned for a bill that is not stock-in.
+void CalcShownTotals(TDataSet* Bill);
+
+// Colours a cell of a bill row; Brush comes in as the highlight colour when the cell is drawn
+// selected.
+void StockBillRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font);
+
+// The line layout lacks the quantity field (the list still opens, with a warning).
+bool LineLayoutLacksQuantity();
+inline const QString LineQuantityWarning = QStringLiteral("产品数量字段必须选择: 1产品数量字段");
+
+// The list's seeding, each table all rows or none when it is empty: header, line, then (after the
+// warning when the line layout lacks the quantity field) the supplier layout.
+void SeedStockBillLayouts();
