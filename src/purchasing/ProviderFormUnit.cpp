@@ -25,13 +25,6 @@
 
 namespace {
 const QString RootCode = QStringLiteral("G001");
-
-// Disables a button while the window it opened is shown.
-struct TButtonHeld {
-    TControl* Button;
-    explicit TButtonHeld(TControl* B) : Button(B) { Button->SetEnabled(false); }
-    ~TButtonHeld() { Button->SetEnabled(true); }
-};
 }  // namespace
 
 TProviderForm::TProviderForm(TComponent* AOwner) : TKVDForm(AOwner) {
