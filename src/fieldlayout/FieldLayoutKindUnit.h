@@ -87,6 +87,14 @@ struct TFixedSlot {
     int SlotNumber() const { return StoredSlot ? StoredSlot : Slot; }
 };
 
+// The row a grid slot's dialog opens on when no row is read for it: a caption with "T", used by the
+// layout state at show (WhenLoaded: the layout had rows).
+struct TGridBuiltIn {
+    int Slot = 0;
+    QString Caption;
+    bool WhenLoaded = false;
+};
+
 // A slot button below the grid: its Top.
 struct TLineButton {
     int Button = 0;
@@ -143,6 +151,7 @@ struct TFieldLayoutKind {
     // The pool list ends with an empty entry, which counts as no choice.
     bool PoolListEndsEmpty = false;
     std::vector<TFixedSlot> FixedSlots;
+    std::vector<TGridBuiltIn> GridBuiltIns;
     std::vector<TPoolRule> PoolRules;
     std::vector<TSlotRestriction> SlotRestrictions;
     // A fixed slot's field may be confirmed there whatever slot its row stands in.
