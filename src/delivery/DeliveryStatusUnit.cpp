@@ -4,9 +4,9 @@
 
 #include "DatabaseUnit.h"
 #include "DeliveryStockUnit.h"
-#include "HeldMessagesUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
+#include "RecordUnitOfWorkUnit.h"
 #include "SellBillRecordsUnit.h"
 #include "SharedState.h"
 
@@ -14,76 +14,10 @@ namespace {
 
 QString Text(TKVQuery* Query, const char* Name) { return Query->FieldByName(QString::fromLatin1(Name))->AsString(); }
 
-// One unit of work on the bill row: Writes runs inside a transaction with the messages held; false
-// or an exception rolls it back, puts the row back as kept and reads it again from its table.
-class TBillUnitOfWork {
-public:
-    explicit TBillUnitOfWork(TKVQuery* Query)
-        : FQuery(Query), FKept(Query->KeepRecord()), FTransaction(Query->DatabaseName()) {}
-
-    bool Run(const std::function<bool()>& Writes) {
-        bool stored = false;
-        try {
-            stored = Writes();
-            if (stored)
-                FTransaction.Commit();
-        } catch (...) {
-            FError = std::current_exception();
-        }
-        if (!stored)
-            PutBack();
-        return stored;
-    }
-    // Shows the held messages; then raises the error the writes raised, if any.
-    void Finish(bool Raise) {
-        FHeld.Release();
-        if (Raise && FError)
-            std::rethrow_exception(FError);
-    }
-    bool Failed() const { return static_cast<bool>(FError); }
-
-private:
-    void PutBack() {
-        try {
-            if (FQuery->State() == dsEdit || FQuery->State() == dsInsert)
-                FQuery->CancelRecord();
-        } catch (...) {
-        }
-        FQuery->InternalChange = false;
-        if (FTransaction.Active())
-            FTransaction.Rollback();
-        FQuery->RestoreRecord(FKept);
-        FQuery->RefreshRecord();
-    }
-
-    TKVQuery* FQuery;
-    THeldMessages FHeld;
-    TKVKeptRecord FKept;
-    TKVTransaction FTransaction;
-    std::exception_ptr FError;
-};
-
 bool PostStock(const TDeliveryBill& Bill, bool Out) {
     return PostDeliveryBillStock(Text(Bill.Query, "BILL_RECORD_ID"), Text(Bill.Query, "BILL_DATE"), Bill.PriceDecimals,
                                  Bill.PriceRule, Out);
 }
-
-// Attaches the status statements for its lifetime and the ordinary ones again after it.
-class TStatusStatements {
-public:
-    TStatusStatements(TKVQuery* Query, TUpdateSQL* Status, TUpdateSQL* Header) : FQuery(Query), FHeader(Header) {
-        if (Status)
-            FQuery->SetUpdateObject(Status);
-    }
-    ~TStatusStatements() {
-        if (FHeader)
-            FQuery->SetUpdateObject(FHeader);
-    }
-
-private:
-    TKVQuery* FQuery;
-    TUpdateSQL* FHeader;
-};
 
 }  // namespace
 
@@ -102,7 +36,7 @@ int DeliveryStockMove(const QString& Old, const QString& New) {
 bool ChangeDeliveryStatus(const TDeliveryBill& Bill, const QString& New) {
     TKVQuery* query = Bill.Query;
     const int move = DeliveryStockMove(Text(query, "STATUS"), New);
-    TBillUnitOfWork unit(query);
+    TRecordUnitOfWork unit(query);
     const bool stored = unit.Run([&] {
         if (move != 0 && !PostStock(Bill, move > 0))
             return false;
@@ -116,7 +50,7 @@ bool ChangeDeliveryStatus(const TDeliveryBill& Bill, const QString& New) {
 TCheckoutResult WriteCheckout(const TDeliveryBill& Bill, const QString& OldStatus, const TCheckoutValues& Values) {
     TKVQuery* query = Bill.Query;
     bool refused = false;
-    TBillUnitOfWork unit(query);
+    TRecordUnitOfWork unit(query);
     const bool stored = unit.Run([&] {
         query->InternalChange = true;
         if (query->State() != dsEdit && query->State() != dsInsert)

@@ -2,6 +2,7 @@
 
 #include "AttachmentSchemaUnit.h"
 #include "SchemaUnit.h"
+#include "StockPayMoneyFieldLayoutUnit.h"
 
 namespace {
 
@@ -104,4 +105,5 @@ void RegisterPurchasingSchema() {
     documents("KV_STOCK_MASTER_FILE_TABLE", "BILL_RECORD_ID");
     documents("KV_STOCK_MONEY_MASTER_FILE_TABLE", "STOCK_PAY_RECORD_ID");
     RegisterAttachmentTables(QStringLiteral("PROVIDER"), QStringLiteral("PROVIDER_RECORD_ID"));
+    RegisterStockPayMoneyFieldLayoutSchema();
 }
