@@ -306,7 +306,7 @@ bool TAttachmentSweep::DeleteRows(const TAttachmentSide& s, const QString& Owner
 
 bool TAttachmentSweep::SweepOwner(const QString& OwnerRecordID) {
     for (TAttachmentKind kind : {TAttachmentKind::Document, TAttachmentKind::Picture})
-        if (!DeleteRows(AttachmentSide(FOwner, kind), OwnerRecordID))
+        if (!AttachmentSide(FOwner, kind).Table.isEmpty() && !DeleteRows(AttachmentSide(FOwner, kind), OwnerRecordID))
             return false;
     return true;
 }
@@ -314,6 +314,8 @@ bool TAttachmentSweep::SweepOwner(const QString& OwnerRecordID) {
 bool TAttachmentSweep::SweepOrphans(const QString& OwnerRecordID) {
     for (TAttachmentKind kind : {TAttachmentKind::Document, TAttachmentKind::Picture}) {
         const TAttachmentSide s = AttachmentSide(FOwner, kind);
+        if (s.Table.isEmpty())
+            continue;
         try {
             NoteCopies(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 <> :OWNER AND %4 NOT IN (SELECT %4 FROM %5)")
                            .arg(s.RecordColumn, s.TitleColumn, s.Table, FOwner.OwnerIdColumn, FOwner.OwnerTable),

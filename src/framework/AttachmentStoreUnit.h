@@ -29,6 +29,11 @@ struct TAttachmentOwner {
     // The captions of the owner's code and name in the list's header line.
     const QString* CodeCaption = nullptr;
     const QString* NameCaption = nullptr;
+    // The rows are saved and deleted by their record id alone.
+    bool RecordKeyOnly = false;
+    // The header line leaves the code part out when the owner's code is empty.
+    bool CodeMayBeEmpty = false;
+    // An empty PictureTable: the owner keeps documents only.
 };
 const TAttachmentOwner& ClientAttachmentOwner();
 

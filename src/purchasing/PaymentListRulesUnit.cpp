@@ -1,9 +1,12 @@
 #include "PaymentListRulesUnit.h"
 
+#include "AttachmentStoreUnit.h"
 #include "DataSetUnit.h"
 #include "FieldLayoutKindUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FieldsUnit.h"
+#include "HeldMessagesUnit.h"
+#include "SysUtilsUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "MoneyFunUnit.h"
@@ -303,4 +306,19 @@ const std::vector<TLayoutRow>& PaymentListProviderLayoutRows() {
 
 bool FillEmptyProviderLayout() {
     return FillEmptyLayoutTable(ProviderLayoutTable(), PaymentListProviderLayoutRows());
+}
+
+void SweepPaymentDocuments(TDataSet* Payment, TAttachmentSweep& Sweep) {
+    if (!Sweep.SweepOrphans(Payment->FieldByName(QStringLiteral("STOCK_PAY_RECORD_ID"))->AsString()))
+        Abort();
+}
+
+void DeletePayment(TKVQuery* Query, TUpdateSQL* UpdateSQL1, TAttachmentSweep& Sweep) {
+    if (!Query->GetActive())
+        Abort();
+    if (Query->IsEmpty())
+        return;
+    Query->SetUpdateObject(UpdateSQL1);
+    THeldMessages held;
+    DeleteOwnerRecord(Query, Sweep);
 }

@@ -11,6 +11,7 @@
 #include "FieldsDataUnit.h"
 #include "ListFieldArraysUnit.h"
 
+class TAttachmentSweep;
 class TDataSet;
 class TKVQuery;
 class TUpdateSQL;
@@ -69,3 +70,11 @@ QString PaymentListSql(const QString& FindCondition, const QString& RegionFilter
 const std::vector<TLayoutRow>& PaymentListProviderLayoutRows();
 // Writes them when SYS_PROVIDER_FIELD_TABLE holds no row; True when written.
 bool FillEmptyProviderLayout();
+
+// The before-delete step of a payment: its document rows go, and the copies of theirs and of the
+// documents whose payment is gone are noted in Sweep; aborts after the sweep's message.
+void SweepPaymentDocuments(TDataSet* Payment, TAttachmentSweep& Sweep);
+// Deletes the current payment with UpdateSQL1 attached (asking as the query's delete does), whose
+// before-delete step runs SweepPaymentDocuments with the same Sweep: rows in one transaction, the
+// copies after it; messages are shown once it has ended.
+void DeletePayment(TKVQuery* Query, TUpdateSQL* UpdateSQL1, TAttachmentSweep& Sweep);
