@@ -9,6 +9,7 @@
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEditFormUnit.h"
 #include "SharedState.h"
+#include "SlotEditorPickersUnit.h"
 #include "UpdateSqlUnit.h"
 
 namespace {
@@ -51,15 +52,11 @@ void TRegionRecordEditForm::AddSlotLabels(const TPlacementParams& Params) {
 }
 
 void TRegionRecordEditForm::BindValueList(TKVDBComboEdit* Edit, std::function<bool()> Choose) {
-    Edit->OnButtonClick = [Choose](TObject*) { Choose(); };
-    Edit->OnSelect = [this, Choose](bool& Handled) { Handled = Editing() && !Choose(); };
+    BindValueListEditor(Edit, [this] { return Editing(); }, std::move(Choose), false);
 }
 
 void TRegionRecordEditForm::BindDatePicker(TKVDBComboEdit* Edit, std::function<bool()> Choose) {
-    Edit->OnButtonClick = [Choose](TObject*) { Choose(); };
-    Edit->OnSelect = [this, Choose, Edit](bool& Handled) {
-        Handled = Editing() && Edit->Text().trimmed().isEmpty() && !Choose();
-    };
+    BindDateEditor(Edit, [this] { return Editing(); }, std::move(Choose), false);
 }
 
 bool TRegionRecordEditForm::Editing() const {
@@ -134,28 +131,11 @@ bool TRegionRecordEditForm::PickRegion() {
 }
 
 bool TRegionRecordEditForm::ChooseListValue(const QString& Field, const QString& Caption, const QString& Table) {
-    auto* chooser = CreateForm<TSelectEditForm>(nullptr);
-    chooser->Setup(Field, Caption, Table);
-    chooser->Query->OpenQuery();
-    QString value;
-    bool chosen = false;
-    ExecuteDialog(chooser, [&] {
-        chosen = true;
-        value = chooser->Query->FieldByName(Field)->AsString();
-    });
-    if (!chosen || !Editing())
-        return false;
-    EditDataSet->FieldByName(Field)->SetAsString(value);
-    return true;
+    return ChooseListValueInto(EditDataSet, Field, Caption, Table);
 }
 
 bool TRegionRecordEditForm::PickDateInto(TKVDBComboEdit* Edit, const QString& Field) {
-    QString picked;
-    PickDate(Edit->Text(), CurrentDateText, picked);
-    if (picked.isEmpty() || !Editing())
-        return false;
-    EditDataSet->FieldByName(Field)->SetAsString(picked);
-    return true;
+    return PickDateIntoField(EditDataSet, Edit, Field);
 }
 
 bool TRegionRecordEditForm::StoreStatus(const QString& Status, const QString& Chosen) {

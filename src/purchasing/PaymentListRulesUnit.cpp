@@ -44,9 +44,8 @@ TCheckData Check(const char* prefix, const char* field, const QString& message, 
     check.Message = message;
     check.IsDuplicateCheck = duplicate;
     check.CheckInPreSave = duplicate;
-    if (duplicate)
-        check.TriggerField = name;
-    else
+    check.TriggerField = name;
+    if (!duplicate)
         check.FillFields = name;
     return check;
 }
@@ -64,6 +63,27 @@ void SetPaymentCaption(const QString& field, const QString& caption) {
         if (field == QStringLiteral("STOCK_PAY_TEXT_FIELD%1").arg(n))
             *spare[n - 1] = caption;
 }
+
+struct TPaymentField {
+    const char* Name;
+    TFieldType Type;
+    int Size;
+};
+// The persistent fields in their design order: the payment's first columns, the provider's, the rest.
+const TPaymentField PaymentFields[] = {
+    {"STATUS", ftString, 10},          {"STOCK_PAY_ID", ftString, 20},          {"STOCK_PAY_DATE", ftDate, 0},
+    {"PROVIDER_ID", ftString, 20},     {"PROVIDER_NAME", ftString, 50},         {"STOCK_PAY_MONEY", ftFloat, 0},
+    {"PROVIDER_PHONE", ftString, 60},  {"PROVIDER_ADD", ftString, 160},         {"PROVIDER_RELATION_NAME", ftString, 20},
+    {"PROVIDER_RECORD_ID", ftString, 16}, {"STOCK_PAY_RECORD_ID", ftString, 16}, {"BILL_RECORD_ID", ftString, 16},
+    {"PROVIDER_REGION_ID", ftString, 16}, {"STOCK_PAY_EMPLOYEE_NAME", ftString, 20},
+    {"STOCK_PAY_DATE_FIELD1", ftDate, 0}, {"STOCK_PAY_DATE_FIELD2", ftDate, 0},
+    {"STOCK_PAY_TEXT_FIELD1", ftString, 50}, {"STOCK_PAY_TEXT_FIELD2", ftString, 50},
+    {"STOCK_PAY_TEXT_FIELD3", ftString, 50}, {"STOCK_PAY_TEXT_FIELD4", ftString, 50},
+    {"STOCK_PAY_TEXT_NOTE", ftString, 160}, {"STOCK_PAY_NUMBER_FIELD1", ftFloat, 0},
+    {"STOCK_PAY_NUMBER_FIELD2", ftFloat, 0}, {"STOCK_PAY_NUMBER_FIELD3", ftFloat, 0},
+    {"VERIFY_NAME", ftString, 20},     {"VERIFY_DATE", ftDate, 0},              {"EDIT_NAME", ftString, 20},
+    {"EDIT_DATE", ftDate, 0},          {"CREATE_NAME", ftString, 20},           {"CREATE_DATE", ftDate, 0},
+};
 
 TFieldLayoutKind ProviderLayoutTable() {
     TFieldLayoutKind kind;
@@ -111,6 +131,9 @@ void SetUpPaymentQuery(TKVQuery& Query, TUpdateSQL& UpdateSQL1, TUpdateSQL& UpSt
     Query.SetRequestLive(true);
     Query.SetUpdateObject(&UpdateSQL1);
     Query.SetTableName(Table);
+    for (const TPaymentField& f : PaymentFields)
+        if (!Query.FindField(QString::fromLatin1(f.Name)))
+            Query.AddField(QString::fromLatin1(f.Name), f.Type, f.Size);
     Query.ActiveStatus = true;
     if (!Query.StatusEditValues().contains(QStringLiteral("未审核")))
         Query.SetStatusEditValue(QStringLiteral("未审核"));

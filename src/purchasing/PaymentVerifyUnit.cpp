@@ -1,6 +1,10 @@
 #include "PaymentVerifyUnit.h"
 
 #include "DataSetUnit.h"
+#include "FormsUnit.h"
+#include "KVEditUnit.h"
+#include "ModalDialogUnit.h"
+#include "SetStatusFormUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "MoneyFunUnit.h"
@@ -88,4 +92,19 @@ TPaymentVerifyResult VerifyPayment(TKVQuery* Query, TUpdateSQL* StatusSQL, TUpda
     if (unit.Failed())
         unit.Finish(true);
     return TPaymentVerifyResult::Refused;
+}
+
+void RunPaymentVerifyButton(TKVQuery* Query, TUpdateSQL* StatusSQL, TUpdateSQL* RecordSQL) {
+    if (!Query || !Query->Active() || Query->IsEmpty())
+        return;
+    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
+    chooser->KVComboBox1->Items().Add(PaymentUnverified);
+    chooser->KVComboBox1->Items().Add(PaymentVerified);
+    const QString current = Query->FieldByName(QStringLiteral("STATUS"))->AsString();
+    chooser->CurrentStatus = current;
+    QString chosen;
+    ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); });
+    if (chosen.isEmpty() || chosen == current)
+        return;
+    VerifyPayment(Query, StatusSQL, RecordSQL, chosen);
 }

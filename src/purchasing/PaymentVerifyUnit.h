@@ -39,3 +39,7 @@ enum class TPaymentVerifyResult { Unchanged, Stored, Refused };
 // raised after that.
 TPaymentVerifyResult VerifyPayment(TKVQuery* Query, TUpdateSQL* StatusSQL, TUpdateSQL* RecordSQL,
                                    const QString& Chosen);
+
+// The 审核 button of the payment windows: nothing on an empty query; the status chooser preset with
+// the row's status; a confirmed other status goes through VerifyPayment.
+void RunPaymentVerifyButton(TKVQuery* Query, TUpdateSQL* StatusSQL, TUpdateSQL* RecordSQL);

@@ -1,6 +1,7 @@
 #include "PurchasingSchemaUnit.h"
 
 #include "AttachmentSchemaUnit.h"
+#include "FieldLayoutTableUnit.h"
 #include "SchemaUnit.h"
 #include "StockPayMoneyFieldLayoutUnit.h"
 
@@ -106,4 +107,11 @@ void RegisterPurchasingSchema() {
     documents("KV_STOCK_MONEY_MASTER_FILE_TABLE", "STOCK_PAY_RECORD_ID");
     RegisterAttachmentTables(QStringLiteral("PROVIDER"), QStringLiteral("PROVIDER_RECORD_ID"));
     RegisterStockPayMoneyFieldLayoutSchema();
+    // The payment list reads the provider layout; its own registration replaces this one.
+    if (!SchemaCatalogue().Find(QStringLiteral("SYS_PROVIDER_FIELD_TABLE")))
+        SchemaCatalogue().Register({.Name = QStringLiteral("SYS_PROVIDER_FIELD_TABLE"),
+                                    .CreateSql = LayoutTableCreateSql(QStringLiteral("SYS_PROVIDER_FIELD_TABLE")),
+                                    .SeedSql = {},
+                                    .IsTemplate = false,
+                                    .SinceVersion = 3});
 }

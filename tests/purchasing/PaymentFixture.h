@@ -24,15 +24,15 @@ protected:
         CurrentUserName = QStringLiteral("张三");
         CurrentDateText = QStringLiteral("2024-05-01");
         Exec("INSERT INTO KV_PROVIDER_REGION_TABLE (PROVIDER_REGION_ID, PROVIDER_REGION_NAME, PRIOR_ID, ORDER_ID) "
-             "VALUES ('G001001', '华东', 'G001', 1), ('G001001001', '上海', 'G001001', 1), ('G001002', '华北', 'G001', 2)");
+             "VALUES ('001', '华东', 'G001', 1), ('001001', '上海', '001', 1), ('002', '华北', 'G001', 2)");
         Exec("INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME, PROVIDER_REGION_ID, "
              "PROVIDER_STOCK_MONEY, PROVIDER_PAY_MONEY, PROVIDER_OWE_MONEY) VALUES "
-             "('R1', 'P01', '甲厂', 'G001001001', 500, 200, 300), ('R2', 'P02', '乙厂', 'G001002', NULL, NULL, NULL)");
+             "('R1', 'P01', '甲厂', '001001', 500, 200, 300), ('R2', 'P02', '乙厂', '002', NULL, NULL, NULL)");
         Exec("INSERT INTO KV_STOCK_PAY_MONEY_TABLE (PROVIDER_RECORD_ID, STOCK_PAY_RECORD_ID, STOCK_PAY_ID, "
              "PROVIDER_REGION_ID, STOCK_PAY_DATE, STOCK_PAY_MONEY, STATUS, VERIFY_NAME, VERIFY_DATE) VALUES "
-             "('R1', '240301000001', '2024000001', 'G001001001', '2024-03-05', 100, '未审核', '旧人', '2024-03-06'), "
-             "('R1', '240301000002', '2024000002', 'G001001001', '2024-03-08', -30, '未审核', '旧人', '2024-03-06'), "
-             "('R2', '240301000003', '2024000003', 'G001002', '2024-03-09', 40, '未审核', '旧人', '2024-03-06')");
+             "('R1', '240301000001', '2024000001', '001001', '2024-03-05', 100, '未审核', '旧人', '2024-03-06'), "
+             "('R1', '240301000002', '2024000002', '001001', '2024-03-08', -30, '未审核', '旧人', '2024-03-06'), "
+             "('R2', '240301000003', '2024000003', '002', '2024-03-09', 40, '未审核', '旧人', '2024-03-06')");
         OpenList();
     }
     void TearDown() override {
