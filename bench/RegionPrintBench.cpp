@@ -1,11 +1,13 @@
-// The printed region list for 3,000 regions in four levels: building the list depth first beside
-// the bare per-parent SELECTs it issues (x_bare_selects is the list's time over theirs, timed side
-// by side in one body), and preparing the 35-rows-a-page report of the list at one and ten times
-// its length (us_per_page should stay the same).
+// The printed region list for 3,000 regions in four levels, on the table as the schema declares it
+// (with its index on the parent column): building the list depth first beside one ordered read of
+// the whole table (x_one_read is the list's time over the read's, timed side by side in one body),
+// and preparing the 35-rows-a-page report of the list at one and ten times its length (us_per_page
+// should stay the same).
 #include <functional>
 #include <vector>
 
 #include "BenchDatabase.h"
+#include "DataSchemaUnit.h"
 #include "DatabaseUnit.h"
 #include "FieldsUnit.h"
 #include "KVFunUnit.h"
@@ -26,12 +28,12 @@ QString Code(const QString& parent, int i) {
 // 10 first-level regions, 10 below each, 10 below each of those, and 1 or 2 below each of the
 // 1,000 third-level ones: 3,000 in all.
 void FillRegions(TDatabase& db) {
-    ExecSql(MainDatabaseName, "CREATE TABLE KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID VARCHAR(16) NOT NULL PRIMARY KEY, PRIOR_ID "
-               "VARCHAR(16), CLIENT_REGION_NAME VARCHAR(20), ORDER_ID INTEGER, NOTE VARCHAR(120))");
+    RegisterDataSchema();
     TKVTransaction tx(db);
     int n = 0;
     const auto add = [&](const QString& code, const QString& parent, int order) {
-        ExecParamSql("INSERT INTO KV_CLIENT_REGION_TABLE VALUES (:C, :P, :N, :O, :R)",
+        ExecParamSql("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME, ORDER_ID, NOTE) "
+                     "VALUES (:C, :P, :N, :O, :R)",
                      {{"C", Variant(code)},
                       {"P", Variant(parent)},
                       {"N", Variant(QStringLiteral("区域%1").arg(++n))},
@@ -64,43 +66,39 @@ void OpenList(TMemDataSet& list) {
     list.CreateDataSet();
 }
 
-// The SELECTs of the list, depth first, reading the rows and nothing else.
-int BareSelects(TQuery& q, const QString& parent) {
-    std::vector<QString> children;
+// One ordered read of the whole table, reading the rows and nothing else.
+int OneRead(TQuery& q) {
+    int rows = 0;
     q.Close();
-    q.ParamByName("PARENT")->SetAsString(parent);
     q.Open();
-    for (; !q.Eof(); q.Next()) {
-        children.push_back(q.Fields(0)->AsString());
+    for (; !q.Eof(); q.Next(), ++rows) {
+        benchmark::DoNotOptimize(q.Fields(0)->AsString());
         benchmark::DoNotOptimize(q.Fields(1)->AsString());
         benchmark::DoNotOptimize(q.Fields(2)->AsString());
     }
     q.Close();
-    int rows = static_cast<int>(children.size());
-    for (const QString& child : children)
-        rows += BareSelects(q, child);
     return rows;
 }
 
 void BM_RegionPrintList(benchmark::State& state) {
     TMemDataSet list;
     OpenList(list);
-    TQuery bare;
-    bare.SetDatabaseName(MainDatabaseName);
-    bare.SQL().SetText("SELECT CLIENT_REGION_ID,CLIENT_REGION_NAME,NOTE,ORDER_ID FROM KV_CLIENT_REGION_TABLE WHERE "
-                       "PRIOR_ID = :PARENT ORDER BY ORDER_ID");
-    double listTime = 0, bareTime = 0;
+    TQuery whole;
+    whole.SetDatabaseName(MainDatabaseName);
+    whole.SQL().SetText("SELECT CLIENT_REGION_ID,CLIENT_REGION_NAME,NOTE,ORDER_ID FROM KV_CLIENT_REGION_TABLE "
+                        "ORDER BY PRIOR_ID, ORDER_ID");
+    double listTime = 0, readTime = 0;
     for (auto _ : state) {
         auto start = Clock::now();
         list.EmptyDataSet();
         BuildTreePrintList(Regions, TreeRootCode, true, list);
         listTime += Since(start);
         start = Clock::now();
-        benchmark::DoNotOptimize(BareSelects(bare, TreeRootCode));
-        bareTime += Since(start);
+        benchmark::DoNotOptimize(OneRead(whole));
+        readTime += Since(start);
     }
     state.counters["rows"] = list.RecordCount();
-    state.counters["x_bare_selects"] = listTime / bareTime;
+    state.counters["x_one_read"] = listTime / readTime;
 }
 BENCHMARK(BM_RegionPrintList)->Unit(benchmark::kMillisecond);
 

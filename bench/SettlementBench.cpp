@@ -1,6 +1,9 @@
 // Settling a day of 10,000 checked-out bills with two lines each, beside the bare INSERT ... SELECT
-// and DELETE statements that move the same rows. Aim: the settlement within 3x of the bare moving.
+// and DELETE statements that move the same rows, timed side by side in one body. Aim: the
+// settlement within 2x of the bare moving.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "DailySettlementUnit.h"
 #include "MainBenchDatabase.h"
@@ -35,39 +38,53 @@ void FillOpenBills() {
                         " '桶装水', 5, 1, 10, 10 FROM KV_SELL_MASTER_TABLE, (SELECT 1 AS k UNION ALL SELECT 2)"));
 }
 
+double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The bare moving: the same rows moved by four set statements in one transaction.
+void BareMoving() {
+    TKVTransaction tx(MainDatabaseName);
+    Exec("INSERT INTO KV_2026_SELL_MASTER_TABLE (SUM_RECORD_ID, BILL_RECORD_ID, BILL_ID, STATUS, CLIENT_NAME,"
+         " BILL_SELL_MONEY, BILL_SELL_SHOULD_MONEY) SELECT '2026010501', BILL_RECORD_ID, BILL_ID, STATUS,"
+         " CLIENT_NAME, BILL_SELL_MONEY, BILL_SELL_SHOULD_MONEY FROM KV_SELL_MASTER_TABLE");
+    Exec("INSERT INTO KV_2026_SELL_DETAIL_TABLE SELECT * FROM KV_SELL_DETAIL_TABLE");
+    Exec("DELETE FROM KV_SELL_MASTER_TABLE");
+    Exec("DELETE FROM KV_SELL_DETAIL_TABLE");
+    tx.Commit();
+}
+
+// Each iteration settles the bills, then moves the same bills bare, so x_bare compares work timed
+// under the same load; the progress steps are counted.
 void BM_DailySettlement(benchmark::State& state) {
+    double settle = 0, bare = 0;
+    int steps = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         FillOpenBills();
-        state.ResumeTiming();
+        steps = 0;
+        auto start = std::chrono::steady_clock::now();
         const TSettlementResult result = SettleBills({.SettleDate = QDate(2026, 1, 3),
                                                       .Day = QStringLiteral("20260105"),
                                                       .UserName = QStringLiteral("张三"),
                                                       .MoneyDecimals = 2,
                                                       .MoneyRule = QStringLiteral("四舍五入"),
                                                       .Note = QString(),
-                                                      .Progress = nullptr});
-        benchmark::DoNotOptimize(result.Bills);
-    }
-}
-BENCHMARK(BM_DailySettlement)->Unit(benchmark::kMillisecond);
-
-void BM_BareMoving(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
+                                                      .Progress = [&](int, int) { ++steps; }});
+        settle += Since(start);
+        if (result.Bills != Bills)
+            state.SkipWithError("bills not settled");
         FillOpenBills();
-        state.ResumeTiming();
-        TKVTransaction tx(MainDatabaseName);
-        Exec("INSERT INTO KV_2026_SELL_MASTER_TABLE (SUM_RECORD_ID, BILL_RECORD_ID, BILL_ID, STATUS, CLIENT_NAME,"
-             " BILL_SELL_MONEY, BILL_SELL_SHOULD_MONEY) SELECT '2026010501', BILL_RECORD_ID, BILL_ID, STATUS,"
-             " CLIENT_NAME, BILL_SELL_MONEY, BILL_SELL_SHOULD_MONEY FROM KV_SELL_MASTER_TABLE");
-        Exec("INSERT INTO KV_2026_SELL_DETAIL_TABLE SELECT * FROM KV_SELL_DETAIL_TABLE");
-        Exec("DELETE FROM KV_SELL_MASTER_TABLE");
-        Exec("DELETE FROM KV_SELL_DETAIL_TABLE");
-        tx.Commit();
+        start = std::chrono::steady_clock::now();
+        BareMoving();
+        bare += Since(start);
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["settle_ms"] = settle / n * 1000;
+    state.counters["bare_ms"] = bare / n * 1000;
+    state.counters["progress_steps"] = steps;
+    state.counters["x_bare"] = settle / bare;
 }
-BENCHMARK(BM_BareMoving)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DailySettlement)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

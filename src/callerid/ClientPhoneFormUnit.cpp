@@ -81,8 +81,7 @@ TClientPhoneForm::TClientPhoneForm(TComponent* AOwner) : TKVDForm(AOwner) {
     button_cancel->SetCaption(QStringLiteral("移动"));
     button_check->SetCaption(QStringLiteral("审核"));
     button_check->SetVisible(true);
-    for (TToolButton* b : {button_First, button_Prior, button_next, button_Last})
-        b->SetVisible(true);
+    ShowNavigationButtons();
     // The list never edits in place: "设 置" stands in the save place, "移动" in the new-button place.
     DS->ButtonSave = nullptr;
     DS->ButtonCancel = nullptr;

@@ -8,6 +8,7 @@
 #include "FindValuePickerUnit.h"
 #include "KVFunUnit.h"
 #include "PickServiceUnit.h"
+#include "SelectClientRegionFormUnit.h"
 #include "SharedState.h"
 
 namespace {
@@ -199,7 +200,7 @@ bool TEditClientPhoneForm::PickClient() {
         return false;
     picker->SetLayoutQuery(ClientLayoutQuery);
     picker->SetRegionQuery(nullptr);
-    picker->SetRegionPicker(RegionPicker);
+    picker->SetRegionPicker(dynamic_cast<TSelectClientRegionForm*>(RegionPicker));
     picker->SetEmployeePicker(EmployeePicker);
     const TBoundCondition c = ClientSearchCondition(ButtonEditor(QStringLiteral("CLIENT_NAME"))->Text());
     picker->SetFindCondition(c.Condition, c.Params);

@@ -3,6 +3,7 @@
 #include "AttachmentStoreUnit.h"
 #include "ChoiceFunUnit.h"
 #include "DatabaseUnit.h"
+#include "HeldMessagesUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "ModalDialogUnit.h"
@@ -37,23 +38,45 @@ private:
     TKVThread& FProgress;
 };
 
-// Runs Row once per client listed at the start, from the first, inside one transaction. "停止"
-// between two rows and the end of the list commit; Row returning False, or raising, rolls back.
+const QString RecordIdField = QStringLiteral("CLIENT_RECORD_ID");
+
+// The record ids of the listed clients, in list order; the cursor ends on the first.
+QStringList ListedClients(TKVQuery* Query) {
+    QStringList ids;
+    for (Query->First(); !Query->Eof(); Query->Next())
+        ids << Query->FieldByName(RecordIdField)->AsString();
+    Query->First();
+    return ids;
+}
+
+// Whether the client Id is current, found again when the cursor is elsewhere.
+bool OnClient(TKVQuery* Query, const QString& Id) {
+    if (!Query->IsEmpty() && Query->FieldByName(RecordIdField)->AsString() == Id)
+        return true;
+    return Query->Locate(RecordIdField, Variant(Id));
+}
+
+// Runs Row once per client listed at the start, in list order, inside one transaction; a client
+// no longer listed is passed over. "停止" between two rows and the end of the list commit; Row
+// returning False, or raising, rolls back.
 template <class TRow>
 TClientBatchOutcome RunBatch(TKVQuery* Query, TKVThread& Progress, const QString& Caption, TOptionKind Kind,
                              TRow&& Row) {
     TClientBatchOutcome outcome;
     const int count = Query->RecordCount();
+    THeldMessages held;  // shown once the run's transaction has ended
     TKVTransaction transaction(Query->DatabaseName().isEmpty() ? MainDatabaseName : Query->DatabaseName());
     {
         TBatchWindow window(Query, Progress, Caption, Kind, count);
-        Query->First();
-        for (int n = 1; n <= count; ++n) {
+        const QStringList clients = ListedClients(Query);
+        for (int n = 1; n <= static_cast<int>(clients.size()); ++n) {
             Progress.SetPosition1(n);
             if (Progress.Stopped()) {
                 outcome.Stopped = true;
                 break;
             }
+            if (!OnClient(Query, clients[n - 1]))
+                continue;
             if (!Row(outcome)) {
                 outcome.Failed = true;
                 break;
@@ -144,7 +167,7 @@ TClientBatchOutcome BatchDeleteClients(TKVQuery* Query, TKVThread& Progress, TAt
                 Query->Next();
                 return true;
             }
-            if (!Sweep.SweepOwner(Query->FieldByName(QStringLiteral("CLIENT_RECORD_ID"))->AsString()))
+            if (!Sweep.SweepOwner(Query->FieldByName(RecordIdField)->AsString()))
                 return false;
             Query->NoDeleteConfirm = true;
             Query->DeleteRecord();
@@ -164,15 +187,7 @@ TClientBatchOutcome BatchDeleteClients(TKVQuery* Query, TKVThread& Progress, TAt
     return outcome;
 }
 
-bool ChooseClientStatus(const QString& Current, QString& Chosen) {
-    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-    chooser->KVComboBox1->Items().Add(QStringLiteral("未审核"));
-    chooser->KVComboBox1->Items().Add(Verified);
-    chooser->CurrentStatus = Current;
-    Chosen.clear();
-    ExecuteDialog(chooser, [&] { Chosen = chooser->KVComboBox1->Text(); });
-    return !Chosen.isEmpty();
-}
+bool ChooseClientStatus(const QString& Current, QString& Chosen) { return ChooseVerifyStatus(Current, Chosen); }
 
 QString SkippedClientsText(int Skipped) {
     return QString::number(Skipped) + QStringLiteral(" 个没被删除的客户是原因是：") + QStringLiteral("\n\r") +

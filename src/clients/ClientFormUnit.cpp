@@ -71,7 +71,9 @@ TClientForm::TClientForm(TComponent* AOwner) : TKVDForm(AOwner) {
     button_save->SetCaption(QStringLiteral("批处理"));
     button_cancel->SetCaption(QStringLiteral("移动"));
     Button_Other->SetCaption(QStringLiteral("设 置"));
+    button_check->SetCaption(QStringLiteral("审核"));
     button_check->SetVisible(true);
+    ShowNavigationButtons();
     DS->ButtonSave = nullptr;
     DS->ButtonCancel = nullptr;
     DS->ButtonNew = button_cancel;

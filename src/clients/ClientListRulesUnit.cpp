@@ -5,6 +5,7 @@
 #include "KVFindFormUnit.h"
 #include "FieldsUnit.h"
 #include "KVQueryUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "SharedState.h"
 #include "UpdateSqlUnit.h"
 
@@ -231,15 +232,5 @@ TEditDataArray ClientEditStamps() {
 }
 
 void DrawUnverifiedClientRow(TField* Field, TCanvas* Canvas, TColor Background, TColor HighlightText) {
-    if (!Field || !Field->DataSet())
-        return;
-    TField* status = Field->DataSet()->FindField(QStringLiteral("STATUS"));
-    if (!status || status->AsString() != Unverified)
-        return;
-    if (Canvas->Brush->Color == clHighlight) {
-        Canvas->Font->Color = HighlightText;
-    } else {
-        Canvas->Brush->Color = Background;
-        Canvas->Font->Color = clWindowText;
-    }
+    DrawUnverifiedRow(Field, Canvas, Background, HighlightText);
 }

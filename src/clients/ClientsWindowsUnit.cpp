@@ -1,9 +1,14 @@
 #include "ClientsWindowsUnit.h"
 
+#include "ClientFieldLayoutUnit.h"
 #include "ClientFormUnit.h"
+#include "ClientListRulesUnit.h"
+#include "DefaultTemplatesUnit.h"
+#include "FieldLayoutTableUnit.h"
 #include "ClientRegionFormUnit.h"
 #include "KVBaseFormUnit.h"
 #include "PickServiceUnit.h"
+#include "QueryUnit.h"
 #include "SelecShowClientFormUnit.h"
 #include "SelectClientFormUnit.h"
 #include "WindowFactoryUnit.h"
@@ -19,5 +24,11 @@ void RegisterClientsWindows() {
     });
     RegisterPickService<ICallerClientList>([](TComponent*) -> std::unique_ptr<ICallerClientList> {
         return std::unique_ptr<ICallerClientList>(CreateForm<TSelecShowClientForm>(nullptr));
+    });
+    RegisterDefaultTemplate(QStringLiteral("201600000001"), [] {
+        const auto layout = OpenSeededLayoutRows(ClientFieldLayout());
+        TListFieldArrays arrays;
+        BuildClientListArrays(layout.get(), arrays, false);
+        return TDefaultTemplate{{}, QStringLiteral("客户资料"), false, arrays.Print, {}, {}};
     });
 }

@@ -92,7 +92,7 @@ void TSelecShowClientForm::FormShow(TObject* Sender) {
     TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME"));
     if (auto* regions = region ? dynamic_cast<TKVQuery*>(region->LookupDataSet()) : nullptr; regions && !regions->GetActive())
         regions->OpenQuery();
-    ReloadClientQuery(Query, Grid, SelectHead + SortClause, FindParams);
+    ReloadListQuery(Query, Grid, SelectHead + SortClause, FindParams);
 }
 
 void TSelecShowClientForm::SetRegionQuery(TKVQuery* AQuery) {

@@ -88,15 +88,19 @@ void TSelectClientExcelIntoForm::CloseWorkbook() {
 bool TSelectClientExcelIntoForm::OpenWorkbook(const QString& Path) {
     CloseWorkbook();
     KVComboEdit1->SetText(Path);
+    QString reason;
     try {
         FSheet = ReadWorkbook(Path);
+    } catch (const ESheetTooLarge& e) {
+        FSheet.reset();
+        reason = QStringLiteral("\r\n") + e.Message();
     } catch (const std::exception&) {
         FSheet.reset();
     }
     if (!FSheet) {
         DBGrid1->SetVisible(false);
         DBGrid2->SetVisible(true);
-        ShowWarning(WorkbookOpenErrorText(Path));
+        ShowWarning(WorkbookOpenErrorText(Path) + reason);
         if (KVComboEdit1->CanFocus())
             KVComboEdit1->SetFocus();
         return false;

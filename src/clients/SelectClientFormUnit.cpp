@@ -67,25 +67,6 @@ QString SelectClientStatement(const QString& Condition, const QString& Order) {
            Order;
 }
 
-void ReloadClientQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, const TSqlParams& Params) {
-    struct TFollowAgain {
-        TKVQuery* Query;
-        TKVNDBGrid* Grid;
-        ~TFollowAgain() {
-            Query->EnableControls();
-            if (Grid)
-                ReapplyGridLayout(Grid, Query);
-        }
-    };
-    Query->DisableControls();
-    TFollowAgain again{Query, Grid};
-    Query->CloseQuery();
-    Query->SQL().SetText(Sql);
-    for (const auto& [name, value] : Params)
-        Query->ParamByName(name)->SetValue(value);
-    Query->OpenQuery();
-}
-
 void ForgetCallerQuery(TKVQuery* Query, TKVQuery* OwnRegions, TComponent* Gone, TKVQuery*& Layout) {
     TField* region = Query->FindField(QStringLiteral("CLIENT_REGION_NAME"));
     if (region && region->LookupDataSet() == Gone)
@@ -222,7 +203,7 @@ void TSelectClientForm::LoadClientList() {
     SelectHead = SelectClientStatement(FindCondition, QString());
     if (TKVQuery* regions = RegionLookup(); regions && !regions->GetActive())
         regions->OpenQuery();
-    ReloadClientQuery(Query, Grid, SelectHead + SortClause, FindParams);
+    ReloadListQuery(Query, Grid, SelectHead + SortClause, FindParams);
 }
 
 bool TSelectClientForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }

@@ -9,6 +9,7 @@
 #include "KVFindFormUnit.h"
 #include "KVNDBGridUnit.h"
 #include "ListFieldArraysUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "PickServiceUnit.h"
 #include "StdCtrlsUnit.h"
 
@@ -33,9 +34,6 @@ void SetSelectClientGridKeys(TKVNDBGrid* Grid, bool WithOrder);
 void OrderSelectClientFields(TKVQuery* Query, TDataSet* Layout);
 // "SELECT * FROM KV_CLIENT_TABLE " with " WHERE " + Condition when there is one, then Order.
 QString SelectClientStatement(const QString& Condition, const QString& Order);
-// Closes Query, gives it Sql with the parameter values and opens it; the grid follows the query
-// again afterwards, also after an error, and takes its layout anew when the query is open.
-void ReloadClientQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, const TSqlParams& Params);
 // A caller's query freed before the list: the region lookup falls back to OwnRegions, the layout
 // reference is dropped.
 void ForgetCallerQuery(TKVQuery* Query, TKVQuery* OwnRegions, TComponent* Gone, TKVQuery*& Layout);

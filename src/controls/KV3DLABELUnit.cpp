@@ -1,9 +1,33 @@
 #include "KV3DLABELUnit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QShortcutEvent>
 
+namespace {
+class TAccessibleExtLabel : public QAccessibleWidget {
+public:
+    explicit TAccessibleExtLabel(TCustomExtLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<const TCustomExtLabel*>(widget())->AccessibleText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* ExtLabelAccessible(const QString&, QObject* object) {
+    auto* label = dynamic_cast<TCustomExtLabel*>(object);
+    return label ? new TAccessibleExtLabel(label) : nullptr;
+}
+}  // namespace
+
 TCustomExtLabel::TCustomExtLabel(TComponent* AOwner) : TWinControl<QWidget>(AOwner) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(ExtLabelAccessible);
+        return true;
+    }();
+    (void)accessible;
     resize(66, 18);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -13,6 +37,23 @@ void TCustomExtLabel::SetCaption(const QString& caption) {
     UpdateShortcut();
     AdjustBounds();
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString TCustomExtLabel::AccessibleText() const {
+    if (!FShowAccelChar)
+        return FCaption;
+    QString text;
+    for (qsizetype i = 0; i < FCaption.size(); ++i) {
+        if (FCaption[i] == QLatin1Char('&')) {
+            if (i + 1 < FCaption.size() && FCaption[i + 1] == QLatin1Char('&'))
+                text += FCaption[++i];
+            continue;
+        }
+        text += FCaption[i];
+    }
+    return text;
 }
 
 void TCustomExtLabel::SetLightColor(TColor color) {

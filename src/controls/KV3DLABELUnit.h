@@ -1,6 +1,7 @@
 #pragma once
 // TKV3DLabel: a label that draws its caption raised, inset or with a shadow, measured and sized to
-// its text; TCustomExtLabel holds the behaviour, TKV3DLabel only publishes it.
+// its text; TCustomExtLabel holds the behaviour, TKV3DLabel only publishes it. Over the
+// accessibility interface it is a static text named by its caption.
 
 #include <QPointer>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     std::vector<TTextPass> DrawPasses() const;
     // The text's size as measured for the automatic size.
     QSize MeasureText() const;
+    // The caption as read, without its accelerator marks.
+    QString AccessibleText() const;
 
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;

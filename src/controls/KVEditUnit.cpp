@@ -18,6 +18,9 @@
 QChar FilterEditKey(TEditTypes kind, QChar key, const QString& text, int selStart, int selLength, int& maxLength,
                     bool withTime) {
     const ushort c = key.unicode();
+    // Ctrl+A, C, V, X, Y and Z: the edit's own editing keys (a paste is filtered on its own).
+    if (c == 1 || c == 3 || c == 22 || c == 24 || c == 25 || c == 26)
+        return key;
     const QChar refused(RefusedKeyCode);
     const bool common = c == 8 || c == 13 || c == '#' || c == '$' || c == '%' || c == '\'' || (c >= '0' && c <= '9');
     switch (kind) {

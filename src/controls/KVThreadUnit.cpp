@@ -1,6 +1,10 @@
 #include "KVThreadUnit.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
 
 namespace {
 TCursor CurrentCursor = TCursor::crDefault;
@@ -8,6 +12,106 @@ TCursor CurrentCursor = TCursor::crDefault;
 void LetMessagesThrough() {
     QApplication::processEvents();
 }
+
+// While a run's progress window is open the user reaches only that window (its stop button) and a
+// modal box opened during the run; every other click, key, wheel turn, shortcut or close is dropped.
+class TRunInputGate : public QObject {
+public:
+    static TRunInputGate& Instance() {
+        static TRunInputGate gate;
+        return gate;
+    }
+    void Open(QWidget* Progress) {
+        if (FProgress.empty()) {
+            FOpened.clear();
+            qApp->installEventFilter(this);
+        }
+        FProgress.emplace_back(Progress);
+    }
+    void Close(QWidget* Progress) {
+        std::erase_if(FProgress, [Progress](const QPointer<QWidget>& w) { return !w || w == Progress; });
+        if (!FProgress.empty())
+            return;
+        // Input that queued up meanwhile is taken now, while the gate still drops it.
+        if (qApp) {
+            QApplication::processEvents();
+            qApp->removeEventFilter(this);
+        }
+        FOpened.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        if (Event->type() == QEvent::Show && widget && widget->isWindow()) {
+            FOpened.emplace_back(widget);
+            return false;
+        }
+        if (!IsUserInput(Event))
+            return false;
+        if (auto* window = qobject_cast<QWindow*>(Watched))
+            widget = WidgetOf(window);
+        return !Reachable(widget);
+    }
+
+private:
+    static bool IsUserInput(const QEvent* Event) {
+        switch (Event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        case QEvent::Close:
+            return Event->spontaneous();
+        default:
+            return false;
+        }
+    }
+    static QWidget* WidgetOf(const QWindow* Window) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == Window)
+                return top;
+        return nullptr;
+    }
+    static bool Holds(const std::vector<QPointer<QWidget>>& Windows, const QWidget* Window) {
+        return std::any_of(Windows.begin(), Windows.end(), [Window](const QPointer<QWidget>& w) { return w == Window; });
+    }
+    bool Reachable(QWidget* Widget) const {
+        if (!Widget)
+            return false;
+        QWidget* top = Widget->window();
+        // A popup (a list opened from a box's combo) belongs to the window it was opened from.
+        while (top->windowType() == Qt::Popup && top->parentWidget())
+            top = top->parentWidget()->window();
+        if (Holds(FProgress, top))
+            return true;
+        return Holds(FOpened, top) && top == QApplication::activeModalWidget();
+    }
+
+    std::vector<QPointer<QWidget>> FProgress;  // the open progress windows
+    std::vector<QPointer<QWidget>> FOpened;    // windows shown since the first of them opened
+};
 
 TProgressBar* TThreadForm::*const Bars[3] = {&TThreadForm::ProgressBar1, &TThreadForm::ProgressBar2,
                                               &TThreadForm::ProgressBar3};
@@ -40,18 +144,24 @@ void TMyThread::Execute() {
     FForm->Animate1->SetCommonAVI(avi[Kind]);
     LetMessagesThrough();
     FForm->Animate1->SetActive(true);
+    // Above every window, a modal one among them, so its stop button can be reached.
+    FForm->setWindowModality(Qt::ApplicationModal);
     FForm->Show();
 }
 
 TKVThread::TKVThread(TComponent* AOwner) : TComponent(AOwner) {}
 
-TKVThread::~TKVThread() = default;
+TKVThread::~TKVThread() {
+    if (FHolder)
+        TRunInputGate::Instance().Close(FHolder->Form());
+}
 
 void TKVThread::Start() {
     if (FActive)
         return;
     FHolder = std::make_unique<TMyThread>();
     TThreadForm* form = FHolder->Form();
+    TRunInputGate::Instance().Open(form);
     for (int i = 0; i < 3; ++i) {
         TProgressBar* bar = form->*Bars[i];
         bar->SetVisible(FBar[i]);
@@ -76,6 +186,8 @@ void TKVThread::Start() {
 }
 
 void TKVThread::Finish() {
+    if (FHolder)
+        TRunInputGate::Instance().Close(FHolder->Form());
     FHolder.reset();
     FActive = false;
     SetScreenCursor(TCursor::crDefault);

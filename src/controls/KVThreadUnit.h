@@ -1,7 +1,9 @@
 #pragma once
 // TKVThread: drives the progress window of a long operation on the GUI thread. The caller sets the
 // bars up, calls Start, advances the positions in its loop, asks Stopped (which lets messages
-// through, so the window repaints and sees a click on "停止") and calls Finish.
+// through, so the window repaints and sees a click on "停止") and calls Finish. From Start to Finish
+// the user's input reaches only the progress window and a box opened during the run: nothing else
+// the user does can change the data the run works on.
 
 #include <memory>
 

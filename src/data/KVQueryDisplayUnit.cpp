@@ -26,6 +26,8 @@ void MoveFieldsToLayoutOrder(TKVQuery& query, const TStrings& fields) {
         if (TField* field = query.FindField(fields[row])) field->SetIndex(std::min(row, query.FieldCount() - 1));
 }
 
+// A column saved at 10 pixels or less is hidden (unless it carries a sum or count footer) and its
+// row forgotten; a column without a saved row keeps its description.
 void FoldSavedWidths(TKVQuery& query, IKVDataGrid& grid, const TKVGridLayoutLists& lists) {
     TFieldsDataArray& entries = *query.FieldsData();
     for (int row = 0; row < lists.LayoutFields.Count(); ++row) {
@@ -33,9 +35,8 @@ void FoldSavedWidths(TKVQuery& query, IKVDataGrid& grid, const TKVGridLayoutList
         const double pixels = row < lists.LayoutWidths.Count() ? ParseMoneyValue(lists.LayoutWidths[row]) : 0;
         for (TFieldsData& entry : entries) {
             if (entry.FieldName != name || entry.DisplayWidth == -1) continue;
-            const int width = WidthFromPixels(pixels);
-            if (width >= 2) {
-                entry.DisplayWidth = width;
+            if (pixels > 10) {
+                entry.DisplayWidth = WidthFromPixels(pixels);
                 continue;
             }
             entry.DisplayWidth = 0;
@@ -45,9 +46,6 @@ void FoldSavedWidths(TKVQuery& query, IKVDataGrid& grid, const TKVGridLayoutList
             }
         }
     }
-    if (lists.LayoutFields.Count() == 0) return;
-    for (TFieldsData& entry : entries)
-        if (!lists.LayoutFields.List().contains(entry.FieldName)) entry.Visible = false;
 }
 
 // The first component of the owner window named Name that is a T.

@@ -444,6 +444,19 @@ void TKVQuery::DeleteRecord() {
     Succeeded = true;
 }
 
+void TKVQuery::DropPendingRecord() {
+    Succeeded = false;
+    if (!PendingInsert) Abort();
+    DropUnwrittenRecord();
+    PendingInsert = false;
+    NoDeleteConfirm = false;
+    UpdateGridsEnabled();
+    if (KVDS) KVDS->SetActiveColor(true);
+    RecalcFooterSums();
+    ClearOperationFlags();
+    Succeeded = true;
+}
+
 // The table's row goes with the local one or neither goes: a failed statement, or one that finds
 // no row of a record that is stored, leaves the record in view and in the table.
 void TKVQuery::DeleteFromTable(const QString& Condition) {

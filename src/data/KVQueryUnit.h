@@ -82,6 +82,9 @@ public:
     void SaveRecord();
     void CancelRecord();
     void DeleteRecord();
+    // Drops the current record while it exists only locally (PendingInsert): no delete event and no
+    // statement, so nothing stored under its key is touched.
+    void DropPendingRecord();
     void VerifyRecord(const QString& Status);
     bool GetActive() const { return Active(); }
     // The dataset has a field whose name equals Name exactly.

@@ -78,16 +78,23 @@ std::vector<qint64> CheckedOutRows() {
     return rows;
 }
 
-// Removes the year's lines of the settled bills that Block selects, then copies their open lines.
-void CopyLinesOf(const QStringList& Names, const QString& Block, const TSqlParams& Params) {
+// The open lines' columns the year's lines hold.
+QString LineColumns(const QStringList& Names) {
+    QString columns;
+    Step(QStringLiteral("日结费用明细发生错误"), [&] { columns = SharedColumns(OpenLines, Names[1]); });
+    return columns;
+}
+
+// Removes the year's lines of the settled bills that Block selects, then copies their open lines
+// (Columns: LineColumns).
+void CopyLinesOf(const QStringList& Names, const QString& Columns, const QString& Block, const TSqlParams& Params) {
     const QString settled = SettledBillIDs(Names[0]) + Block;
     Step(QStringLiteral("日结单据过时数据删除过程发生错误"), [&] {
         ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(%2)").arg(Names[1], settled), Params);
     });
     Step(QStringLiteral("日结费用明细发生错误"), [&] {
-        const QString columns = SharedColumns(OpenLines, Names[1]);
         ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE BILL_RECORD_ID IN(%4)")
-                         .arg(Names[1], columns, OpenLines, settled),
+                         .arg(Names[1], Columns, OpenLines, settled),
                      Params);
     });
 }
@@ -195,7 +202,7 @@ void CopyBillLines(const QString& Year, const QString& SumRecordID) {
     const QStringList names = YearTableNames(Year);
     if (names.isEmpty())
         throw ESettlementError(QStringLiteral("日结费用明细发生错误"));
-    CopyLinesOf(names, QString(), {{QStringLiteral("ID"), SumRecordID}});
+    CopyLinesOf(names, LineColumns(names), QString(), {{QStringLiteral("ID"), SumRecordID}});
 }
 
 TSettlementResult SettleBills(const TSettlementInput& Input) {
@@ -226,6 +233,7 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
     Step(QString(), [&] { rows = CheckedOutRows(); });
     const QString columns = SharedColumns(OpenHeaders, headers);
     const int bills = static_cast<int>(rows.size());
+    const QString lineColumns = bills > 0 ? LineColumns(names) : QString();
     for (int first = 0; first < bills; first += BillsPerBlock) {
         const int last = std::min(first + BillsPerBlock, bills) - 1;
         const TSqlParams block = {{QStringLiteral("ID"), result.SumRecordID},
@@ -237,7 +245,7 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
                                              .arg(headers, columns, OpenHeaders, CheckedOut),
                                          block);
         });
-        CopyLinesOf(names,
+        CopyLinesOf(names, lineColumns,
                     QStringLiteral(" AND BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %1 WHERE rowid BETWEEN :LO AND :HI)")
                         .arg(OpenHeaders),
                     block);

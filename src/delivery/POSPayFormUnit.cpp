@@ -1,5 +1,6 @@
 #include "POSPayFormUnit.h"
 
+#include <cmath>
 #include <memory>
 
 #include "FindValuePickerUnit.h"
@@ -207,6 +208,10 @@ void TPOSPayForm::PickCollector(TKVComboEdit* Box) {
     FocusReceived();
 }
 
+bool ReceivedFallsShort(double Received, double Due) {
+    return Due < 0 ? std::fabs(Received) < std::fabs(Due) : Received < Due;
+}
+
 bool TPOSPayForm::MaySettle(TKVEdit* Received, TKVEdit* Due, bool Cash) {
     const auto refuse = [&](const QString& text) {
         ShowWarningOwned(this, text);
@@ -218,9 +223,10 @@ bool TPOSPayForm::MaySettle(TKVEdit* Received, TKVEdit* Due, bool Cash) {
     const double received = MoneyTextToFloat(Received->Text());
     const double due = MoneyTextToFloat(Due->Text());
     const QString what = Cash ? QStringLiteral("实收金额小于") : QStringLiteral("实收水票小于");
-    if (CheckPaidAmount && received < due)
+    const bool falls = ReceivedFallsShort(received, due);
+    if (CheckPaidAmount && falls)
         return refuse(what + Due->Text() + QStringLiteral("，不能结账"));
-    if (received < due) {
+    if (falls) {
         const QString owing = Cash ? QStringLiteral(" 欠款金额：") + ShortestFloatText(-MoneyTextToFloat(KVEdit3->Text()))
                                    : QString();
         if (!AskYesNoOwned(this, what + QLatin1Char(' ') + Due->Text() + owing + QStringLiteral("，是否欠款结账"))) {
@@ -237,8 +243,9 @@ void TPOSPayForm::Button_SaveClick(TObject*) {
     TKVEdit* due = cash ? KVEdit5 : KVEdit1;
     if (!BillDataSet || !MaySettle(received, due, cash))
         return;
-    const QString paid =
-        MoneyTextToFloat(received->Text()) >= MoneyTextToFloat(due->Text()) ? due->Text() : received->Text();
+    const QString paid = ReceivedFallsShort(MoneyTextToFloat(received->Text()), MoneyTextToFloat(due->Text()))
+                             ? received->Text()
+                             : due->Text();
     TCheckoutValues values;
     values.Status = cash ? SellStatusCash : SellStatusTickets;
     values.PayMoney = cash ? paid : QStringLiteral("0");

@@ -14,6 +14,10 @@ class TKVQuery;
 class TSelectEmployeeForm;
 class TSelectPrintTableForm;
 
+// Whether Received falls short of Due. A return (Due below zero) compares the two by size: a refund
+// smaller than the amount due falls short, one at least as large does not.
+bool ReceivedFallsShort(double Received, double Due);
+
 class TPOSPayForm : public TForm {
 public:
     explicit TPOSPayForm(TComponent* AOwner);

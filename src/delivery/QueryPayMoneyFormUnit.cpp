@@ -96,6 +96,7 @@ TQueryPayMoneyForm::TQueryPayMoneyForm(TComponent* AOwner) : TKVDForm(AOwner) {
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
     for (TToolButton* b : {button_add, button_edit, button_delete, button_save, button_cancel})
         b->SetVisible(false);
+    ShowNavigationButtons();
 
     for (const TListField& f : SendDududQueryFields())
         Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
@@ -412,6 +413,12 @@ void TQueryPayMoneyForm::N1Click(TObject*) {
         KVTreeView->SetSelected(node);
 }
 
+bool TQueryPayMoneyForm::YearListed(const QString& Year) {
+    return !OpenParamQuery(QStringLiteral("SELECT 1 FROM KV_SUM_YEAR_TABLE WHERE SUM_YEAR = :YEAR"),
+                           {{QStringLiteral("YEAR"), Variant(Year)}})
+                ->IsEmpty();
+}
+
 bool TQueryPayMoneyForm::MayChangeChosenYear() const {
     if (!Rights.Add) {
         ShowWarning(QStringLiteral("您没有编辑权限，不能修改数据年份"));
@@ -435,17 +442,23 @@ void TQueryPayMoneyForm::N2Click(TObject*) {
         ShowWarning(QStringLiteral("数据年份数据查找过程发生错误"));
         return;
     }
+    bool stored = false;
     try {
         QyYear->EditRecord();
         QyYear->FieldByName(QStringLiteral("SUM_YEAR"))->SetAsString(year);
         QyYear->SaveRecord();
-        YearNode->SetText(year + QStringLiteral("年"));
-        DataYear = year;
+        stored = QyYear->Succeeded && YearListed(year);
     } catch (...) {
+    }
+    if (!stored) {
+        // The window keeps showing the year as it is stored.
         if (QyYear->State() == dsEdit || QyYear->State() == dsInsert)
             QyYear->CancelRecord();
         ShowWarning(QStringLiteral("数据年份数据保存过程发生错误"));
+        return;
     }
+    YearNode->SetText(year + QStringLiteral("年"));
+    DataYear = year;
 }
 
 void TQueryPayMoneyForm::N3Click(TObject*) {

@@ -87,4 +87,6 @@ private:
     void OpenYearList(const QString& Sql, const QString& Year);
     // The refusals of renaming and removing: no Add right, no year chosen.
     bool MayChangeChosenYear() const;
+    // Whether the year list stores Year.
+    static bool YearListed(const QString& Year);
 };

@@ -57,6 +57,7 @@ TQuerySellMoneyItemForm::TQuerySellMoneyItemForm(TComponent* AOwner) : TKVDForm(
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
     for (TToolButton* b : {button_add, button_edit, button_delete, button_save, button_cancel})
         b->SetVisible(false);
+    ShowNavigationButtons();
     for (const QString& name : ProductSumFields())
         Query->AddField(name, name.startsWith(QLatin1String("ENDPRODUCT_")) ? ftString : ftFloat,
                         name.startsWith(QLatin1String("ENDPRODUCT_")) ? 50 : 0, fkData);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <memory>
 
+#include "BillQuerySetUpUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "MoneyFunUnit.h"
@@ -41,104 +42,21 @@ QString Rounded(int decimals, const QString& rule, double value) {
     return text;
 }
 
-QString SetList(const QStringList& columns) {
-    QStringList sets;
-    for (const QString& c : columns) sets << QStringLiteral("  %1 = :%1").arg(c);
-    return sets.join(QStringLiteral(",\n"));
-}
-
-QString KeyList(const QStringList& keys) {
-    QStringList parts;
-    for (const QString& k : keys) parts << QStringLiteral("  %1 = :OLD_%1").arg(k);
-    return parts.join(QStringLiteral(" and\n"));
-}
-
-// Update, insert and delete statements over Columns, the row found by the old values of Keys.
-void FillStatements(TUpdateSQL& update, const QString& table, const QStringList& columns, const QStringList& keys,
-                    bool modifyOnly = false) {
-    update.ModifySQL().SetText(
-        QStringLiteral("update %1\nset\n%2\nwhere\n%3").arg(table, SetList(columns), KeyList(keys)));
-    if (modifyOnly) return;
-    QStringList params;
-    for (const QString& c : columns) params << QLatin1Char(':') + c;
-    update.InsertSQL().SetText(QStringLiteral("insert into %1\n  (%2)\nvalues\n  (%3)")
-                                   .arg(table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
-    update.DeleteSQL().SetText(QStringLiteral("delete from %1\nwhere\n%2").arg(table, KeyList(keys)));
-}
-
-void PrepareEditingQuery(TKVQuery& query, const QString& table, TUpdateSQL& update) {
-    query.SetDatabaseName(MainDatabaseName);
-    query.SetCachedUpdates(true);
-    query.SetRequestLive(true);
-    query.SetUpdateObject(&update);
-    query.SetTableName(table);
-}
-
-TInsertData Item(const QString& field, const QString& kind, const QString& value = {}, int length = 0,
-                 const QString& prefix = {}) {
-    TInsertData item;
-    item.FieldName = field;
-    item.Caption = field;
-    item.Kind = kind;
-    item.Value = value;
-    item.Length = length;
-    item.Prefix = prefix;
-    return item;
-}
-
 // The period-number kind and length of a bill number by BillNumberPeriod.
 TInsertData PeriodNumberItem(int period) {
-    if (period == 1) return Item(QStringLiteral("BILL_ID"), QStringLiteral("M"), {}, 12);
-    if (period == 2) return Item(QStringLiteral("BILL_ID"), QStringLiteral("Y"), {}, 11);
-    return Item(QStringLiteral("BILL_ID"), QStringLiteral("D"), {}, 12);
-}
-
-TEditDataArrayRef EditStamps() {
-    auto edits = std::make_shared<TEditDataArray>();
-    edits->push_back({QStringLiteral("EDIT_NAME"), QStringLiteral("EDIT_NAME"), CurrentUserName});
-    edits->push_back({QStringLiteral("EDIT_DATE"), QStringLiteral("EDIT_DATE"), CurrentDateText});
-    return edits;
-}
-
-// The A items and stamps take the user and the date as they stand when a record is added or edited.
-void RefreshStampValues(TInsertDataArray* inserts, TEditDataArray* edits) {
-    if (inserts) {
-        for (TInsertData& item : *inserts) {
-            if (item.Kind != QLatin1String("A")) continue;
-            if (item.FieldName == QLatin1String("CREATE_NAME")) item.Value = CurrentUserName;
-            if (item.FieldName == QLatin1String("CREATE_DATE") || item.FieldName == QLatin1String("BILL_DATE"))
-                item.Value = CurrentDateText;
-        }
-    }
-    if (edits) {
-        for (TEditData& stamp : *edits)
-            stamp.Value = stamp.FieldName == QLatin1String("EDIT_NAME") ? CurrentUserName : CurrentDateText;
-    }
-}
-
-TCheckData Duplicate(const QString& prefix, const QString& trigger, const QString& message, bool inPreSave) {
-    TCheckData check;
-    check.SqlPrefix = prefix;
-    check.Pairs[0] = {trigger, trigger, {}, {}, QStringLiteral("C")};
-    check.TriggerField = trigger;
-    check.Message = message;
-    check.IsDuplicateCheck = true;
-    check.CheckInPreSave = inPreSave;
-    return check;
+    if (period == 1) return BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("M"), {}, 12);
+    if (period == 2) return BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("Y"), {}, 11);
+    return BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("D"), {}, 12);
 }
 
 TCheckData BillNumberCheck() {
-    return Duplicate(QStringLiteral("SELECT BILL_ID FROM KV_SELL_MASTER_TABLE WHERE "), QStringLiteral("BILL_ID"),
+    return BillDuplicateCheck(QStringLiteral("SELECT BILL_ID FROM KV_SELL_MASTER_TABLE WHERE "), QStringLiteral("BILL_ID"),
                      QStringLiteral("单据编号重复"), false);
 }
 
 TCheckData RecordIdCheck() {
-    return Duplicate(QStringLiteral("SELECT BILL_RECORD_ID FROM KV_SELL_MASTER_TABLE WHERE "),
+    return BillDuplicateCheck(QStringLiteral("SELECT BILL_RECORD_ID FROM KV_SELL_MASTER_TABLE WHERE "),
                      QStringLiteral("BILL_RECORD_ID"), QStringLiteral("纪录编号重复"), true);
-}
-
-void AddCalculated(TDataSet& dataSet, const QString& name) {
-    if (!dataSet.FindField(name)) dataSet.AddField(name, ftFloat, 0, fkCalculated);
 }
 
 // Display field := the sign rule of the stored column; an empty column of a delivery stays empty.
@@ -226,13 +144,13 @@ void ApplySellOwingRule(TDataSet& Header, int Decimals, const QString& Rule) {
 
 TInsertDataArray SellHeaderInsertItems(TSellHeaderVariant Variant, bool AutoBillNumbering, int Period) {
     TInsertDataArray items;
-    items.push_back(Item(QStringLiteral("BILL_RECORD_ID"), QStringLiteral("T"), {}, 12, QStringLiteral("B")));
-    items.push_back(Item(QStringLiteral("STATUS"), QStringLiteral("A"), SellStatusOpen));
-    items.push_back(Item(QStringLiteral("CREATE_NAME"), QStringLiteral("A"), CurrentUserName));
-    items.push_back(Item(QStringLiteral("CREATE_DATE"), QStringLiteral("A"), CurrentDateText));
-    items.push_back(Item(QStringLiteral("BILL_DATE"), QStringLiteral("A"), CurrentDateText));
+    items.push_back(BillInsertItem(QStringLiteral("BILL_RECORD_ID"), QStringLiteral("T"), {}, 12, QStringLiteral("B")));
+    items.push_back(BillInsertItem(QStringLiteral("STATUS"), QStringLiteral("A"), SellStatusOpen));
+    items.push_back(BillInsertItem(QStringLiteral("CREATE_NAME"), QStringLiteral("A"), CurrentUserName));
+    items.push_back(BillInsertItem(QStringLiteral("CREATE_DATE"), QStringLiteral("A"), CurrentDateText));
+    items.push_back(BillInsertItem(QStringLiteral("BILL_DATE"), QStringLiteral("A"), CurrentDateText));
     if (!AutoBillNumbering)
-        items.push_back(Item(QStringLiteral("BILL_ID"), QStringLiteral("A"), QStringLiteral("  ")));
+        items.push_back(BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("A"), QStringLiteral("  ")));
     else if (Variant == TSellHeaderVariant::CallerList)
         items.push_back(PeriodNumberItem(2));
     else
@@ -255,7 +173,7 @@ TCheckDataArray SellEntryHeaderChecks(bool AutoBillNumbering) {
 TSellHeaderArrays SetUpSellHeaderQuery(TKVQuery& Query, TUpdateSQL& UpdateSQL1, TUpdateSQL& UpStatus,
                                        TDataSet* RegionQuery, const TSellHeaderOptions& Options) {
     const bool caller = Options.Variant == TSellHeaderVariant::CallerList;
-    FillStatements(UpdateSQL1, HeaderTable, SellHeaderColumns(),
+    FillBillStatements(UpdateSQL1, HeaderTable, SellHeaderColumns(),
                    {QStringLiteral("BILL_RECORD_ID"), QStringLiteral("BILL_ID"), QStringLiteral("BILL_TYPE")});
     // The checkout also stores its collector and note.
     QStringList statusColumns = {"STATUS",          "BILL_SELL_PAY_MONEY", "BILL_SELL_OWE_MONEY",
@@ -263,13 +181,13 @@ TSellHeaderArrays SetUpSellHeaderQuery(TKVQuery& Query, TUpdateSQL& UpdateSQL1, 
                                  "BILL_EMPLOYEE_NAME", "VERIFY_NAME", "VERIFY_DATE"};
     QStringList statusKeys = {"BILL_RECORD_ID", "BILL_ID", "BILL_TYPE"};
     if (caller) statusKeys.removeAll(QStringLiteral("BILL_TYPE"));
-    FillStatements(UpStatus, HeaderTable, statusColumns, statusKeys, true);
+    FillBillStatements(UpStatus, HeaderTable, statusColumns, statusKeys, true);
     PrepareEditingQuery(Query, HeaderTable, UpdateSQL1);
 
     TSellHeaderArrays arrays;
     arrays.Inserts = std::make_shared<TInsertDataArray>(
         SellHeaderInsertItems(Options.Variant, Options.AutoBillNumbering, BillNumberPeriod));
-    arrays.Edits = EditStamps();
+    arrays.Edits = BillEditStamps();
     arrays.Checks = std::make_shared<TCheckDataArray>(SellListHeaderChecks());
     Query.SetInsertData(arrays.Inserts);
     Query.SetEditData(arrays.Edits);
@@ -283,8 +201,8 @@ TSellHeaderArrays SetUpSellHeaderQuery(TKVQuery& Query, TUpdateSQL& UpdateSQL1, 
     region->SetLookupDataSet(RegionQuery);
     region->SetLookupKeyFields(QStringLiteral("CLIENT_REGION_ID"));
     region->SetLookupResultField(QStringLiteral("CLIENT_REGION_NAME"));
-    for (const auto& [stored, display] : HeaderDisplayPairs) AddCalculated(Query, QString::fromLatin1(display));
-    for (const char* display : HeaderEmptyDisplays) AddCalculated(Query, QString::fromLatin1(display));
+    for (const auto& [stored, display] : HeaderDisplayPairs) AddCalculatedField(Query, QString::fromLatin1(display));
+    for (const char* display : HeaderEmptyDisplays) AddCalculatedField(Query, QString::fromLatin1(display));
 
     Query.OnCalcFields = [](TDataSet* ds) {
         const QString type = ds->FieldByName(QStringLiteral("BILL_TYPE"))->AsString();
@@ -339,26 +257,26 @@ TCheckDataArray SellLineChecks(bool ProductByCode) {
 }
 
 TSellHeaderArrays SetUpSellLineQuery(TKVQuery& Lines, TUpdateSQL& UpdateSQL1, TDataSet* Header, bool ProductByCode) {
-    FillStatements(UpdateSQL1, LineTable, SellLineColumns(),
+    FillBillStatements(UpdateSQL1, LineTable, SellLineColumns(),
                    {QStringLiteral("BILL_RECORD_ID"), QStringLiteral("DETAIL_RECORD_ID")});
     PrepareEditingQuery(Lines, LineTable, UpdateSQL1);
 
     TSellHeaderArrays arrays;
     arrays.Inserts = std::make_shared<TInsertDataArray>();
-    TInsertData bill = Item(QStringLiteral("BILL_RECORD_ID"), QStringLiteral("B"), QStringLiteral("BILL_RECORD_ID"));
+    TInsertData bill = BillInsertItem(QStringLiteral("BILL_RECORD_ID"), QStringLiteral("B"), QStringLiteral("BILL_RECORD_ID"));
     bill.DataSet = Header;
     arrays.Inserts->push_back(bill);
-    arrays.Inserts->push_back(Item(QStringLiteral("CREATE_NAME"), QStringLiteral("A"), CurrentUserName));
-    arrays.Inserts->push_back(Item(QStringLiteral("CREATE_DATE"), QStringLiteral("A"), CurrentDateText));
-    arrays.Inserts->push_back(Item(QStringLiteral("DETAIL_RECORD_ID"), QStringLiteral("C")));
-    arrays.Edits = EditStamps();
+    arrays.Inserts->push_back(BillInsertItem(QStringLiteral("CREATE_NAME"), QStringLiteral("A"), CurrentUserName));
+    arrays.Inserts->push_back(BillInsertItem(QStringLiteral("CREATE_DATE"), QStringLiteral("A"), CurrentDateText));
+    arrays.Inserts->push_back(BillInsertItem(QStringLiteral("DETAIL_RECORD_ID"), QStringLiteral("C")));
+    arrays.Edits = BillEditStamps();
     arrays.Checks = std::make_shared<TCheckDataArray>(SellLineChecks(ProductByCode));
     Lines.SetInsertData(arrays.Inserts);
     Lines.SetEditData(arrays.Edits);
     Lines.SetCheckData(arrays.Checks);
 
-    AddCalculated(Lines, QStringLiteral("DETAIL_REAL_SELL_PRICE"));
-    for (const auto& [stored, display] : LineDisplayPairs) AddCalculated(Lines, QString::fromLatin1(display));
+    AddCalculatedField(Lines, QStringLiteral("DETAIL_REAL_SELL_PRICE"));
+    for (const auto& [stored, display] : LineDisplayPairs) AddCalculatedField(Lines, QString::fromLatin1(display));
     Lines.OnCalcFields = [Header](TDataSet* ds) {
         const QString type = Header && Header->Active()
                                  ? Header->FieldByName(QStringLiteral("BILL_TYPE"))->AsString()
@@ -386,19 +304,19 @@ QString SellBillLinesSql(const QString& BillRecordId) {
 }
 
 TSellHeaderArrays SetUpSellReservationQuery(TKVQuery& QySellID, TUpdateSQL& uPSellID, int Period) {
-    FillStatements(uPSellID, ReservationTable, SellReservationColumns(),
+    FillBillStatements(uPSellID, ReservationTable, SellReservationColumns(),
                    {QStringLiteral("BILL_RECORD_ID"), QStringLiteral("BILL_ID")});
     PrepareEditingQuery(QySellID, ReservationTable, uPSellID);
     TSellHeaderArrays arrays;
     arrays.Inserts = std::make_shared<TInsertDataArray>();
-    arrays.Inserts->push_back(Item(QStringLiteral("CREATE_NAME"), QStringLiteral("A"), CurrentUserName));
-    arrays.Inserts->push_back(Item(QStringLiteral("CREATE_DATE"), QStringLiteral("A"), CurrentDateText));
+    arrays.Inserts->push_back(BillInsertItem(QStringLiteral("CREATE_NAME"), QStringLiteral("A"), CurrentUserName));
+    arrays.Inserts->push_back(BillInsertItem(QStringLiteral("CREATE_DATE"), QStringLiteral("A"), CurrentDateText));
     arrays.Inserts->push_back(PeriodNumberItem(Period));
-    arrays.Inserts->push_back(Item(QStringLiteral("BILL_RECORD_ID"), QStringLiteral("T"), {}, 12));
+    arrays.Inserts->push_back(BillInsertItem(QStringLiteral("BILL_RECORD_ID"), QStringLiteral("T"), {}, 12));
     arrays.Checks = std::make_shared<TCheckDataArray>();
-    arrays.Checks->push_back(Duplicate(QStringLiteral("SELECT BILL_ID FROM KV_SELL_MASTER_ID_TABLE WHERE "),
+    arrays.Checks->push_back(BillDuplicateCheck(QStringLiteral("SELECT BILL_ID FROM KV_SELL_MASTER_ID_TABLE WHERE "),
                                        QStringLiteral("BILL_ID"), QStringLiteral("单据编号重复"), true));
-    arrays.Checks->push_back(Duplicate(QStringLiteral("SELECT BILL_RECORD_ID FROM KV_SELL_MASTER_ID_TABLE WHERE "),
+    arrays.Checks->push_back(BillDuplicateCheck(QStringLiteral("SELECT BILL_RECORD_ID FROM KV_SELL_MASTER_ID_TABLE WHERE "),
                                        QStringLiteral("BILL_RECORD_ID"), QStringLiteral("纪录编号重复"), true));
     QySellID.SetInsertData(arrays.Inserts);
     QySellID.SetCheckData(arrays.Checks);

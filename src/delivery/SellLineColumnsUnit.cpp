@@ -40,15 +40,6 @@ void Paint(TColor colour, TColor& background, TColor& font) {
 
 }  // namespace
 
-std::vector<TLineColumnRow> ReadLineColumnRows(TDataSet& LineLayoutQuery) {
-    std::vector<TLineColumnRow> rows;
-    const auto text = [&](const char* name) { return LineLayoutQuery.FieldByName(QString::fromLatin1(name))->AsString(); };
-    for (LineLayoutQuery.First(); !LineLayoutQuery.Eof(); LineLayoutQuery.Next())
-        rows.push_back({text("FIELD_NAME"), text("FIELD_DISPLAY_NAME"), text("FIELD_DISPLAY_WIDTH"),
-                        text("FIELD_TYPE"), text("FIELD_FIND_TYPE")});
-    return rows;
-}
-
 TSellLineColumns BuildSellLineColumns(const std::vector<TLineColumnRow>& Rows, bool FinancialFormat) {
     TSellLineColumns out;
     out.Print.resize(BillPrintEntries);

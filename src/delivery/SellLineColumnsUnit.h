@@ -7,6 +7,7 @@
 
 #include "FieldsDataUnit.h"
 #include "GraphicsUnit.h"
+#include "LineColumnRowsUnit.h"
 
 class TDataSet;
 
@@ -14,11 +15,6 @@ inline constexpr int LineColumnEntries = 48;
 inline constexpr int BillPrintEntries = 96;
 inline constexpr int HeaderPrintFirst = 38;  // header print fields are copied in from this entry on
 
-// One line layout row as the columns read it.
-struct TLineColumnRow {
-    QString FieldName, Caption, DisplayWidth, FieldType, FindType;
-};
-std::vector<TLineColumnRow> ReadLineColumnRows(TDataSet& LineLayoutQuery);
 
 struct TSellLineColumns {
     TFieldsDataArray Columns;  // the used entries, in order

@@ -91,6 +91,7 @@ TSendDududForm::TSendDududForm(TComponent* AOwner) : TKVDForm(AOwner) {
     button_sum = AddToolButton(this, ToolBar1, QStringLiteral("button_sum"), QStringLiteral("日结"));
     button_check->SetCaption(QStringLiteral("结帐"));
     button_check->SetVisible(true);
+    ShowNavigationButtons();
     Button_Other->SetCaption(QStringLiteral("设置"));
     Query_Region = Add<TQuery>(this, "Query_Region");
     UpStatus = Add<TUpdateSQL>(this, "UpStatus");

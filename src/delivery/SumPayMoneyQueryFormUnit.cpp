@@ -65,6 +65,7 @@ TSumPayMoneyQueryForm::TSumPayMoneyQueryForm(TComponent* AOwner) : TKVDForm(AOwn
     KVFindFormDialog1 = Add<TFindFormDialog>(this, "KVFindFormDialog1");
     for (TToolButton* b : {button_add, button_edit, button_delete, button_save, button_cancel})
         b->SetVisible(false);
+    ShowNavigationButtons();
     GroupName = QStringLiteral("送水管理");
     ProgramName = QStringLiteral("送水单据日结资料查询");
     button_find->OnClick = Bind(&TSumPayMoneyQueryForm::button_findClick);

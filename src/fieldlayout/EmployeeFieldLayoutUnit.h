@@ -1,6 +1,11 @@
 #pragma once
-// The employee field layout table SYS_EMPLOYEE_FIELD_TABLE, whose captions the main window and the
-// employee windows read; the employee list writes its default rows when it finds it empty.
+// The employee field layout SYS_EMPLOYEE_FIELD_TABLE over KV_EMPLOYEE_TABLE: its pool, slots,
+// locks, slot rules, built-in rows and default rows. The table is created empty; the employee list
+// fills it with the default rows (OpenSeededLayout) when it finds it so.
 
-// Registers the table, without rows, in the schema catalogue.
+#include "FieldLayoutKindUnit.h"
+
+const TFieldLayoutKind& EmployeeFieldLayout();
+
+// Registers the layout table, without rows, in the schema catalogue.
 void RegisterEmployeeFieldLayoutSchema();

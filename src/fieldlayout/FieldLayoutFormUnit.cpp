@@ -7,6 +7,7 @@
 #include "FieldPlacementSetsUnit.h"
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
+#include "KVNDBGridUnit.h"
 #include "MoneyFunUnit.h"
 #include "SelectFieldFormUnit.h"
 
@@ -123,6 +124,10 @@ void TFieldLayoutForm::LoadLayoutPreview() {
         for (const TFixedSlot& fixed : FKind.FixedSlots)
             if (fixed.EmptyCaption)
                 SlotButton(fixed.Slot)->SetCaption(fixed.BuiltIn.Caption);
+        for (const TBuiltInSlot& builtIn : FKind.BuiltInSlots)
+            SlotButton(builtIn.Slot)->SetCaption(builtIn.Row.Caption);
+        for (const auto& [slot, caption] : FKind.EmptyLayoutCaptions)
+            SlotButton(slot)->SetCaption(caption);
         return;
     }
     LayoutQuery->First();
@@ -221,4 +226,12 @@ bool RunFieldLayoutDesigner(TFieldLayoutForm* Designer, TDataSet* LayoutQuery) {
         LayoutQuery->Open();
     }
     return changed;
+}
+
+bool RunGridLayoutDesigner(TFieldLayoutForm* Designer, TDataSet* LayoutQuery, TKVNDBGrid* Grid) {
+    if (!RunFieldLayoutDesigner(Designer, LayoutQuery))
+        return false;
+    if (Grid)
+        Grid->ClearAllLayouts();
+    return true;
 }

@@ -14,6 +14,7 @@
 #include "KVEditUnit.h"
 
 class TDataSet;
+class TKVNDBGrid;
 class TSelectFieldForm;
 
 class TFieldLayoutForm : public TForm {
@@ -70,3 +71,6 @@ private:
 // Shows the designer modally on the owner's open layout query and frees it; after a change the
 // query is opened again. Returns LayoutChanged.
 bool RunFieldLayoutDesigner(TFieldLayoutForm* Designer, TDataSet* LayoutQuery);
+// RunFieldLayoutDesigner for a list window: after a change the saved column layouts of its grid
+// are cleared for all users.
+bool RunGridLayoutDesigner(TFieldLayoutForm* Designer, TDataSet* LayoutQuery, TKVNDBGrid* Grid);

@@ -37,6 +37,13 @@ const TFixedSlot* TFieldLayoutKind::FixedSlot(int slot) const {
     return nullptr;
 }
 
+const TLayoutRow* TFieldLayoutKind::BuiltInRow(int slot) const {
+    for (const TBuiltInSlot& builtIn : BuiltInSlots)
+        if (builtIn.Slot == slot)
+            return &builtIn.Row;
+    return nullptr;
+}
+
 bool TFieldLayoutKind::IsFixedSlotNumber(const QString& slotNumber) const {
     for (const TFixedSlot& fixed : FixedSlots)
         if (slotNumber == QString::number(fixed.SlotNumber()))

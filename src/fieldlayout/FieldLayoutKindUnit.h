@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 // Captions of the slot dialog's input methods (index 0 and 1).
@@ -87,8 +88,15 @@ struct TFixedSlot {
     int SlotNumber() const { return StoredSlot ? StoredSlot : Slot; }
 };
 
-// The row a grid slot's dialog opens on when no row is read for it: a caption with "T", used by the
-// layout state at show (WhenLoaded: the layout had rows).
+// A grid slot's built-in row: its dialog opens on it, and its button shows its caption, while the
+// table had no row when the designer was shown.
+struct TBuiltInSlot {
+    int Slot = 0;
+    TLayoutRow Row;
+};
+
+// The row a grid slot's dialog opens on when no row is read for it, its button keeping "未定义": a
+// caption with "T", used by the layout state at show (WhenLoaded: the layout had rows).
 struct TGridBuiltIn {
     int Slot = 0;
     QString Caption;
@@ -151,11 +159,14 @@ struct TFieldLayoutKind {
     // The pool list ends with an empty entry, which counts as no choice.
     bool PoolListEndsEmpty = false;
     std::vector<TFixedSlot> FixedSlots;
+    // Captions of further slot buttons while the table has no row at all (slot, caption).
+    std::vector<std::pair<int, QString>> EmptyLayoutCaptions;
     std::vector<TGridBuiltIn> GridBuiltIns;
     std::vector<TPoolRule> PoolRules;
     std::vector<TSlotRestriction> SlotRestrictions;
     // A fixed slot's field may be confirmed there whatever slot its row stands in.
     bool FixedSlotsMayMove = false;
+    std::vector<TBuiltInSlot> BuiltInSlots;
     // The rows an empty table starts with: shipped with the table, or with ShipDefaultRows off
     // written by the first window that reads it (FillEmptyLayoutTable).
     std::vector<TLayoutRow> DefaultRows;
@@ -176,6 +187,8 @@ struct TFieldLayoutKind {
     QString ButtonPrefix = QStringLiteral("DBComboEdit_");
     // The first grid slot the preview places (the slots before it hold standing editors).
     int FirstGridSlot = 1;
+    // The first grid slot the preview places a number in (0: FirstGridSlot).
+    int NumberFirstGridSlot = 0;
     // Preview column Lefts, and the record editor's for the fields that use them.
     int PreviewLefts[4] = {63, 264, 466, 668};
     int EditorLefts[4] = {63, 264, 465, 666};
@@ -186,18 +199,22 @@ struct TFieldLayoutKind {
     int NoteTop = 110;
     int NotePlainWidth = 0;
     int NoteButtonWidth = 135;
+    int NoteTabOrder = 0;  // 0: the note button's number
     // The note row is shown in the note slot whatever slot number it carries.
     bool NoteAnySlot = false;
     // The Top the note's plain editor is shown at before any row places it (0: out of sight).
     int NoteStartTop = 0;
     // Placing the note moves its editor of the other kind out of sight, as for the spare text fields.
     bool NoteHidesOther = true;
+    // Placing a spare text field's editor moves its twin out of sight in the preview.
+    bool PreviewHidesTwin = true;
     bool SortKeyVisible = true;
     // The slot dialog's wide variant (426 wide, a wider pool list): for long pool labels.
     bool WideSlotDialog = false;
 
     const TPoolField* FindPoolField(const QString& fieldName) const;
     const TFixedSlot* FixedSlot(int slot) const;
+    const TLayoutRow* BuiltInRow(int slot) const;
     // Whether a slot number (as the dialog holds it) is one a fixed slot writes.
     bool IsFixedSlotNumber(const QString& slotNumber) const;
     QStringList PoolLabels() const;  // the listed entries, in order

@@ -211,6 +211,8 @@ TSlotInput ReadSlotInput(const TFieldLayoutKind& Kind, int Slot, bool ReadRows, 
     }
     if (!found && fixed)
         input.Entry = EntryOf(fixed->BuiltIn);
+    else if (!ReadRows && !fixed && Kind.BuiltInRow(Slot))
+        input.Entry = EntryOf(*Kind.BuiltInRow(Slot));
     if (!found && !fixed)
         for (const TGridBuiltIn& builtIn : Kind.GridBuiltIns)
             if (builtIn.Slot == Slot && builtIn.WhenLoaded == LayoutLoaded) {
@@ -248,4 +250,9 @@ void OpenSeededLayout(TKVQuery* Query, TUpdateSQL* Update, const TFieldLayoutKin
     Query->SQL().SetText(Kind.LayoutSql);
     Query->SetUpdateObject(Update);
     Query->OpenQuery();
+}
+
+std::unique_ptr<TQuery> OpenSeededLayoutRows(const TFieldLayoutKind& Kind) {
+    FillEmptyLayoutTable(Kind);
+    return OpenSqlQuery(MainDatabaseName, Kind.LayoutSql);
 }

@@ -5,12 +5,14 @@
 // slot as it was).
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "FieldLayoutKindUnit.h"
 
 class TKVQuery;
 class TUpdateSQL;
+class TQuery;
 
 // What a slot dialog shows and gives back: the columns of the slot's row, widths as text.
 struct TSlotEntry {
@@ -61,6 +63,9 @@ inline bool FillEmptyLayoutTable(const TFieldLayoutKind& Kind) { return FillEmpt
 // A list window's layout query: the default rows written once, when the table holds none, then
 // Query opened on the kind's table and layout statement in the main database, written through Update.
 void OpenSeededLayout(TKVQuery* Query, TUpdateSQL* Update, const TFieldLayoutKind& Kind);
+// The layout as a list window reads it, the default rows written first into an empty table; for
+// reading only.
+std::unique_ptr<TQuery> OpenSeededLayoutRows(const TFieldLayoutKind& Kind);
 
 // Whether a pool field is a column of the kind's record table or one of its display fields; a
 // record table not in the database does not count against it.

@@ -2,6 +2,7 @@
 
 #include "ClientFieldLayoutUnit.h"
 #include "ClientPhoneFieldLayoutUnit.h"
+#include "ProviderFieldLayoutUnit.h"
 
 namespace {
 TPlaceStep StepOf(const QString& findType, const QString& fieldType) {
@@ -19,40 +20,55 @@ bool Standing(const TFieldLayoutKind& kind, const QString& fieldName) {
     return false;
 }
 
-TPlacementParams MakeClientEditor() {
+// The editor names of a record editor's set: the number, name and address editors, and the name part
+// of a spare field's editors after their prefixes.
+struct TEditorNames {
+    QString Prefix;  // of the record's columns, "CLIENT_" or "PROVIDER_"
+    QString IdEditor, NameEditor, AddressEditor;
+    bool SpareWithPrefix = true;  // the spare editors carry the whole column name
+};
+
+QString SpareName(const TEditorNames& names, const QString& column) {
+    return names.SpareWithPrefix ? names.Prefix + column : column;
+}
+
+// Grid slots 3 to 20, the number and name fixed in slots 1 and 2, the address and note lines.
+TPlacementParams MakeRecordEditor(const TEditorNames& names) {
+    const QString pre = names.Prefix;
+    const QString address = pre + QStringLiteral("ADD");
+    const QString noteField = pre + QStringLiteral("TEXT_NOTE");
     TPlacementParams p;
     p.FirstSlot = 3;
     p.FixedColumns = {
-        {QStringLiteral("CLIENT_ID"), QStringLiteral("KVDBEdit41"), 1, 1, 63, 10},
-        {QStringLiteral("CLIENT_NAME"), QStringLiteral("KVDBEdit5"), 2, 2, 264, 10, 0, 2},
-        {QStringLiteral("CLIENT_ADD"), QStringLiteral("KVDBEdit_CLIENT_ADD"), 21, 21, 63, 110, 738},
-        {QStringLiteral("CLIENT_TEXT_NOTE"), QStringLiteral("KVDBEdit_TEXT_NOTE"), 22, 22, 63, 130, 738},
+        {pre + QStringLiteral("ID"), names.IdEditor, 1, 1, 63, 10},
+        {pre + QStringLiteral("NAME"), names.NameEditor, 2, 2, 264, 10, 0, 2},
+        {address, names.AddressEditor, 21, 21, 63, 110, 738},
+        {noteField, QStringLiteral("KVDBEdit_TEXT_NOTE"), 22, 22, 63, 130, 738},
     };
-    p.Address = {QStringLiteral("CLIENT_ADD"), 21, 110, 114, 63, 21};
-    p.Note = {QStringLiteral("CLIENT_TEXT_NOTE"), 22, 130, 134, 63, 22};
+    p.Address = {address, 21, 110, 114, 63, 21};
+    p.Note = {noteField, 22, 130, 134, 63, 22};
     for (int n = 1; n <= 3; ++n)
-        p.Fields.push_back(StepField(psDate, QStringLiteral("CLIENT_DATE_FIELD%1").arg(n),
+        p.Fields.push_back(StepField(psDate, pre + QStringLiteral("DATE_FIELD%1").arg(n),
                                      QStringLiteral("KVDBComboEdit_DATE_FIELD%1").arg(n)));
-    for (int n = 1; n <= 6; ++n) {
-        const QString field = QStringLiteral("CLIENT_TEXT_FIELD%1").arg(n);
-        p.Fields.push_back(StepField(psChoice, field, QStringLiteral("KVDBComboEdit_") + field,
-                                     QStringLiteral("KVDBEdit_") + field, true));
-    }
-    p.Fields.push_back(StepField(psChoice, QStringLiteral("CLIENT_EMPLOYEE_NAME"),
-                                 QStringLiteral("KVDBComboEdit_CLIENT_EMPLOYEE_NAME")));
-    for (int n = 1; n <= 6; ++n) {
-        const QString field = QStringLiteral("CLIENT_TEXT_FIELD%1").arg(n);
-        p.Fields.push_back(
-            StepField(psText, field, QStringLiteral("KVDBEdit_") + field, QStringLiteral("KVDBComboEdit_") + field, true));
-    }
-    for (const char* field : {"CLIENT_RELATION_NAME", "CLIENT_PHONE"})
-        p.Fields.push_back(StepField(psText, QLatin1String(field), QStringLiteral("KVDBEdit_") + QLatin1String(field), {}, true));
-    TStepField note = StepField(psText, QStringLiteral("CLIENT_TEXT_NOTE"), QStringLiteral("KVDBEdit_TEXT_NOTE"));
+    const auto spare = [&](int n) { return SpareName(names, QStringLiteral("TEXT_FIELD%1").arg(n)); };
+    for (int n = 1; n <= 6; ++n)
+        p.Fields.push_back(StepField(psChoice, pre + QStringLiteral("TEXT_FIELD%1").arg(n),
+                                     QStringLiteral("KVDBComboEdit_") + spare(n), QStringLiteral("KVDBEdit_") + spare(n),
+                                     true));
+    p.Fields.push_back(StepField(psChoice, pre + QStringLiteral("EMPLOYEE_NAME"),
+                                 QStringLiteral("KVDBComboEdit_") + pre + QStringLiteral("EMPLOYEE_NAME")));
+    for (int n = 1; n <= 6; ++n)
+        p.Fields.push_back(StepField(psText, pre + QStringLiteral("TEXT_FIELD%1").arg(n),
+                                     QStringLiteral("KVDBEdit_") + spare(n), QStringLiteral("KVDBComboEdit_") + spare(n),
+                                     true));
+    for (const QString& field : {pre + QStringLiteral("RELATION_NAME"), pre + QStringLiteral("PHONE")})
+        p.Fields.push_back(StepField(psText, field, QStringLiteral("KVDBEdit_") + field, {}, true));
+    TStepField note = StepField(psText, noteField, QStringLiteral("KVDBEdit_TEXT_NOTE"));
     note.NoteLine = true;
     note.Width = 738;
     p.Fields.push_back(note);
     for (int n = 1; n <= 3; ++n)
-        p.Fields.push_back(StepField(psNumber, QStringLiteral("CLIENT_NUMBER_FIELD%1").arg(n),
+        p.Fields.push_back(StepField(psNumber, pre + QStringLiteral("NUMBER_FIELD%1").arg(n),
                                      QStringLiteral("KVDBEdit_NUMBER_FIELD%1").arg(n)));
     return p;
 }
@@ -97,6 +113,7 @@ TPlacementParams MakeStockPayEditor(int firstTop, int labelOffset, int panelBelo
 TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind) {
     TPlacementParams p;
     p.FirstSlot = Kind.FirstGridSlot;
+    p.NumberFirstSlot = Kind.NumberFirstGridSlot;
     p.LastSlot = Kind.PreviewLastSlot ? Kind.PreviewLastSlot : Kind.GridSlots;
     p.Rows = Kind.GridSlots / 4;
     std::copy(std::begin(Kind.PreviewLefts), std::end(Kind.PreviewLefts), p.Lefts);
@@ -111,12 +128,13 @@ TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind) {
                                   s.Left, s.AtShow ? -1 : s.Top, s.Width});
     }
     if (!Kind.NoteField.isEmpty())
-        p.Note = {Kind.NoteField, Kind.NoteButton, Kind.NoteTop, Kind.NoteTop, 63, Kind.NoteButton};
+        p.Note = {Kind.NoteField, Kind.NoteButton, Kind.NoteTop, Kind.NoteTop, 63,
+                  Kind.NoteTabOrder ? Kind.NoteTabOrder : Kind.NoteButton};
     for (const TPoolField& field : Kind.Pool) {
         if (Standing(Kind, field.FieldName))
             continue;
         const bool note = field.FieldName == Kind.NoteField;
-        const bool twins = field.HasBothEditors() && (!note || Kind.NoteHidesOther);
+        const bool twins = Kind.PreviewHidesTwin && field.HasBothEditors() && (!note || Kind.NoteHidesOther);
         for (const char* find : {"T", "DT", "D"}) {
             const TPreviewKind preview = field.PreviewFor(QLatin1String(find));
             if (preview == pkNone)
@@ -139,7 +157,21 @@ TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind) {
 }
 
 const TPlacementParams& ClientEditorPlacement() {
-    static const TPlacementParams params = MakeClientEditor();
+    static const TPlacementParams params = MakeRecordEditor(
+        {QStringLiteral("CLIENT_"), QStringLiteral("KVDBEdit41"), QStringLiteral("KVDBEdit5"),
+         QStringLiteral("KVDBEdit_CLIENT_ADD"), true});
+    return params;
+}
+
+const TPlacementParams& ProviderEditorPlacement() {
+    static const TPlacementParams params = MakeRecordEditor(
+        {QStringLiteral("PROVIDER_"), QStringLiteral("KVDBEdit_PROVIDER_ID"), QStringLiteral("KVDBEdit_PROVIDER_NAME"),
+         QStringLiteral("KVDBEdit_PROVIDER_ADD"), false});
+    return params;
+}
+
+const TPlacementParams& ProviderPreviewPlacement() {
+    static const TPlacementParams params = PreviewPlacement(ProviderFieldLayout());
     return params;
 }
 

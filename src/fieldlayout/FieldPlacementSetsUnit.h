@@ -14,6 +14,9 @@ TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind);
 const TPlacementParams& ClientEditorPlacement();
 const TPlacementParams& ClientPreviewPlacement();
 const TPlacementParams& ClientPhonePreviewPlacement();
+// The provider editor and card: as the client editor, its editors named as the designer's previews.
+const TPlacementParams& ProviderEditorPlacement();
+const TPlacementParams& ProviderPreviewPlacement();
 
 // The payment editor: grid slots 1 to 20 under "记录编号" and "付款日期", the note placed by name on
 // its line at Top 110; only the spare text fields widen.

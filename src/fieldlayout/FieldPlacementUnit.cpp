@@ -138,6 +138,21 @@ void PullUpLoneFields(TFieldPlacement& P, const TPlacementParams& Params) {
         MoveLoneField(P, Params, 17, 13);
 }
 
+void PullUpLastSlot(TFieldPlacement& P, const TPlacementParams& Params) {
+    const int last = Params.LastSlot;
+    if (Free(P, last))
+        return;
+    for (int first = 5; first < last; first += 4) {
+        bool below = true;
+        for (int slot = first; slot < last && below; ++slot)
+            below = Free(P, slot);
+        if (below) {
+            MoveLoneField(P, Params, last, first);
+            return;
+        }
+    }
+}
+
 TPlaceResult PlaceStep(TFieldPlacement& P, const TPlacementParams& Params, TPlaceStep step, const QString& fieldName,
                        const QString& findType, double slot, const QString& caption) {
     if (findType != StepFindType(step))
@@ -285,6 +300,8 @@ void TidyFieldLayout(TFieldPlacement& P, const TPlacementParams& Params) {
     Widen(P, Params);
     if (Params.PullUpLoneFields)
         PullUpLoneFields(P, Params);
+    if (Params.PullUpLastSlot)
+        PullUpLastSlot(P, Params);
     MoveAddress(P, Params);
     MoveNote(P, Params);
     if (Params.SetPanelHeight && !Params.Note.FieldName.isEmpty()) {

@@ -82,6 +82,9 @@ struct TPlacementParams {
     // The note stays when the address line is in use and stayed in place.
     bool NoteStaysWithAddress = false;
     bool PullUpLoneFields = false;
+    // The last slot's field (caption and recorded editor) moves into the first slot of the row
+    // below the last used grid row, the first row always counting as used.
+    bool PullUpLastSlot = false;
     bool SetPanelHeight = false;
     // The labels' design captions (the others read "未定义"), and the first labels never hidden.
     std::map<int, QString> LabelCaptions;

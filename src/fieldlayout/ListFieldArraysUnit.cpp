@@ -47,6 +47,8 @@ QString SortColumn(const QString& Field, const TListLayoutOptions& Options) {
 void AppendLayoutEntries(TDataSet* Layout, TListFieldArrays& Arrays, const TListLayoutOptions& Options) {
     for (Layout->First(); !Layout->Eof(); Layout->Next()) {
         const QString field = Text(Layout, "FIELD_NAME");
+        if (Options.Accepts && !Options.Accepts(field))
+            continue;
         const QString caption = Text(Layout, "FIELD_DISPLAY_NAME");
         QString type;
         GetFieldTypeCode(Text(Layout, "FIELD_TYPE"), type);

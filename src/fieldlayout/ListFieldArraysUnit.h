@@ -31,6 +31,8 @@ struct TListLayoutOptions {
     std::function<QString(const QString& FieldName)> SortFieldOf;
     // Called with each row's field name and caption (the window's caption globals).
     std::function<void(const QString& FieldName, const QString& Caption)> SetCaption;
+    // Whether a row's field gets entries (unset: every row's).
+    std::function<bool(const QString& FieldName)> Accepts;
 };
 
 // One column and one print entry per layout row from the first on, in the layout's order: caption,

@@ -6,19 +6,20 @@
 #include "FieldPlacementBinderUnit.h"
 #include "KVEditUnit.h"
 #include "ModalDialogUnit.h"
+#include "RecordEditPickersUnit.h"
 #include "SelectClientRegionFormUnit.h"
+#include "SelectNodeFormUnit.h"
 #include "SelectEditFormUnit.h"
 #include "SharedState.h"
-#include "SlotEditorPickersUnit.h"
 #include "UpdateSqlUnit.h"
 
 namespace {
 const QString RootCode = QStringLiteral("G001");
-const QString RegionField = QStringLiteral("CLIENT_REGION_ID");
 }  // namespace
 
 TRegionRecordEditForm::TRegionRecordEditForm(TComponent* AOwner, const QString& Name, const QString& Caption)
     : TKVBasePopEditShowForm(AOwner) {
+    FRegionFullName = GetClientRegionFullName;
     SetName(Name);
     SetCaption(Caption);
     SetClientSize(807, 307);
@@ -29,7 +30,7 @@ TRegionRecordEditForm::TRegionRecordEditForm(TComponent* AOwner, const QString& 
 }
 
 void TRegionRecordEditForm::WireRegionButtons() {
-    Button_Print->SetCaption(QStringLiteral("客户区域"));
+    Button_Print->SetCaption(FRegionCaption);
     button_Ok->SetCaption(QStringLiteral("审核[F3]"));
     DS->Button_Print = nullptr;  // the region button follows the save button
     DS->Button_Check = button_Ok;
@@ -52,11 +53,11 @@ void TRegionRecordEditForm::AddSlotLabels(const TPlacementParams& Params) {
 }
 
 void TRegionRecordEditForm::BindValueList(TKVDBComboEdit* Edit, std::function<bool()> Choose) {
-    BindValueListEditor(Edit, [this] { return Editing(); }, std::move(Choose), false);
+    BindValueListEditor(Edit, [this] { return Editing(); }, std::move(Choose));
 }
 
 void TRegionRecordEditForm::BindDatePicker(TKVDBComboEdit* Edit, std::function<bool()> Choose) {
-    BindDateEditor(Edit, [this] { return Editing(); }, std::move(Choose), false);
+    BindDatePickerEditor(Edit, [this] { return Editing(); }, std::move(Choose));
 }
 
 bool TRegionRecordEditForm::Editing() const {
@@ -67,6 +68,12 @@ QString TRegionRecordEditForm::CurrentText(const char* Field) const {
     if (!EditDataSet || !EditDataSet->Active() || (FNoTextWhenEmpty && EditDataSet->IsEmpty()))
         return {};
     return EditDataSet->FieldByName(QString::fromLatin1(Field))->AsString();
+}
+
+QString TRegionRecordEditForm::RegionText() const {
+    if (!EditDataSet || !EditDataSet->Active() || (FNoTextWhenEmpty && EditDataSet->IsEmpty()))
+        return {};
+    return EditDataSet->FieldByName(FRegionField)->AsString();
 }
 
 void TRegionRecordEditForm::UseRecordStatements() {
@@ -90,12 +97,12 @@ void TRegionRecordEditForm::ShowPlacement() { ApplyPlacementToControls(FPlacemen
 void TRegionRecordEditForm::ShowRegionLine(const QString& Code) {
     QString text = FShowCodeWhenUnnamed ? Code : QString();
     if (FShowCodeWhenUnnamed || !Code.isEmpty())
-        GetClientRegionFullName(Code, text);
+        FRegionFullName(Code, text);
     Label24->SetCaption(text);
 }
 
 void TRegionRecordEditForm::ShowRegionOnShow() {
-    const QString own = CurrentText("CLIENT_REGION_ID");
+    const QString own = RegionText();
     const QString region = own.isEmpty() ? *FRegion : own;
     if (!region.isEmpty() && region != RootCode)
         ShowRegionLine(region);
@@ -108,12 +115,12 @@ void TRegionRecordEditForm::TakeRegionOnAdd() {
         PickRegion();
     ShowRegionLine(*FRegion);
     if (Editing())
-        EditDataSet->FieldByName(RegionField)->SetAsString(*FRegion);
+        EditDataSet->FieldByName(FRegionField)->SetAsString(*FRegion);
 }
 
 void TRegionRecordEditForm::ShowRegionAfterMove() {
     ShowStatusStrip();
-    const QString own = CurrentText("CLIENT_REGION_ID");
+    const QString own = RegionText();
     ShowRegionLine(own.isEmpty() ? *FRegion : own);
 }
 
@@ -121,10 +128,10 @@ bool TRegionRecordEditForm::PickRegion() {
     if (!RegionPicker || RegionPicker->ShowModal() != mrOk)
         return false;
     const QString code = RegionPicker->SelectedNodeID;
-    if (code == CurrentText("CLIENT_REGION_ID"))
+    if (code == RegionText())
         return false;
     if (Editing())
-        EditDataSet->FieldByName(RegionField)->SetAsString(code);
+        EditDataSet->FieldByName(FRegionField)->SetAsString(code);
     *FRegion = code;
     ShowRegionLine(code);
     return true;

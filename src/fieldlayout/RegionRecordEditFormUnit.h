@@ -15,7 +15,7 @@
 
 class TDataSet;
 class TKVDBComboEdit;
-class TSelectClientRegionForm;
+class TSelectCodeTreeForm;
 class TSelectEmployeeForm;
 class TUpdateSQL;
 
@@ -27,7 +27,7 @@ public:
     std::array<TLabel*, 22> Labels{};  // Label1 ... Label22
 
     // ---- inputs
-    TSelectClientRegionForm* RegionPicker = nullptr;
+    TSelectCodeTreeForm* RegionPicker = nullptr;
     TSelectEmployeeForm* EmployeePicker = nullptr;
     TUpdateSQL* RecordUpdateSQL = nullptr;
     TUpdateSQL* StatusUpdateSQL = nullptr;
@@ -51,6 +51,10 @@ protected:
     TColor (*FStatusColor)(const QString&) = nullptr;  // the status strip's colour of a status
     bool FShowCodeWhenUnnamed = false;  // the region line shows a code the region tree cannot name
     bool FNoTextWhenEmpty = false;      // CurrentText is '' on an empty dataset
+    // The record's region column, the region button's caption and the region line's full name.
+    QString FRegionField = QStringLiteral("CLIENT_REGION_ID");
+    QString FRegionCaption = QStringLiteral("客户区域");
+    void (*FRegionFullName)(const QString& Code, QString& FullName) = nullptr;
 
     // The region button and verification on the upper row, the state following.
     void WireRegionButtons();
@@ -66,6 +70,7 @@ protected:
 
     bool Editing() const;
     QString CurrentText(const char* Field) const;
+    QString RegionText() const;  // the record's region code
     void UseRecordStatements();
 
     // FPlacement := Params placed from the open Layout's rows (Fallback when it gives none).

@@ -2,7 +2,6 @@
 
 #include "ClientFieldLayoutUnit.h"
 #include "KVFunUnit.h"
-#include "KVNDBGridUnit.h"
 #include "SelectClientFieldFormUnit.h"
 
 TSetClientFieldForm::TSetClientFieldForm(TComponent* AOwner)
@@ -11,9 +10,5 @@ TSetClientFieldForm::TSetClientFieldForm(TComponent* AOwner)
 }
 
 bool DesignClientLayout(TDataSet* LayoutQuery, TKVNDBGrid* Grid) {
-    if (!RunFieldLayoutDesigner(CreateForm<TSetClientFieldForm>(nullptr), LayoutQuery))
-        return false;
-    if (Grid)
-        Grid->ClearAllLayouts();
-    return true;
+    return RunGridLayoutDesigner(CreateForm<TSetClientFieldForm>(nullptr), LayoutQuery, Grid);
 }

@@ -21,11 +21,14 @@ bool SlotUndefined(const TFieldPlacement& P, int Label) {
     return it != P.Labels.end() && it->second.Caption == UndefinedSlotCaption;
 }
 
-void TidySlotPanel(TFieldPlacement& P, const TSlotPanel& Panel, int& PanelHeight) {
-    const int base = Panel.LabelBase;
-    for (int n = Panel.FirstHidden; n <= 21; ++n)
-        if (SlotUndefined(P, base + n)) P.Labels[base + n].Visible = false;
+namespace {
 
+void HideFreeLabels(TFieldPlacement& P, const TSlotPanel& Panel) {
+    for (int n = Panel.FirstHidden; n <= 21; ++n)
+        if (SlotUndefined(P, Panel.LabelBase + n)) P.Labels[Panel.LabelBase + n].Visible = false;
+}
+
+void WidenRecordedEditors(TFieldPlacement& P, int base) {
     for (int n = 1; n <= 20; ++n) {
         const auto it = P.SlotEditors.find(n);
         if (it == P.SlotEditors.end() || it->second.isEmpty()) continue;
@@ -34,13 +37,41 @@ void TidySlotPanel(TFieldPlacement& P, const TSlotPanel& Panel, int& PanelHeight
         while (free < 4 - column && SlotUndefined(P, base + n + free + 1)) ++free;
         if (free > 0) P.Editors[it->second].Width = EditorWidth + ColumnPitch * free;
     }
+}
+
+bool RowFree(const TFieldPlacement& P, int base, int row) {
+    for (int n = 4 * row - 3; n <= 4 * row; ++n)
+        if (!SlotUndefined(P, base + n)) return false;
+    return true;
+}
+
+}  // namespace
+
+void TidyDisplaySlotPanel(TFieldPlacement& P, const TSlotPanel& Panel) {
+    const int base = Panel.LabelBase;
+    HideFreeLabels(P, Panel);
+    WidenRecordedEditors(P, base);
+    for (int k = 2; k <= 5; ++k) {
+        bool free = !SlotUndefined(P, base + 21);
+        for (int row = k; row <= 5 && free; ++row) free = RowFree(P, base, row);
+        if (!free) continue;
+        TSlotLabel& first = P.Labels[base + 4 * k - 3];
+        first.Caption = P.Labels[base + 21].Caption;
+        first.Visible = true;
+        P.Labels[base + 21].Caption = UndefinedSlotCaption;
+        P.Labels[base + 21].Visible = false;
+        const auto note = P.SlotEditors.find(21);
+        if (note != P.SlotEditors.end() && !note->second.isEmpty()) P.Editors[note->second].Top = 7 + 20 * (k - 1);
+    }
+}
+
+void TidySlotPanel(TFieldPlacement& P, const TSlotPanel& Panel, int& PanelHeight) {
+    const int base = Panel.LabelBase;
+    HideFreeLabels(P, Panel);
+    WidenRecordedEditors(P, base);
 
     // The note row moves up into the first empty row above it: tests a, b, c, then d.
-    const auto rowEmpty = [&](int row) {
-        for (int n = 4 * row - 3; n <= 4 * row; ++n)
-            if (!SlotUndefined(P, base + n)) return false;
-        return true;
-    };
+    const auto rowEmpty = [&](int row) { return RowFree(P, base, row); };
     struct TNoteTest {
         int EmptyRow, UsedRow, TargetRow;
     };

@@ -31,3 +31,7 @@ struct TSlotPanel {
 void TidySlotPanel(TFieldPlacement& P, const TSlotPanel& Panel, int& PanelHeight);
 // Whether the label still reads "未定义".
 bool SlotUndefined(const TFieldPlacement& P, int Label);
+// The display windows' tidy: free labels hidden, recorded editors widened; then, instead of the note
+// row moving up, the note's caption goes to the first label of the first row k (2 .. 5) from which
+// on every row is free, and the editor recorded for slot 21 to that row.
+void TidyDisplaySlotPanel(TFieldPlacement& P, const TSlotPanel& Panel);

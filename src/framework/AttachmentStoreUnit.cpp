@@ -10,6 +10,7 @@
 #include "DataFileUnit.h"
 #include "DialogsUnit.h"
 #include "FindValuePickerUnit.h"
+#include "HeldMessagesUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "SharedState.h"
@@ -121,6 +122,39 @@ const TAttachmentOwner& ClientAttachmentOwner() {
     return owner;
 }
 
+// The lists and editors of provider attachments come later; the sweep of a provider delete needs
+// the tables and texts.
+const TAttachmentOwner& ProviderAttachmentOwner() {
+    static const TAttachmentOwner owner{
+        .OwnerTable = QStringLiteral("KV_PROVIDER_TABLE"),
+        .OwnerIdColumn = QStringLiteral("PROVIDER_RECORD_ID"),
+        .FileTable = QStringLiteral("KV_PROVIDER_MASTER_FILE_TABLE"),
+        .PictureTable = QStringLiteral("KV_PROVIDER_MASTER_PICTURE_TABLE"),
+        .FilePrefix = QString(),
+        .PicturePrefix = QStringLiteral("PP"),
+        .FileListClass = QStringLiteral("TSelectProviderFileForm"),
+        .FileListCaption = QStringLiteral("供货厂商电子文档保存浏览窗口"),
+        .PictureListClass = QStringLiteral("TSelectProviderPictureForm"),
+        .PictureListCaption = QStringLiteral("供货厂商图片保存浏览窗口"),
+        .FileEditorClass = QStringLiteral("TEditProviderFileForm"),
+        .FileEditorCaption = QStringLiteral("厂商电子文档保存窗口"),
+        .PictureEditorClass = QStringLiteral("TEditProviderPictureForm"),
+        .PictureEditorCaption = QStringLiteral("厂商图片保存窗口"),
+        .FileLayoutTable = {},
+        .PictureLayoutTable = {},
+        .LayoutFormKey = {},
+        .FileDigits = 0,
+        .PictureDigits = 0,
+        .FileEmptyText = {},
+        .PictureEmptyText = {},
+        .FileSweepText = QStringLiteral("该厂商电子文档记录删除过程发生错误"),
+        .PictureSweepText = QStringLiteral("该厂商图片文件记录删除过程发生错误"),
+        .CodeCaption = &ProviderIDCaption,
+        .NameCaption = &ProviderNameCaption,
+    };
+    return owner;
+}
+
 const TAttachmentTexts& AttachmentTexts(TAttachmentKind Kind) {
     static const TAttachmentTexts documents{
         QStringLiteral("以前保存的电子文档"), QStringLiteral("将被新选的电子文档替换，是否继续"),
@@ -181,12 +215,17 @@ void StoreAttachmentFile(TKVQuery* Query, const TAttachmentSide& Side, TControl*
         return;
     const bool created = Query->State() == dsInsert;
     if (created) {
+        // The program's own save pauses the list's data source; it follows the row's state again
+        // before the row goes back into edit, so the list's buttons show that edit and its end.
+        const bool following = Query->KVDS && Query->KVDS->ActiveColor();
         Query->InternalChange = true;
         try {
             Query->SaveRecord();
         } catch (...) {
             Query->InternalChange = false;
         }
+        if (following)
+            Query->KVDS->SetActiveColor(true);
         if (!Editing(Query)) {
             if (Query->IsEmpty())
                 return;
@@ -338,7 +377,11 @@ void TAttachmentSweep::RemoveCopies() {
 
 void DeleteOwnerRecord(TKVQuery* OwnerQuery, TAttachmentSweep& Sweep) {
     Sweep.Forget();
+    // The refusals of the before-delete steps are shown once the delete's transaction is rolled back.
+    THeldMessages held;
     try {
+        // A sweep's warning is shown once the delete's transaction has ended.
+        THeldMessages held;
         OwnerQuery->DeleteRecord();
     } catch (...) {
         Sweep.Forget();

@@ -29,6 +29,8 @@ struct TAttachmentOwner {
     // The captions of the owner's code and name in the list's header line.
     const QString* CodeCaption = nullptr;
     const QString* NameCaption = nullptr;
+    // The picture list's grid key where it differs from LayoutFormKey ('' when not).
+    QString PictureLayoutFormKey = {};
     // The rows are saved and deleted by their record id alone.
     bool RecordKeyOnly = false;
     // The header line leaves the code part out when the owner's code is empty.
@@ -36,6 +38,7 @@ struct TAttachmentOwner {
     // An empty PictureTable: the owner keeps documents only.
 };
 const TAttachmentOwner& ClientAttachmentOwner();
+const TAttachmentOwner& ProviderAttachmentOwner();
 
 // The texts of a kind; the same for every owner type.
 struct TAttachmentTexts {

@@ -180,6 +180,21 @@ void PickClientFindValue(QString& Value, QString& ID, const QString& FieldName) 
             pickers[i](Value, ID, *captions[i]);
 }
 
+void PickProviderFindValue(QString& Value, QString& ID, const QString& FieldName) {
+    using TPicker = void (*)(QString&, QString&, const QString&);
+    static const TPicker pickers[] = {PickProviderTextField1, PickProviderTextField2, PickProviderTextField3,
+                                      PickProviderTextField4, PickProviderTextField5, PickProviderTextField6};
+    const QString* captions[] = {&ProviderTextField1Caption, &ProviderTextField2Caption, &ProviderTextField3Caption,
+                                 &ProviderTextField4Caption, &ProviderTextField5Caption, &ProviderTextField6Caption};
+    if (FieldName == QLatin1String("PROVIDER_PHONE")) {
+        PickProviderPhoneFilter(Value, ID, QString());
+        return;
+    }
+    for (int i = 0; i < 6; ++i)
+        if (FieldName == QStringLiteral("PROVIDER_TEXT_FIELD%1").arg(i + 1))
+            pickers[i](Value, ID, *captions[i]);
+}
+
 bool PickProviderPhoneFilter(QString& Value, QString& ID, const QString& Alias) {
     return PickPhoneFilter(QStringLiteral("PROVIDER_PHONE_NEW"), Value, ID, Alias);
 }

@@ -134,6 +134,8 @@ bool PickProviderPhoneFilter(QString& Value, QString& ID, const QString& Alias);
 // The find dialog's value picker of a client field: the phone filter for CLIENT_PHONE, the value
 // lists of CLIENT_TEXT_FIELD1 to 6 under their captions; other fields have none.
 void PickClientFindValue(QString& Value, QString& ID, const QString& FieldName);
+// The same for a provider field: PROVIDER_PHONE, PROVIDER_TEXT_FIELD1 to 6.
+void PickProviderFindValue(QString& Value, QString& ID, const QString& FieldName);
 
 // ---- supplier name: Value and ID := the chosen supplier's name. True when cancelled or when
 // nothing matches.

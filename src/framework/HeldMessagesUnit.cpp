@@ -1,5 +1,7 @@
 #include "HeldMessagesUnit.h"
 
+#include "DatabaseUnit.h"
+
 THeldMessages::THeldMessages() { FPrevious = SetMessagePresenter(this); }
 
 THeldMessages::~THeldMessages() {
@@ -15,6 +17,7 @@ bool THeldMessages::Present(const TMessageRequest& Request) {
         FHeld.push_back(Request);
         return false;
     }
+    if (TDatabase::AnyInTransaction()) return false;
     if (FPrevious) return FPrevious->Present(Request);
     SetMessagePresenter(nullptr);
     const bool answer = Request.Kind == TMessageKind::Question ? AskYesNoOwned(Request.Owner, Request.Text.chopped(2))

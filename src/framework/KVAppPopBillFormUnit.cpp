@@ -162,17 +162,19 @@ bool TKVAppPopBillForm::WriteBill(const std::function<bool()>& Writes) {
 }
 
 void TKVAppPopBillForm::DeleteHeader() {
+    // Nothing of a pending header is stored: a row of the table with its key is another bill's, so
+    // it goes without the delete events that remove a stored bill's lines.
+    if (MasterDataSet->PendingInsert) {
+        MasterDataSet->DropPendingRecord();
+        return;
+    }
     MasterDataSet->NoDeleteConfirm = true;
-    // Nothing of a pending header is stored: a row of the table with its key is another bill's.
-    MasterDataSet->LocalOnly = MasterDataSet->PendingInsert;
     try {
         MasterDataSet->DeleteRecord();
     } catch (...) {
         MasterDataSet->NoDeleteConfirm = false;
-        MasterDataSet->LocalOnly = false;
         throw;
     }
-    MasterDataSet->PendingInsert = false;
 }
 
 void TKVAppPopBillForm::DropFailedNewBill(TObject* Sender) {

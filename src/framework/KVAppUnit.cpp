@@ -68,6 +68,10 @@ void TKVAppForm::button_checkClick(TObject* /*Sender*/) {}
 
 void TKVAppForm::button_closeClick(TObject* /*Sender*/) { Close(); }
 
+void TKVAppForm::ShowNavigationButtons() {
+    for (TToolButton* b : {button_First, button_Prior, button_next, button_Last}) b->SetVisible(true);
+}
+
 void TKVAppForm::FormShow(TObject* Sender) {
     TKVBaseForm::FormShow(Sender);
     if (CoolBar1->Visible()) ToolBar1->SetFocus();

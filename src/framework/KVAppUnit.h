@@ -41,5 +41,7 @@ public:
     virtual void button_checkClick(TObject* Sender);
     virtual void button_closeClick(TObject* Sender);
     void FormShow(TObject* Sender) override;
+    // Shows 头一条, 前一条, 下一条 and 末一条, hidden in the base.
+    void ShowNavigationButtons();
     void FormClose(TObject* Sender, TCloseAction& Action) override;
 };

@@ -1,7 +1,9 @@
 #include "ListWindowStepsUnit.h"
 
 #include "ChoiceFunUnit.h"
+#include "GridCanvasUnit.h"
 #include "KVFindFormUnit.h"
+#include "KVQueryUnit.h"
 #include "KVNDBGridUnit.h"
 #include "StdCtrlsUnit.h"
 
@@ -54,4 +56,37 @@ void ReapplyGridLayout(TKVNDBGrid* Grid, const TDataSet* Data) {
         return;
     Grid->SetLayoutApplied(false);
     Grid->ApplyLayout();
+}
+
+void ReloadListQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, const TSqlParams& Params) {
+    struct TFollowAgain {
+        TKVQuery* Query;
+        TKVNDBGrid* Grid;
+        ~TFollowAgain() {
+            Query->EnableControls();
+            if (Grid)
+                ReapplyGridLayout(Grid, Query);
+        }
+    };
+    Query->DisableControls();
+    TFollowAgain again{Query, Grid};
+    Query->CloseQuery();
+    Query->SQL().SetText(Sql);
+    for (const auto& [name, value] : Params)
+        Query->ParamByName(name)->SetValue(value);
+    Query->OpenQuery();
+}
+
+void DrawUnverifiedRow(TField* Field, TCanvas* Canvas, TColor Background, TColor HighlightText) {
+    if (!Field || !Field->DataSet())
+        return;
+    TField* status = Field->DataSet()->FindField(QStringLiteral("STATUS"));
+    if (!status || status->AsString() != QStringLiteral("未审核"))
+        return;
+    if (Canvas->Brush->Color == clHighlight) {
+        Canvas->Font->Color = HighlightText;
+    } else {
+        Canvas->Brush->Color = Background;
+        Canvas->Font->Color = clWindowText;
+    }
 }

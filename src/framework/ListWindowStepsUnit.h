@@ -7,8 +7,14 @@
 #include <QStringList>
 #include <initializer_list>
 
+#include "GraphicsUnit.h"
+#include "KVFunUnit.h"
+
+class TCanvas;
 class TControl;
 class TDataSet;
+class TField;
+class TKVQuery;
 class TFindFormDialog;
 class TKVNDBGrid;
 class TLabel;
@@ -35,3 +41,11 @@ void RestoreLayoutOnRightClick(TKVNDBGrid* Grid);
 
 // Lays the grid out again over Data when Data is open.
 void ReapplyGridLayout(TKVNDBGrid* Grid, const TDataSet* Data);
+
+// Closes Query, gives it Sql with the parameter values and opens it; the grid follows the query
+// again afterwards, also after an error, and takes its layout anew when the query is open.
+void ReloadListQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, const TSqlParams& Params);
+
+// Draws a row still "未审核": Background behind the text in the window-text colour, or, on the
+// highlighted cell, the text in HighlightText.
+void DrawUnverifiedRow(TField* Field, TCanvas* Canvas, TColor Background, TColor HighlightText);

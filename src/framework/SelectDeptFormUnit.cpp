@@ -7,6 +7,8 @@ const TNodeTable DeptTable{QStringLiteral("SYS_COMPANY_TABLE"), QStringLiteral("
                            QStringLiteral("COMPANY_NAME")};
 }
 
+const TNodeTable& DeptNodeTable() { return DeptTable; }
+
 void SetDeptLevelSql(TKVTreeView* Tree, TTreeNode* Node, const QString& RootID) {
     SetNodeLevelSql(Tree, DeptTable, Node->Level(), RootID, true);
 }

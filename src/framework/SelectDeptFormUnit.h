@@ -17,6 +17,9 @@ public:
     void Button_okClick(TObject* Sender) override;
 };
 
+// The department tree table SYS_COMPANY_TABLE (COMPANY_ID, COMPANY_NAME).
+const TNodeTable& DeptNodeTable();
+
 // The department tree's expanding statements, shared with the employee picker: the root's
 // children under RootID, deeper nodes' children by their code, the count at every level.
 void SetDeptLevelSql(TKVTreeView* Tree, TTreeNode* Node, const QString& RootID);

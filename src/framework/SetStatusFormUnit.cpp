@@ -1,5 +1,6 @@
 #include "SetStatusFormUnit.h"
 
+#include "ModalDialogUnit.h"
 #include "SharedState.h"
 
 TSetStatusForm::TSetStatusForm(TComponent* AOwner) : TForm(AOwner) {
@@ -34,4 +35,14 @@ void TSetStatusForm::FormShow(TObject*) {
 
 void TSetStatusForm::Button_okClick(TObject*) {
     AcceptFilled(this, KVComboBox1, KVComboBox1->Text(), QStringLiteral("必须选择状态"));
+}
+
+bool ChooseVerifyStatus(const QString& Current, QString& Chosen) {
+    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
+    chooser->KVComboBox1->Items().Add(QStringLiteral("未审核"));
+    chooser->KVComboBox1->Items().Add(QStringLiteral("已审核"));
+    chooser->CurrentStatus = Current;
+    Chosen.clear();
+    ExecuteDialog(chooser, [&] { Chosen = chooser->KVComboBox1->Text(); });
+    return !Chosen.isEmpty();
 }

@@ -19,3 +19,7 @@ public:
     void FormShow(TObject* Sender);
     void Button_okClick(TObject* Sender);
 };
+
+// The status chooser over "未审核" and "已审核", the other than Current preselected; False when
+// nothing was chosen.
+bool ChooseVerifyStatus(const QString& Current, QString& Chosen);

@@ -100,27 +100,36 @@ namespace {
 
 struct TPrintNode {
     QString Id, Name, Note;
+    QStringList Carried;
 };
 
 class TPrintListBuilder {
 public:
-    TPrintListBuilder(const TNodeTable& table, bool numbered, TDataSet& list)
+    TPrintListBuilder(const TNodeTable& table, bool numbered, TDataSet& list, const QStringList& carried)
         : FTable(table), FNumbered(numbered), FList(list) {
+        for (const QString& column : carried)
+            FCarriedColumns += QLatin1Char(',') + column;
         FChildren.SetDatabaseName(MainDatabaseName);
-        FChildren.SQL().SetText(QStringLiteral("SELECT %1,%2,NOTE,ORDER_ID FROM %3 WHERE PRIOR_ID = :PARENT")
-                                    .arg(table.IdColumn, table.NameColumn, table.Table) +
+        FChildren.SQL().SetText(QStringLiteral("SELECT %1,%2,NOTE,ORDER_ID%3 FROM %4 WHERE PRIOR_ID = :PARENT")
+                                    .arg(table.IdColumn, table.NameColumn, FCarriedColumns, table.Table) +
                                 NodeOrderTail);
         FIdField = list.FieldByName(table.IdColumn);
         FNameField = list.FieldByName(table.NameColumn);
         FNoteField = list.FieldByName(QStringLiteral("NOTE"));
+        for (const QString& column : carried)
+            FCarriedFields.push_back(list.FieldByName(column));
     }
 
     void Own(const QString& code) {
-        auto row = OpenParamQuery(QStringLiteral("SELECT %1,NOTE FROM %2 WHERE %3 = :CODE")
-                                      .arg(FTable.NameColumn, FTable.Table, FTable.IdColumn),
+        auto row = OpenParamQuery(QStringLiteral("SELECT %1,NOTE%2 FROM %3 WHERE %4 = :CODE")
+                                      .arg(FTable.NameColumn, FCarriedColumns, FTable.Table, FTable.IdColumn),
                                   {{QStringLiteral("CODE"), Variant(code)}});
-        if (!row->Eof())
-            Add({code, row->Fields(0)->AsString(), row->Fields(1)->AsString()}, QString());
+        if (row->Eof())
+            return;
+        TPrintNode node{code, row->Fields(0)->AsString(), row->Fields(1)->AsString(), {}};
+        for (size_t i = 0; i < FCarriedFields.size(); ++i)
+            node.Carried << row->Fields(static_cast<int>(i) + 2)->AsString();
+        Add(node, QString());
     }
 
     void Children(const QString& parent, const QString& indent) {
@@ -142,9 +151,13 @@ private:
         FChildren.Close();
         FChildren.ParamByName(QStringLiteral("PARENT"))->SetAsString(parent);
         FChildren.Open();
-        for (; !FChildren.Eof(); FChildren.Next())
-            nodes.push_back({FChildren.Fields(0)->AsString(), FChildren.Fields(1)->AsString(),
-                             FChildren.Fields(2)->AsString()});
+        for (; !FChildren.Eof(); FChildren.Next()) {
+            TPrintNode node{FChildren.Fields(0)->AsString(), FChildren.Fields(1)->AsString(),
+                            FChildren.Fields(2)->AsString(), {}};
+            for (size_t i = 0; i < FCarriedFields.size(); ++i)
+                node.Carried << FChildren.Fields(static_cast<int>(i) + 4)->AsString();
+            nodes.push_back(std::move(node));
+        }
         FChildren.Close();
         return nodes;
     }
@@ -153,6 +166,8 @@ private:
         FIdField->SetAsString(node.Id);
         FNameField->SetAsString(name.isNull() ? node.Name : name);
         FNoteField->SetAsString(node.Note);
+        for (size_t i = 0; i < FCarriedFields.size(); ++i)
+            FCarriedFields[i]->SetAsString(node.Carried.at(static_cast<qsizetype>(i)));
         FList.Post();
     }
 
@@ -163,12 +178,15 @@ private:
     TField* FIdField;
     TField* FNameField;
     TField* FNoteField;
+    QString FCarriedColumns;
+    std::vector<TField*> FCarriedFields;
 };
 
 }  // namespace
 
-void BuildTreePrintList(const TNodeTable& Table, const QString& StartCode, bool Numbered, TDataSet& List) {
-    TPrintListBuilder builder(Table, Numbered, List);
+void BuildTreePrintList(const TNodeTable& Table, const QString& StartCode, bool Numbered, TDataSet& List,
+                        const QStringList& Carried) {
+    TPrintListBuilder builder(Table, Numbered, List, Carried);
     List.DisableControls();
     try {
         if (StartCode == TreeRootCode) {

@@ -71,6 +71,7 @@ TEndProductForm::TEndProductForm(TComponent* AOwner) : TKVDForm(AOwner) {
 
     button_check->SetCaption(QStringLiteral("移动"));
     button_check->SetVisible(true);
+    ShowNavigationButtons();
     Button_Other->SetCaption(QStringLiteral("设 置"));
     button_save->SetVisible(false);
     button_cancel->SetVisible(false);

@@ -2,6 +2,7 @@
 
 #include "DatabaseUnit.h"
 #include "EndproductUnitRulesUnit.h"
+#include "HeldMessagesUnit.h"
 #include "KVFunUnit.h"
 #include "ProductsArraysUnit.h"
 #include "SharedState.h"
@@ -138,15 +139,19 @@ void TEndproductUnitForm::QueryBeforePost(TDataSet*) {
 
 void TEndproductUnitForm::button_saveClick(TObject* Sender) {
     const bool stores = Query->State() == dsEdit || Query->State() == dsInsert;
-    try {
-        TKVDForm::button_saveClick(Sender);
-    } catch (...) {
+    {
+        // The messages of a failed rename are shown once its unit of work is rolled back.
+        THeldMessages held;
+        try {
+            TKVDForm::button_saveClick(Sender);
+        } catch (...) {
+            FRename.reset();
+            throw;
+        }
+        if (FRename && Query->Succeeded)
+            FRename->Commit();
         FRename.reset();
-        throw;
     }
-    if (FRename && Query->Succeeded)
-        FRename->Commit();
-    FRename.reset();
     if (stores && Query->Succeeded)
         ClearUnitDecimalsCache();
 }

@@ -91,6 +91,23 @@ TFieldPlacement PlaceProductFields(const std::vector<TPlacedRow>& Rows, int& Uni
     return placement;
 }
 
+bool PickProductUnit(TComponent* Owner, QString& Unit) {
+    auto* picker = CreateForm<TSelectForm>(Owner);
+    picker->DBGrid->SetColor(DefaultEditColor);
+    picker->Query_Select->SetDatabaseName(MainDatabaseName);
+    picker->Query_Select->SQL().SetText(
+        QStringLiteral("SELECT ENDPRODUCT_UNIT,DECIMAL_NUMBER FROM KV_ENDPRODUCT_UNIT_TABLE ORDER BY ENDPRODUCT_UNIT"));
+    try {
+        picker->Query_Select->Open();
+    } catch (...) {
+        picker->Free();
+        throw;
+    }
+    picker->Query_Select->Fields(0)->SetDisplayLabel(EndproductUnitCaption);
+    picker->Query_Select->Fields(1)->SetDisplayLabel(QStringLiteral("小数位数"));
+    return ExecuteDialog(picker, [&] { Unit = picker->Query_Select->Fields(0)->AsString(); });
+}
+
 TProductFieldEditors::TProductFieldEditors(TComponent* Owner, TPanel* Panel, TDataSource* Source,
                                            const TPlacementParams& Params)
     : FOwner(Owner), FSource(Source), FParams(Params) {
@@ -196,21 +213,8 @@ bool TProductFieldEditors::Filled(TKVDBComboEdit* Editor, const QString& FieldNa
 void TProductFieldEditors::ChooseUnit(bool EnterMode, bool& Handled) {
     if (!Editing() || (EnterMode && Filled(UnitEditor, QStringLiteral("ENDPRODUCT_UNIT"))))
         return;
-    auto* picker = CreateForm<TSelectForm>(FOwner);
-    picker->DBGrid->SetColor(DefaultEditColor);
-    picker->Query_Select->SetDatabaseName(MainDatabaseName);
-    picker->Query_Select->SQL().SetText(
-        QStringLiteral("SELECT ENDPRODUCT_UNIT,DECIMAL_NUMBER FROM KV_ENDPRODUCT_UNIT_TABLE ORDER BY ENDPRODUCT_UNIT"));
-    try {
-        picker->Query_Select->Open();
-    } catch (...) {
-        picker->Free();
-        throw;
-    }
-    picker->Query_Select->Fields(0)->SetDisplayLabel(EndproductUnitCaption);
-    picker->Query_Select->Fields(1)->SetDisplayLabel(QStringLiteral("小数位数"));
     QString unit;
-    const bool chosen = ExecuteDialog(picker, [&] { unit = picker->Query_Select->Fields(0)->AsString(); });
+    const bool chosen = PickProductUnit(FOwner, unit);
     if (chosen && Editing())
         Record()->FieldByName(QStringLiteral("ENDPRODUCT_UNIT"))->SetAsString(unit);
     if (EnterMode)

@@ -26,6 +26,10 @@ const TPlacementParams& EndproductEditorPlacement();
 TFieldPlacement PlaceProductFields(const std::vector<TPlacedRow>& Rows, int& UnitLabel,
                                    const TPlacementParams& Params = EndproductEditorPlacement());
 
+// The unit list ("SELECT ENDPRODUCT_UNIT,DECIMAL_NUMBER FROM KV_ENDPRODUCT_UNIT_TABLE"), owned by
+// Owner; True with the chosen unit in Unit on OK.
+bool PickProductUnit(TComponent* Owner, QString& Unit);
+
 class TProductFieldEditors {
 public:
     // Creates the labels and editors on Panel, owned by Owner (found there by name), bound to Source,

@@ -300,6 +300,16 @@ void OrderProductQueryFields(TDataSet* Query, TDataSet* Layout) {
         const int at = sell->Index();
         cost->SetIndex(cost->Index() < at ? at - 1 : at);
     }
+    // The calculated stock values come last in the query; they follow the selling price.
+    TField* after = sell;
+    for (const QString& name : {SellMoney, CostMoney}) {
+        TField* money = Query->FindField(name);
+        if (!after || !money)
+            break;
+        const int at = after->Index() + 1;
+        money->SetIndex(money->Index() < at ? at - 1 : at);
+        after = money;
+    }
     for (const char* name : {"ENDPRODUCT_ID", "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"})
         Query->FieldByName(QString::fromLatin1(name))->SetVisible(true);
 }

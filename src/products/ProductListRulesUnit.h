@@ -73,7 +73,8 @@ TExcelFieldArray ProductExcelFields(const TPrintFieldsArray& Print);
 // Whether the layout holds the stock column.
 bool LayoutHasStockField(TDataSet* Layout);
 // The query's fields hidden but the first, then ordered by the layout with the cost price just
-// before the selling price; the number and the stamps shown.
+// before the selling price and the stock values at selling price and at cost just after it; the
+// number and the stamps shown.
 void OrderProductQueryFields(TDataSet* Query, TDataSet* Layout);
 
 // The three checks of a product row: number with name, the unit, the record id.

@@ -2,9 +2,14 @@
 
 #include "CostPriceFormUnit.h"
 #include "DecimalFormUnit.h"
+#include "DefaultTemplatesUnit.h"
 #include "EndProductFormUnit.h"
 #include "EndproductTypeFormUnit.h"
 #include "EndproductUnitFormUnit.h"
+#include "EndproductFieldLayoutUnit.h"
+#include "FieldLayoutTableUnit.h"
+#include "ProductListRulesUnit.h"
+#include "QueryUnit.h"
 #include "SelectEditEndproductCheckFormUnit.h"
 #include "SelectEndproductEditFormUnit.h"
 #include "ShowEndProductFormUnit.h"
@@ -49,4 +54,11 @@ void RegisterProductsWindows() {
         [](TComponent* Owner) -> std::unique_ptr<IProductCard> { return std::make_unique<TProductCard>(Owner); });
     RegisterPickService<ICostPricePopup>(
         [](TComponent* Owner) -> std::unique_ptr<ICostPricePopup> { return std::make_unique<TCostPricePopup>(Owner); });
+    // Printed by every user: without the cost columns.
+    RegisterDefaultTemplate(QStringLiteral("201600000002"), [] {
+        const auto layout = OpenSeededLayoutRows(EndproductFieldLayout());
+        TListFieldArrays arrays;
+        BuildProductListArrays(layout.get(), arrays, {});
+        return TDefaultTemplate{{}, QStringLiteral("产品资料"), false, arrays.Print, {}, {}};
+    });
 }

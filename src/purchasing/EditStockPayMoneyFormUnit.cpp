@@ -9,11 +9,12 @@
 #include "PaymentListRulesUnit.h"
 #include "PaymentVerifyUnit.h"
 #include "PickServiceUnit.h"
+#include "ProviderPickUnit.h"
+#include "RecordEditPickersUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
 #include "SharedState.h"
-#include "SlotEditorPickersUnit.h"
 #include "StockPayMoneyFieldLayoutUnit.h"
 #include "UpdateSqlUnit.h"
 
@@ -89,27 +90,31 @@ TEditStockPayMoneyForm::TEditStockPayMoneyForm(TComponent* AOwner) : TKVBasePopE
     Button_Print->OnClick = Bind(&TEditStockPayMoneyForm::Button_PrintClick);
     DS->OnStateChange = Bind(&TEditStockPayMoneyForm::DSStateChange);
 
+    // In browse the pickers' buttons do nothing.
     const auto editing = [this] { return Editing(); };
     for (int n = 1; n <= 4; ++n) {
         const QString field = QStringLiteral("STOCK_PAY_TEXT_FIELD%1").arg(n);
-        BindValueListEditor(
-            ChoiceEditor(field), editing,
-            [this, field, n] {
-                return ChooseListValueInto(EditDataSet, field, *TextFieldCaption(n),
-                                           StockPayValueListTable(field) + QLatin1Char(' '));
-            },
-            true);
+        BindValueListEditor(ChoiceEditor(field), editing, [this, field, n] {
+            return Editing() && ChooseListValueInto(EditDataSet, field, *TextFieldCaption(n),
+                                                    StockPayValueListTable(field) + QLatin1Char(' '));
+        });
     }
     for (const char* name : {"STOCK_PAY_DATE", "STOCK_PAY_DATE_FIELD1", "STOCK_PAY_DATE_FIELD2"}) {
         const QString field = QLatin1String(name);
         TKVDBComboEdit* edit = ChoiceEditor(field);
-        BindDateEditor(edit, editing, [this, edit, field] { return PickDateIntoField(EditDataSet, edit, field); }, true);
+        BindDatePickerEditor(edit, editing,
+                             [this, edit, field] { return Editing() && PickDateIntoField(EditDataSet, edit, field); });
     }
     ChoiceEditor(QStringLiteral("STOCK_PAY_EMPLOYEE_NAME"))->OnButtonClick = [this](TObject*) { PickPayEmployee(); };
 
-    PickProvider = [](TPickedPaymentProvider&) {
-        ShowWarning(PickServiceMissingText(QStringLiteral("厂商选择编辑窗口")));
-        return false;
+    PickProvider = [this](TPickedPaymentProvider& p) {
+        std::map<QString, QString> picked;
+        if (!RunProviderPicker(ProviderLayoutQuery, ProviderRegionQuery, RegionPicker, EmployeePicker, picked))
+            return false;
+        const auto at = [&picked](const char* column) { return picked[QString::fromLatin1(column)]; };
+        p = {at("PROVIDER_RECORD_ID"), at("PROVIDER_ID"),    at("PROVIDER_NAME"),      at("PROVIDER_RELATION_NAME"),
+             at("PROVIDER_PHONE"),     at("PROVIDER_ADD"),   at("PROVIDER_REGION_ID"), at("PROVIDER_REGION_NAME")};
+        return true;
     };
     ShowProviderCard = [](const QString&, TKVQuery*) {
         ShowWarning(PickServiceMissingText(QStringLiteral("厂商资料显示窗口")));

@@ -1,8 +1,9 @@
 #include "PurchasingSchemaUnit.h"
 
 #include "AttachmentSchemaUnit.h"
-#include "FieldLayoutTableUnit.h"
+#include "ProviderFieldLayoutUnit.h"
 #include "SchemaUnit.h"
+#include "StockFieldLayoutUnit.h"
 #include "StockPayMoneyFieldLayoutUnit.h"
 
 namespace {
@@ -106,12 +107,7 @@ void RegisterPurchasingSchema() {
     documents("KV_STOCK_MASTER_FILE_TABLE", "BILL_RECORD_ID");
     documents("KV_STOCK_MONEY_MASTER_FILE_TABLE", "STOCK_PAY_RECORD_ID");
     RegisterAttachmentTables(QStringLiteral("PROVIDER"), QStringLiteral("PROVIDER_RECORD_ID"));
+    RegisterStockFieldLayoutSchema();
+    RegisterProviderFieldLayoutSchema();
     RegisterStockPayMoneyFieldLayoutSchema();
-    // The payment list reads the provider layout; its own registration replaces this one.
-    if (!SchemaCatalogue().Find(QStringLiteral("SYS_PROVIDER_FIELD_TABLE")))
-        SchemaCatalogue().Register({.Name = QStringLiteral("SYS_PROVIDER_FIELD_TABLE"),
-                                    .CreateSql = LayoutTableCreateSql(QStringLiteral("SYS_PROVIDER_FIELD_TABLE")),
-                                    .SeedSql = {},
-                                    .IsTemplate = false,
-                                    .SinceVersion = 3});
 }

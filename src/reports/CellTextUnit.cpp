@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <vector>
 
 #include "GbkTextUnit.h"
 #include "LogFontUnit.h"
@@ -20,6 +21,31 @@ QPaintDevice* TemplateScreen() {
         return i;
     }();
     return &image;
+}
+
+// The metrics of the fonts in use, kept: the cells of one style share them.
+struct TFontMetricsOf {
+    QFont Font;
+    QFontMetricsF Metrics;
+    int LineHeight;
+};
+const TFontMetricsOf& MetricsOf(const QFont& font) {
+    thread_local std::vector<TFontMetricsOf> kept;
+    for (const TFontMetricsOf& m : kept)
+        if (m.Font == font)
+            return m;
+    if (kept.size() >= 16)
+        kept.erase(kept.begin());
+    kept.push_back({font, QFontMetricsF(font, TemplateScreen()), QFontMetrics(font, TemplateScreen()).height()});
+    return kept.back();
+}
+
+// A text of one paragraph no wider than the room is its own only line: no break is searched.
+bool FitsOneLine(const QString& text, const QFont& font, int width) {
+    for (const QChar c : text)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return false;
+    return MetricsOf(font).Metrics.horizontalAdvance(text) <= qMax(1, width);
 }
 
 void WrapParagraph(const QString& paragraph, const QFont& font, int width, QStringList& lines) {
@@ -41,6 +67,8 @@ void WrapParagraph(const QString& paragraph, const QFont& font, int width, QStri
 }  // namespace
 
 QStringList WrapCellText(const QString& Text, const QFont& Font, int Width) {
+    if (FitsOneLine(Text, Font, Width))
+        return {Text};
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     QStringList lines;
     for (const QString& paragraph : Text.split(lineBreak))
@@ -49,7 +77,7 @@ QStringList WrapCellText(const QString& Text, const QFont& Font, int Width) {
 }
 
 int CellTextLineHeight(const QFont& Font) {
-    return QFontMetrics(Font, TemplateScreen()).height();
+    return MetricsOf(Font).LineHeight;
 }
 
 int MeasureCellText(const QString& Text, const QFont& Font, int Width) {
@@ -59,6 +87,13 @@ int MeasureCellText(const QString& Text, const QFont& Font, int Width) {
 void DrawCellText(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font, int HorzAlign) {
     const Qt::Alignment horz = HorzAlign == 1 ? Qt::AlignHCenter : HorzAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
     const int lineHeight = CellTextLineHeight(Font);
+    // One line inside the rectangle needs no clip.
+    if (lineHeight <= Rect.height() && FitsOneLine(Text, Font, Rect.width())) {
+        Painter.setFont(Font);
+        Painter.drawText(QRect(Rect.left(), Rect.top(), Rect.width(), lineHeight), horz | Qt::AlignTop | Qt::TextSingleLine,
+                         Text);
+        return;
+    }
     Painter.save();
     Painter.setFont(Font);
     Painter.setClipRect(Rect, Qt::IntersectClip);

@@ -1,5 +1,8 @@
 #include "LogFontUnit.h"
 
+#include <utility>
+#include <vector>
+
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,11 @@ void SetFaceName(TLogFont& font, const QString& face) {
 }
 
 QFont LogFontToQFont(const TLogFont& font) {
+    // The cells of one style share a font: the last few made are kept.
+    thread_local std::vector<std::pair<TLogFont, QFont>> made;
+    for (const auto& [key, value] : made)
+        if (key == font)
+            return value;
     QFont f;
     const QString face = FaceNameOf(font);
     f.setFamilies(face.isEmpty() ? QStringList{CjkFallback} : QStringList{face, CjkFallback});
@@ -47,6 +55,9 @@ QFont LogFontToQFont(const TLogFont& font) {
     f.setItalic(font.lfItalic != 0);
     f.setUnderline(font.lfUnderline != 0);
     f.setStrikeOut(font.lfStrikeOut != 0);
+    if (made.size() >= 16)
+        made.erase(made.begin());
+    made.emplace_back(font, f);
     return f;
 }
 

@@ -16,6 +16,7 @@
 #include "DeliverySchemaUnit.h"
 #include "DeliveryWindowsUnit.h"
 #include "EmployeeFieldLayoutUnit.h"
+#include "EndproductMonthFieldLayoutUnit.h"
 #include "ExceptionTextsUnit.h"
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
@@ -34,6 +35,7 @@
 #include "SingleInstanceUnit.h"
 #include "StaffSchemaUnit.h"
 #include "StaffWindowsUnit.h"
+#include "StockWindowsUnit.h"
 #include "StartRepairUnit.h"
 #include "StartupUnit.h"
 #include "TabkitFormUnit.h"
@@ -46,6 +48,7 @@ void RegisterAllSchemas() {
     RegisterDataSchema();
     RegisterSellFieldLayoutSchema();
     RegisterEmployeeFieldLayoutSchema();
+    RegisterEndproductMonthFieldLayoutSchema();
     RegisterClientFieldLayoutSchema();
     RegisterClientPhoneFieldLayoutSchema();
     RegisterClientsSchema();
@@ -68,6 +71,7 @@ void RegisterAllWindows() {
     RegisterDeliveryWindows();
     RegisterCallerIdWindows();
     RegisterPurchasingWindows();
+    RegisterStockWindows();
     RegisterStaffWindows();
     RegisterShellWindows();
 }

@@ -6,6 +6,8 @@
 
 #include "AboutFormUnit.h"
 #include "DataModuleUnit.h"
+#include "DefaultTemplatesUnit.h"
+#include "SharedState.h"
 #include "EnrolFormUnit.h"
 #include "KVMainUnit.h"
 #include "LogonFormUnit.h"
@@ -65,6 +67,7 @@ TMainForm* StartProgram(const TProgramStart& Start) {
         return nullptr;
     }
     window.release();
+    WriteMissingDefaultTemplates(DataDirectory);
     main->Show();
     return main;
 }

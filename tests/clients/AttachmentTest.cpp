@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "AttachmentWindowRoad.h"
 #include "ClientAttachmentFormsUnit.h"
 #include "ClientsFixture.h"
 #include "DialogAnswers.h"
@@ -166,6 +167,19 @@ TEST_F(Attachments, StoreViewExportAndDeleteBothKinds) {
         list->button_delete->Click();
         EXPECT_EQ(Count("SELECT COUNT(*) FROM " + c.Table), 0);
         EXPECT_FALSE(QFile::exists(CopyOf(id)));
+    }
+}
+
+// The list follows the query after each stored row, so a second and third row can be added.
+TEST_F(Attachments, RowsAreAddedOneAfterAnotherThroughTheWindows) {
+    for (TAttachmentKind kind : {TAttachmentKind::Document, TAttachmentKind::Picture}) {
+        auto* list = OpenList(kind);
+        SCOPED_TRACE(list->Caption().toStdString());
+        EXPECT_EQ(RunningNumbersAsUser(list, Dialogs, Boxes, Source("a.jpg", "JPG bytes")),
+                  QStringList({"1", "2", "3", "3"}));
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM " + list->Side().Table + " WHERE " + list->Side().TitleColumn +
+                        " = 'a.jpg'"),
+                  3);
     }
 }
 
@@ -392,6 +406,7 @@ TEST_F(AttachmentSweeps, AFailingStatementChangesNothing) {
             EXPECT_EQ(Rows(), rows);
             EXPECT_EQ(Copies(), copies);
             EXPECT_FALSE(Boxes.Shown.empty());
+            EXPECT_FALSE(Boxes.AnyShownInUnitOfWork()) << "shown after the rollback";
             if (!c.Text.isEmpty()) {
                 EXPECT_EQ(Boxes.Shown.front().Text, c.Text);
             }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMouseEvent>
 
 #include "ClientListFixture.h"
+#include "KVFindFormUnit.h"
 #include "SelectClientExcelIntoFormUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SetStatusFormUnit.h"
@@ -11,6 +13,16 @@
 namespace {
 
 enum { Verify = 1, Move = 2, Delete = 3, Import = 4 };
+
+// A user's click on Target at Point, queued as the window system queues it.
+void PostClick(QWidget* Target, QPoint Point) {
+    const QPointF global = Target->mapToGlobal(QPointF(Point));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(Target, new QMouseEvent(type, QPointF(Point), global, Qt::LeftButton,
+                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                             : Qt::NoButton,
+                                                            Qt::NoModifier));
+}
 
 // The list of the root over five clients, two of them verified.
 class ClientBatch : public ClientList {
@@ -154,6 +166,37 @@ TEST_F(ClientBatch, StopKeepsTheClientsDoneAndThoseNotReached) {
     EXPECT_EQ(Boxes.Shown.size(), 2u) << "no count after a stop";
 }
 
+// Clicks on the region tree and on 查找 made while a delete runs reach neither: the run deletes
+// the clients listed when it started, and the list stays the one chosen.
+TEST_F(ClientBatch, ClicksDuringADeleteReachNothingAndOnlyTheListedClientsGo) {
+    Client("C6", "001001", "K006", "吴十", "未审核");
+    Open();
+    Select("001");
+    ASSERT_EQ(Listed(), QStringList({"C1", "C3", "C6"}));
+    const TForm::TModalHook hooks = TForm::SetModalHook({});
+    TForm::SetModalHook(hooks);
+    bool found = false;
+    OnNextModal<TKVFindForm>([&](TKVFindForm* find) {
+        found = true;
+        find->AllDataButton->Click();
+    });
+    int deleted = 0;
+    Form->Query->AfterDelete = [&](TDataSet*) {
+        if (++deleted != 1)
+            return;
+        QTreeWidget* tree = Form->KVTreeView;
+        PostClick(tree->viewport(), tree->visualItemRect(NodeOf(Form->KVTreeView, "002")).center());
+        PostClick(Form->button_find, Form->button_find->rect().center());
+    };
+    Batch(Delete);
+    QCoreApplication::sendPostedEvents();
+    TForm::SetModalHook(hooks);
+    EXPECT_FALSE(found) << "查找 was not run";
+    EXPECT_EQ(Form->CurrentRegionCode, "001");
+    EXPECT_EQ(Stored(), QStringList({"C2", "C4", "C5"}));
+    EXPECT_TRUE(Listed().isEmpty());
+}
+
 // A statement of the run failing at the second client deleted rolls back the first as well.
 class BatchDeleteFault : public ClientBatch, public ::testing::WithParamInterface<const char*> {};
 
@@ -172,6 +215,7 @@ TEST_P(BatchDeleteFault, ChangesNothing) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM KV_CLIENT_MASTER_PICTURE_TABLE"), 2);
     EXPECT_EQ(Copies(), QStringList({"FC1", "FC3", "PC1", "PC3"}));
     EXPECT_GE(Boxes.Shown.size(), 3u) << "the failure is shown";
+    EXPECT_FALSE(Boxes.AnyShownInUnitOfWork()) << "shown after the rollback";
     EXPECT_EQ(Listed().size(), 5) << "the list is read again";
     EXPECT_FALSE(Form->BatchDeleting);
 }

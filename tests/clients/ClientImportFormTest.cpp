@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <xlsxwriter.h>
 
 #include "ClientImportFixture.h"
 #include "DialogAnswers.h"
@@ -53,11 +54,24 @@ TEST_F(ImportWindow, AFileTheReadersCannotOpenGivesTheOpeningError) {
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a workbook");
     text.close();
-    for (const QString& path : {text.fileName(), Home.filePath("missing.xlsx")}) {
+    // A workbook whose FOOTER record claims 128 bytes instead of 5.
+    const QString damaged = QStringLiteral(CLIENT_FIXTURES "/clients_damaged.xls");
+    // One cell in the sheet's far corner.
+    const QString corner = Home.filePath("corner.xlsx");
+    lxw_workbook* book = workbook_new(QFile::encodeName(corner).constData());
+    worksheet_write_string(workbook_add_worksheet(book, nullptr), 1048575, 16383, "x", nullptr);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+    const std::pair<QString, QString> cases[] = {
+        {text.fileName(), {}},
+        {Home.filePath("missing.xlsx"), {}},
+        {damaged, {}},
+        {corner, QStringLiteral("\r\n工作表有1048576行16384列,超出导入能用的65536行256列")},
+    };
+    for (const auto& [path, reason] : cases) {
         Boxes.Clear();
         EXPECT_FALSE(Form->OpenWorkbook(path));
-        EXPECT_EQ(Boxes.LastText(),
-                  QStringLiteral("Excel文件:") + path + QStringLiteral("\r\n该文件打开过程发生错误,数据不能导入"));
+        EXPECT_EQ(Boxes.LastText(), QStringLiteral("Excel文件:") + path +
+                                        QStringLiteral("\r\n该文件打开过程发生错误,数据不能导入") + reason);
         EXPECT_TRUE(Form->DBGrid2->isVisibleTo(Form));
         EXPECT_FALSE(Form->DBGrid1->isVisibleTo(Form));
         Boxes.Clear();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
+#include <tuple>
 
 #include "FormsUnit.h"
 #include "KV3DLABELUnit.h"
@@ -123,4 +125,21 @@ TEST_F(LabelFixture, AcceleratorFocusesItsControl) {
     EXPECT_TRUE(edit->Focused());
     delete edit;
     EXPECT_EQ(label->FocusControl(), nullptr);
+}
+
+TEST_F(LabelFixture, ReportsItsCaptionAsStaticTextOverAccessibility) {
+    QAccessibleInterface* reported = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(reported, nullptr);
+    EXPECT_EQ(reported->role(), QAccessible::StaticText);
+    const std::tuple<QString, bool, QString> cases[] = {
+        {QStringLiteral("联系电话 等于 13812345678"), true, QStringLiteral("联系电话 等于 13812345678")},
+        {QStringLiteral("客户名称(&N)"), true, QStringLiteral("客户名称(N)")},
+        {QStringLiteral("A && B"), true, QStringLiteral("A & B")},
+        {QStringLiteral("A && B"), false, QStringLiteral("A && B")},
+    };
+    for (const auto& [caption, accel, read] : cases) {
+        label->SetShowAccelChar(accel);
+        label->SetCaption(caption);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), read) << caption.toStdString();
+    }
 }

@@ -35,7 +35,10 @@ TEST(FilterEditKey, AcceptsByKind) {
         {"integer letter", etInteger, 'a', "1", 1, 0, refused},
         {"integer space", etInteger, ' ', "1", 1, 0, refused},
         {"integer point", etInteger, '.', "1", 1, 0, refused},
-        {"integer Ctrl+V", etInteger, QChar(22), "1", 1, 0, refused},
+        {"integer Ctrl+V", etInteger, QChar(22), "1", 1, 0, QChar(22)},
+        {"float Ctrl+A", etFloat, QChar(1), "15", 2, 0, QChar(1)},
+        {"date Ctrl+Z", etDate, QChar(26), "2024", 4, 0, QChar(26)},
+        {"integer Ctrl+B", etInteger, QChar(2), "1", 1, 0, refused},
         {"selection from the start is not filtered", etInteger, 'a', "12", 0, 2, 'a'},
         {"selection after the start is filtered", etInteger, 'a', "12", 1, 1, refused},
         {"date slash", etDate, '/', "2024", 4, 0, '/'},
@@ -328,18 +331,17 @@ TEST_F(KVEditTest, PastesPassTheKeyFilterByEveryRoute) {
     ASSERT_TRUE(ShowActive(Form));
     const TPasteRoute routes[] = {TPasteRoute::ShiftInsert, TPasteRoute::CtrlVOverAll, TPasteRoute::CtrlVTyped,
                                   TPasteRoute::Menu, TPasteRoute::Drop};
-    // Ctrl+V types a control character, refused like any other unless a selection from the first
-    // character lets the first key through.
+    // Ctrl+V pastes as every other route does.
     struct {
         const char* What;
         TControl* Control;
         QLineEdit* Line;
         QStringList Expected;  // by route
     } controls[] = {
-        {"float edit", edit, edit, {"91-200", "1-200", "9", "91-200", "91-200"}},
-        {"float combo box", combo, combo->EditPart(), {"91-200", "1-200", "9", "91-200", "91-200"}},
-        {"float button edit", button, button, {"91-200", "1-200", "9", "91-200", "91-200"}},
-        {"time label edit", time, time, {"91200:", "9", "9", "91200:", "91200:"}},
+        {"float edit", edit, edit, {"91-200", "1-200", "91-200", "91-200", "91-200"}},
+        {"float combo box", combo, combo->EditPart(), {"91-200", "1-200", "91-200", "91-200", "91-200"}},
+        {"float button edit", button, button, {"91-200", "1-200", "91-200", "91-200", "91-200"}},
+        {"time label edit", time, time, {"91200:", "1200:", "91200:", "91200:", "91200:"}},
         {"text edit", text, text, {"91e-200x:", "1e-200x:", "91e-200x:", "91e-200x:", "91e-200x:"}},
     };
     for (const auto& c : controls)
@@ -347,4 +349,51 @@ TEST_F(KVEditTest, PastesPassTheKeyFilterByEveryRoute) {
             PasteBy(routes[r], c.Control, c.Line);
             EXPECT_EQ(c.Line->text(), c.Expected[static_cast<int>(r)]) << c.What << ", route " << r;
         }
+}
+
+// The platform's editing keys act in the filtered edits as in any line edit; the filter still
+// refuses what it refuses.
+TEST_F(KVEditTest, EditingKeysWorkInNumberMoneyAndDateEdits) {
+    auto* number = AddEdit(etFloat, 0);
+    auto* whole = AddEdit(etInteger, 30);
+    auto* day = AddEdit(etDate, 60);
+    auto* money = new TKVComboEdit(Form);
+    money->SetEditType(etFloat);
+    money->SetTop(90);
+    auto* rate = new TKVLComboEdit(Form);
+    rate->SetEditType(etFloat);
+    rate->SetTop(120);
+    auto* combo = new TKVComboBox(Form);
+    combo->SetEditType(etInteger);
+    combo->SetTop(150);
+    ASSERT_TRUE(ShowActive(Form));
+    const std::pair<const char*, TCustomEdit*> edits[] = {
+        {"float edit", number}, {"integer edit", whole}, {"date edit", day},
+        {"money button edit", money}, {"label edit", rate},
+    };
+    const auto check = [](const char* what, QWidget* focus, QLineEdit* line) {
+        focus->setFocus();
+        line->setText("15");
+        line->end(false);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type("10");
+        EXPECT_EQ(line->text(), "10") << what << ": Ctrl+A, then 10 over 15";
+        Press(Qt::Key_Left, Qt::ShiftModifier);
+        Press(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "0") << what << ": Shift+Left, Ctrl+C";
+        Press(Qt::Key_Home, Qt::ShiftModifier);
+        Press(Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(line->text(), "") << what << ": Shift+Home, Ctrl+X";
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "10") << what;
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(line->text(), "10") << what << ": Ctrl+Z";
+        line->end(false);
+        Type("a");
+        EXPECT_EQ(line->text(), "10") << what << ": a letter is still refused";
+        Press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(line->text(), "1010") << what << ": Ctrl+V";
+    };
+    for (const auto& [what, edit] : edits)
+        check(what, edit, edit);
+    check("integer combo box", combo, combo->EditPart());
 }

@@ -383,3 +383,34 @@ TEST_F(KVNDBGridTest, CellHookColoursAndMoneyBoxesAreDrawn) {
 }
 
 }  // namespace
+
+// A saved layout hides only the columns saved at 10 pixels or less (here BILL_ID); columns without
+// a saved row show at their default widths after the saved ones; saved widths come back as saved,
+// at the first open and after the query is opened again.
+TEST_F(KVNDBGridTest, ASavedLayoutKeepsUnsavedColumnsAndItsOwnWidths) {
+    const struct {
+        bool WithOrder;
+        QStringList Order;
+    } cases[] = {
+        {true, {"AMOUNT", "CLIENT_NAME", "STATUS"}},
+        {false, {"CLIENT_NAME", "STATUS", "AMOUNT"}},
+    };
+    for (const auto& c : cases) {
+        Exec("DELETE FROM SYS_CLIENT_DBGRID_TABLE");
+        Store("U1", "AMOUNT", 133, 0);
+        Store("U1", "CLIENT_NAME", 97, 1);
+        Store("U1", "BILL_ID", 10, 2);
+        TListWindow w = Open("U1", "ClientForm", c.WithOrder);
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_EQ(w.FieldOrder(), c.Order) << c.WithOrder << " pass " << pass;
+            EXPECT_EQ(w.Column("AMOUNT")->Width(), 133) << c.WithOrder << " pass " << pass;
+            EXPECT_EQ(w.Column("CLIENT_NAME")->Width(), 97) << c.WithOrder << " pass " << pass;
+            EXPECT_EQ(w.Column("STATUS")->Width(), w.Grid->DefaultColumnWidth(w.Query->FieldByName("STATUS")))
+                << c.WithOrder << " pass " << pass;
+            w.Query->CloseQuery();
+            w.Query->OpenQuery();
+        }
+        w.Close();
+        EXPECT_EQ(Value("SELECT FIELD_WIDTH FROM SYS_CLIENT_DBGRID_TABLE WHERE FIELD_NAME = 'AMOUNT'"), "133");
+    }
+}

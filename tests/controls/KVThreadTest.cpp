@@ -1,10 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include "KVThreadUnit.h"
 
 namespace {
+// A user's click on Target, queued as the window system queues it.
+void PostClick(QWidget* Target) {
+    const QPointF at = QRectF(Target->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(Target, new QMouseEvent(type, at, Target->mapToGlobal(at), Qt::LeftButton,
+                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                             : Qt::NoButton,
+                                                            Qt::NoModifier));
+}
+
+// A window with one button that counts its clicks.
+struct TClickTarget {
+    explicit TClickTarget(bool Modal) {
+        if (Modal)
+            Window.setWindowModality(Qt::ApplicationModal);
+        QObject::connect(Button, &QPushButton::clicked, [this] { ++Clicks; });
+        Window.show();
+    }
+    QDialog Window;
+    QPushButton* Button = new QPushButton(QStringLiteral("确定"), &Window);
+    int Clicks = 0;
+};
+
 int OpenProgressWindows() {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -93,4 +119,34 @@ TEST(TKVThread, AnimationRunsWhileMessagesAreLetThrough) {
     thread.Stopped();
     EXPECT_NE(animate->CurrentFrame(), before);
     thread.Finish();
+}
+
+// From Start to Finish a click reaches only the progress window and a modal box opened during the
+// run: one on another window, or on a modal window open before, is dropped, also when it was queued
+// and is read only at the end of the run.
+TEST(TKVThread, DuringARunOnlyTheProgressWindowAndABoxOpenedInItTakeClicks) {
+    TClickTarget before(true);
+    TKVThread thread;
+    thread.ShowStopButton = true;
+    thread.Start();
+    TClickTarget other(false);
+    for (TClickTarget* target : {&before, &other}) {
+        QTest::mouseClick(target->Button, Qt::LeftButton);
+        PostClick(target->Button);
+    }
+    EXPECT_FALSE(thread.Stopped());
+    {
+        TClickTarget box(true);
+        PostClick(box.Button);
+        EXPECT_FALSE(thread.Stopped());
+        EXPECT_EQ(box.Clicks, 1) << "a box opened during the run is answered";
+    }
+    PostClick(thread.Form()->Button1);
+    EXPECT_TRUE(thread.Stopped());
+    PostClick(other.Button);
+    thread.Finish();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(before.Clicks + other.Clicks, 0);
+    QTest::mouseClick(other.Button, Qt::LeftButton);
+    EXPECT_EQ(other.Clicks, 1) << "after the run clicks reach every window again";
 }

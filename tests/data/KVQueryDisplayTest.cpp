@@ -67,13 +67,14 @@ TEST_F(KVQueryDisplayTest, SavedColumnWidthsFoldIntoTheDescriptions) {
 
     EXPECT_EQ(grid.Loads, 1);
     EXPECT_EQ(Entry("CLIENT_NAME").DisplayWidth, 10);
-    EXPECT_EQ(Entry("BILL_ID").DisplayWidth, 2);
+    EXPECT_EQ(Entry("BILL_ID").DisplayWidth, 0);  // 10 pixels: hidden
+    EXPECT_FALSE(Entry("BILL_ID").Visible);
     EXPECT_EQ(Entry("AMOUNT").DisplayWidth, 0);
     EXPECT_TRUE(Entry("AMOUNT").Visible);
     EXPECT_EQ(Entry("CODE").DisplayWidth, 0);
     EXPECT_FALSE(Entry("CODE").Visible);
-    EXPECT_EQ(grid.Deleted, std::vector<QString>{"CODE"});
-    EXPECT_FALSE(Entry("ORDER_ID").Visible);  // not in the saved layout
+    EXPECT_EQ(grid.Deleted, std::vector<QString>({"BILL_ID", "CODE"}));
+    EXPECT_TRUE(Entry("ORDER_ID").Visible);  // not in the saved layout: shown as described
     EXPECT_EQ(Entry("STATUS").DisplayWidth, -1);
     EXPECT_TRUE(grid.Applied);
     EXPECT_TRUE(grid.RecordWidths);

@@ -2,6 +2,8 @@
 // before settling, what is written and read back, refusals and cancelling.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "DeliveryBillFixture.h"
 #include "POSPayFormUnit.h"
 #include "VclTestSupport.h"
@@ -101,6 +103,52 @@ TEST_F(POSPayFormTest, TooLittleCashIsRefusedOrOwedByTheOption) {
     }
     EXPECT_DOUBLE_EQ(Stored("BILL_SELL_PAY_MONEY").toDouble(), 20);
     EXPECT_DOUBLE_EQ(Stored("BILL_SELL_OWE_MONEY").toDouble(), 10);
+}
+
+// A return (B2: -10 due, -2 tickets due) is checked out by size: a refund short of the amount due
+// is stored as given and the rest stays owed; one at least as large stores the amount due.
+TEST_F(POSPayFormTest, AReturnComparesTheRefundWithTheAmountDueBySize) {
+    const struct {
+        bool Cash;
+        bool Check;
+        std::deque<bool> Answers;
+        const char* Received;
+        const char* Message;  // "" when nothing is shown
+        bool Settled;
+        double Paid, Owed;
+    } cases[] = {
+        {true, false, {}, "-15", "", true, -10, 0},
+        {true, false, {}, "-10", "", true, -10, 0},
+        {true, false, {true}, "-4", "实收金额小于 -10 欠款金额：-6，是否欠款结账 ?", true, -4, -6},
+        {true, false, {false}, "-4", "实收金额小于 -10 欠款金额：-6，是否欠款结账 ?", false, 0, 0},
+        {true, true, {}, "-4", "实收金额小于-10，不能结账", false, 0, 0},
+        {false, false, {}, "-3", "", true, -2, 0},
+        {false, false, {true}, "-1", "实收水票小于 -2，是否欠款结账 ?", true, -1, -1},
+        {false, true, {}, "-1", "实收水票小于-2，不能结账", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Cash ? "cash " : "tickets ") << c.Received << (c.Check ? " checked" : ""));
+        Exec("UPDATE KV_SELL_MASTER_TABLE SET STATUS = '未派送', BILL_SELL_PAY_MONEY = 0, BILL_SELL_OWE_MONEY = -10, "
+             "BILL_PAY_PAPER_NUMBER = 0, BILL_OWE_PAPER_NUMBER = -2 WHERE BILL_RECORD_ID = 'B2'");
+        OpenList("B2");
+        CheckPaidAmount = c.Check;
+        Boxes.Clear();
+        Boxes.Answers = c.Answers;
+        Open();
+        if (c.Cash) QTest::mouseClick(Form->RadioButton1, Qt::LeftButton);
+        ASSERT_EQ(Form->CashMode(), c.Cash);
+        Settle(c.Cash ? Form->KVEdit2 : Form->KVEdit6, c.Received);
+        EXPECT_EQ(Boxes.Texts(), *c.Message ? std::vector<QString>{QString::fromUtf8(c.Message)} : std::vector<QString>{});
+        EXPECT_EQ(Form->ModalResult() == mrOk, c.Settled);
+        if (c.Settled) {
+            EXPECT_DOUBLE_EQ(Stored(c.Cash ? "BILL_SELL_PAY_MONEY" : "BILL_PAY_PAPER_NUMBER", "B2").toDouble(), c.Paid);
+            EXPECT_DOUBLE_EQ(Stored(c.Cash ? "BILL_SELL_OWE_MONEY" : "BILL_OWE_PAPER_NUMBER", "B2").toDouble(), c.Owed);
+        } else {
+            EXPECT_EQ(Stored("STATUS", "B2"), "未派送");
+        }
+        Form->Free();
+        Form = nullptr;
+    }
 }
 
 TEST_F(POSPayFormTest, TicketsDueOpenInTicketModeAndStoreTheTickets) {

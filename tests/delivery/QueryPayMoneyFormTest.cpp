@@ -158,6 +158,35 @@ TEST_F(SettledBillQuery, TheYearMenuChangesOnlyTheYearList) {
     EXPECT_EQ(Rows("KV_2026_SELL_MASTER_TABLE").size(), 2);
 }
 
+// A rename whose save stores nothing, whether refused or silently dropped by the database, leaves
+// the node, the shown year and the stored row at the stored year and says so.
+TEST_F(SettledBillQuery, ARenameThatIsNotStoredKeepsTheStoredYear) {
+    const struct {
+        const char* Trigger;
+        const char* Action;
+    } cases[] = {
+        {"BEFORE UPDATE", "SELECT RAISE(IGNORE)"},
+        {"BEFORE UPDATE", "SELECT RAISE(ABORT, 'fault')"},
+        {"AFTER UPDATE", "UPDATE KV_SUM_YEAR_TABLE SET SUM_YEAR = OLD.SUM_YEAR WHERE SUM_YEAR = NEW.SUM_YEAR"},
+    };
+    OpenQuery();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Action);
+        Exec(QStringLiteral("CREATE TRIGGER FAULT %1 ON KV_SUM_YEAR_TABLE BEGIN %2; END")
+                 .arg(QLatin1String(c.Trigger), QLatin1String(c.Action)));
+        Boxes.Clear();
+        TypeYear("2030");
+        Form->N2->Click();
+        Exec("DROP TRIGGER FAULT");
+        Errors.messages.clear();
+        EXPECT_EQ(Rows("KV_SUM_YEAR_TABLE"), QStringList({"2025", "2026"}));
+        EXPECT_EQ(Years(), QStringList({"2026年", "2025年"}));
+        EXPECT_EQ(Form->DataYear, "2026");
+        EXPECT_EQ(Boxes.LastText(), "数据年份数据保存过程发生错误");
+        EXPECT_NE(Form->QyYear->State(), dsEdit);
+    }
+}
+
 TEST_F(SettledBillQuery, ARenamedYearStillOpensItsBillsFromTheShownYearsTables) {
     OpenQuery();
     TypeYear("2030");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -383,9 +384,18 @@ TEST_F(BillPopup, CancelAfterTheFirstLineKeepsTheStoredHeaderAndDropsLaterEdits)
     EXPECT_EQ(List->Query->RecordCount(), 2);
 }
 
-// A new bill that was never written takes nothing with it, even when its key is a stored bill's.
+// A new bill that was never written takes nothing with it, even when its key is a stored bill's:
+// no delete event of the header query runs (the list's own one deletes a bill's lines by its key)
+// and no statement changes anything.
 TEST_F(BillPopup, DroppingANewBillLeavesAStoredBillOfTheSameKey) {
     Exec("INSERT INTO KV_LINE VALUES ('A1', '矿泉水', NULL)");
+    int deleteEvents = 0;
+    List->Query->BeforeDelete = [&](TDataSet* ds) {
+        ++deleteEvents;
+        ExecParamSql("DELETE FROM KV_LINE WHERE BILL_ID = :B", {{"B", Variant(ds->FieldByName("BILL_ID")->AsString())}});
+    };
+    List->Query->AfterDelete = [&](TDataSet*) { ++deleteEvents; };
+    sqlite3* db = TDatabase::Find(MainDatabaseName)->Handle();
     for (bool byDelete : {false, true})
         for (bool typed : {false, true}) {
             SCOPED_TRACE(testing::Message() << (byDelete ? "删除" : "取消") << (typed ? " typed key" : " generated key"));
@@ -396,7 +406,9 @@ TEST_F(BillPopup, DroppingANewBillLeavesAStoredBillOfTheSameKey) {
                 List->Query->OpenQuery();
             }
             const QString before = Stored();
+            deleteEvents = 0;
             Key(VK::F3);
+            const int changes = sqlite3_total_changes(db);
             if (typed) List->Query->FieldByName("BILL_ID")->SetAsString("A1");
             if (byDelete) {
                 // 删除 is off while the bill is typed: a descendant calls it.
@@ -405,9 +417,12 @@ TEST_F(BillPopup, DroppingANewBillLeavesAStoredBillOfTheSameKey) {
             } else {
                 Key(VK::F9);
             }
+            EXPECT_EQ(sqlite3_total_changes(db), changes);
+            EXPECT_EQ(deleteEvents, 0);
             EXPECT_EQ(Stored(), before);
             EXPECT_FALSE(Bill->NewBillPending);
             EXPECT_FALSE(List->Query->UpdatesPending());
+            EXPECT_EQ(List->Query->State(), dsBrowse);
             Exec("DELETE FROM KV_BILL WHERE BILL_ID = 'N1'");
             List->Query->CloseQuery();
             List->Query->OpenQuery();

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "AttachmentWindowRoad.h"
+#include "DialogAnswers.h"
 #include "EndproductFieldLayoutUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "KVExcelUnit.h"
@@ -131,14 +133,29 @@ TEST_F(ProductList, StockValuesAndLimitColoursFollowTheRows) {
         << "a highlighted cell keeps its highlight";
 }
 
-TEST_F(ProductList, TheManageRightAddsTheCostColumns) {
-    Exec("UPDATE SYS_RIGHT_TABLE SET CURRENCY_RIGHT = '是'");
-    Open();
-    QStringList columns;
-    for (const TFieldsData& c : *Form->Arrays.Columns)
-        columns << c.FieldName;
-    EXPECT_TRUE(columns.contains("ENDPRODUCT_COST_PRICE"));
-    EXPECT_TRUE(columns.contains("COST_MONEY_STOREROOM"));
+TEST_F(ProductList, TheStockValuesFollowTheSellingPriceAndTheManageRightAddsTheCostColumns) {
+    const struct {
+        const char* Manage;
+        QStringList Around;  // the shown columns from the one before the selling price on
+    } cases[] = {
+        {"否", {"ENDPRODUCT_SELL_PRICE", "SELL_MONEY_STOREROOM"}},
+        {"是", {"ENDPRODUCT_COST_PRICE", "ENDPRODUCT_SELL_PRICE", "SELL_MONEY_STOREROOM", "COST_MONEY_STOREROOM"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Manage);
+        delete Form.data();
+        Exec(QStringLiteral("UPDATE SYS_RIGHT_TABLE SET CURRENCY_RIGHT = '%1'").arg(QString::fromUtf8(c.Manage)));
+        Open();
+        QStringList shown;
+        for (int i = 0; i < Form->DBGrid1->ColumnCount(); ++i)
+            if (Form->DBGrid1->Columns(i)->Visible())
+                shown << Form->DBGrid1->Columns(i)->FieldName();
+        const qsizetype at = shown.indexOf(c.Around.first());
+        ASSERT_GE(at, 0) << shown.join(',').toStdString();
+        EXPECT_EQ(shown.mid(at, c.Around.size()), c.Around) << shown.join(',').toStdString();
+        EXPECT_EQ(shown.contains("COST_MONEY_STOREROOM"), c.Manage == QStringLiteral("是"));
+        EXPECT_EQ(Form->DBGrid1->ColumnOfField("SELL_MONEY_STOREROOM")->Title(), "售价金额");
+    }
 }
 
 TEST_F(ProductList, TheMoveReachesTheThreeLineTablesAndKeepsAStockPostedMeanwhile) {
@@ -249,6 +266,7 @@ TEST_F(ProductList, ADeleteOrAMoveThatFailsAnywhereChangesNothing) {
         EXPECT_EQ(state(), before);
         EXPECT_EQ(copies(), 2);
         EXPECT_GE(Boxes.Shown.size(), 2u) << "the failure is shown";
+        EXPECT_FALSE(Boxes.AnyShownInUnitOfWork()) << "shown after the rollback";
     }
     reload();
     Boxes.Answers.push_back(true);
@@ -338,6 +356,25 @@ TEST_F(ProductList, TheNoteIsCreatedAtItsFirstEditAndOnlyReadWithoutTheAddRight)
     });
     note->ShowModal();
     note->Free();
+}
+
+TEST_F(ProductList, ProductAttachmentsAreAddedOneAfterAnotherThroughTheWindows) {
+    QFile file(Home.filePath("a.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("JPG bytes");
+    file.close();
+    TDialogAnswers dialogs;
+    Open();
+    ASSERT_TRUE(Locate("P1"));
+    for (TSpeedButton* button : {Form->SpeedButton1, Form->SpeedButton4}) {
+        QStringList given;
+        OnNextModal<TSelectAttachmentForm>([&](TSelectAttachmentForm* list) {
+            given = RunningNumbersAsUser(list, dialogs, Boxes, file.fileName());
+            list->button_close->Click();
+        });
+        button->Click();
+        EXPECT_EQ(given, QStringList({"1", "2", "3", "3"})) << button->Caption().toStdString();
+    }
 }
 
 TEST_F(ProductList, ProductAttachmentsTakeTheirPrefixesAndTheProductHeader) {

@@ -167,6 +167,7 @@ TEST_F(EndproductUnitTest, AFailedRenameLeavesTheDatabaseAsItWas) {
         EditAndSave("桶", "大桶", "1");
         EXPECT_NE(Form->Query->State(), dsBrowse) << trigger;
         EXPECT_FALSE(Boxes.Shown.empty()) << trigger;
+        EXPECT_FALSE(Boxes.AnyShownInUnitOfWork()) << trigger;
         EXPECT_EQ(Value("SELECT (SELECT GROUP_CONCAT(ENDPRODUCT_UNIT || DECIMAL_NUMBER) FROM "
                         "KV_ENDPRODUCT_UNIT_TABLE) || '|' || (SELECT GROUP_CONCAT(ENDPRODUCT_UNIT) FROM "
                         "BOM_ENDPRODUCT_TABLE)"),

@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "DatabaseUnit.h"
 #include "KVFunUnit.h"
 
 class RecordingPresenter : public IMessagePresenter {
@@ -14,6 +15,7 @@ public:
 
     bool Present(const TMessageRequest& request) override {
         Shown.push_back(request);
+        InUnitOfWork.push_back(TDatabase::AnyInTransaction());
         const bool asks = request.Kind == TMessageKind::Question || request.Kind == TMessageKind::Confirm;
         if (!asks || Answers.empty())
             return false;
@@ -30,9 +32,20 @@ public:
         return out;
     }
     QString LastText() const { return Shown.empty() ? QString() : Shown.back().Text; }
-    void Clear() { Shown.clear(); }
+    void Clear() {
+        Shown.clear();
+        InUnitOfWork.clear();
+    }
+    // Whether a box was shown while a unit of work was open.
+    bool AnyShownInUnitOfWork() const {
+        for (bool open : InUnitOfWork)
+            if (open)
+                return true;
+        return false;
+    }
 
     std::vector<TMessageRequest> Shown;
+    std::vector<bool> InUnitOfWork;  // per box shown
     std::deque<bool> Answers;
 
 private:

@@ -779,6 +779,29 @@ void TDataSet::Delete() {
     DoEvent(AfterScroll);
 }
 
+void TDataSet::DropUnwrittenRecord() {
+    CheckActive();
+    if (FState == dsInsert) {
+        TRecordEntry* entry = FEditEntry;
+        EndEditing();
+        FStore.RemoveAt(FStore.IndexOf(entry->Id, FCurrent));
+        const int back = FStore.IndexOf(FInsertReturnId);
+        SetCurrent(back >= 0 ? back : std::min(FCurrent, FStore.Count() - 1));
+    } else {
+        TRecordEntry* entry = FCurrent >= 0 && FCurrent < FStore.Count() ? FStore.At(FCurrent) : nullptr;
+        if (!entry || !FCachedUpdates || entry->Status != usInserted)
+            Fail("Only a record that was never written can be dropped");
+        FStore.Unlog(entry);
+        FStore.RemoveAt(FCurrent);
+        EndEditing();
+        SetCurrent(std::min(FCurrent, FStore.Count() - 1));
+    }
+    FBof = FEof = FStore.Count() == 0;
+    SetState(dsBrowse);
+    Resync();
+    DataEvent(deDataSetChange);
+}
+
 bool TDataSet::ResumeEditing(quint32 Id, TDataSetState State, std::vector<TCellValue> Cells) {
     CheckActive();
     const bool editing = State == dsEdit || State == dsInsert;

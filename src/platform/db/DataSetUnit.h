@@ -103,6 +103,10 @@ public:
     void Post();
     void Cancel();
     void Delete();
+    // Drops the current record when it was never written: a new record not yet posted, or one
+    // posted into the cached updates only. No event and no statement; an edit in progress of it
+    // goes too. Any other record raises EDatabaseError.
+    void DropUnwrittenRecord();
     // Posts a modified record, cancels an unmodified one.
     void CheckBrowseMode();
     // Lets the linked controls write their pending edits into the fields.

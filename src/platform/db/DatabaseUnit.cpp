@@ -12,8 +12,10 @@
 #include "SchemaUnit.h"
 #include "SessionUnit.h"
 #include "SqliteUnit.h"
+#include "StatementCacheUnit.h"
 
-TDatabase::TDatabase(TComponent* AOwner) : TComponent(AOwner) {
+TDatabase::TDatabase(TComponent* AOwner)
+    : TComponent(AOwner), FStatements(std::make_unique<Sqlite::TStatementCache>()) {
     Session().Register(this);
 }
 
@@ -27,6 +29,13 @@ TDatabase::~TDatabase() {
 
 TDatabase* TDatabase::Find(const QString& name) {
     return Session().FindDatabase(name);
+}
+
+bool TDatabase::AnyInTransaction() {
+    for (int i = 0; i < Session().DatabaseCount(); ++i)
+        if (Session().Databases(i)->InTransaction())
+            return true;
+    return false;
 }
 
 void TDatabase::CheckDisconnected() const {
@@ -314,6 +323,7 @@ void TDatabase::OpenFile(const QString& path, bool create, bool quickCheck) {
 }
 
 void TDatabase::DropHandle() {
+    FStatements->Clear();
     sqlite3_close_v2(FHandle);
     FHandle = nullptr;
     FTransactionLevel = 0;
@@ -389,12 +399,23 @@ void TDatabase::RemoveDataSet(TDataSet* dataSet) {
     FDataSets.erase(std::remove(FDataSets.begin(), FDataSets.end(), dataSet), FDataSets.end());
 }
 
+Sqlite::TStatement TDatabase::Prepare(const QByteArray& sql) {
+    CheckConnected();
+    return FStatements->Acquire(FHandle, sql);
+}
+
+void TDatabase::Run(const QByteArray& sql) {
+    Sqlite::TStatement st = Prepare(sql);
+    while (st.Step()) {
+    }
+}
+
 void TDatabase::StartTransaction() {
     Open();
     if (FTransactionLevel == 0)
-        Sqlite::ExecScript(FHandle, QStringLiteral("BEGIN"));
+        Run(QByteArrayLiteral("BEGIN"));
     else
-        Sqlite::ExecScript(FHandle, QStringLiteral("SAVEPOINT zz_sp%1").arg(FTransactionLevel));
+        Run("SAVEPOINT zz_sp" + QByteArray::number(FTransactionLevel));
     ++FTransactionLevel;
 }
 
@@ -402,9 +423,9 @@ void TDatabase::Commit() {
     if (!InTransaction())
         throw EDatabaseError(QStringLiteral("No transaction is active"));
     if (FTransactionLevel == 1)
-        Sqlite::ExecScript(FHandle, QStringLiteral("COMMIT"));
+        Run(QByteArrayLiteral("COMMIT"));
     else
-        Sqlite::ExecScript(FHandle, QStringLiteral("RELEASE zz_sp%1").arg(FTransactionLevel - 1));
+        Run("RELEASE zz_sp" + QByteArray::number(FTransactionLevel - 1));
     --FTransactionLevel;
 }
 
@@ -412,10 +433,11 @@ void TDatabase::Rollback() {
     if (!InTransaction())
         throw EDatabaseError(QStringLiteral("No transaction is active"));
     if (FTransactionLevel == 1) {
-        Sqlite::ExecScript(FHandle, QStringLiteral("ROLLBACK"));
+        Run(QByteArrayLiteral("ROLLBACK"));
     } else {
-        const QString name = QStringLiteral("zz_sp%1").arg(FTransactionLevel - 1);
-        Sqlite::ExecScript(FHandle, QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name));
+        const QByteArray name = "zz_sp" + QByteArray::number(FTransactionLevel - 1);
+        Run("ROLLBACK TO " + name);
+        Run("RELEASE " + name);
     }
     --FTransactionLevel;
 }

@@ -10,12 +10,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "ClassesUnit.h"
 
 struct sqlite3;
 class TDataSet;
+namespace Sqlite {
+class TStatement;
+class TStatementCache;
+}  // namespace Sqlite
 
 class TDatabase : public TComponent {
 public:
@@ -94,6 +99,8 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const { return FTransactionLevel > 0; }
+    // Whether a unit of work is open on any database of the session.
+    static bool AnyInTransaction();
     int TransactionLevel() const { return FTransactionLevel; }
 
     // Runs statements without parameters (connects when needed).
@@ -103,6 +110,10 @@ public:
 
     sqlite3* Handle() const { return FHandle; }
     void CheckConnected() const;
+    // The statement of the text from the connection's statement cache (finalised when the
+    // connection closes); the database must be connected.
+    Sqlite::TStatement Prepare(const QByteArray& sql);
+    Sqlite::TStatementCache& Statements() { return *FStatements; }
 
 private:
     friend class TSession;
@@ -117,6 +128,8 @@ private:
     void PrepareSchema(sqlite3* db, bool fresh) const;
     void OpenChecked(bool forRepair);
     void DropHandle();
+    // Runs one statement without parameters through the statement cache.
+    void Run(const QByteArray& sql);
 
     QString FDatabaseName, FAliasName;
     QString FFileName = QStringLiteral("zezodered.sqlite");
@@ -132,6 +145,7 @@ private:
     int FRefCount = 0;
     int FTransactionLevel = 0;
     std::vector<TDataSet*> FDataSets;
+    std::unique_ptr<Sqlite::TStatementCache> FStatements;
 };
 
 // A unit of work: commits only when asked, rolls back in its destructor; one opened inside another

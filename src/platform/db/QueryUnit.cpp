@@ -111,12 +111,15 @@ void TQuery::InternalOpen() {
     FOpenDatabase = Session().OpenDatabase(FDatabaseName);
     FOpenDatabase->AddDataSet(this);
     FLive = {};
-    Sqlite::TStatement st(FOpenDatabase->Handle(), sql);
+    Sqlite::TStatement st = FOpenDatabase->Prepare(sql);
     if (!st.Valid())
         throw EDatabaseError(QStringLiteral("No SQL statement available"));
     BindParams(st, names);
+    // A kept statement is prepared again at its first step when the schema changed since, so its
+    // columns are read after that step.
+    const bool row = st.Step();
     Describe(st);
-    Fetch(st);
+    Fetch(st, row);
     InferTypes();
 }
 
@@ -167,10 +170,10 @@ void TQuery::Describe(const Sqlite::TStatement& st) {
     }
 }
 
-void TQuery::Fetch(Sqlite::TStatement& st) {
+void TQuery::Fetch(Sqlite::TStatement& st, bool row) {
     TRecordStore& store = Store();
     const int n = st.ColumnCount();
-    while (st.Step())
+    for (; row; row = st.Step())
         store.Append(store.NewEntry(st.ReadRow(store, n)));
 }
 
@@ -260,7 +263,7 @@ const TQuery::TLiveTable& TQuery::LiveTable() {
 void TQuery::ExecChecked(const QString& sql, const std::vector<TCellView>& values, bool exactlyOne) {
     TDatabase* db = FOpenDatabase;
     TKVTransaction tx(*db);
-    Sqlite::TStatement st(db->Handle(), sql.toUtf8());
+    Sqlite::TStatement st = db->Prepare(sql.toUtf8());
     for (size_t i = 0; i < values.size(); ++i)
         st.Bind(static_cast<int>(i) + 1, values[i]);
     st.Step();
@@ -368,7 +371,7 @@ void TQuery::ExecSQL() {
     try {
         const sqlite3_int64 before = sqlite3_total_changes64(db->Handle());
         std::optional<TKVTransaction> tx;
-        Sqlite::TStatement st(db->Handle(), sql);
+        Sqlite::TStatement st = db->Prepare(sql);
         if (st.Valid() && Sqlite::HasStatement(db->Handle(), sql, st.NextOffset()))
             tx.emplace(*db);
         while (st.Valid()) {

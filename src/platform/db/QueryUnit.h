@@ -75,7 +75,7 @@ private:
     QString PreparedText(QStringList* names) const;
     void BindParams(Sqlite::TStatement& st, const QStringList& names) const;
     void Describe(const Sqlite::TStatement& st);
-    void Fetch(Sqlite::TStatement& st);
+    void Fetch(Sqlite::TStatement& st, bool row);
     void InferTypes();
     const TLiveTable& LiveTable();
     const TRowData* WriteLive(TUpdateKind kind, TRecordEntry& entry, const TRowData* newRow);

@@ -53,14 +53,15 @@ std::map<QString, std::pair<QString, QString>> CodeObjects(sqlite3* db) {
     return objects;
 }
 
-// The lower-case names of the tables of db.
-std::set<QString> StoredTables(sqlite3* db) {
+// The lower-case names of the tables (or indexes) of db.
+std::set<QString> StoredNames(sqlite3* db, const QByteArray& type = QByteArrayLiteral("table")) {
     std::set<QString> names;
-    Sqlite::TStatement st(db, QByteArrayLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    Sqlite::TStatement st(db, "SELECT name FROM sqlite_master WHERE type = '" + type + "'");
     while (st.Step())
         names.insert(st.Column(0).Text().toLower());
     return names;
 }
+std::set<QString> StoredTables(sqlite3* db) { return StoredNames(db); }
 
 // A statement with the one text parameter ?1 bound; the text must outlive it.
 Sqlite::TStatement WithText(sqlite3* db, const QByteArray& sql, const QByteArray& utf8) {
@@ -169,6 +170,11 @@ const TSchemaCatalogue::TDeclared& TSchemaCatalogue::Declared() const {
         TDeclared declared;
         for (const auto& [key, object] : CodeObjects(memory))
             declared.Objects[key] = object.second;
+        Sqlite::TStatement indexes(
+            memory, QByteArrayLiteral("SELECT tbl_name, name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
+        while (indexes.Step())
+            declared.Indexes[indexes.Column(0).Text().toLower()].emplace_back(indexes.Column(1).Text(),
+                                                                               indexes.Column(2).Text());
         for (const TTableSchema& t : FTables) {
             if (t.IsTemplate)
                 continue;
@@ -244,6 +250,25 @@ void TSchemaCatalogue::AddMissingColumns(sqlite3* db, const TTableSchema& table)
     }
 }
 
+void TSchemaCatalogue::AddMissingIndexes(sqlite3* db, const TTableSchema& table,
+                                         const std::set<QString>& storedIndexes) const {
+    const auto declared = Declared().Indexes.find(table.Name.toLower());
+    if (declared == Declared().Indexes.end())
+        return;
+    for (const auto& [name, sql] : declared->second) {
+        if (storedIndexes.count(name.toLower()))
+            continue;
+        try {
+            Sqlite::ExecScript(db, sql);
+        } catch (const EDBEngineError& e) {
+            const int code = e.SqliteCode() & 0xFF;
+            if (code != SQLITE_ERROR && code != SQLITE_CONSTRAINT)
+                throw;
+            throw EDatabaseError(QStringLiteral("数据表%1不能增加索引%2（%3）").arg(table.Name, name, e.Message()));
+        }
+    }
+}
+
 namespace {
 void CreateTable(sqlite3* db, const QString& createSql, const QString& seedSql) {
     Sqlite::ExecScript(db, createSql);
@@ -255,12 +280,14 @@ void CreateTable(sqlite3* db, const QString& createSql, const QString& seedSql) 
 QStringList TSchemaCatalogue::EnsureTables(sqlite3* db) const {
     return AllOrNothing(db, [&] {
         const std::set<QString> stored = StoredTables(db);
+        const std::set<QString> storedIndexes = StoredNames(db, QByteArrayLiteral("index"));
         QStringList created;
         for (const TTableSchema& t : FTables) {
             if (t.IsTemplate)
                 continue;
             if (stored.count(t.Name.toLower())) {
                 AddMissingColumns(db, t);
+                AddMissingIndexes(db, t, storedIndexes);
             } else {
                 CreateTable(db, t.CreateSql, t.SeedSql);
                 created << t.Name;

@@ -1,12 +1,13 @@
 #pragma once
 // The schema catalogue: each subsystem registers the DDL of its tables and the rows that ship with
 // them; opening a database creates every registered table that is new to the file, fills it with
-// its rows and adds to the stored tables the declared columns they lack. Templates (per-year
+// its rows and adds to the stored tables the declared columns and indexes they lack. Templates (per-year
 // tables) are created only on request, under a name of their own.
 
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <set>
 #include <vector>
 
 class TDatabase;
@@ -43,9 +44,9 @@ public:
 
     // All or nothing on db, inside the caller's transaction when one is open: creates the missing
     // tables in registration order with their rows, then adds to each stored table every declared
-    // column it lacks (ALTER TABLE ... ADD COLUMN); stored columns are never dropped or retyped. A
-    // column that cannot be added raises EDatabaseError naming table and column. Returns the names
-    // of the tables created.
+    // column it lacks (ALTER TABLE ... ADD COLUMN) and every declared index it lacks by name; stored
+    // columns are never dropped or retyped. A column or index that cannot be added raises
+    // EDatabaseError naming table and column or index. Returns the names of the tables created.
     QStringList EnsureTables(sqlite3* db) const;
     // The same on an open database, in a transaction of its own (nested in the caller's).
     QStringList EnsureTables(TDatabase& database) const;
@@ -71,9 +72,12 @@ private:
         std::map<QString, QString> Objects;
         // Table name (lower case) to its columns in order.
         std::map<QString, std::vector<TColumnDecl>> Columns;
+        // Table name (lower case) to its indexes: name and CREATE INDEX text.
+        std::map<QString, std::vector<std::pair<QString, QString>>> Indexes;
     };
     const TDeclared& Declared() const;
     void AddMissingColumns(sqlite3* db, const TTableSchema& table) const;
+    void AddMissingIndexes(sqlite3* db, const TTableSchema& table, const std::set<QString>& storedIndexes) const;
 
     std::vector<TTableSchema> FTables;
     mutable TDeclared FDeclared;

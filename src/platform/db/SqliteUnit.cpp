@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "DBErrorsUnit.h"
+#include "StatementCacheUnit.h"
 
 namespace Sqlite {
 
@@ -58,21 +59,31 @@ TStatement::TStatement(sqlite3* db, const QByteArray& sql, int offset) : FDb(db)
 }
 
 TStatement::~TStatement() {
-    if (FStmt)
-        sqlite3_finalize(FStmt);
+    Drop();
 }
 
-TStatement::TStatement(TStatement&& other) noexcept : FDb(other.FDb), FStmt(other.FStmt), FNext(other.FNext) {
+void TStatement::Drop() {
+    if (!FStmt)
+        return;
+    if (FCache)
+        FCache->GiveBack(FStmt);
+    else
+        sqlite3_finalize(FStmt);
+    FStmt = nullptr;
+}
+
+TStatement::TStatement(TStatement&& other) noexcept
+    : FDb(other.FDb), FStmt(other.FStmt), FNext(other.FNext), FCache(other.FCache) {
     other.FStmt = nullptr;
 }
 
 TStatement& TStatement::operator=(TStatement&& other) noexcept {
     if (this != &other) {
-        if (FStmt)
-            sqlite3_finalize(FStmt);
+        Drop();
         FDb = other.FDb;
         FStmt = other.FStmt;
         FNext = other.FNext;
+        FCache = other.FCache;
         other.FStmt = nullptr;
     }
     return *this;

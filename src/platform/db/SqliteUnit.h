@@ -21,6 +21,8 @@ bool HasStatement(sqlite3* db, const QByteArray& sql, int offset);
 // Doubles the double quotes and encloses the name in them.
 QString QuoteName(const QString& name);
 
+class TStatementCache;
+
 class TStatement {
 public:
     TStatement() = default;
@@ -48,9 +50,16 @@ public:
     const TRowData* ReadRow(TRecordStore& store, int count) const;
 
 private:
+    friend class TStatementCache;
+    // A statement lent by the cache: it goes back there, reset, when done.
+    TStatement(sqlite3* db, sqlite3_stmt* stmt, TStatementCache* cache, int next)
+        : FDb(db), FStmt(stmt), FNext(next), FCache(cache) {}
+    void Drop();
+
     sqlite3* FDb = nullptr;
     sqlite3_stmt* FStmt = nullptr;
     int FNext = 0;
+    TStatementCache* FCache = nullptr;
 };
 
 }  // namespace Sqlite

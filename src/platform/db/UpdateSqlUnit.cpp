@@ -49,7 +49,7 @@ void TUpdateSQL::ApplyFor(TQuery& query, TUpdateKind kind) {
             throw EDatabaseError(QStringLiteral("No value for parameter '%1'").arg(name));
         values.push_back(field->Cell());
     }
-    Sqlite::TStatement st(db->Handle(), sql);
+    Sqlite::TStatement st = db->Prepare(sql);
     if (!st.Valid())
         throw EDatabaseError(QStringLiteral("No SQL statement available"));
     for (int i = 0; i < static_cast<int>(values.size()) && i < st.ParameterCount(); ++i)

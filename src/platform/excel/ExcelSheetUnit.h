@@ -1,9 +1,10 @@
 #pragma once
 // One worksheet as the readers give it: the text of every cell, row by row from 0, and the error
-// every workbook reader and writer raises.
+// every workbook reader and writer raises. Only cells that hold text are kept, so a sheet costs
+// what its cells hold, wherever they stand.
 
 #include <QString>
-#include <vector>
+#include <map>
 
 #include "SysUtilsUnit.h"
 
@@ -12,15 +13,21 @@ ZZ_EXCEPTION_CLASS(EExcelError, Exception)
 
 class TSheetTable {
 public:
-    // Rows and columns grow to hold the cell; a cell set twice keeps the later text.
+    // A cell set twice keeps the later text; an empty text clears the cell.
     void SetCell(int Row, int Column, const QString& Text);
-    int RowCount() const { return static_cast<int>(FRows.size()); }
-    // The widest row's column count.
-    int ColumnCount() const { return FColumns; }
+    // The used range: up to the last row and the last column that hold a text.
+    int RowCount() const;
+    int ColumnCount() const;
     // '' outside the cells set.
     QString Cell(int Row, int Column) const;
+    // Calls Visit(Row, Column, Text) for every cell that holds a text, row by row.
+    template <class F>
+    void ForEachCell(F Visit) const {
+        for (const auto& [key, text] : FCells)
+            Visit(static_cast<int>(key >> 16), static_cast<int>(key & 0xFFFF), text);
+    }
 
 private:
-    std::vector<std::vector<QString>> FRows;
-    int FColumns = 0;
+    static quint64 Key(int Row, int Column) { return (static_cast<quint64>(Row) << 16) | static_cast<quint64>(Column); }
+    std::map<quint64, QString> FCells;
 };

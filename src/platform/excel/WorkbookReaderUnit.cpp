@@ -62,6 +62,13 @@ std::unique_ptr<TMemDataSet> ReadWorkbook(const QString& FileName, TComponent* O
 }
 
 std::unique_ptr<TMemDataSet> SheetDataSet(const TSheetTable& Sheet, TComponent* Owner) {
+    const int rows = Sheet.RowCount(), columns = Sheet.ColumnCount();
+    if (rows > MaxSheetRows || columns > MaxSheetColumns)
+        throw ESheetTooLarge(QStringLiteral("工作表有%1行%2列,超出导入能用的%3行%4列")
+                                 .arg(rows)
+                                 .arg(columns)
+                                 .arg(MaxSheetRows)
+                                 .arg(MaxSheetColumns));
     auto data = std::make_unique<TMemDataSet>(Owner);
     const QStringList names = FieldNames(Sheet);
     for (const QString& name : names)
@@ -70,15 +77,20 @@ std::unique_ptr<TMemDataSet> SheetDataSet(const TSheetTable& Sheet, TComponent* 
     std::vector<TField*> fields;
     for (const QString& name : names)
         fields.push_back(data->FieldByName(name));
-    for (int r = 1; r < Sheet.RowCount(); ++r) {
-        data->Append();
-        for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
-            const QString text = Sheet.Cell(r, c);
-            if (!text.isEmpty())
-                fields[static_cast<size_t>(c)]->SetAsString(text);
+    // The record of row `open` is being filled; rows without cells become empty records.
+    int open = 0;
+    Sheet.ForEachCell([&](int row, int column, const QString& text) {
+        if (row == 0)
+            return;
+        for (; open < row; ++open) {
+            if (open > 0)
+                data->Post();
+            data->Append();
         }
+        fields[static_cast<size_t>(column)]->SetAsString(text);
+    });
+    if (open > 0)
         data->Post();
-    }
     data->First();
     return data;
 }

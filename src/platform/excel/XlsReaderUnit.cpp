@@ -1,70 +1,93 @@
+// libgsf's headers go first: Qt's keyword macros would clash with glib's names.
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-input.h>
+#include <gsf/gsf-utils.h>
+
 #include "XlsReaderUnit.h"
 
 #include <QFile>
-#include <freexl.h>
+#include <iterator>
+#include <memory>
+#include <mutex>
 
-#include "ExcelCellTextUnit.h"
+#include "BiffReaderUnit.h"
 
 namespace {
-class TFreeXl {
-public:
-    explicit TFreeXl(const QString& fileName) {
-        FResult = freexl_open(QFile::encodeName(fileName).constData(), &FHandle);
-    }
-    ~TFreeXl() {
-        if (FHandle)
-            freexl_close(FHandle);
-    }
-    TFreeXl(const TFreeXl&) = delete;
-    TFreeXl& operator=(const TFreeXl&) = delete;
-    bool Opened() const { return FResult == FREEXL_OK && FHandle; }
-    const void* Handle() const { return FHandle; }
-
-private:
-    const void* FHandle = nullptr;
-    int FResult = FREEXL_OK;
-};
+// Larger than any workbook the import reads; a larger file or stream is refused unread.
+constexpr qint64 MaxFileBytes = qint64(512) << 20;
 
 [[noreturn]] void Fail(const QString& what) {
     throw EExcelError(QStringLiteral("Excel文件读取错误：") + what);
 }
 
-QString CellText(const FreeXL_CellValue& cell) {
-    switch (cell.type) {
-        case FREEXL_CELL_INT: return QString::number(cell.value.int_value);
-        case FREEXL_CELL_DOUBLE: return PlainNumberText(cell.value.double_value);
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-        case FREEXL_CELL_DATE:
-        case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME: return cell.value.text_value ? QString::fromUtf8(cell.value.text_value) : QString();
-        default: return QString();
+struct TUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template <class T>
+using TGsfRef = std::unique_ptr<T, TUnref>;
+
+void Discard(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+// While it lives, libgsf's warnings about a damaged file are dropped.
+class TQuietLog {
+public:
+    TQuietLog() {
+        for (size_t i = 0; i < std::size(Domains); ++i)
+            FHandlers[i] = g_log_set_handler(Domains[i], Levels, Discard, nullptr);
     }
+    ~TQuietLog() {
+        for (size_t i = 0; i < std::size(Domains); ++i)
+            g_log_remove_handler(Domains[i], FHandlers[i]);
+    }
+    TQuietLog(const TQuietLog&) = delete;
+    TQuietLog& operator=(const TQuietLog&) = delete;
+
+private:
+    static constexpr const char* Domains[] = {nullptr, "libgsf", "libgsf:msole"};
+    static constexpr GLogLevelFlags Levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING);
+    guint FHandlers[std::size(Domains)] = {};
+};
+
+// The bytes of the workbook stream ("Workbook", or "Book" in older files) of a compound file.
+QByteArray WorkbookStream(const QByteArray& file) {
+    static std::once_flag once;
+    std::call_once(once, [] { gsf_init(); });
+    // A damaged container is reported by the error raised, not on the console.
+    const TQuietLog quiet;
+    TGsfRef<GsfInput> input(
+        gsf_input_memory_new(reinterpret_cast<const guint8*>(file.constData()), file.size(), FALSE));
+    if (!input)
+        Fail(QStringLiteral("文件打不开"));
+    GError* error = nullptr;
+    TGsfRef<GsfInfile> container(gsf_infile_msole_new(input.get(), &error));
+    if (error)
+        g_error_free(error);
+    if (!container)
+        Fail(QStringLiteral("不是Excel工作簿"));
+    TGsfRef<GsfInput> stream(gsf_infile_child_by_name(container.get(), "Workbook"));
+    if (!stream)
+        stream.reset(gsf_infile_child_by_name(container.get(), "Book"));
+    if (!stream)
+        Fail(QStringLiteral("没有工作簿"));
+    const gsf_off_t size = gsf_input_size(stream.get());
+    if (size < 0 || size > MaxFileBytes)
+        Fail(QStringLiteral("文件太大"));
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    if (size > 0 && !gsf_input_read(stream.get(), static_cast<size_t>(size), reinterpret_cast<guint8*>(bytes.data())))
+        Fail(QStringLiteral("文件不完整"));
+    return bytes;
 }
 }  // namespace
 
 TSheetTable ReadXlsSheet(const QString& FileName) {
-    TFreeXl book(FileName);
-    if (!book.Opened())
-        Fail(QStringLiteral("不是Excel工作簿"));
-    unsigned int sheets = 0;
-    if (freexl_get_info(book.Handle(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
-        Fail(QStringLiteral("没有工作表"));
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(book.Handle(), 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(book.Handle(), &rows, &columns) != FREEXL_OK)
-        Fail(QStringLiteral("工作表"));
-    TSheetTable table;
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue cell{};
-            if (freexl_get_cell_value(book.Handle(), r, c, &cell) != FREEXL_OK)
-                Fail(QStringLiteral("单元格"));
-            const QString text = CellText(cell);
-            if (!text.isEmpty())
-                table.SetCell(static_cast<int>(r), c, text);
-        }
-    }
-    return table;
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("文件打不开"));
+    if (file.size() > MaxFileBytes)
+        Fail(QStringLiteral("文件太大"));
+    return ReadXlsBytes(file.readAll());
 }
+
+TSheetTable ReadXlsBytes(const QByteArray& Bytes) { return ReadBiffWorkbook(WorkbookStream(Bytes)); }

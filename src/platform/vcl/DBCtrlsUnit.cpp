@@ -31,7 +31,7 @@ bool LinkKeyPress(TFieldDataLink& link, QChar& Key, bool lineKeys) {
         Key = QChar(0);
         return true;
     }
-    if (c == 8 || c == 22 || c == 24 || c >= 32 || (lineKeys && (c == 9 || c == 10 || c == 13)))
+    if (c == 8 || c == 22 || c == 24 || c == 25 || c == 26 || c >= 32 || (lineKeys && (c == 9 || c == 10 || c == 13)))
         link.Edit();
     return false;
 }

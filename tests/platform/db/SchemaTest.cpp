@@ -180,6 +180,34 @@ TEST_F(StoredFileTest, AColumnThatCannotBeAddedFailsTheOpenAndLeavesTheFileAsItW
     }
 }
 
+// A stored table gets the declared indexes it lacks, once; an index its rows refuse fails the open
+// by name and leaves the file as it was.
+TEST_F(StoredFileTest, DeclaredIndexesAreCreatedOnStoredTables) {
+    TRegistered tree({"ZZ_TREE",
+                      "CREATE TABLE ZZ_TREE (ID VARCHAR(4) PRIMARY KEY, PRIOR_ID VARCHAR(4), ORDER_ID INTEGER);"
+                      "CREATE INDEX ZZ_TREE_PRIOR ON ZZ_TREE (PRIOR_ID, ORDER_ID)",
+                      ""});
+    Store(kCurrentDatabaseVersion, "CREATE TABLE ZZ_TREE (ID VARCHAR(4) PRIMARY KEY, PRIOR_ID VARCHAR(4), ORDER_ID INTEGER);"
+                                   "INSERT INTO ZZ_TREE VALUES ('001', '0', 1), ('002', '0', 1)");
+    Db->Open();
+    EXPECT_EQ(Value("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = 'ZZ_TREE_PRIOR'"), "ZZ_TREE");
+    EXPECT_EQ(Value("SELECT count(*) FROM ZZ_TREE"), "2");
+    Db->Close();
+    const QByteArray indexed = Digest(Path());
+    Db->Open();
+    Db->Close();
+    EXPECT_EQ(Digest(Path()), indexed);
+
+    TRegistered unique({"ZZ_TREE",
+                        "CREATE TABLE ZZ_TREE (ID VARCHAR(4) PRIMARY KEY, PRIOR_ID VARCHAR(4), ORDER_ID INTEGER);"
+                        "CREATE UNIQUE INDEX ZZ_TREE_ORDER ON ZZ_TREE (PRIOR_ID, ORDER_ID)",
+                        ""});
+    const QString failure = FailureOf([&] { Db->Open(); });
+    EXPECT_TRUE(failure.contains("ZZ_TREE") && failure.contains("ZZ_TREE_ORDER")) << failure.toStdString();
+    EXPECT_FALSE(Db->Connected());
+    EXPECT_EQ(Digest(Path()), indexed);
+}
+
 // A table a file's version already had and now lacks was lost; a table newer than the file is
 // created, and the file's version raised with it.
 TEST_F(StoredFileTest, MissingTablesByTheVersionThatBroughtThem) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <tuple>
 #include <QTemporaryDir>
 #include <minizip/zip.h>
 #include <xlsxwriter.h>
@@ -9,6 +10,7 @@
 #include "ExcelCellTextUnit.h"
 #include "FieldsUnit.h"
 #include "WorkbookReaderUnit.h"
+#include "XlsReaderUnit.h"
 
 namespace {
 
@@ -169,10 +171,75 @@ TEST(BiffReader, ReadsLabelNumberRkAndBlankCells) {
     rec(0x000A, QByteArray());
     const TSheetTable sheet = ReadBiffStream(s);
     EXPECT_EQ(sheet.RowCount(), 2);
-    EXPECT_EQ(sheet.ColumnCount(), 4);
+    EXPECT_EQ(sheet.ColumnCount(), 3) << "the blank cell ends the used range";
     EXPECT_EQ(sheet.Cell(0, 0), "送水");
     EXPECT_EQ(sheet.Cell(1, 0), "7");
     EXPECT_EQ(sheet.Cell(1, 1), "12.5");
     EXPECT_EQ(sheet.Cell(1, 2), "12.5");
     EXPECT_EQ(sheet.Cell(1, 3), "");
+}
+
+// Every single damaged byte of a compound-file workbook gives its sheet or the error, never a crash.
+TEST(XlsReader, EveryDamagedByteGivesTheSheetOrTheError) {
+    const QByteArray xls = FileBytes(QStringLiteral(EXCEL_FIXTURES "/fixture.xls"));
+    ASSERT_FALSE(xls.isEmpty());
+    int refused = 0;
+    for (const char value : {'\x80', '\xFF'}) {
+        for (qsizetype at = 0; at < xls.size(); ++at) {
+            if (xls[at] == value)
+                continue;
+            QByteArray damaged = xls;
+            damaged[at] = value;
+            try {
+                SheetDataSet(ReadXlsBytes(damaged));
+            } catch (const EExcelError&) {
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+// A workbook with one cell in its far corner: the sheet holds that one cell, and its dataset is
+// refused by its used range before it is built.
+TEST(WorkbookReader, ASheetBeyondTheImportsRangeIsRefusedByItsRowsAndColumns) {
+    const std::tuple<const char*, int, QString> cases[] = {
+        {"corner.biff", 65536, "7"},
+        {"corner.xlsx", 1048576, "x"},
+    };
+    for (const auto& [name, rows, text] : cases) {
+        const QString path = QStringLiteral(EXCEL_FIXTURES "/") + name;
+        const TSheetTable sheet = ReadWorkbookSheet(path);
+        EXPECT_EQ(sheet.RowCount(), rows) << name;
+        EXPECT_EQ(sheet.ColumnCount(), 16384) << name;
+        EXPECT_EQ(sheet.Cell(rows - 1, 16383), text) << name;
+        try {
+            ReadWorkbook(path);
+            ADD_FAILURE() << name << " was read";
+        } catch (const ESheetTooLarge& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("工作表有%1行16384列,超出导入能用的65536行256列").arg(rows)) << name;
+        }
+    }
+}
+
+TEST(WorkbookReader, TheDatasetEndsAtTheLastRowAndColumnHoldingAText) {
+    TSheetTable sheet;
+    sheet.SetCell(0, 0, "客户名称");
+    sheet.SetCell(0, 1, "电话");
+    sheet.SetCell(2, 1, "138");
+    sheet.SetCell(3, 0, "张三");
+    sheet.SetCell(3, 5, "clear me");
+    sheet.SetCell(3, 5, "");
+    sheet.SetCell(65535, 16383, "");
+    EXPECT_EQ(sheet.RowCount(), 4);
+    EXPECT_EQ(sheet.ColumnCount(), 2);
+    const auto data = SheetDataSet(sheet);
+    ASSERT_EQ(data->FieldCount(), 2);
+    const std::vector<QStringList> rows = {{"", ""}, {"", "138"}, {"张三", ""}};
+    ASSERT_EQ(data->RecordCount(), 3);
+    for (const QStringList& row : rows) {
+        EXPECT_EQ(data->Fields(0)->AsString(), row[0]) << data->RecNo();
+        EXPECT_EQ(data->Fields(1)->AsString(), row[1]) << data->RecNo();
+        data->Next();
+    }
 }

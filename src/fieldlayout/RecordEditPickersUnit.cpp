@@ -1,9 +1,8 @@
-#include "SlotEditorPickersUnit.h"
+#include "RecordEditPickersUnit.h"
 
 #include "DataSetUnit.h"
 #include "DateFormUnit.h"
 #include "KVEditUnit.h"
-#include "KVQueryUnit.h"
 #include "ModalDialogUnit.h"
 #include "SelectEditFormUnit.h"
 #include "SharedState.h"
@@ -12,25 +11,15 @@ namespace {
 bool Editing(const TDataSet* Record) {
     return Record && (Record->State() == dsEdit || Record->State() == dsInsert);
 }
-
-void BindButton(TKVDBComboEdit* Edit, const std::function<bool()>& Editing, const std::function<bool()>& Choose,
-                bool ButtonWhileEditing) {
-    Edit->OnButtonClick = [Editing, Choose, ButtonWhileEditing](TObject*) {
-        if (!ButtonWhileEditing || Editing())
-            Choose();
-    };
-}
 }  // namespace
 
-void BindValueListEditor(TKVDBComboEdit* Edit, std::function<bool()> Editing, std::function<bool()> Choose,
-                         bool ButtonWhileEditing) {
-    BindButton(Edit, Editing, Choose, ButtonWhileEditing);
+void BindValueListEditor(TKVDBComboEdit* Edit, std::function<bool()> Editing, std::function<bool()> Choose) {
+    Edit->OnButtonClick = [Choose](TObject*) { Choose(); };
     Edit->OnSelect = [Editing, Choose](bool& Handled) { Handled = Editing() && !Choose(); };
 }
 
-void BindDateEditor(TKVDBComboEdit* Edit, std::function<bool()> Editing, std::function<bool()> Choose,
-                    bool ButtonWhileEditing) {
-    BindButton(Edit, Editing, Choose, ButtonWhileEditing);
+void BindDatePickerEditor(TKVDBComboEdit* Edit, std::function<bool()> Editing, std::function<bool()> Choose) {
+    Edit->OnButtonClick = [Choose](TObject*) { Choose(); };
     Edit->OnSelect = [Editing, Choose, Edit](bool& Handled) {
         Handled = Editing() && Edit->Text().trimmed().isEmpty() && !Choose();
     };

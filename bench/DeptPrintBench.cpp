@@ -1,0 +1,127 @@
+// The printed department list for 3,000 departments in four levels: building the list with the
+// departments' phones depth first beside the bare per-parent SELECTs it issues (x_bare_selects is
+// the list's time over theirs, timed side by side in one body), and preparing the 35-rows-a-page
+// RepDept report of it at one and ten times its length (us_per_page should stay the same).
+#include <vector>
+
+#include "BenchDatabase.h"
+#include "DatabaseUnit.h"
+#include "DeptReportUnit.h"
+#include "DeptRulesUnit.h"
+#include "FieldsUnit.h"
+#include "KVFunUnit.h"
+#include "MemDataSetUnit.h"
+#include "QueryUnit.h"
+#include "TreeNodeStepsUnit.h"
+
+namespace {
+using Clock = BenchClock;
+
+QString Code(const QString& parent, int i) {
+    return (parent == TreeRootCode ? QString() : parent) + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+}
+
+// 10 first-level departments, 10 below each, 10 below each of those, and 1 or 2 below each of the
+// 1,000 third-level ones: 3,000 in all.
+void FillDepts(TDatabase& db) {
+    ExecSql(MainDatabaseName, "CREATE TABLE SYS_COMPANY_TABLE (COMPANY_ID VARCHAR(16) NOT NULL, COMPANY_NAME "
+                              "VARCHAR(40), COMPANY_PHONE VARCHAR(40), PRIOR_ID VARCHAR(16) NOT NULL, ORDER_ID "
+                              "INTEGER, NOTE VARCHAR(20), PRIMARY KEY (COMPANY_ID, PRIOR_ID))");
+    TKVTransaction tx(db);
+    int n = 0;
+    const auto add = [&](const QString& code, const QString& parent, int order) {
+        ++n;
+        ExecParamSql("INSERT INTO SYS_COMPANY_TABLE VALUES (:C, :N, :T, :P, :O, :R)",
+                     {{"C", Variant(code)},
+                      {"N", Variant(QStringLiteral("部门%1").arg(n))},
+                      {"T", Variant(QStringLiteral("0532-%1").arg(n))},
+                      {"P", Variant(parent)},
+                      {"O", Variant(order)},
+                      {"R", Variant(QStringLiteral("备注"))}});
+    };
+    int third = 0;
+    for (int a = 1; a <= 10; ++a) {
+        const QString ca = Code(TreeRootCode, a);
+        add(ca, TreeRootCode, a);
+        for (int b = 1; b <= 10; ++b) {
+            const QString cb = Code(ca, b);
+            add(cb, ca, b);
+            for (int c = 1; c <= 10; ++c) {
+                const QString cc = Code(cb, c);
+                add(cc, cb, c);
+                const int children = third++ < 890 ? 2 : 1;
+                for (int d = 1; d <= children; ++d)
+                    add(Code(cc, d), cc, d);
+            }
+        }
+    }
+    tx.Commit();
+}
+
+void OpenList(TMemDataSet& list) {
+    for (const char* name : {"COMPANY_ID", "COMPANY_NAME", "COMPANY_PHONE", "NOTE"})
+        list.AddField(name, ftString, 120);
+    list.CreateDataSet();
+}
+
+// The SELECTs of the list, depth first, reading the rows and nothing else.
+int BareSelects(TQuery& q, const QString& parent) {
+    std::vector<QString> children;
+    q.Close();
+    q.ParamByName("PARENT")->SetAsString(parent);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        children.push_back(q.Fields(0)->AsString());
+        benchmark::DoNotOptimize(q.Fields(1)->AsString());
+        benchmark::DoNotOptimize(q.Fields(2)->AsString());
+        benchmark::DoNotOptimize(q.Fields(4)->AsString());
+    }
+    q.Close();
+    int rows = static_cast<int>(children.size());
+    for (const QString& child : children)
+        rows += BareSelects(q, child);
+    return rows;
+}
+
+void BM_DeptPrintList(benchmark::State& state) {
+    TMemDataSet list;
+    OpenList(list);
+    TQuery bare;
+    bare.SetDatabaseName(MainDatabaseName);
+    bare.SQL().SetText("SELECT COMPANY_ID,COMPANY_NAME,NOTE,ORDER_ID,COMPANY_PHONE FROM SYS_COMPANY_TABLE WHERE "
+                       "PRIOR_ID = :PARENT ORDER BY ORDER_ID");
+    double listTime = 0, bareTime = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        list.EmptyDataSet();
+        BuildDeptPrintList(TreeRootCode, true, list);
+        listTime += Since(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(BareSelects(bare, TreeRootCode));
+        bareTime += Since(start);
+    }
+    state.counters["rows"] = list.RecordCount();
+    state.counters["x_bare_selects"] = listTime / bareTime;
+}
+BENCHMARK(BM_DeptPrintList)->Unit(benchmark::kMillisecond);
+
+void BM_DeptReportPrepare(benchmark::State& state) {
+    TMemDataSet list;
+    OpenList(list);
+    for (int copy = 0; copy < state.range(0); ++copy)
+        BuildDeptPrintList(TreeRootCode, true, list);
+    TComponent owner(nullptr);
+    const TDeptReport report = BuildDeptReport(&owner, QStringLiteral("RepDept"), &list, false);
+    report.Report->OnStartPage = [](TQuickRep* r) { r->DetailRowsPerPage = DeptRowsPerPage; };
+    for (auto _ : state)
+        PrepareDeptReport(report, QStringLiteral("青岚公司"));
+    state.counters["pages"] = report.Report->PageCount();
+    state.counters["us_per_page"] =
+        benchmark::Counter(static_cast<double>(report.Report->PageCount()) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_DeptReportPrepare)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunOnBenchDatabase(argc, argv, FillDepts, MainDatabaseName); }

@@ -1,0 +1,6 @@
+#include "SelectEmployeeFieldFormUnit.h"
+
+#include "EmployeeFieldLayoutUnit.h"
+
+TSelectEmployeeFieldForm::TSelectEmployeeFieldForm(TComponent* AOwner)
+    : TSelectFieldForm(AOwner, EmployeeFieldLayout(), QStringLiteral("SelectEmployeeFieldForm")) {}

@@ -1,0 +1,6 @@
+#include "SelectEndProductMonthFieldFormUnit.h"
+
+#include "EndproductMonthFieldLayoutUnit.h"
+
+TSelectEndProductMonthFieldForm::TSelectEndProductMonthFieldForm(TComponent* AOwner)
+    : TSelectFieldForm(AOwner, EndproductMonthFieldLayout(), QStringLiteral("SelectEndProductMonthFieldForm")) {}

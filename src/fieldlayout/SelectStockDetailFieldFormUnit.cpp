@@ -1,0 +1,6 @@
+#include "SelectStockDetailFieldFormUnit.h"
+
+#include "StockFieldLayoutUnit.h"
+
+TSelectStockDetailFieldForm::TSelectStockDetailFieldForm(TComponent* AOwner)
+    : TSelectFieldForm(AOwner, StockDetailFieldLayout(), QStringLiteral("SelectStockDetailFieldForm")) {}

@@ -1,0 +1,6 @@
+#include "SelectStockMasterFieldFormUnit.h"
+
+#include "StockFieldLayoutUnit.h"
+
+TSelectStockMasterFieldForm::TSelectStockMasterFieldForm(TComponent* AOwner)
+    : TSelectFieldForm(AOwner, StockMasterFieldLayout(), QStringLiteral("SelectStockMasterFieldForm")) {}

@@ -1,0 +1,335 @@
+#include "ProviderFormUnit.h"
+
+#include "ChoiceFunUnit.h"
+#include "EditProviderFormUnit.h"
+#include "FieldLayoutTableUnit.h"
+#include "FindValuePickerUnit.h"
+#include "HeldMessagesUnit.h"
+#include "KVChildUnit.h"
+#include "KVFunUnit.h"
+#include "ListWindowStepsUnit.h"
+#include "ModalDialogUnit.h"
+#include "ProviderFieldLayoutUnit.h"
+#include "SelectEmployeeFormUnit.h"
+#include "SelectEndproductTypeFormUnit.h"
+#include "SelectNodeFormUnit.h"
+#include "SelectProviderRegionFormUnit.h"
+#include "SetProviderFieldFormUnit.h"
+#include "SetStatusFormUnit.h"
+#include "SharedState.h"
+#include "SysOptionsUnit.h"
+
+namespace {
+const QString RootCode = QStringLiteral("G001");
+}  // namespace
+
+TProviderForm::TProviderForm(TComponent* AOwner) : TKVDForm(AOwner) {
+    SetName(QStringLiteral("ProviderForm"));
+    SetCaption(QStringLiteral("厂商资料录入编辑窗口"));
+    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel1);   KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(200);
+    KVTreeView->SetReadOnly(true);
+    Panel2 = Add<TPanel>(this, "Panel2", Panel1);                Panel2->SetAlign(alClient);
+    KV3DLabel1 = Add<TLabel>(this, "KV3DLabel1", Panel2);        KV3DLabel1->SetAlign(alTop); KV3DLabel1->SetHeight(20);
+    KV3DLabel1->SetAlignment(TAlignment::taCenter);
+    PanelShow = Add<TPanel>(this, "PanelShow", Panel2);          PanelShow->SetAlign(alClient);
+    PanelShow->SetCaption(QStringLiteral("正在处理数据......"));
+    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);          DBGrid1->SetAlign(alClient);
+    DBGrid1->SetDataSource(DS);
+    DBGrid1->SetFooterRowCount(1);
+    DBGrid1->SetSumListActive(true);
+    DBGrid1->SetFillEmptyRows(true);
+    UpdateSQL_Region = Add<TUpdateSQL>(this, "UpdateSQL_Region");
+    QyProviderRegion = Add<TKVQuery>(this, "QyProviderRegion");
+    UpdateSQL_FieldName = Add<TUpdateSQL>(this, "UpdateSQL_FieldName");
+    QyFieldName = Add<TKVQuery>(this, "QyFieldName");
+    QyEndProductFieldName = Add<TKVQuery>(this, "QyEndProductFieldName");
+    QyEndProductFieldName->SQL().SetText(QStringLiteral("SELECT  *  FROM  SYS_ENDPRODUCT_FIELD_TABLE  ORDER BY FIELD_ORDER"));
+    UpStatus = Add<TUpdateSQL>(this, "UpStatus");
+    UpMoney = Add<TUpdateSQL>(this, "UpMoney");
+    FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
+
+    BindProviderListQuery(Query, QyProviderRegion);
+    SetProviderStatements(UpdateSQL1, ProviderStoredColumns());
+    SetProviderStatements(UpStatus, ProviderStatusColumns());
+    SetProviderStatements(UpMoney, ProviderTotalColumns());
+
+    button_save->SetCaption(QStringLiteral("设 置"));
+    button_cancel->SetCaption(QStringLiteral("移动"));
+    Button_Other->SetVisible(false);
+    button_check->SetVisible(true);
+    DS->ButtonSave = nullptr;
+    DS->ButtonCancel = nullptr;
+    DS->ButtonNew = button_cancel;
+    DS->ButtonOther = button_save;
+
+    KVTreeView->OnExpanding = Bind(&TProviderForm::KVTreeViewExpanding);
+    KVTreeView->OnChange = Bind(&TProviderForm::KVTreeViewChange);
+    button_find->OnClick = Bind(&TProviderForm::button_findClick);
+    button_check->OnClick = Bind(&TProviderForm::button_checkClick);
+    DBGrid1->OnDblClick = Bind(&TProviderForm::DBGrid1DblClick);
+    DBGrid1->OnApplyCellAttr = Bind(&TProviderForm::DBGrid1ApplyCellAttr);
+    RestoreLayoutOnRightClick(DBGrid1);
+    Query->BeforePost = Bind(&TProviderForm::QueryBeforePost);
+    Query->BeforeDelete = Bind(&TProviderForm::QueryBeforeDelete);
+    FindFormDialog->PopupWindow = [this](QString& Value, QString& ID, QString& FieldName) {
+        FindFormDialogPopupWindow(Value, ID, FieldName);
+    };
+}
+
+TProviderForm::~TProviderForm() = default;
+
+void TProviderForm::FormCreate(TObject* Sender) {
+    SetConstraints({MainClientWidth - 10, MainClientHeight - 35, MainClientWidth - 10, MainClientHeight - 35});
+    TKVDForm::FormCreate(Sender);
+    QyProviderRegion->SetDatabaseName(MainDatabaseName);
+    QyProviderRegion->SQL().SetText(QStringLiteral("SELECT  *  FROM  KV_PROVIDER_REGION_TABLE"));
+    QyProviderRegion->OpenQuery();
+    Opening = true;
+    GroupName = QStringLiteral("产品采购管理");
+    ProgramName = QStringLiteral("厂商资料录入编辑");
+    OpenSeededLayout(QyFieldName, UpdateSQL_FieldName, ProviderFieldLayout());
+    FindConditionText = ProviderFindCaptionHead;
+    SetUpProviderFindDialog(FindFormDialog, Query);
+    AutoProviderNumber = GetSysIDOption(QStringLiteral("厂商资料管理"));
+    SetUpProviderQuery(Query, CheckData, InsertData, EditData);
+    DBGrid1->LayoutFormName = QStringLiteral("ProviderForm");
+    DBGrid1->LayoutTableName = QStringLiteral("SYS_PROVIDER_DBGRID_TABLE");
+    DBGrid1->LayoutDatabaseName = MainDatabaseName;
+    DBGrid1->SetLayoutWithOrder(true);
+    OrderProviderFields();
+    RebuildProviderColumns();
+    KVTreeView->DataBaseName = MainDatabaseName;
+    KVTreeView->HookEvents();
+    KVTreeView->RootID = RootCode;
+    KVTreeView->RootName = QStringLiteral("厂商区域");
+    KVTreeView->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
+}
+
+void TProviderForm::FormShow(TObject* Sender) {
+    DBGrid1->LayoutUserID = CurrentUserID;
+    TKVDForm::FormShow(Sender);
+    *InsertData = ProviderInsertDefaults(AutoProviderNumber);
+    *EditData = ProviderEditStamps();
+    QyProviderRegion->SetEditData(std::make_shared<TEditDataArray>(ProviderEditStamps()));
+    button_save->SetVisible(CurrentUserIsAdmin);
+    PrepareQuery(QyProviderRegion);
+    KVChild->GetProgramRights(QStringLiteral("基本数据录入编辑"), QStringLiteral("厂商区域资料录入编辑"), CurrentUserID,
+                              RegionRights);
+    KVTreeView->CreateRootNode();
+    if (KVTreeView->Items().Count() > 0) {
+        SelectedNode = KVTreeView->RootNode();
+        KVTreeView->SetSelected(SelectedNode);
+    }
+    OpenProviders();
+}
+
+void TProviderForm::OrderProviderFields() {
+    ::OrderProviderFields(Query, QyFieldName);
+}
+
+void TProviderForm::RebuildProviderColumns() {
+    BuildProviderColumns(QyFieldName, Query, ProviderFields, DateSortDescending);
+    Query->SetFieldsData(ProviderFields.Columns);
+    DBGrid1->SetFieldsData(ProviderFields.Columns);
+    FindFormDialog->SetFieldsData(ProviderFields.Columns);
+}
+
+void TProviderForm::OpenProviders() {
+    struct TDone {
+        TProviderForm* F;
+        ~TDone() {
+            F->Opening = false;
+            ShowCentredCaption(F->KV3DLabel1, F->Panel2, F->FindConditionText);
+        }
+    } done{this};
+    if (Query->GetActive() && LoadedRegionID == SelectedRegionID)
+        return;
+    const int level = SelectedNode ? SelectedNode->Level() : 0;
+    LoadedRegionID = SelectedRegionID;
+    const QString statement = ProviderListStatement(FindCondition, SelectedRegionID, level);
+    SortOrder = ListSortClause(SortOrder, ProviderFields.SortCaptions, ProviderFields.SortFields, 1, ProviderDefaultOrder);
+    ReloadListQuery(Query, nullptr, statement + SortOrder, {});
+    for (const char* name : {"PROVIDER_NAME", "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"})
+        Query->FieldByName(QString::fromLatin1(name))->SetVisible(true);
+    ReapplyGridLayout(DBGrid1, Query);
+}
+
+void TProviderForm::ReloadProviders() {
+    Query->CloseQuery();
+    OpenProviders();
+}
+
+void TProviderForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
+    SetFourLevelSql(KVTreeView, ProviderRegionTable(), Node, RootCode);
+}
+
+void TProviderForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
+    if (!Node) {
+        Query->CloseQuery();
+        SelectedRegionID = RootCode;
+        SelectedNode = nullptr;
+        return;
+    }
+    SelectedNode = Node;
+    KVTreeView->GetNodeID(Node, SelectedRegionID);
+    if (!Opening)
+        OpenProviders();
+}
+
+void TProviderForm::button_findClick(TObject*) {
+    if (!FindFormDialog->Execute())
+        return;
+    FindCondition = FindDialogCondition(FindFormDialog);
+    FindConditionText = ProviderFindCaptionHead + FindDialogText(FindFormDialog);
+    LoadedRegionID.clear();
+    SortOrder.clear();
+    OpenProviders();
+}
+
+void TProviderForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
+    PickProviderFindValue(Value, ID, FieldName);
+}
+
+TProviderTreeState TProviderForm::TreeState() const {
+    TProviderTreeState s;
+    TTreeNode* node = KVTreeView->Selected();
+    s.OnlyRoot = !QyProviderRegion->GetActive() || QyProviderRegion->IsEmpty();
+    s.HasNode = node != nullptr;
+    s.RootSelected = node && node->Level() == 0;
+    s.EmptyList = ListEmpty();
+    return s;
+}
+
+bool TProviderForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }
+
+QString TProviderForm::Current(const char* Field) const {
+    return Query->FieldByName(QString::fromLatin1(Field))->AsString();
+}
+
+void TProviderForm::OpenProviderEditor(TProviderEditorButton Button) {
+    const QString refusal = ProviderEditorRefusal(Button, TreeState());
+    if (!refusal.isEmpty()) {
+        ShowWarning(refusal);
+        return;
+    }
+    ExecuteDialog(MakeProviderEditor(Button == TProviderEditorButton::Add));
+}
+
+TEditProviderForm* TProviderForm::MakeProviderEditor(bool Add) {
+    auto* editor = CreateForm<TEditProviderForm>(nullptr);
+    editor->EditDataSet = Query;
+    editor->Rights = Rights;
+    editor->RegionCode = SelectedRegionID;
+    editor->LayoutQuery = QyFieldName;
+    editor->AddOnShow = Add;
+    editor->CheckData = CheckData;
+    editor->RegionPicker = EnsureRegionPicker();
+    editor->EmployeePicker = EnsureEmployeePicker();
+    editor->StatusUpdateSQL = UpStatus;
+    editor->TotalsUpdateSQL = UpMoney;
+    editor->RecordUpdateSQL = UpdateSQL1;
+    editor->Sweep = &FSweep;
+    return editor;
+}
+
+void TProviderForm::button_addClick(TObject*) { OpenProviderEditor(TProviderEditorButton::Add); }
+void TProviderForm::button_editClick(TObject*) { OpenProviderEditor(TProviderEditorButton::Edit); }
+void TProviderForm::DBGrid1DblClick(TObject*) { OpenProviderEditor(TProviderEditorButton::DoubleClick); }
+
+// The guards, the attachment rows and the provider row go in one transaction; the copies only once
+// it is stored.
+void TProviderForm::button_deleteClick(TObject*) {
+    if (!Query->GetActive())
+        Abort();
+    if (Query->IsEmpty())
+        return;
+    DeleteOwnerRecord(Query, FSweep);
+}
+
+void TProviderForm::QueryBeforeDelete(TDataSet* DataSet) {
+    const QString id = DataSet->FieldByName(QStringLiteral("PROVIDER_RECORD_ID"))->AsString();
+    const QString refusal = ProviderDeleteRefusal(id, ProviderPaymentRefusal);
+    if (!refusal.isEmpty()) {
+        ShowWarning(refusal);
+        Abort();
+    }
+    if (!FSweep.SweepOwner(id))
+        Abort();
+}
+
+void TProviderForm::button_checkClick(TObject* Sender) {
+    TKVDForm::button_checkClick(Sender);
+    if (ListEmpty())
+        return;
+    const QString status = Current("STATUS");
+    QString chosen;
+    struct TRecordStatements {
+        TProviderForm* F;
+        ~TRecordStatements() { F->Query->SetUpdateObject(F->UpdateSQL1); }
+    } restore{this};
+    if (!ChooseVerifyStatus(status, chosen) || chosen == status)
+        return;
+    Query->SetUpdateObject(UpStatus);
+    Query->VerifyRecord(chosen);
+}
+
+TSelectProviderRegionForm* TProviderForm::EnsureRegionPicker() {
+    if (!RegionPicker)
+        RegionPicker = CreateForm<TSelectProviderRegionForm>(this);
+    return RegionPicker;
+}
+
+TSelectEmployeeForm* TProviderForm::EnsureEmployeePicker() {
+    if (!EmployeePicker)
+        EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
+    return EmployeePicker;
+}
+
+IProductPicker* TProviderForm::EnsureProductPicker() { return KeptPickService(ProductPicker, this); }
+
+// The provider row, its purchase bills and its payments move together or not at all.
+void TProviderForm::button_cancelClick(TObject*) {
+    const QString refusal = ProviderMoveRefusal(ListEmpty() ? QString() : Current("PROVIDER_REGION_ID"), Current("STATUS"));
+    if (!refusal.isEmpty()) {
+        ShowWarning(refusal);
+        return;
+    }
+    TSelectProviderRegionForm* picker = EnsureRegionPicker();
+    if (picker->KVTreeView->Items().Count() == 0)
+        picker->LoadTree();
+    ForceWindowFocus(picker);
+    if (picker->ShowModal() != mrOk || picker->SelectedNodeID == Current("PROVIDER_REGION_ID"))
+        return;
+    try {
+        THeldMessages held;
+        MoveProviderRegion(Query, picker->SelectedNodeID);
+    } catch (...) {
+        ReloadProviders();
+        throw;
+    }
+}
+
+void TProviderForm::button_saveClick(TObject*) {
+    if (!CurrentUserIsAdmin) {
+        ShowWarning(QStringLiteral("只有系统管理员才能设置"));
+        return;
+    }
+    if (!DesignProviderLayout(QyFieldName, DBGrid1))
+        return;
+    PanelShow->Widget()->raise();
+    Query->CloseQuery();
+    DBGrid1->SetLayoutApplied(false);
+    OrderProviderFields();
+    RebuildProviderColumns();
+    OpenProviders();
+    DBGrid1->Widget()->raise();
+}
+
+void TProviderForm::QueryBeforePost(TDataSet* DataSet) {
+    DataSet->FieldByName(QStringLiteral("PROVIDER_PHONE_NEW"))
+        ->SetAsString(ProviderPhoneSearchText(DataSet->FieldByName(QStringLiteral("PROVIDER_PHONE"))->AsString()));
+}
+
+void TProviderForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
+    DrawProviderRow(Field, Canvas);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The purchase bill records as the entry window works on them: the line query on
+// KV_STOCK_DETAIL_TABLE with its insert items, stamps, checks and calculated fields, the header
+// checks handed to the caller's header query, and the plain rules behind them (the sign of return
+// bills).
+
+#include <QString>
+#include <QStringList>
+
+#include "FieldsDataUnit.h"
+
+class QWidget;
+class TDataSet;
+class TKVQuery;
+class TUpdateSQL;
+
+inline const QString StockBillTypeIn = QStringLiteral("采购入库");
+inline const QString StockBillTypeReturn = QStringLiteral("采购退货");
+inline const QString StockStatusOpen = QStringLiteral("未审核");
+
+// The stored columns of the line table, in the order of its update statement.
+const QStringList& StockLineColumns();
+// -1 for a bill that is not a stock-in bill, 1 otherwise.
+double StockBillSign(const QString& BillType);
+
+// The header checks: bill number within its type, the provider by number and name, record id.
+TCheckDataArray StockHeaderChecks();
+// The line checks: the product, the same product twice (a question), the line number.
+// The line checks: the product, the same product twice (a question), the line number; the first
+// two focus Product when they refuse.
+TCheckDataArray StockLineChecks(QWidget* Product = nullptr);
+
+// Sets up a closed line query: table, cached updates, update statement, insert items (the header's
+// record id, stamps, the line counter), edit stamps, the checks and the calculated fields.
+void SetUpStockLineQuery(TKVQuery& Lines, TUpdateSQL& UpdateSQL1, TDataSet* Header);
+// Points the line counter at the bill whose lines are appended next.
+void SetStockLineCounterBill(TKVQuery& Lines, const QString& BillRecordId);
+// "SELECT * FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = '<id>' ORDER BY DETAIL_RECORD_ID".
+QString StockBillLinesSql(const QString& BillRecordId);

@@ -1,0 +1,190 @@
+#include "StockHeaderLayoutUnit.h"
+
+#include <algorithm>
+
+#include "MoneyFunUnit.h"
+
+namespace {
+
+constexpr int EditorWidth = 135;
+constexpr int NoteWidth = 738;
+const QString NoteEditor = QStringLiteral("KVDBEdit_BILL_TEXT_NOTE");
+const QString BillIdEditor = QStringLiteral("KVDBEdit_BILL_ID");
+
+using S = TStockStep;
+using C = TStockLabelColor;
+
+const TStockSlotField EntryFields[] = {
+    {"BILL_DATE", S::Date, "D|BS", "KVDBComboEdit_BILL_DATE", "", "", 1, 21, false, C::Keep},
+    {"BILL_DATE_FIELD1", S::Date, "D|BS", "KVDBComboEdit_BILL_DATE_FIELD1", "", "", 1, 21, false, C::Keep},
+    {"BILL_DATE_FIELD2", S::Date, "D|BS", "KVDBComboEdit_BILL_DATE_FIELD2", "", "", 1, 21, false, C::Keep},
+    {"BILL_TEXT_FIELD1", S::Choice, "DT|ES", "KVDBComboEdit_BILL_TEXT_FIELD1", "KVDBEdit_BILL_TEXT_FIELD1", "", 2, 21, true, C::Keep},
+    {"BILL_TEXT_FIELD2", S::Choice, "DT|ES", "KVDBComboEdit_BILL_TEXT_FIELD2", "KVDBEdit_BILL_TEXT_FIELD2", "", 2, 21, true, C::Keep},
+    {"BILL_TEXT_FIELD3", S::Choice, "DT|ES", "KVDBComboEdit_BILL_TEXT_FIELD3", "KVDBEdit_BILL_TEXT_FIELD3", "", 2, 21, true, C::Keep},
+    {"BILL_TEXT_FIELD4", S::Choice, "DT|ES", "KVDBComboEdit_BILL_TEXT_FIELD4", "KVDBEdit_BILL_TEXT_FIELD4", "", 2, 21, true, C::Keep},
+    {"PROVIDER_NAME", S::Choice, "DT|ES", "KVDBComboEdit_PROVIDER_NAME", "", "", 2, 21, true, C::Blue},
+    {"BILL_EMPLOYEE_NAME", S::Choice, "DT|ES", "KVDBComboEdit_BILL_EMPLOYEE_NAME", "", "", 2, 21, false, C::Keep},
+    {"PROVIDER_REGION_NAME", S::Choice, "DT|ES", "KVDBComboEdit_PROVIDER_REGION_NAME", "", "", 2, 21, false, C::Blue},
+    {"BILL_TEXT_FIELD1", S::Text, "T", "KVDBEdit_BILL_TEXT_FIELD1", "KVDBComboEdit_BILL_TEXT_FIELD1", "", 2, 21, true, C::Keep},
+    {"BILL_TEXT_FIELD2", S::Text, "T", "KVDBEdit_BILL_TEXT_FIELD2", "KVDBComboEdit_BILL_TEXT_FIELD2", "", 2, 21, true, C::Keep},
+    {"BILL_TEXT_FIELD3", S::Text, "T", "KVDBEdit_BILL_TEXT_FIELD3", "KVDBComboEdit_BILL_TEXT_FIELD3", "", 2, 21, true, C::Keep},
+    {"BILL_TEXT_FIELD4", S::Text, "T", "KVDBEdit_BILL_TEXT_FIELD4", "KVDBComboEdit_BILL_TEXT_FIELD4", "", 2, 21, true, C::Keep},
+    {"PROVIDER_REGION_NAME", S::Text, "T", "KVDBEdit_PROVIDER_REGION_NAME", "", "", 1, 20, true, C::Blue, 466},
+    {"PROVIDER_PHONE", S::Text, "T", "KVDBEdit_PROVIDER_PHONE", "", "", 1, 20, true, C::Blue, 466},
+    {"PROVIDER_RELATION_NAME", S::Text, "T", "KVDBEdit_PROVIDER_RELATION_NAME", "", "", 1, 20, true, C::Blue, 466},
+    {"PROVIDER_ADD", S::Text, "T", "KVDBEdit_PROVIDER_ADD", "", "", 1, 20, true, C::Blue, 466},
+    {"PROVIDER_ID", S::Text, "T", "KVDBEdit_PROVIDER_ID", "", "", 2, 21, false, C::Blue},
+    {"BILL_TEXT_NOTE", S::Text, "T", "KVDBEdit_BILL_TEXT_NOTE", "", "", 2, 21, true, C::Keep},
+    {"BILL_NUMBER_FIELD1", S::Number, "T", "KVDBEdit_BILL_NUMBER_FIELD1", "", "", 1, 21, false, C::Keep},
+    {"BILL_NUMBER_FIELD2", S::Number, "T", "KVDBEdit_BILL_NUMBER_FIELD2", "", "", 1, 21, false, C::Keep},
+    {"NBILL_STOCK_MONEY", S::Number, "T", "KVDBEdit_BILL_STOCK_MONEY", "", "", 1, 21, false, C::Blue},
+    {"NBILL_STOCK_KICKBACK_MONEY", S::Number, "T", "KVDBEdit_BILL_STOCK_KICKBACK_MONEY", "", "", 1, 21, false, C::Blue},
+    {"NBILL_STOCK_SHOULD_MONEY", S::Number, "T", "KVDBEdit_BILL_STOCK_SHOULD_MONEY", "", "", 1, 21, false, C::Blue},
+    {"NBILL_STOCK_TAX_MONEY", S::Number, "T", "KVDBEdit_BILL_STOCK_TAX_MONEY", "", "", 1, 21, false, C::Blue},
+    {"NBILL_STOCK_TAX_SHOULD_MONEY", S::Number, "T", "KVDBEdit_BILL_STOCK_TAX_SHOULD_MONEY", "", "", 1, 21, false, C::Blue},
+};
+
+// The display window: only the provider's contact labels blue, the region's text edit unrecorded,
+// and the paid and owed money as well.
+std::vector<TStockSlotField> MakeDisplayFields() {
+    std::vector<TStockSlotField> fields(std::begin(EntryFields), std::end(EntryFields));
+    for (TStockSlotField& f : fields) {
+        const QString name = QLatin1String(f.Field);
+        const bool contact = f.ThirdColumnLeft != 0;
+        if (!contact) f.Color = C::Keep;
+        if (name == QLatin1String("PROVIDER_REGION_NAME") && f.Step == S::Text) f.Records = false;
+    }
+    fields.push_back({"NBILL_STOCK_PAY_MONEY", S::Number, "T", "KVDBEdit_BILL_STOCK_PAY_MONEY", "", "", 1, 21, false, C::Keep});
+    fields.push_back({"NBILL_STOCK_OWE_MONEY", S::Number, "T", "KVDBEdit_BILL_STOCK_OWE_MONEY", "", "", 1, 21, false, C::Keep});
+    return fields;
+}
+
+const std::vector<TStockSlotField>& Fields(TStockPanelVariant variant) {
+    static const std::vector<TStockSlotField> entry(std::begin(EntryFields), std::end(EntryFields));
+    static const std::vector<TStockSlotField> display = MakeDisplayFields();
+    return variant == TStockPanelVariant::Entry ? entry : display;
+}
+
+QString PlaceBy(TStockHeaderLayout& L, TStockStep step, const QString& field, const QString& kind,
+                const QString& caption, double slot) {
+    for (const TStockSlotField& f : Fields(L.Variant)) {
+        if (!StockFieldTakes(f, step, field, kind)) continue;
+        PlaceStockSlotField(L.P, L.LabelColors, 0, f, caption, slot);
+        return QString::fromLatin1(f.Editor);
+    }
+    return {};
+}
+
+// An editor placed by name before the placement steps.
+TEditorPlace& BindByName(TStockHeaderLayout& L, const QString& editor, const QString& field, int tabOrder) {
+    TEditorPlace& e = L.P.Editors[editor];
+    e.Bound = true;
+    e.DataField = field;
+    e.TabStop = true;
+    e.TabOrder = tabOrder;
+    return e;
+}
+
+}  // namespace
+
+const std::vector<QString>& StockHeaderEditorNames(TStockPanelVariant Variant) {
+    const auto make = [](TStockPanelVariant v) {
+        std::vector<QString> list{BillIdEditor};
+        for (const TStockSlotField& f : Fields(v)) {
+            const QString name = QString::fromLatin1(f.Editor);
+            if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+        }
+        return list;
+    };
+    static const std::vector<QString> entry = make(TStockPanelVariant::Entry);
+    static const std::vector<QString> display = make(TStockPanelVariant::Display);
+    return Variant == TStockPanelVariant::Entry ? entry : display;
+}
+
+TStockHeaderLayout StartStockHeaderLayout(TStockPanelVariant Variant) {
+    TStockHeaderLayout L;
+    L.Variant = Variant;
+    int parked = 0;
+    for (const QString& name : StockHeaderEditorNames(Variant)) {
+        TEditorPlace& e = L.P.Editors[name];
+        e.Left = 63;
+        e.Top = StockOutOfViewTop + 20 * parked++;
+        e.Width = name == NoteEditor ? NoteWidth : EditorWidth;
+    }
+    for (int n = 1; n <= 21; ++n)
+        L.P.Labels[n] = {n == 1 ? QStringLiteral("单据编号") : UndefinedSlotCaption, StockSlotTop(n) + 2, true};
+    return L;
+}
+
+QString PlaceDateEditor(TStockHeaderLayout& L, const QString& FieldName, const QString& FindType,
+                        const QString& Caption, double Slot) {
+    return PlaceBy(L, S::Date, FieldName, FindType, Caption, Slot);
+}
+
+QString PlaceChoiceEditor(TStockHeaderLayout& L, const QString& FieldName, const QString& FindType,
+                          const QString& Caption, double Slot) {
+    return PlaceBy(L, S::Choice, FieldName, FindType, Caption, Slot);
+}
+
+QString PlaceTextEditor(TStockHeaderLayout& L, const QString& FieldName, const QString& FindType,
+                        const QString& Caption, double Slot) {
+    if (FieldName != QLatin1String("BILL_ID") || FindType != QLatin1String("T"))
+        return PlaceBy(L, S::Text, FieldName, FindType, Caption, Slot);
+    // The bill number stands in slot 1 whatever its slot number.
+    TEditorPlace& e = BindByName(L, BillIdEditor, FieldName, 0);
+    e.Left = HeaderSlotLeft(1);
+    e.Top = StockSlotTop(1);
+    L.P.Labels[1].Caption = Caption;
+    return BillIdEditor;
+}
+
+QString PlaceNumberEditor(TStockHeaderLayout& L, const QString& FieldName, const QString& FindType,
+                          const QString& Caption, double Slot) {
+    return PlaceBy(L, S::Number, FieldName, FindType, Caption, Slot);
+}
+
+QString PlaceFieldEditor(TStockHeaderLayout& L, const QString& FieldName, const QString& FindType,
+                         const QString& Caption, double Slot) {
+    QString editor = PlaceDateEditor(L, FieldName, FindType, Caption, Slot);
+    if (editor.isEmpty()) editor = PlaceChoiceEditor(L, FieldName, FindType, Caption, Slot);
+    if (editor.isEmpty()) editor = PlaceTextEditor(L, FieldName, FindType, Caption, Slot);
+    if (editor.isEmpty()) editor = PlaceNumberEditor(L, FieldName, FindType, Caption, Slot);
+    return editor;
+}
+
+void TidyFieldLayout(TStockHeaderLayout& L) {
+    const TSlotPanel panel{0, 3, 2, NoteEditor, 25};
+    if (L.Variant == TStockPanelVariant::Entry) {
+        TidySlotPanel(L.P, panel, L.Panel5Height);
+        return;
+    }
+    if (SlotUndefined(L.P, 3)) L.P.Editors[NoteEditor].Width = 336;
+    TidyDisplaySlotPanel(L.P, panel);
+}
+
+TStockHeaderLayout ApplyFieldLayout(const std::vector<TPlacedRow>& Rows, TStockPanelVariant Variant) {
+    TStockHeaderLayout L = StartStockHeaderLayout(Variant);
+    for (const TPlacedRow& row : Rows) {
+        if (row.FieldName == QLatin1String("BILL_ID")) {
+            L.P.Labels[1].Caption = row.Caption;
+            BindByName(L, BillIdEditor, row.FieldName, 0);
+        } else if (row.FieldName == QLatin1String("BILL_DATE")) {
+            L.P.Labels[2].Caption = row.Caption;
+            BindByName(L, QStringLiteral("KVDBComboEdit_BILL_DATE"), row.FieldName, 1);
+        } else if (row.FieldName == QLatin1String("BILL_TEXT_NOTE")) {
+            L.P.Labels[21].Caption = row.Caption;
+            TEditorPlace& note = BindByName(L, NoteEditor, row.FieldName, 21);
+            note.Left = HeaderSlotLeft(21);
+            note.Top = StockSlotTop(21);
+            L.P.SlotEditors[21] = NoteEditor;
+        }
+        PlaceFieldEditor(L, row.FieldName, row.FindType, row.Caption, MoneyTextToFloat(row.Order));
+    }
+    TidyFieldLayout(L);
+    if (Variant == TStockPanelVariant::Display) {
+        const int noteTop = L.P.Editors[NoteEditor].Top;
+        const int labelTop = L.P.Labels[21].Top;
+        L.Panel5Height = noteTop <= labelTop ? noteTop + 28 : labelTop;
+    }
+    return L;
+}

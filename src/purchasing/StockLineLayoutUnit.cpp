@@ -1,0 +1,232 @@
+#include "StockLineLayoutUnit.h"
+
+#include <algorithm>
+
+#include "MoneyFunUnit.h"
+
+namespace {
+
+constexpr int EditorWidth = 135;
+constexpr int NoteWidth = 738;
+constexpr int PanelBottom = 120;  // an editor above it was placed in the panel
+const QString NoteEditor = QStringLiteral("KVDBEdit_STOCK_ENDPRODUCT_NOTE");
+const QString RecordEditor = QStringLiteral("KVDBEdit_DETAIL_RECORD_ID");
+const QString ProductEditor = QStringLiteral("KVDBComboEdit_ENDPRODUCT_ID");
+
+using S = TStockStep;
+using C = TStockLabelColor;
+
+const TStockSlotField EntryFields[] = {
+    {"STOCK_DATE_FIELD1", S::Date, "D|BS", "KVDBComboEdit_STOCK_ENDPRODUCT_DATE_FIELD1", "", "", 1, 21, false, C::Keep},
+    {"ENDPRODUCT_NAME", S::Choice, "DT|ES", "KVDBComboEdit_ENDPRODUCT_NAME", "", "", 2, 21, true, C::Red},
+    {"ENDPRODUCT_UNIT", S::Choice, "DT|ES", "KVDBEdit_ENDPRODUCT_UNIT", "", "", 2, 21, false, C::Blue},
+    {"STOCK_TEXT_FIELD1", S::Choice, "DT|ES", "KVDBComboEdit_STOCK_ENDPRODUCT_TEXT_FIELD1", "KVDBEdit_STOCK_ENDPRODUCT_TEXT_FIELD1", "", 2, 21, true, C::Keep},
+    {"STOCK_TEXT_FIELD2", S::Choice, "DT|ES", "KVDBComboEdit_STOCK_ENDPRODUCT_TEXT_FIELD2", "KVDBEdit_STOCK_ENDPRODUCT_TEXT_FIELD2", "", 2, 21, true, C::Keep},
+    {"ENDPRODUCT_UNIT", S::Text, "T", "KVDBEdit_ENDPRODUCT_UNIT", "", "", 2, 21, false, C::Blue},
+    {"STOCK_TEXT_FIELD1", S::Text, "T", "KVDBEdit_STOCK_ENDPRODUCT_TEXT_FIELD1", "KVDBComboEdit_STOCK_ENDPRODUCT_TEXT_FIELD1", "", 2, 21, true, C::Keep},
+    {"STOCK_TEXT_FIELD2", S::Text, "T", "KVDBEdit_STOCK_ENDPRODUCT_TEXT_FIELD2", "KVDBComboEdit_STOCK_ENDPRODUCT_TEXT_FIELD2", "", 2, 21, true, C::Keep},
+    {"STOCK_NOTE", S::Text, "T", "KVDBEdit_STOCK_ENDPRODUCT_NOTE", "", "", 2, 21, true, C::Keep},
+    {"STOCK_NUMBER_FIELD1", S::Number, "T", "KVDBEdit_STOCK_ENDPRODUCT_NUMBER_FIELD1", "", "", 1, 21, false, C::Keep},
+    {"STOCK_NUMBER_FIELD2", S::Number, "T", "KVDBEdit_STOCK_ENDPRODUCT_NUMBER_FIELD2", "", "", 1, 21, false, C::Keep},
+    {"NDETAIL_STOCK_NUMBER", S::Number, "T", "KVDBEdit_DETAIL_STOCK_NUMBER", "", "", 1, 21, false, C::Keep},
+    {"NDETAIL_STOCK_MONEY", S::Number, "T", "KVDBEdit_DETAIL_STOCK_MONEY", "", "", 1, 21, false, C::Keep},
+    {"NDETAIL_STOCK_KICKBACK_MONEY", S::Number, "T", "KVDBEdit_DETAIL_STOCK_KICKBACK_MONEY", "", "", 1, 21, false, C::Keep},
+    {"NDETAIL_STOCK_SHOULD_MONEY", S::Number, "T", "KVDBEdit_DETAIL_STOCK_SHOULD_MONEY", "", "", 1, 21, false, C::Keep},
+    {"NDETAIL_STOCK_TAX_MONEY", S::Number, "T", "KVDBEdit_DETAIL_STOCK_TAX_MONEY", "", "", 1, 21, false, C::Blue},
+    {"NDETAIL_STOCK_TAX_SHOULD_MONEY", S::Number, "T", "KVDBEdit_DETAIL_STOCK_TAX_SHOULD_MONEY", "", "", 1, 21, false, C::Blue},
+    {"DETAIL_STOCK_PRICE", S::Number, "T", "KVDBComboEdit_DETAIL_STOCK_PRICE", "", "", 1, 21, false, C::Keep},
+    {"DETAIL_STOCK_TAX_RATE", S::Number, "T", "KVDBEdit_DETAIL_STOCK_TAX_RATE", "", "", 1, 21, false, C::Keep},
+    {"DETAIL_STOCK_KICKBACK_RATE", S::Number, "T", "KVDBEdit_DETAIL_STOCK_KICKBACK_RATE", "", "", 1, 21, false, C::Black},
+    {"DETAIL_REAL_STOCK_PRICE", S::Number, "T", "KVDBEdit_DETAIL_REAL_STOCK_PRICE", "", "", 1, 21, false, C::Black},
+};
+
+std::vector<TStockSlotField> MakeDisplayFields() {
+    std::vector<TStockSlotField> fields(std::begin(EntryFields), std::end(EntryFields));
+    for (TStockSlotField& f : fields) f.Color = C::Keep;
+    return fields;
+}
+
+const std::vector<TStockSlotField>& Fields(TStockPanelVariant variant) {
+    static const std::vector<TStockSlotField> entry(std::begin(EntryFields), std::end(EntryFields));
+    static const std::vector<TStockSlotField> display = MakeDisplayFields();
+    return variant == TStockPanelVariant::Entry ? entry : display;
+}
+
+// Shown whenever their step takes a row; the actual price is never a tab stop.
+bool ShownWhenTaken(const QString& editor) {
+    return editor == QLatin1String("KVDBEdit_DETAIL_STOCK_TAX_RATE") ||
+           editor == QLatin1String("KVDBEdit_DETAIL_STOCK_KICKBACK_RATE") ||
+           editor == QLatin1String("KVDBEdit_DETAIL_REAL_STOCK_PRICE");
+}
+
+TEditorPlace& BindByName(TStockLineLayout& L, const QString& editor, const QString& field, int tabOrder) {
+    TEditorPlace& e = L.P.Editors[editor];
+    e.Bound = true;
+    e.DataField = field;
+    e.TabStop = true;
+    e.TabOrder = tabOrder;
+    return e;
+}
+
+// The line number and the product number stand in slots 1 and 2 whatever their slot numbers.
+QString PlaceFixed(TStockLineLayout& L, const QString& editor, const QString& field, int slot, const QString& caption) {
+    TEditorPlace& e = BindByName(L, editor, field, slot);
+    e.Left = HeaderSlotLeft(slot);
+    e.Top = StockSlotTop(slot);
+    L.P.Labels[StockLineLabelBase + slot].Caption = caption;
+    if (slot == 2 && L.Variant == TStockPanelVariant::Entry) L.LabelColors[StockLineLabelBase + 2] = C::Red;
+    return editor;
+}
+
+QString PlaceBy(TStockLineLayout& L, TStockStep step, const QString& field, const QString& kind,
+                const QString& caption, double slot) {
+    for (const TStockSlotField& f : Fields(L.Variant)) {
+        if (!StockFieldTakes(f, step, field, kind)) continue;
+        const QString editor = QString::fromLatin1(f.Editor);
+        PlaceStockSlotField(L.P, L.LabelColors, StockLineLabelBase, f, caption, slot);
+        if (ShownWhenTaken(editor)) {
+            L.Shown.insert(editor);
+            if (editor == QLatin1String("KVDBEdit_DETAIL_REAL_STOCK_PRICE")) L.P.Editors[editor].TabStop = false;
+        }
+        return editor;
+    }
+    return {};
+}
+
+}  // namespace
+
+const std::vector<std::pair<QString, QString>>& StockLineEditorPairs() {
+    static const std::vector<std::pair<QString, QString>> pairs = {
+        {"KVDBEdit_DETAIL_STOCK_NUMBER", "KVEdit_DETAIL_STOCK_NUMBER"},
+        {"KVDBEdit_DETAIL_STOCK_TAX_SHOULD_MONEY", "KVEdit_DETAIL_STOCK_TAX_SHOULD_MONEY"},
+        {"KVDBEdit_DETAIL_STOCK_MONEY", "KVEdit_DETAIL_STOCK_MONEY"},
+        {"KVDBEdit_DETAIL_STOCK_KICKBACK_MONEY", "KVEdit_DETAIL_STOCK_KICKBACK_MONEY"},
+        {"KVDBEdit_DETAIL_STOCK_SHOULD_MONEY", "KVEdit_DETAIL_STOCK_SHOULD_MONEY"},
+        {"KVDBEdit_DETAIL_STOCK_TAX_MONEY", "KVEdit_DETAIL_STOCK_TAX_MONEY"},
+        {"KVDBEdit_DETAIL_STOCK_KICKBACK_RATE", "KVEdit_DETAIL_STOCK_KICKBACK_RATE"},
+        {"KVDBEdit_DETAIL_REAL_STOCK_PRICE", "KVEdit_DETAIL_REAL_STOCK_PRICE"},
+    };
+    return pairs;
+}
+
+const std::vector<QString>& StockLineEditorNames(TStockPanelVariant Variant) {
+    const auto make = [](TStockPanelVariant v) {
+        std::vector<QString> list{RecordEditor, ProductEditor};
+        for (const TStockSlotField& f : Fields(v)) {
+            const QString name = QString::fromLatin1(f.Editor);
+            if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+        }
+        for (const auto& [bound, unbound] : StockLineEditorPairs()) list.push_back(unbound);
+        return list;
+    };
+    static const std::vector<QString> entry = make(TStockPanelVariant::Entry);
+    static const std::vector<QString> display = make(TStockPanelVariant::Display);
+    return Variant == TStockPanelVariant::Entry ? entry : display;
+}
+
+TStockLineLayout StartStockLineLayout(TStockPanelVariant Variant) {
+    TStockLineLayout L;
+    L.Variant = Variant;
+    int parked = 0;
+    for (const QString& name : StockLineEditorNames(Variant)) {
+        TEditorPlace& e = L.P.Editors[name];
+        e.Left = 63;
+        e.Top = StockOutOfViewTop + 20 * parked++;
+        e.Width = name == NoteEditor ? NoteWidth : EditorWidth;
+    }
+    for (int n = 1; n <= 21; ++n)
+        L.P.Labels[StockLineLabelBase + n] = {n == 1 ? QStringLiteral("产品名称") : UndefinedSlotCaption,
+                                              StockSlotTop(n) + 5, true};
+    return L;
+}
+
+QString PlaceLineDateEditor(TStockLineLayout& L, const QString& FieldName, const QString& FindType,
+                            const QString& Caption, double Slot) {
+    return PlaceBy(L, S::Date, FieldName, FindType, Caption, Slot);
+}
+
+QString PlaceLineChoiceEditor(TStockLineLayout& L, const QString& FieldName, const QString& FindType,
+                              const QString& Caption, double Slot) {
+    if (FieldName == QLatin1String("ENDPRODUCT_ID") && (FindType == QLatin1String("DT") || FindType == QLatin1String("ES")))
+        return PlaceFixed(L, ProductEditor, FieldName, 2, Caption);
+    return PlaceBy(L, S::Choice, FieldName, FindType, Caption, Slot);
+}
+
+QString PlaceLineTextEditor(TStockLineLayout& L, const QString& FieldName, const QString& FindType,
+                            const QString& Caption, double Slot) {
+    return PlaceBy(L, S::Text, FieldName, FindType, Caption, Slot);
+}
+
+QString PlaceLineNumberEditor(TStockLineLayout& L, const QString& FieldName, const QString& FindType,
+                              const QString& Caption, double Slot) {
+    if (FieldName == QLatin1String("DETAIL_RECORD_ID") && FindType == QLatin1String("T"))
+        return PlaceFixed(L, RecordEditor, FieldName, 1, Caption);
+    return PlaceBy(L, S::Number, FieldName, FindType, Caption, Slot);
+}
+
+QString PlaceLineFieldEditor(TStockLineLayout& L, const QString& FieldName, const QString& FindType,
+                             const QString& Caption, double Slot) {
+    QString editor = PlaceLineDateEditor(L, FieldName, FindType, Caption, Slot);
+    if (editor.isEmpty()) editor = PlaceLineChoiceEditor(L, FieldName, FindType, Caption, Slot);
+    if (editor.isEmpty()) editor = PlaceLineTextEditor(L, FieldName, FindType, Caption, Slot);
+    if (editor.isEmpty()) editor = PlaceLineNumberEditor(L, FieldName, FindType, Caption, Slot);
+    return editor;
+}
+
+void TidyLineFieldLayout(TStockLineLayout& L) {
+    const TSlotPanel panel{StockLineLabelBase, 2, 5, NoteEditor, 22};
+    if (L.Variant == TStockPanelVariant::Display) {
+        TidyDisplaySlotPanel(L.P, panel);
+        return;
+    }
+    // The height is taken after the unbound editors are aligned; they carry no label.
+    TidySlotPanel(L.P, panel, L.Panel3Height);
+    for (const auto& [bound, unbound] : StockLineEditorPairs()) {
+        const TEditorPlace& partner = L.P.Editors[bound];
+        TEditorPlace& typing = L.P.Editors[unbound];
+        typing.Left = partner.Left;
+        typing.Top = partner.Top;
+        typing.TabOrder = partner.TabOrder;
+        typing.TabStop = partner.Top < PanelBottom;
+        typing.Raised = ++L.P.RaiseCount;
+    }
+}
+
+TStockLineLayout ApplyLineFieldLayout(const std::vector<TPlacedRow>& Rows, TStockPanelVariant Variant) {
+    TStockLineLayout L = StartStockLineLayout(Variant);
+    for (const TPlacedRow& row : Rows) {
+        if (row.FieldName == QLatin1String("DETAIL_RECORD_ID")) {
+            L.P.Labels[StockLineLabelBase + 1].Caption = row.Caption;
+            BindByName(L, RecordEditor, row.FieldName, 1);
+        } else if (row.FieldName == QLatin1String("ENDPRODUCT_ID")) {
+            L.P.Labels[StockLineLabelBase + 2].Caption = row.Caption;
+            BindByName(L, ProductEditor, row.FieldName, 2);
+        } else if (row.FieldName == QLatin1String("STOCK_NOTE")) {
+            L.P.Labels[StockLineLabelBase + 21].Caption = row.Caption;
+            TEditorPlace& note = BindByName(L, NoteEditor, row.FieldName, 21);
+            note.Left = HeaderSlotLeft(21);
+            note.Top = StockSlotTop(21);
+            L.P.SlotEditors[21] = NoteEditor;
+        }
+        PlaceLineFieldEditor(L, row.FieldName, row.FindType, row.Caption, MoneyTextToFloat(row.Order));
+    }
+    TidyLineFieldLayout(L);
+    if (Variant == TStockPanelVariant::Display) L.Panel3Height = L.P.Editors[NoteEditor].Top + 28;
+    return L;
+}
+
+std::vector<TLinePairShown> ShowLineAmountEditors(TStockPanelVariant Variant, bool Typing,
+                                                  const std::map<QString, int>& BoundTops) {
+    std::vector<TLinePairShown> out;
+    const auto& pairs = StockLineEditorPairs();
+    const size_t count = Variant == TStockPanelVariant::Entry ? pairs.size() : 6;
+    for (size_t i = 0; i < count; ++i) {
+        const auto& [bound, unbound] = pairs[i];
+        if (Variant == TStockPanelVariant::Entry) {
+            const auto top = BoundTops.find(bound);
+            if (top == BoundTops.end() || top->second >= PanelBottom) continue;
+        }
+        out.push_back({bound, unbound, Typing});
+    }
+    return out;
+}

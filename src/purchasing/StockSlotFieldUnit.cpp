@@ -1,0 +1,27 @@
+#include "StockSlotFieldUnit.h"
+
+#include <QStringList>
+
+bool StockFieldTakes(const TStockSlotField& Entry, TStockStep Step, const QString& FieldName, const QString& FindType) {
+    return Entry.Step == Step && FieldName == QLatin1String(Entry.Field) &&
+           QString::fromLatin1(Entry.Kinds).split(QLatin1Char('|')).contains(FindType);
+}
+
+int StockSlotTop(int Slot) { return 7 + 20 * (HeaderSlotRow(Slot) - 1); }
+
+void PlaceStockSlotField(TFieldPlacement& P, std::map<int, TStockLabelColor>& Colors, int LabelBase,
+                         const TStockSlotField& Entry, const QString& Caption, double Slot) {
+    TEditorPlace& e = P.Editors[QString::fromLatin1(Entry.Editor)];
+    e.Bound = true;
+    e.DataField = QString::fromLatin1(*Entry.DataField ? Entry.DataField : Entry.Field);
+    e.TabStop = true;
+    if (*Entry.Twin) P.Editors[QString::fromLatin1(Entry.Twin)].Top = StockOutOfViewTop;
+    const int n = WholeSlot(Slot, Entry.First, Entry.Last);
+    if (n == 0) return;
+    e.TabOrder = n;
+    e.Left = Entry.ThirdColumnLeft && n <= 20 && (n - 1) % 4 == 2 ? Entry.ThirdColumnLeft : HeaderSlotLeft(n);
+    e.Top = StockSlotTop(n);
+    P.Labels[LabelBase + n].Caption = Caption;
+    if (Entry.Records) P.SlotEditors[n] = QString::fromLatin1(Entry.Editor);
+    if (Entry.Color != TStockLabelColor::Keep) Colors[LabelBase + n] = Entry.Color;
+}

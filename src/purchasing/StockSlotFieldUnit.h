@@ -1,0 +1,40 @@
+#pragma once
+// The placement step both purchase-bill slot panels share: a field table entry puts its editor into
+// a slot of four columns, with its caption, tab order, label colour and slot-table entry.
+
+#include <QString>
+#include <map>
+
+#include "SlotPanelUnit.h"
+
+// The two windows that lay out purchase bills: the entry window and its read-only display twin.
+enum class TStockPanelVariant { Entry, Display };
+
+// A slot label's font as a placement sets it; Keep leaves it as it is.
+enum class TStockLabelColor { Keep, Black, Red, Blue };
+
+enum class TStockStep { Date, Choice, Text, Number };
+
+struct TStockSlotField {
+    const char* Field;
+    TStockStep Step;
+    const char* Kinds;      // input methods taken, separated by '|'
+    const char* Editor;
+    const char* Twin;       // the column's other editor, moved out of view
+    const char* DataField;  // '' : the field itself
+    int First, Last;        // slots placed
+    bool Records;           // entered in the slot table
+    TStockLabelColor Color;
+    int ThirdColumnLeft = 0;  // 0: the third column's usual Left
+};
+
+inline constexpr int StockOutOfViewTop = 1000;
+
+// Whether the entry takes the field and input method at this step.
+bool StockFieldTakes(const TStockSlotField& Entry, TStockStep Step, const QString& FieldName, const QString& FindType);
+// Binds the entry's editor and, for a slot number it places, puts it into slot N of the panel
+// whose labels are LabelBase + N; labels 1 .. 21 of the panel read LabelBase + 1 .. 21.
+void PlaceStockSlotField(TFieldPlacement& P, std::map<int, TStockLabelColor>& Colors, int LabelBase,
+                         const TStockSlotField& Entry, const QString& Caption, double Slot);
+// The editor Top of a slot (slot 21: the sixth row).
+int StockSlotTop(int Slot);

@@ -1,0 +1,241 @@
+#include "DefaultTemplatesUnit.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <map>
+
+#include "KVFunUnit.h"
+#include "PrintersUnit.h"
+#include "ReportCodesUnit.h"
+#include "TemplateStoreUnit.h"
+
+namespace {
+
+// A4 in template units, the margins of a new template (20, 20, 10 and 15 mm); a list of more
+// columns than fit upright is printed across the sheet, its captions in the largest font that
+// keeps each on one line.
+constexpr int PageWidth = 758, PageHeight = 1037;
+constexpr int LeftMargin = 72, TopMargin = 70, RightMargin = 36, BottomMargin = 52;
+constexpr int HeaderPairsPerLine = 3;
+constexpr int UprightColumns = 8;
+constexpr int NormalFont = -12, SmallFont = -8;
+constexpr int ColumnTextMargin = 2;
+
+int BodyWidth(const TReportTemplate& T) { return T.PageWidth - LeftMargin - RightMargin; }
+
+std::map<QString, TDefaultTemplateSource>& Sources() {
+    static std::map<QString, TDefaultTemplateSource> sources;
+    return sources;
+}
+
+struct TCellText {
+    QString Text;
+    int HorzAlign = 0;
+    bool Borders = true;
+    int FontHeight = -12;
+    bool Bold = false;
+    QString DispFormat;
+};
+
+TCellText Plain(const QString& Text, int HorzAlign = 0) { return {Text, HorzAlign, false, NormalFont, false, {}}; }
+
+TCellText Heading(const QString& Text, int FontHeight, bool Bold) {
+    return {Text, 1, false, FontHeight, Bold, {}};
+}
+
+// A field's cell: "@" for a master field, "#" for a row of the detail data set.
+TCellText FieldCell(const TPrintFields& Field, bool Detail) {
+    const QString set = Field.DataSetName.isEmpty() ? QStringLiteral("M") : Field.DataSetName;
+    TCellText cell{(Detail ? QStringLiteral("#") : QStringLiteral("@")) + set + QLatin1Char('.') + Field.FieldName,
+                   0, true, NormalFont, false, {}};
+    if (IsMoneyField(Field.FieldName)) {
+        cell.HorzAlign = 2;
+        cell.DispFormat = QStringLiteral("0.00");
+    }
+    return cell;
+}
+
+// The body's width shared by the weights, the last cell taking what rounding leaves.
+std::vector<int> Shares(const TReportTemplate& T, const std::vector<int>& Weights) {
+    int total = 0;
+    for (int w : Weights)
+        total += w;
+    std::vector<int> widths;
+    int used = 0, sum = 0;
+    for (int w : Weights) {
+        sum += w;
+        widths.push_back(BodyWidth(T) * sum / total - used);
+        used += widths.back();
+    }
+    return widths;
+}
+
+void AddLine(TReportTemplate& T, const std::vector<TCellText>& Cells, std::vector<int> Widths = {},
+             int TextMargin = 5) {
+    auto line = std::make_unique<TReportLine>();
+    const int count = static_cast<int>(Cells.size());
+    if (Widths.empty())
+        Widths = Shares(T, std::vector<int>(static_cast<size_t>(count), 1));
+    int left = LeftMargin;
+    for (int i = 0; i < count; ++i) {
+        auto cell = std::make_unique<TReportCell>();
+        cell->SetOwnerLine(line.get());
+        cell->TextMargin = TextMargin;
+        const int width = Widths[static_cast<size_t>(i)];
+        cell->SetCellWidth(width);
+        cell->SetCellLeft(left);
+        left += cell->CellWidth;
+        const TCellText& c = Cells[static_cast<size_t>(i)];
+        TLogFont font = DefaultLogFont();
+        font.lfHeight = c.FontHeight;
+        font.lfWeight = c.Bold ? 700 : 0;
+        cell->SetLogFont(font);
+        cell->HorzAlign = c.HorzAlign;
+        for (auto set : {&TReportCell::SetLeftLine, &TReportCell::SetTopLine, &TReportCell::SetRightLine,
+                         &TReportCell::SetBottomLine})
+            (cell.get()->*set)(c.Borders);
+        cell->SetDispFormat(c.DispFormat);
+        cell->SetCellText(c.Text);
+        line->Cells.push_back(std::move(cell));
+    }
+    T.Lines.push_back(std::move(line));
+}
+
+// Heights, tops and rectangles, as the designer lays a template out.
+void LayOut(TReportTemplate& T) {
+    int top = TopMargin;
+    for (int i = 0; i < T.LineCount(); ++i) {
+        TReportLine* line = T.Line(i);
+        const int left = line->Cell(0)->CellLeft;
+        line->CalcLineHeight();
+        line->Cell(0)->SetCellLeft(left);
+        line->LineIndex = i;
+        line->SetLineTop(top);
+        line->CalcLineRect();
+        top += line->LineHeight();
+    }
+}
+
+std::vector<const TPrintFields*> Named(const TPrintFieldsArray& Fields) {
+    std::vector<const TPrintFields*> named;
+    for (const TPrintFields& f : Fields)
+        if (!f.FieldName.trimmed().isEmpty() && static_cast<int>(named.size()) < SumColumns)
+            named.push_back(&f);
+    return named;
+}
+
+void AddColumns(TReportTemplate& T, const TPrintFieldsArray& Fields) {
+    const std::vector<const TPrintFields*> named = Named(Fields);
+    if (named.empty())
+        return;
+    std::vector<int> weights;
+    for (const TPrintFields* f : named)
+        weights.push_back(std::max<int>(4, static_cast<int>(f->Caption.size())) + 1);
+    const std::vector<int> widths = Shares(T, weights);
+    // The largest font in which every caption stays on one line, within the two sizes.
+    int font = -NormalFont;
+    for (size_t i = 0; i < named.size(); ++i) {
+        const int chars = std::max<int>(1, static_cast<int>(named[i]->Caption.size()));
+        font = std::min(font, (widths[i] - 2 * ColumnTextMargin - 4) / chars);
+    }
+    font = -std::max(font, -SmallFont);
+    std::vector<TCellText> captions, row;
+    for (const TPrintFields* f : named) {
+        captions.push_back({f->Caption, 1, true, font, false, {}});
+        row.push_back(FieldCell(*f, true));
+        row.back().FontHeight = font;
+    }
+    AddLine(T, captions, widths, ColumnTextMargin);
+    AddLine(T, row, widths, ColumnTextMargin);
+}
+
+void AddBillHeader(TReportTemplate& T, const TPrintFieldsArray& Fields) {
+    const std::vector<const TPrintFields*> named = Named(Fields);
+    const int captionWidth = BodyWidth(T) / HeaderPairsPerLine * 2 / 5;
+    const int valueWidth = BodyWidth(T) / HeaderPairsPerLine - captionWidth;
+    for (size_t i = 0; i < named.size(); i += HeaderPairsPerLine) {
+        std::vector<TCellText> cells;
+        std::vector<int> widths;
+        for (size_t j = i; j < named.size() && j < i + HeaderPairsPerLine; ++j) {
+            cells.push_back(Plain(named[j]->Caption + QStringLiteral("："), 2));
+            TCellText value = FieldCell(*named[j], false);
+            value.Borders = false;
+            cells.push_back(value);
+            widths.push_back(captionWidth);
+            widths.push_back(valueWidth);
+        }
+        AddLine(T, cells, widths);
+    }
+}
+
+}  // namespace
+
+bool IsMoneyField(const QString& FieldName) {
+    return FieldName.contains(QLatin1String("MONEY")) || FieldName.contains(QLatin1String("PRICE"));
+}
+
+TReportTemplate BuildDefaultTemplate(const TDefaultTemplate& D) {
+    TReportTemplate t;
+    t.PageWidth = PageWidth;
+    t.PageHeight = PageHeight;
+    t.LeftMarginPx = LeftMargin;
+    t.TopMarginPx = TopMargin;
+    t.RightMarginPx = RightMargin;
+    t.BottomMarginPx = BottomMargin;
+    t.PaperSize = DMPAPER_A4;
+    t.Orientation = DMORIENT_PORTRAIT;
+    if (!D.Bill && static_cast<int>(Named(D.Fields).size()) > UprightColumns) {
+        std::swap(t.PageWidth, t.PageHeight);
+        t.Orientation = DMORIENT_LANDSCAPE;
+    }
+    AddLine(t, {Heading(QStringLiteral("<单位名称>"), -21, true)});
+    AddLine(t, {Heading(D.Title, -19, false)});
+    if (D.Bill) {
+        AddBillHeader(t, D.Fields);
+        AddColumns(t, D.LineFields);
+        if (!D.TotalField.isEmpty()) {
+            TCellText capitals{QLatin1Char('@') + QStringLiteral("M.") + D.TotalField, 0, true, NormalFont, false,
+                               QStringLiteral("大写金额")};
+            AddLine(t, {Plain(QStringLiteral("金额大写："), 2), capitals}, Shares(t, {1, 4}));
+        }
+    } else {
+        AddColumns(t, D.Fields);
+    }
+    AddLine(t, {Plain(QStringLiteral("<PAGENUM/>"), 1)});
+    LayOut(t);
+    return t;
+}
+
+void RegisterDefaultTemplate(const QString& PrintID, TDefaultTemplateSource Source) {
+    Sources()[PrintID] = std::move(Source);
+}
+
+QStringList RegisteredDefaultTemplates() {
+    QStringList ids;
+    for (const auto& [id, source] : Sources())
+        ids << id;
+    return ids;
+}
+
+QStringList WriteMissingDefaultTemplates(const QString& Folder) {
+    QStringList written;
+    if (Folder.isEmpty() || !QFileInfo(Folder).isDir())
+        return written;
+    for (const auto& [id, source] : Sources()) {
+        const QString path = TemplateFilePath(Folder, id);
+        if (QFileInfo::exists(path) ||
+            SqlValueText(QStringLiteral("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_ID = %1").arg(QuotedStr(id)))
+                    .toInt() == 0)
+            continue;
+        TDefaultTemplate description = source();
+        description.PrintID = id;
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            continue;
+        WriteReportTemplate(file, BuildDefaultTemplate(description));
+        if (file.commit())
+            written << id;
+    }
+    return written;
+}

@@ -1,0 +1,226 @@
+#include "EndproductCheckFormUnit.h"
+
+#include <cmath>
+
+#include "EndproductCheckListUnit.h"
+#include "EndproductCheckRulesUnit.h"
+#include "EndproductFieldLayoutUnit.h"
+#include "FieldLayoutTableUnit.h"
+#include "FindValuePickerUnit.h"
+#include "GridFooterValueUnit.h"
+#include "KVChildUnit.h"
+#include "KVFunUnit.h"
+#include "ListFieldArraysUnit.h"
+#include "ListWindowStepsUnit.h"
+#include "PickServiceUnit.h"
+#include "ProductWindowStepsUnit.h"
+#include "SelectEmployeeFormUnit.h"
+#include "SelectPrintTableFormUnit.h"
+#include "SharedState.h"
+
+namespace {
+constexpr TColor UnverifiedColor = 0xFFD2FF;  // RGB(255, 210, 255)
+const QString FindHead = QStringLiteral("查找条件：");
+const QString CardProgram = QStringLiteral("产品库存资料管理");
+}  // namespace
+
+TEndproductCheckForm::TEndproductCheckForm(TComponent* AOwner) : TKVDForm(AOwner) {
+    SetName(QStringLiteral("EndproductCheckForm"));
+    SetCaption(QStringLiteral("产品库存盘点资料管理窗口"));
+    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel1);  KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(220);
+    KVTreeView->SetReadOnly(true);
+    Panel2 = Add<TPanel>(this, "Panel2", Panel1);               Panel2->SetAlign(alClient);
+    KV3DLabel1 = Add<TLabel>(this, "KV3DLabel1", Panel2);       KV3DLabel1->SetAlign(alTop); KV3DLabel1->SetHeight(20);
+    KV3DLabel1->SetCaption(FindHead);
+    Panel6 = Add<TPanel>(this, "Panel6", Panel2);               Panel6->SetAlign(alBottom); Panel6->SetHeight(30);
+    Panel7 = Add<TPanel>(this, "Panel7", Panel6);               Panel7->SetBounds(0, 2, 137, 26);
+    SpeedButton5 = Add<TSpeedButton>(this, "SpeedButton5", Panel7); SpeedButton5->SetBounds(0, 1, 137, 24);
+    SpeedButton5->SetCaption(QStringLiteral("产品库存资料"));
+    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);         DBGrid1->SetAlign(alClient);
+    DBGrid1->SetDataSource(DS);
+    DBGrid1->SetFooterRowCount(1);
+    DBGrid1->SetSumListActive(true);
+    DBGrid1->SetFillEmptyRows(true);
+    QyEndProductType = Add<TKVQuery>(this, "QyEndProductType");
+    UpdateEndProductFieldName = Add<TUpdateSQL>(this, "UpdateEndProductFieldName");
+    QyEndProductFieldName = Add<TKVQuery>(this, "QyEndProductFieldName");
+    FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
+
+    QyEndProductType->SetDatabaseName(MainDatabaseName);
+    QyEndProductType->SQL().SetText(
+        QStringLiteral("SELECT ENDPRODUCT_TYPE_ID,ENDPRODUCT_TYPE_NAME FROM  BOM_ENDPRODUCT_TYPE_TABLE"));
+    Query->SetTableName(QStringLiteral("KV_ENDPRODUCT_CHECK_TABLE"));
+    Query->AddField(QStringLiteral("CHECK_DATE_TIME"), ftString, 40, fkCalculated);
+    TField* typeName = Query->AddField(QStringLiteral("ENDPRODUCT_TYPE_NAME"), ftString, 40, fkLookup);
+    typeName->SetKeyFields(QStringLiteral("ENDPRODUCT_TYPE_ID"));
+    typeName->SetLookupDataSet(QyEndProductType);
+    typeName->SetLookupKeyFields(QStringLiteral("ENDPRODUCT_TYPE_ID"));
+    typeName->SetLookupResultField(QStringLiteral("ENDPRODUCT_TYPE_NAME"));
+    const QString key = QStringLiteral(" WHERE ENDPRODUCT_CHECK_ID = :OLD_ENDPRODUCT_CHECK_ID");
+    UpdateSQL1->ModifySQL().SetText(QStringLiteral("UPDATE KV_ENDPRODUCT_CHECK_TABLE SET STATUS = :STATUS") + key);
+    UpdateSQL1->DeleteSQL().SetText(QStringLiteral("DELETE FROM KV_ENDPRODUCT_CHECK_TABLE") + key);
+    Query->SetUpdateObject(UpdateSQL1);
+    Query->ActiveStatus = true;
+
+    for (TControl* hidden : std::initializer_list<TControl*>{button_add, button_edit, button_save, button_cancel,
+                                                             Button_Other, button_check})
+        hidden->SetVisible(false);
+    DS->ButtonAdd = nullptr;
+    DS->ButtonEdit = nullptr;
+    DS->ButtonSave = nullptr;
+    DS->ButtonCancel = nullptr;
+    DS->ButtonCheck = nullptr;
+    DS->ButtonOther = nullptr;
+    DS->SpeedButton1 = SpeedButton5;
+
+    KVTreeView->OnExpanding = Bind(&TEndproductCheckForm::KVTreeViewExpanding);
+    KVTreeView->OnChange = Bind(&TEndproductCheckForm::KVTreeViewChange);
+    button_find->OnClick = Bind(&TEndproductCheckForm::button_findClick);
+    button_print->OnClick = Bind(&TEndproductCheckForm::button_printClick);
+    SpeedButton5->OnClick = Bind(&TEndproductCheckForm::SpeedButton5Click);
+    DBGrid1->OnApplyCellAttr = Bind(&TEndproductCheckForm::DBGrid1ApplyCellAttr);
+    RestoreLayoutOnRightClick(DBGrid1);
+    Query->OnCalcFields = Bind(&TEndproductCheckForm::QueryCalcFields);
+    Panel6->OnResize = Bind(&TEndproductCheckForm::Panel6Resize);
+    FindFormDialog->PopupWindow = [this](QString& Value, QString& ID, QString& FieldName) {
+        FindFormDialogPopupWindow(Value, ID, FieldName);
+    };
+}
+
+void TEndproductCheckForm::FormCreate(TObject* Sender) {
+    SetConstraints({MainClientWidth - 10, MainClientHeight - 35, MainClientWidth - 10, MainClientHeight - 35});
+    TKVDForm::FormCreate(Sender);
+    LoadEndproductCheckCaptions();
+    *Columns = EndproductCheckListColumns(FinancialFormat);
+    PrintFields = EndproductCheckPrintFields();
+    EndproductCheckListSortChoices(DateSortDescending, SortCaptions, SortFieldNames);
+    Query->SetFieldsData(Columns);
+    DBGrid1->SetFieldsData(Columns);
+    DBGrid1->LayoutFormName = QStringLiteral("EndproductCheckForm");
+    DBGrid1->LayoutTableName = QStringLiteral("SYS_ENDPRODUCT_CHECK_TABLE");
+    DBGrid1->LayoutDatabaseName = MainDatabaseName;
+    DBGrid1->SetLayoutWithOrder(true);
+    GroupName = QStringLiteral("产品库存管理");
+    ProgramName = QStringLiteral("产品库存盘点资料管理");
+    TreeLoadSuppressed = true;
+    SetUpProductFind(FindFormDialog, QStringLiteral("产品库存盘点资料"), QStringLiteral("KV_ENDPRODUCT_CHECK_TABLE"),
+                     Query);
+    FindFormDialog->SetFieldsData(Columns);
+    Query->SetStatusEditValue(CheckStatusOpen);
+    QyEndProductType->Open();
+    SetUpProductTypeTree(KVTreeView);
+}
+
+void TEndproductCheckForm::FormShow(TObject* Sender) {
+    DBGrid1->LayoutUserID = CurrentUserID;
+    TKVDForm::FormShow(Sender);
+    KVTreeView->CreateRootNode();
+    if (KVTreeView->Items().Count() > 0)
+        KVTreeView->SetSelected(KVTreeView->RootNode());
+    TakeFind(FindFormDialog->Execute());
+    LoadCheckRows();
+}
+
+void TEndproductCheckForm::TakeFind(bool Confirmed) {
+    if (Confirmed) {
+        FindCondition = FindDialogCondition(FindFormDialog);
+        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + FindDialogText(FindFormDialog));
+    } else {
+        FindCondition = QStringLiteral("ENDPRODUCT_TYPE_ID ='ENDPRODUCT_TYPE_ID'");
+        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + QStringLiteral("不显示资料"));
+    }
+}
+
+void TEndproductCheckForm::LoadCheckRows() {
+    TreeLoadSuppressed = false;
+    if (Query->GetActive() && LoadedTypeCode == SelectedTypeCode)
+        return;
+    TTreeNode* node = KVTreeView->Selected();
+    const QString filter = EndproductCheckNodeFilter(LoadedTypeCode, SelectedTypeCode, node ? node->Level() : 0);
+    LoadedTypeCode = SelectedTypeCode;
+    OrderClause = ListSortClause(OrderClause, SortCaptions, SortFieldNames, 1, QString());
+    Query->CloseQuery();
+    Query->SQL().SetText(EndproductCheckListStatement(FindCondition, filter) + OrderClause);
+    Query->OpenQuery();
+    ReapplyGridLayout(DBGrid1, Query);
+}
+
+void TEndproductCheckForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
+    SetProductTypeLevelSql(KVTreeView, Node);
+}
+
+void TEndproductCheckForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
+    if (!Node) {
+        Query->CloseQuery();
+        SelectedTypeCode = QStringLiteral("G001");
+        return;
+    }
+    KVTreeView->GetNodeID(Node, SelectedTypeCode);
+    if (!TreeLoadSuppressed)
+        LoadCheckRows();
+}
+
+void TEndproductCheckForm::button_findClick(TObject*) {
+    if (!FindFormDialog->Execute())
+        return;
+    TakeFind(true);
+    LoadedTypeCode.clear();
+    OrderClause.clear();
+    LoadCheckRows();
+}
+
+void TEndproductCheckForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
+    if (FieldName != QLatin1String("CHECK_EMPLOYEE_NAME"))
+        return;
+    if (!EmployeePicker)
+        EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
+    PickEmployeeFilter(EmployeePicker, Value, ID);
+}
+
+void TEndproductCheckForm::button_printClick(TObject*) {
+    auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
+    SetUpListPrint(chooser, {QStringLiteral("EndproductCheckForm"), QStringLiteral("设置产品库存盘点报表(报表模版)"),
+                             PrintFields, Query, QStringLiteral("产品库存盘点报表"), ExcelFieldsOf(PrintFields)});
+    chooser->ExcelFooter = GridExcelFooter(DBGrid1, chooser->ExcelFields);
+    RunTemplateChooser(chooser, Query);
+}
+
+void TEndproductCheckForm::SpeedButton5Click(TObject*) {
+    if (!Query->GetActive() || Query->IsEmpty())
+        return;
+    TProgramRights rights;
+    KVChild->GetProgramRights(QStringLiteral("产品库存管理"), CardProgram, CurrentUserID, rights);
+    if (!rights.Browse) {
+        ShowWarningOwned(nullptr, QStringLiteral("您没有在程序\"") + CardProgram + QStringLiteral("\"中的权限"));
+        return;
+    }
+    if (!QyEndProductFieldName->GetActive())
+        OpenSeededLayout(QyEndProductFieldName, UpdateEndProductFieldName, EndproductFieldLayout());
+    struct TButtonHeld {
+        TControl* Button;
+        ~TButtonHeld() { Button->SetEnabled(true); }
+    } held{SpeedButton5};
+    SpeedButton5->SetEnabled(false);
+    std::unique_ptr<IProductCard> card = CreatePickService<IProductCard>(this);
+    if (!card)
+        return;
+    card->SetLayoutQuery(QyEndProductFieldName);
+    card->SetSourceDataSet(Query);
+    card->Execute();
+}
+
+void TEndproductCheckForm::QueryCalcFields(TDataSet* DataSet) {
+    DataSet->FieldByName(QStringLiteral("CHECK_DATE_TIME"))
+        ->SetAsString(DataSet->FieldByName(QStringLiteral("CHECK_DATE"))->AsString() + QLatin1Char(' ') +
+                      DataSet->FieldByName(QStringLiteral("CHECK_TIME"))->AsString());
+}
+
+void TEndproductCheckForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
+    if (Field && Field->DataSet() &&
+        Field->DataSet()->FieldByName(QStringLiteral("STATUS"))->AsString() == CheckStatusOpen)
+        PaintRowColour(Canvas, UnverifiedColor);
+}
+
+void TEndproductCheckForm::Panel6Resize(TObject*) {
+    Panel7->SetLeft(static_cast<int>(std::lround((Panel6->Width() - Panel7->Width()) / 2.0)));
+}

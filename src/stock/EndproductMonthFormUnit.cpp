@@ -1,0 +1,347 @@
+#include "EndproductMonthFormUnit.h"
+
+#include <cmath>
+
+#include "ChoiceFunUnit.h"
+#include "EditEndProductMonthFormUnit.h"
+#include "EndproductMonthFieldLayoutUnit.h"
+#include "FieldLayoutTableUnit.h"
+#include "GridFooterValueUnit.h"
+#include "KVChildUnit.h"
+#include "KVFunUnit.h"
+#include "ListWindowStepsUnit.h"
+#include "ModalDialogUnit.h"
+#include "PickServiceUnit.h"
+#include "ProductWindowStepsUnit.h"
+#include "SelectEndproductTypeFormUnit.h"
+#include "SelectPrintTableFormUnit.h"
+#include "SetEndproductMonthDateFormUnit.h"
+#include "SetEndproductMonthFieldFormUnit.h"
+#include "SetStatusFormUnit.h"
+#include "SharedState.h"
+#include "SysOptionsUnit.h"
+
+namespace {
+constexpr TColor UnverifiedColor = 0xFFD2FF;  // RGB(255, 210, 255)
+const QString FindHead = QStringLiteral("查找条件：");
+
+struct TButtonHeld {
+    TControl* Button;
+    explicit TButtonHeld(TControl* B) : Button(B) { Button->SetEnabled(false); }
+    ~TButtonHeld() { Button->SetEnabled(true); }
+};
+}  // namespace
+
+void ShowEndproductMonthDateDialog() { ExecuteDialog(CreateForm<TSetEndproductMonthDateForm>(nullptr)); }
+
+TEndproductMonthForm::TEndproductMonthForm(TComponent* AOwner) : TKVDForm(AOwner) {
+    SetName(QStringLiteral("EndproductMonthForm"));
+    SetCaption(QStringLiteral("产品进出平衡台帐管理窗口"));
+    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel1);  KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(220);
+    KVTreeView->SetReadOnly(true);
+    Panel2 = Add<TPanel>(this, "Panel2", Panel1);               Panel2->SetAlign(alClient);
+    KV3DLabel1 = Add<TLabel>(this, "KV3DLabel1", Panel2);       KV3DLabel1->SetAlign(alTop); KV3DLabel1->SetHeight(20);
+    KV3DLabel1->SetCaption(FindHead);
+    Panel6 = Add<TPanel>(this, "Panel6", Panel2);               Panel6->SetAlign(alBottom); Panel6->SetHeight(30);
+    Panel7 = Add<TPanel>(this, "Panel7", Panel6);               Panel7->SetBounds(0, 2, 3 * 137, 26);
+    const auto speed = [this](TSpeedButton*& Button, const char* Name, const char* Caption, int Left) {
+        Button = Add<TSpeedButton>(this, Name, Panel7);
+        Button->SetBounds(Left, 1, 137, 24);
+        Button->SetCaption(QString::fromUtf8(Caption));
+    };
+    speed(SpeedButton3, "SpeedButton3", "采购入库明细资料", 0);
+    speed(SpeedButton1, "SpeedButton1", "销售出库明细资料", 137);
+    speed(SpeedButton5, "SpeedButton5", "产品库存资料", 274);
+    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);         DBGrid1->SetAlign(alClient);
+    DBGrid1->SetDataSource(DS);
+    DBGrid1->SetFooterRowCount(1);
+    DBGrid1->SetSumListActive(true);
+    DBGrid1->SetFillEmptyRows(true);
+    PanelShow = Add<TPanel>(this, "PanelShow", Panel2);         PanelShow->SetAlign(alClient);
+    PanelShow->SetCaption(QStringLiteral("正在处理数据......"));
+    PanelShow->SetVisible(false);
+    QyEndProductType = Add<TKVQuery>(this, "QyEndProductType");
+    UpdateFieldName = Add<TUpdateSQL>(this, "UpdateFieldName");
+    QyFieldName = Add<TKVQuery>(this, "QyFieldName");
+    UpStatus = Add<TUpdateSQL>(this, "UpStatus");
+    FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
+
+    BindProductTypeLookup();
+    SetLedgerStatements(UpdateSQL1, UpStatus);
+    Query->SetTableName(QStringLiteral("KV_ENDPRODUCT_MONTH_TABLE"));
+    Query->SetUpdateObject(UpdateSQL1);
+    Query->SetCheckData(FChecks);
+    Query->SetInsertData(FInserts);
+    Query->SetEditData(FEdits);
+    Query->ActiveStatus = true;
+
+    button_check->SetCaption(QStringLiteral("审核"));
+    button_check->SetVisible(true);
+    Button_Other->SetCaption(QStringLiteral("设 置"));
+    DS->ButtonOther = Button_Other;
+    DS->SpeedButton1 = SpeedButton1;
+    DS->SpeedButton2 = SpeedButton3;
+    DS->SpeedButton3 = SpeedButton5;
+
+    KVTreeView->OnExpanding = Bind(&TEndproductMonthForm::KVTreeViewExpanding);
+    KVTreeView->OnChange = Bind(&TEndproductMonthForm::KVTreeViewChange);
+    button_find->OnClick = Bind(&TEndproductMonthForm::button_findClick);
+    button_check->OnClick = Bind(&TEndproductMonthForm::button_checkClick);
+    Button_Other->OnClick = Bind(&TEndproductMonthForm::Button_OtherClick);
+    button_print->OnClick = Bind(&TEndproductMonthForm::button_printClick);
+    DBGrid1->OnDblClick = Bind(&TEndproductMonthForm::DBGrid1DblClick);
+    DBGrid1->OnApplyCellAttr = Bind(&TEndproductMonthForm::DBGrid1ApplyCellAttr);
+    RestoreLayoutOnRightClick(DBGrid1);
+    Query->BeforeInsert = Bind(&TEndproductMonthForm::QueryBeforeInsert);
+    Query->BeforeEdit = Bind(&TEndproductMonthForm::QueryBeforeEdit);
+    Panel6->OnResize = Bind(&TEndproductMonthForm::Panel6Resize);
+}
+
+TEndproductMonthForm::~TEndproductMonthForm() = default;
+
+void TEndproductMonthForm::BindProductTypeLookup() {
+    QyEndProductType->SetDatabaseName(MainDatabaseName);
+    QyEndProductType->SQL().SetText(
+        QStringLiteral("SELECT ENDPRODUCT_TYPE_ID,ENDPRODUCT_TYPE_NAME FROM  BOM_ENDPRODUCT_TYPE_TABLE"));
+    BindLedgerFields(Query, QyEndProductType);
+}
+
+void TEndproductMonthForm::FormCreate(TObject* Sender) {
+    SetConstraints({MainClientWidth - 10, MainClientHeight - 35, MainClientWidth - 10, MainClientHeight - 35});
+    TKVDForm::FormCreate(Sender);
+    DBGrid1->LayoutFormName = QStringLiteral("EndproductMonthForm");
+    DBGrid1->LayoutTableName = QStringLiteral("SYS_ENDPRODUCT_MONTH_TABLE");
+    DBGrid1->LayoutDatabaseName = MainDatabaseName;
+    DBGrid1->SetLayoutWithOrder(true);
+    *FChecks = LedgerChecks();
+    GroupName = QStringLiteral("产品库存管理");
+    ProgramName = QStringLiteral("产品进出库平衡台账管理");
+    TreeLoadSuppressed = true;
+    GetFormDecimals(DecimalArea::EndproductPrice, StockPriceDecimals, StockPriceRule);
+    OpenSeededLayout(QyFieldName, UpdateFieldName, EndproductMonthFieldLayout());
+    SetUpProductFind(FindFormDialog, QStringLiteral("产品进出平衡台帐"), QStringLiteral("KV_ENDPRODUCT_MONTH_TABLE"),
+                     Query);
+    Query->SetStatusEditValue(LedgerStatusOpen);
+    QyEndProductType->Open();
+    ArrangeLedgerFields();
+    BuildLedgerColumns();
+    SetUpProductTypeTree(KVTreeView);
+}
+
+void TEndproductMonthForm::FormShow(TObject* Sender) {
+    DBGrid1->LayoutUserID = CurrentUserID;
+    TKVDForm::FormShow(Sender);
+    Button_Other->SetVisible(CurrentUserIsAdmin);
+    *FInserts = LedgerInsertItems(CurrentUserName, CurrentDateText);
+    *FEdits = LedgerEditStamps(CurrentUserName, CurrentDateText);
+    KVTreeView->CreateRootNode();
+    if (KVTreeView->Items().Count() > 0)
+        KVTreeView->SetSelected(KVTreeView->RootNode());
+    TakeFind(FindFormDialog->Execute());
+    LoadLedgerRows();
+}
+
+// The condition and label of a find dialog just closed; without OK, a condition no row meets.
+void TEndproductMonthForm::TakeFind(bool Confirmed) {
+    if (Confirmed) {
+        FindCondition = FindDialogCondition(FindFormDialog);
+        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + FindDialogText(FindFormDialog));
+    } else {
+        FindCondition = LedgerNoneCondition;
+        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + QStringLiteral("不显示资料"));
+    }
+}
+
+void TEndproductMonthForm::ArrangeLedgerFields() {
+    Query->CloseQuery();
+    ::ArrangeLedgerFields(Query, QyFieldName);
+}
+
+void TEndproductMonthForm::BuildLedgerColumns() {
+    ::BuildLedgerColumns(QyFieldName, Arrays, DateSortDescending, FinancialFormat);
+    Query->SetFieldsData(Arrays.Columns);
+    DBGrid1->SetFieldsData(Arrays.Columns);
+    FindFormDialog->SetFieldsData(Arrays.Columns);
+}
+
+void TEndproductMonthForm::LoadLedgerRows() {
+    TreeLoadSuppressed = false;
+    if (Query->GetActive() && LoadedTypeCode == SelectedTypeCode)
+        return;
+    TTreeNode* node = KVTreeView->Selected();
+    const QString filter = LedgerNodeFilter(LoadedTypeCode, SelectedTypeCode, node ? node->Level() : 0);
+    LoadedTypeCode = SelectedTypeCode;
+    OrderClause = ListSortClause(OrderClause, Arrays.SortCaptions, Arrays.SortFields, 1, LedgerDefaultOrder);
+    Query->CloseQuery();
+    Query->SQL().SetText(LedgerListStatement(FindCondition, filter) + OrderClause);
+    Query->OpenQuery();
+    // Laid out once the grid follows the list again: a detached grid loses its footers.
+    ReapplyGridLayout(DBGrid1, Query);
+}
+
+void TEndproductMonthForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
+    SetProductTypeLevelSql(KVTreeView, Node);
+}
+
+void TEndproductMonthForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
+    if (!Node) {
+        Query->CloseQuery();
+        SelectedTypeCode = LedgerTypeRoot;
+        return;
+    }
+    KVTreeView->GetNodeID(Node, SelectedTypeCode);
+    if (!TreeLoadSuppressed)
+        LoadLedgerRows();
+}
+
+void TEndproductMonthForm::button_findClick(TObject*) {
+    if (!FindFormDialog->Execute())
+        return;
+    TakeFind(true);
+    LoadedTypeCode.clear();
+    OrderClause.clear();
+    LoadLedgerRows();
+}
+
+bool TEndproductMonthForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }
+
+QString TEndproductMonthForm::Current(const char* Field) const {
+    return Query->FieldByName(QString::fromLatin1(Field))->AsString();
+}
+
+void TEndproductMonthForm::OpenRowEditor() {
+    Query->SetUpdateObject(UpdateSQL1);
+    if (!TypePicker)
+        TypePicker = CreateForm<TSelectEndproductTypeForm>(this);
+    auto* editor = CreateForm<TEditEndProductMonthForm>(nullptr);
+    editor->ProductPicker = KeptPickService(ProductPicker, this);
+    editor->TypePicker = TypePicker;
+    editor->LayoutQuery = QyFieldName;
+    editor->Rights = Rights;
+    editor->EditDataSet = Query;
+    editor->StatusUpdateSQL = UpStatus;
+    editor->EditUpdateSQL = UpdateSQL1;
+    editor->ListChecks = FChecks;
+    editor->BeforeDeleteCheck = [this] { QueryBeforeDelete(Query); };
+    ExecuteDialog(editor);
+}
+
+void TEndproductMonthForm::button_addClick(TObject*) {
+    TButtonHeld held(button_add);
+    OpenRowEditor();
+}
+
+void TEndproductMonthForm::button_editClick(TObject*) {
+    if (ListEmpty())
+        return;
+    TButtonHeld held(button_add);
+    OpenRowEditor();
+}
+
+void TEndproductMonthForm::DBGrid1DblClick(TObject*) {
+    if (EditorOpen)
+        return;
+    struct TOpen {
+        bool& Flag;
+        ~TOpen() { Flag = false; }
+    } open{EditorOpen};
+    EditorOpen = true;
+    OpenRowEditor();
+}
+
+void TEndproductMonthForm::QueryBeforeDelete(TDataSet*) {
+    const QString refusal = LedgerDeleteRefusal(
+        StoredLedgerStatus(Current("ENDPRODUCT_MONTH_ID"), Current("ENDPRODUCT_MONTH"), Current("ENDPRODUCT_ID")));
+    if (refusal.isEmpty())
+        return;
+    ShowWarning(refusal);
+    Abort();
+}
+
+// The query deletes a stored row by its statement, without its dataset's events: the check runs
+// here, once the status lock has let the row through.
+void TEndproductMonthForm::button_deleteClick(TObject* Sender) {
+    if (!ListEmpty() && Current("STATUS") == LedgerStatusOpen)
+        QueryBeforeDelete(Query);
+    TKVDForm::button_deleteClick(Sender);
+}
+
+void TEndproductMonthForm::QueryBeforeInsert(TDataSet*) { RefreshCurrentDate(); }
+void TEndproductMonthForm::QueryBeforeEdit(TDataSet*) { RefreshCurrentDate(); }
+
+void TEndproductMonthForm::button_checkClick(TObject* Sender) {
+    TKVDForm::button_checkClick(Sender);
+    if (ListEmpty())
+        return;
+    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
+    chooser->KVComboBox1->Items().Add(LedgerStatusOpen);
+    chooser->KVComboBox1->Items().Add(LedgerStatusVerified);
+    const QString status = Current("STATUS");
+    chooser->CurrentStatus = status;
+    struct TRestore {
+        TEndproductMonthForm* F;
+        ~TRestore() { F->Query->SetUpdateObject(F->UpdateSQL1); }
+    } restore{this};
+    Query->SetUpdateObject(UpStatus);
+    QString chosen;
+    if (!ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); }) || chosen == status)
+        return;
+    const QString stored =
+        StoredLedgerStatus(Current("ENDPRODUCT_MONTH_ID"), Current("ENDPRODUCT_MONTH"), Current("ENDPRODUCT_ID"));
+    const QString refusal = LedgerVerifyRefusal(status, stored);
+    if (!refusal.isEmpty()) {
+        ShowWarning(refusal);
+        return;
+    }
+    Query->VerifyRecord(chosen);
+}
+
+void TEndproductMonthForm::Button_OtherClick(TObject*) {
+    if (!CurrentUserIsAdmin) {
+        ShowWarning(QStringLiteral("只有系统管理员才能设置"));
+        return;
+    }
+    const int choice = ChooseOneOfTwo(QStringLiteral("设置产品进出平衡台帐年月日期"),
+                                      QStringLiteral("设置产品进出平衡台帐字段"), QStringLiteral("操作选择"));
+    if (choice == 1)
+        ShowEndproductMonthDateDialog();
+    else if (choice == 2 && DesignEndproductMonthLayout(QyFieldName, DBGrid1))
+        RebuildAfterDesign();
+}
+
+void TEndproductMonthForm::RebuildAfterDesign() {
+    struct TBusy {
+        TEndproductMonthForm* F;
+        ~TBusy() {
+            F->PanelShow->SetVisible(false);
+            F->DBGrid1->raise();
+        }
+    } busy{this};
+    PanelShow->SetVisible(true);
+    PanelShow->raise();
+    Query->CloseQuery();
+    DBGrid1->SetLayoutApplied(false);
+    ArrangeLedgerFields();
+    BuildLedgerColumns();
+    LoadedTypeCode.clear();
+    LoadLedgerRows();
+}
+
+void TEndproductMonthForm::button_printClick(TObject*) {
+    if (ListEmpty())
+        return;
+    auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
+    SetUpListPrint(chooser, {QStringLiteral("EndproductMonthForm"), QStringLiteral("设置产品进出平衡台帐(报表模版)"),
+                             Arrays.Print, Query, QStringLiteral("产品进出平衡台帐"), ExcelFieldsOf(Arrays.Print)});
+    chooser->ExcelFooter = GridExcelFooter(DBGrid1, chooser->ExcelFields);
+    RunTemplateChooser(chooser, Query);
+}
+
+void TEndproductMonthForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
+    if (Field && Field->DataSet() && Field->DataSet()->FieldByName(QStringLiteral("STATUS"))->AsString() == LedgerStatusOpen)
+        PaintRowColour(Canvas, UnverifiedColor);
+}
+
+void TEndproductMonthForm::Panel6Resize(TObject*) {
+    Panel7->SetLeft(static_cast<int>(std::lround((Panel6->Width() - Panel7->Width()) / 2.0)));
+}

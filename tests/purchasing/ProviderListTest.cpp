@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+
+#include "EditProviderFormUnit.h"
+#include "GridCanvasUnit.h"
+#include "KVChildUnit.h"
+#include "ProviderFormUnit.h"
+#include "ProvidersFixture.h"
+#include "PurchasingWindowsUnit.h"
+#include "SelectProviderRegionFormUnit.h"
+#include "SetProviderFieldFormUnit.h"
+#include "SetStatusFormUnit.h"
+#include "SharedState.h"
+#include "SysOptionsUnit.h"
+#include "WindowFactoryUnit.h"
+
+namespace {
+
+class ProviderList : public ProvidersTest {
+protected:
+    void TearDown() override {
+        delete Form.data();
+        ProvidersTest::TearDown();
+    }
+    // Opens the list from its menu key; the sort dialog is answered with its first key.
+    TProviderForm* Open() {
+        RegisterPurchasingWindows();
+        Choices.Answers.push_back(1);
+        Form = dynamic_cast<TProviderForm*>(CreateRegisteredWindow(QStringLiteral("ProviderForm"), Main.get()));
+        EXPECT_NE(Form.data(), nullptr);
+        Form->KVChild->NotTopShow = true;
+        Form->KVChild->ShowChild(ChildShowMode);
+        return Form;
+    }
+    void Select(const QString& code) {
+        TTreeNode* node = code == "G001" ? Form->KVTreeView->RootNode() : NodeOf(Form->KVTreeView, code);
+        ASSERT_NE(node, nullptr);
+        Form->KVTreeView->SetSelected(node);
+    }
+    // Captions of the visible query fields in order.
+    QStringList Columns() const {
+        QStringList out;
+        for (int i = 0; i < Form->Query->FieldCount(); ++i)
+            if (Form->Query->Fields(i)->Visible())
+                out << Form->Query->Fields(i)->DisplayLabel();
+        return out;
+    }
+    QPointer<TProviderForm> Form;
+};
+
+TEST_F(ProviderList, OpensFromItsKeyWithTheSeededLayoutColumnsCaptionsAndOneSortQuestion) {
+    ProviderTextField1Caption = QStringLiteral("旧");
+    Open();
+    EXPECT_EQ(Form->Caption(), "厂商资料录入编辑窗口");
+    EXPECT_EQ(Form->objectName(), "ProviderForm");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_PROVIDER_FIELD_TABLE"), 10);
+    EXPECT_EQ(Columns(), QStringList({"状态", "厂商编号", "厂商名称", "厂商区域", "联系人员", "联系电话", "邮编",
+                                      "厂商类别", "主管员工", "未付金额", "已付金额", "采购金额", "采购次数", "厂商地址",
+                                      "厂商备注", "审核人员", "审核日期", "修改人员", "修改日期", "建档人员", "建档日期"}));
+    EXPECT_EQ(ProviderTextField1Caption, "厂商类别");
+    EXPECT_EQ(ProviderTextField4Caption, "邮编");
+    EXPECT_TRUE(ProviderDateField1Caption.isEmpty()) << "captions are cleared before a rebuild";
+    ASSERT_EQ(Choices.Asked.size(), 1u);
+    EXPECT_EQ(Choices.Asked[0].Caption, "排序方式选择");
+    EXPECT_EQ(Listed(Form->Query), QStringList({"P1", "P2"}));
+    EXPECT_EQ(Form->button_save->Caption(), "设 置");
+    EXPECT_FALSE(Form->button_save->Visible());
+    EXPECT_EQ(Form->button_cancel->Caption(), "移动");
+    delete Form.data();
+    Open();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_PROVIDER_FIELD_TABLE"), 10) << "seeded once";
+}
+
+TEST_F(ProviderList, RegionsFilterTheListWithoutAskingTheOrderAgain) {
+    Open();
+    Select("001");
+    EXPECT_EQ(Listed(Form->Query), QStringList({"P1"})) << "a region lists its subregions' providers";
+    EXPECT_TRUE(Form->Query->SQL().Text().contains("substr(PROVIDER_REGION_ID"));
+    Select("002");
+    EXPECT_EQ(Listed(Form->Query), QStringList({"P2"}));
+    Provider("P3", "002", "H003", "丙厂", "未审核");
+    Form->KVTreeViewChange(Form->KVTreeView, Form->KVTreeView->Selected());
+    EXPECT_EQ(Listed(Form->Query), QStringList({"P2"})) << "the same region is not read again";
+    Select("G001");
+    EXPECT_EQ(Listed(Form->Query).size(), 3);
+    EXPECT_EQ(Choices.Asked.size(), 1u);
+}
+
+TEST(ProviderStatement, FindAndRegionConditionsJoin) {
+    const struct {
+        QString Find, Region;
+        int Level;
+        QString Sql;
+    } cases[] = {
+        {"", "G001", 0, "SELECT * FROM KV_PROVIDER_TABLE "},
+        {"", "001001", 2, "SELECT * FROM KV_PROVIDER_TABLE  WHERE substr(PROVIDER_REGION_ID, 1, 6) = '001001'"},
+        {"(PROVIDER_NAME LIKE '%厂%')", "G001", 0, "SELECT * FROM KV_PROVIDER_TABLE  WHERE (PROVIDER_NAME LIKE '%厂%')"},
+        {"(A = 1)", "002", 1, "SELECT * FROM KV_PROVIDER_TABLE  WHERE (A = 1) AND substr(PROVIDER_REGION_ID, 1, 3) = '002'"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProviderListStatement(c.Find, c.Region, c.Level), c.Sql);
+}
+
+TEST_F(ProviderList, NewProvidersAreNumberedByYearAndADuplicateNameAsks) {
+    SaveSysIDValue(QStringLiteral("厂商资料管理"), QStringLiteral("是"));
+    Open();
+    EXPECT_TRUE(Form->AutoProviderNumber);
+    Form->Query->AppendRecord();
+    const QString number = QString::number(QDate::currentDate().year()) + "000001";
+    EXPECT_EQ(Form->Query->FieldByName("PROVIDER_ID")->AsString(), number);
+    EXPECT_EQ(Form->Query->FieldByName("PROVIDER_OWE_MONEY")->AsFloat(), 0);
+    Form->Query->FieldByName("PROVIDER_NAME")->SetAsString("甲厂");
+    Form->Query->FieldByName("PROVIDER_REGION_ID")->SetAsString("002");
+    Form->Query->FieldByName("PROVIDER_PHONE")->SetAsString("8801 139001");
+    Boxes.Answers.push_back(true);
+    Form->Query->SaveRecord();
+    EXPECT_TRUE(Boxes.LastText().startsWith("厂商名称重复,是否保存")) << Boxes.LastText().toStdString();
+    EXPECT_EQ(Value("SELECT PROVIDER_PHONE_NEW || '/' || PROVIDER_STOCK_MONEY FROM KV_PROVIDER_TABLE "
+                    "WHERE PROVIDER_ID = " + QuotedStr(number)),
+              " 8801 139001 /0.0");
+}
+
+TEST_F(ProviderList, OwedMoneyOtherThanZeroColoursTheFontAndPostingsCountAnEmptyTotalAsZero) {
+    Provider("P3", "002", "H003", "丙厂", "已审核");
+    Provider("P4", "002", "H004", "丁厂", "已审核");
+    Exec("UPDATE KV_PROVIDER_TABLE SET PROVIDER_OWE_MONEY = NULL WHERE PROVIDER_RECORD_ID = 'P4'");
+    Exec("UPDATE KV_PROVIDER_TABLE SET PROVIDER_OWE_MONEY = 12.5 WHERE PROVIDER_RECORD_ID = 'P2'");
+    Exec("UPDATE KV_PROVIDER_TABLE SET PROVIDER_OWE_MONEY = -0.5 WHERE PROVIDER_RECORD_ID = 'P3'");
+    Open();
+    const std::pair<const char*, TColor> cases[] = {
+        {"P2", OwingProviderColor}, {"P3", OwingProviderColor}, {"P4", clWindowText}};
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (const auto& [id, font] : cases) {
+        ASSERT_TRUE(Locate(Form->Query, id));
+        TCanvas canvas(painter, QFont());
+        canvas.Brush->Color = clWindow;
+        canvas.Font->Color = clWindowText;
+        DrawProviderRow(Form->Query->FieldByName("PROVIDER_NAME"), &canvas);
+        EXPECT_EQ(canvas.Font->Color, font) << id;
+    }
+    EXPECT_EQ(Value("SELECT PROVIDER_OWE_MONEY FROM KV_PROVIDER_TABLE WHERE PROVIDER_RECORD_ID = 'P1'"), "0")
+        << "a stored provider starts at 0";
+    Exec("UPDATE KV_PROVIDER_TABLE SET PROVIDER_STOCK_NUMBER = NULL, PROVIDER_STOCK_MONEY = NULL, "
+         "PROVIDER_PAY_MONEY = NULL WHERE PROVIDER_RECORD_ID = 'P4'");
+    PostProviderTotals("P4", 1, 100, 0);
+    PostProviderTotals("P4", 0, 0, 30);
+    EXPECT_EQ(Value("SELECT PROVIDER_STOCK_NUMBER || '/' || PROVIDER_STOCK_MONEY || '/' || PROVIDER_PAY_MONEY || '/' "
+                    "|| PROVIDER_OWE_MONEY FROM KV_PROVIDER_TABLE WHERE PROVIDER_RECORD_ID = 'P4'"),
+              "1.0/100.0/30.0/70.0");
+}
+
+// One table of guard cases over the list and the picker's shared rules, and the windows' refusals.
+TEST_F(ProviderList, DeleteMoveAndVerifyGuards) {
+    Attachments();
+    Open();
+    struct TCase {
+        const char* Setup;
+        QString Refusal;
+    } deletes[] = {
+        {"INSERT INTO KV_STOCK_PAY_MONEY_TABLE (PROVIDER_RECORD_ID, STOCK_PAY_RECORD_ID) VALUES ('P1', 'M1')",
+         ProviderPaymentRefusal},
+        {"INSERT INTO KV_STOCK_MASTER_TABLE (BILL_RECORD_ID, PROVIDER_RECORD_ID) VALUES ('B1', 'P1')",
+         ProviderBillRefusal},
+    };
+    for (const TCase& c : deletes) {
+        SCOPED_TRACE(c.Refusal.toStdString());
+        Exec(c.Setup);
+        ASSERT_TRUE(Locate(Form->Query, "P1"));
+        Boxes.Clear();
+        Boxes.Answers.push_back(true);
+        Press(Form->button_delete);
+        EXPECT_EQ(Boxes.LastText(), c.Refusal);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM KV_PROVIDER_TABLE"), 2);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM KV_PROVIDER_MASTER_FILE_TABLE"), 1) << "attachments kept";
+        EXPECT_EQ(Copies(), 2);
+        Exec("DELETE FROM KV_STOCK_PAY_MONEY_TABLE");
+        EXPECT_EQ(ProviderDeleteRefusal("P1", PickerPaymentRefusal), QString(c.Refusal == ProviderPaymentRefusal
+                                                                                 ? QString()
+                                                                                 : ProviderBillRefusal));
+        Exec("DELETE FROM KV_STOCK_MASTER_TABLE");
+        Form->Query->CloseQuery();
+        Form->OpenProviders();
+    }
+    // Moves: a verified provider, its own region, another region with its bills and payments.
+    Exec("INSERT INTO KV_STOCK_PAY_MONEY_TABLE (PROVIDER_RECORD_ID, STOCK_PAY_RECORD_ID, PROVIDER_REGION_ID) "
+         "VALUES ('P1', 'M1', '001001')");
+    Exec("INSERT INTO KV_STOCK_MASTER_TABLE (BILL_RECORD_ID, PROVIDER_RECORD_ID, PROVIDER_REGION_ID) VALUES "
+         "('B1', 'P1', '001001')");
+    ASSERT_TRUE(Locate(Form->Query, "P2"));
+    Form->button_cancel->Click();
+    EXPECT_EQ(Boxes.LastText(), "只有厂商状态是“未审核”厂商记录才能被移动");
+    const auto move = [&](const char* to) {
+        ASSERT_TRUE(Locate(Form->Query, "P1"));
+        OnNextModal<TSelectProviderRegionForm>([to](TSelectProviderRegionForm* picker) {
+            picker->KVTreeView->SetSelected(NodeOf(picker->KVTreeView, to));
+            picker->Button_ok->Click();
+        });
+        Form->button_cancel->Click();
+    };
+    const QString regions = "SELECT (SELECT PROVIDER_REGION_ID || '/' || IFNULL(EDIT_NAME, '-') FROM KV_PROVIDER_TABLE "
+                            "WHERE PROVIDER_RECORD_ID = 'P1') || '/' || (SELECT PROVIDER_REGION_ID FROM "
+                            "KV_STOCK_MASTER_TABLE) || '/' || (SELECT PROVIDER_REGION_ID FROM KV_STOCK_PAY_MONEY_TABLE)";
+    move("001001");
+    EXPECT_EQ(Value(regions), "001001/-/001001/001001") << "its own region changes nothing";
+    move("002");
+    EXPECT_EQ(Value(regions), "002/张三/002/002");
+    EXPECT_EQ(Form->Query->FieldByName("PROVIDER_REGION_NAME")->AsString(), "西区");
+    // Verification both ways; the same status writes nothing.
+    const auto verify = [&](const QString& id, const QString& choice) {
+        ASSERT_TRUE(Locate(Form->Query, id));
+        OnNextModal<TSetStatusForm>([choice](TSetStatusForm* f) {
+            f->KVComboBox1->SetItemIndex(f->KVComboBox1->Items().IndexOf(choice));
+            f->Button_ok->Click();
+        });
+        Form->button_check->Click();
+        EXPECT_EQ(Form->Query->UpdateObject(), Form->UpdateSQL1);
+    };
+    const QString status = "SELECT STATUS || '/' || IFNULL(VERIFY_NAME, '') FROM KV_PROVIDER_TABLE WHERE "
+                           "PROVIDER_RECORD_ID = ";
+    verify("P1", "已审核");
+    EXPECT_EQ(Value(status + "'P1'"), "已审核/张三");
+    Exec("UPDATE KV_PROVIDER_TABLE SET VERIFY_NAME = 'X' WHERE PROVIDER_RECORD_ID = 'P2'");
+    verify("P2", "已审核");
+    EXPECT_EQ(Value(status + "'P2'"), "已审核/X") << "the same status stores nothing";
+    verify("P2", "未审核");
+    EXPECT_EQ(Value(status + "'P2'"), "未审核/张三");
+}
+
+// A statement failing at each step of a move and of a delete leaves the tables and copies as they were.
+TEST_F(ProviderList, AFaultAnywhereInAMoveOrADeleteChangesNothing) {
+    Attachments();
+    Exec("INSERT INTO KV_STOCK_PAY_MONEY_TABLE (PROVIDER_RECORD_ID, STOCK_PAY_RECORD_ID, PROVIDER_REGION_ID) "
+         "VALUES ('P1', 'M1', '001001')");
+    Exec("INSERT INTO KV_STOCK_MASTER_TABLE (BILL_RECORD_ID, PROVIDER_RECORD_ID, PROVIDER_REGION_ID) VALUES "
+         "('B1', 'P1', '001001')");
+    Open();
+    const QString regions = "SELECT (SELECT PROVIDER_REGION_ID FROM KV_PROVIDER_TABLE WHERE PROVIDER_RECORD_ID = 'P1')"
+                            " || (SELECT PROVIDER_REGION_ID FROM KV_STOCK_MASTER_TABLE) || (SELECT PROVIDER_REGION_ID "
+                            "FROM KV_STOCK_PAY_MONEY_TABLE)";
+    for (const char* table : {"KV_PROVIDER_TABLE", "KV_STOCK_PAY_MONEY_TABLE", "KV_STOCK_MASTER_TABLE"}) {
+        SCOPED_TRACE(table);
+        Exec(QStringLiteral("CREATE TRIGGER FAULT BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'fault'); END").arg(table));
+        ASSERT_TRUE(Locate(Form->Query, "P1"));
+        OnNextModal<TSelectProviderRegionForm>([](TSelectProviderRegionForm* picker) {
+            picker->KVTreeView->SetSelected(NodeOf(picker->KVTreeView, "002"));
+            picker->Button_ok->Click();
+        });
+        EXPECT_ANY_THROW(Form->button_cancelClick(nullptr));
+        Exec("DROP TRIGGER FAULT");
+        EXPECT_EQ(Value(regions), "001001001001001001");
+        ASSERT_TRUE(Locate(Form->Query, "P1"));
+        EXPECT_EQ(Form->Query->FieldByName("PROVIDER_REGION_ID")->AsString(), "001001") << "the rows are read again";
+    }
+    Exec("DELETE FROM KV_STOCK_PAY_MONEY_TABLE");
+    Exec("DELETE FROM KV_STOCK_MASTER_TABLE");
+    const auto rows = [] {
+        return Value("SELECT (SELECT COUNT(*) FROM KV_PROVIDER_TABLE) || '/' || (SELECT COUNT(*) FROM "
+                     "KV_PROVIDER_MASTER_FILE_TABLE) || '/' || (SELECT COUNT(*) FROM KV_PROVIDER_MASTER_PICTURE_TABLE)");
+    };
+    for (const char* table : {"KV_PROVIDER_TABLE", "KV_PROVIDER_MASTER_FILE_TABLE", "KV_PROVIDER_MASTER_PICTURE_TABLE"}) {
+        SCOPED_TRACE(table);
+        Exec(QStringLiteral("CREATE TRIGGER FAULT BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'fault'); END").arg(table));
+        ASSERT_TRUE(Locate(Form->Query, "P1"));
+        Boxes.Clear();
+        Boxes.Answers.push_back(true);
+        Press(Form->button_delete);
+        Exec("DROP TRIGGER FAULT");
+        EXPECT_EQ(rows(), "2/1/1");
+        EXPECT_EQ(Copies(), 2);
+        EXPECT_GE(Boxes.Shown.size(), 2u) << "the failure is shown";
+        Form->Query->CloseQuery();
+        Form->OpenProviders();
+    }
+    ASSERT_TRUE(Locate(Form->Query, "P1"));
+    Boxes.Answers.push_back(true);
+    Press(Form->button_delete);
+    EXPECT_EQ(rows(), "1/0/0");
+    EXPECT_EQ(Copies(), 0);
+}
+
+TEST_F(ProviderList, TheDesignerRebuildsTheListAndClearsEverySavedColumnLayout) {
+    CurrentUserIsAdmin = true;
+    Open();
+    EXPECT_TRUE(Form->button_save->Visible());
+    Exec("INSERT INTO SYS_PROVIDER_DBGRID_TABLE (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES "
+         "('U99', 'ProviderForm', 'DBGrid1', 'PROVIDER_ID')");
+    OnNextModal<TSetProviderFieldForm>([](TSetProviderFieldForm* designer) {
+        EXPECT_EQ(designer->Caption(), "厂商资料字段设置窗口");
+        Exec("UPDATE SYS_PROVIDER_FIELD_TABLE SET FIELD_DISPLAY_NAME = '供方编号' WHERE FIELD_NAME = 'PROVIDER_ID'");
+        designer->LayoutChanged = true;
+        designer->SetModalResult(mrCancel);
+    });
+    Choices.Answers.push_back(1);
+    Form->button_save->Click();
+    EXPECT_EQ(Columns().value(1), "供方编号");
+    EXPECT_EQ(ProviderIDCaption, "供方编号");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_PROVIDER_DBGRID_TABLE WHERE FORM_NAME = 'ProviderForm'"), 0);
+    EXPECT_EQ(Listed(Form->Query).size(), 2);
+}
+
+}  // namespace

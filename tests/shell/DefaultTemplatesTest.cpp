@@ -1,0 +1,159 @@
+// The templates a fresh installation ships: written where their files are missing, and printed.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "DefaultTemplatesUnit.h"
+#include "EnrolFormUnit.h"
+#include "MemDataSetUnit.h"
+#include "OtherFunUnit.h"
+#include "PrintersUnit.h"
+#include "ReportRunTimeUnit.h"
+#include "ShellDatabaseFixture.h"
+#include "TemplateStoreUnit.h"
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString PdfText(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The data set and field of each field code of the template, in template order.
+std::vector<std::pair<QString, QString>> FieldCodes(const TReportTemplate& t) {
+    std::vector<std::pair<QString, QString>> codes;
+    for (const auto& line : t.Lines)
+        for (const auto& cell : line->Cells)
+            if (cell->CellText.startsWith(QLatin1Char('@')) || cell->CellText.startsWith(QLatin1Char('#')))
+                codes.emplace_back(DataSetNameOfCode(cell->CellText), FieldNameOfCode(cell->CellText));
+    return codes;
+}
+
+}  // namespace
+
+class DefaultTemplates : public ShellDatabaseTest {
+protected:
+    void SetUp() override {
+        ShellDatabaseTest::SetUp();
+        RegisterAllWindows();
+        ASSERT_TRUE(Folder.isValid());
+        ASSERT_TRUE(WriteDefaultPrintNames());
+        Printer()->SetInstalledForTest({TPrinter::PdfPrinterName});
+    }
+    void TearDown() override {
+        Printer()->ResetInstalled();
+        ShellDatabaseTest::TearDown();
+    }
+    QString File(const QString& id) const { return TemplateFilePath(Folder.path(), id); }
+
+    QTemporaryDir Folder;
+};
+
+TEST_F(DefaultTemplates, EachMissingFileIsWrittenAndNoOtherIsTouched) {
+    const QStringList shipped = {"200700000007", "200700000008", "201600000001", "201600000002"};
+    EXPECT_EQ(WriteMissingDefaultTemplates(Folder.path()), shipped);
+    EXPECT_TRUE(WriteMissingDefaultTemplates(Folder.path()).isEmpty()) << "the second start writes nothing";
+
+    QFile drawn(File("201600000001"));
+    ASSERT_TRUE(drawn.open(QIODevice::WriteOnly));
+    drawn.write("drawn by the user");
+    drawn.close();
+    ASSERT_TRUE(QFile::remove(File("201600000002")));
+    ASSERT_TRUE(QFile::remove(File("200700000007")));
+    Exec("DELETE FROM SYS_PRINT_NAME_TABLE WHERE PRINT_ID = '200700000007'");
+    EXPECT_EQ(WriteMissingDefaultTemplates(Folder.path()), QStringList{"201600000002"})
+        << "a missing file comes back, a deleted row gets none";
+    EXPECT_EQ(Bytes(File("201600000001")), "drawn by the user");
+}
+
+// Each shipped template printed on the rows of its window: the company and the title, the
+// captions, the rows' values (money with two decimals), the bill's total in capitals, the page.
+TEST_F(DefaultTemplates, EveryShippedTemplatePrintsItsHeaderCaptionsAndRows) {
+    const struct {
+        const char* Id;
+        const char* Title;
+        QStringList Captions;
+        bool Bill;
+    } cases[] = {
+        {"201600000001", "客户资料", {"客户编号", "客户名称", "联系电话", "客户地址"}, false},
+        {"201600000002", "产品资料", {"产品编号", "产品名称", "销售价格", "售价金额"}, false},
+        {"200700000007", "送水单资料", {"单据编号", "单据日期", "客户名称", "单据金额"}, false},
+        {"200700000008", "送水单", {"客户名称", "单据金额", "产品名称", "数量", "金额"}, true},
+    };
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    WriteMissingDefaultTemplates(Folder.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Id);
+        TReportRunTime runtime(nullptr);
+        QFile file(File(c.Id));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(runtime.LoadReportStream(file, 0));
+        EXPECT_EQ(runtime.Template().PaperSize, DMPAPER_A4);
+
+        // One data set per name in the codes, each field a column; money as numbers.
+        std::map<QString, std::unique_ptr<TMemDataSet>> sets;
+        for (const auto& [set, field] : FieldCodes(runtime.Template())) {
+            auto& ds = sets[set];
+            if (!ds)
+                ds = std::make_unique<TMemDataSet>(nullptr);
+            if (ds->FieldDefs().IndexOf(field) < 0)
+                ds->FieldDefs().Add(field, IsMoneyField(field) ? ftFloat : ftString, 40);
+        }
+        ASSERT_FALSE(sets.empty());
+        const int rows = 2;
+        QStringList values;
+        for (auto& [set, ds] : sets) {
+            ds->CreateDataSet();
+            const int count = c.Bill && set == "M" ? 1 : rows;
+            for (int r = 1; r <= count; ++r) {
+                ds->Append();
+                for (int i = 0; i < ds->FieldCount(); ++i) {
+                    TField* f = ds->Fields(i);
+                    if (f->DataType() == ftFloat) {
+                        f->SetAsFloat(12.5 * r);
+                    } else {
+                        f->SetAsString(QStringLiteral("%1%2").arg(QChar('a' + i % 26)).arg(r));
+                        if (i < 2)
+                            values << f->AsString();
+                    }
+                }
+                ds->Post();
+            }
+            ds->First();
+            runtime.AddDataset(set, ds.get());
+        }
+        runtime.DefaultDataSet = sets.begin()->second.get();
+        runtime.SetVariable(QStringLiteral("单位名称"), QStringLiteral("送水有限公司"));
+        runtime.PdfFileName = Folder.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.Id)));
+        runtime.Print(true);
+        EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.LastText().toStdString();
+        const QString text = PdfText(runtime.PdfFileName);
+        QStringList expected = {QStringLiteral("送水有限公司"), QString::fromUtf8(c.Title), QStringLiteral("第 1/1 页")};
+        bool money = false;
+        for (const auto& [set, field] : FieldCodes(runtime.Template()))
+            money = money || IsMoneyField(field);
+        if (money)
+            expected << QStringLiteral("12.50");
+        expected << c.Captions << values;
+        if (c.Bill) {
+            QString capitals;
+            AmountToCapitals(QStringLiteral("12.5"), capitals);
+            expected << capitals;
+        }
+        for (const QString& e : expected)
+            EXPECT_TRUE(text.contains(e)) << e.toStdString() << " in\n" << text.toStdString();
+        Boxes.Clear();
+    }
+}
