@@ -1,5 +1,6 @@
 #include "EditStockPayMoneyFormUnit.h"
 
+#include "AttachmentStoreUnit.h"
 #include "DataFileUnit.h"
 #include "FieldPlacementBinderUnit.h"
 #include "FieldPlacementEditorsUnit.h"
@@ -217,7 +218,10 @@ void TEditStockPayMoneyForm::button_cancelClick(TObject* Sender) {
     AfterMove();
 }
 void TEditStockPayMoneyForm::button_deleteClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button_deleteClick(Sender);
+    if (Sweep && EditDataSet && EditDataSet->Active())
+        DeletePayment(EditDataSet, RecordUpdateSQL, *Sweep);
+    else
+        TKVBasePopEditShowForm::button_deleteClick(Sender);
     AfterMove();
 }
 void TEditStockPayMoneyForm::button1_firstClick(TObject* Sender) {

@@ -13,6 +13,7 @@
 #include "KVPanelUnit.h"
 #include "StdCtrlsUnit.h"
 
+class TAttachmentSweep;
 class TDataSet;
 class TKVQuery;
 class TSelectEmployeeForm;
@@ -50,6 +51,9 @@ public:
     TSelectEmployeeForm* EmployeePicker = nullptr;
     // The provider picker on the caller's layout and region queries; True with the chosen provider.
     std::function<bool(TPickedPaymentProvider& Provider)> PickProvider;
+    // The caller's document sweep that its before-delete step runs: the copies it noted are removed
+    // once the delete is stored. Without it the delete is the query's own.
+    TAttachmentSweep* Sweep = nullptr;
     // The read-only provider card of a provider record id.
     std::function<void(const QString& ProviderRecordID, TKVQuery* ProviderLayout)> ShowProviderCard;
 

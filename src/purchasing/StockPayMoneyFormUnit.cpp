@@ -281,6 +281,7 @@ TEditStockPayMoneyForm* TStockPayMoneyForm::MakePaymentEditor(bool Add) {
     editor->ProviderLayoutQuery = QyProviderFieldName;
     editor->ProviderRegionQuery = QyProviderRegion;
     editor->ShowProviderCard = ShowProviderCard;
+    editor->Sweep = &FSweep;
     editor->AddOnShow = Add;
     return editor;
 }

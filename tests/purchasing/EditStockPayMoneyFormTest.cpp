@@ -3,10 +3,13 @@
 // editors and the pickers' button and Enter by state.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "DateFormUnit.h"
 #include "EditStockPayMoneyFormUnit.h"
 #include "PaymentListFixture.h"
 #include "SelectPrintTableFormUnit.h"
+#include "SelectProviderFormUnit.h"
 #include "SetStatusFormUnit.h"
 
 namespace {
@@ -19,14 +22,15 @@ protected:
         ProviderNameCaption = QStringLiteral("厂商名称");
     }
     // Opens the editor from Button and runs Body in it.
-    void InEditor(TToolButton* Button, std::function<void(TEditStockPayMoneyForm*)> Body) {
+    void InEditor(TToolButton* Button, std::function<void(TEditStockPayMoneyForm*)> Body, bool FakePicker = true) {
         bool shown = false;
         OnNextModal<TEditStockPayMoneyForm>([&](TEditStockPayMoneyForm* e) {
             shown = true;
-            e->PickProvider = [](TPickedPaymentProvider& p) {
-                p = {"R2", "P02", "乙厂", "钱八", "555", "北路", "002", "华北"};
-                return true;
-            };
+            if (FakePicker)
+                e->PickProvider = [](TPickedPaymentProvider& p) {
+                    p = {"R2", "P02", "乙厂", "钱八", "555", "北路", "002", "华北"};
+                    return true;
+                };
             Body(e);
             if (e->EditDataSet->State() != dsBrowse)
                 e->button_cancel->Click();
@@ -159,6 +163,50 @@ TEST_F(PaymentEditor, VerifiesAndPrintsTheCurrentPaymentAndItsPickersActOnlyWhil
     EXPECT_DOUBLE_EQ(Provider("PROVIDER_PAY_MONEY"), 300);
     EXPECT_DOUBLE_EQ(Provider("PROVIDER_OWE_MONEY"), 200);
     EXPECT_DOUBLE_EQ(LedgerOut(), 100);
+}
+
+TEST_F(PaymentEditor, DeletingFromTheEditorTakesThePaymentsDocumentsWithIt) {
+    Exec("INSERT INTO KV_STOCK_MONEY_MASTER_FILE_TABLE (FILE_RECORD_ID, STOCK_PAY_RECORD_ID, FILE_TITLE_NAME, FILE_ORDER) "
+         "VALUES ('SMF240301000001', '240301000001', 'a.txt', 1)");
+    {
+        QFile copy(Home.filePath("DataFile/SMF240301000001"));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    }
+    Open();
+    ASSERT_TRUE(Locate("240301000001"));
+    InEditor(Form->button_edit, [this](TEditStockPayMoneyForm* e) {
+        Boxes.Answers = {true};
+        Press(e->button_delete);
+    });
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KV_STOCK_PAY_MONEY_TABLE WHERE STOCK_PAY_RECORD_ID = '240301000001'"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KV_STOCK_MONEY_MASTER_FILE_TABLE"), 0);
+    EXPECT_FALSE(QFile::exists(Home.filePath("DataFile/SMF240301000001")));
+}
+
+TEST_F(PaymentEditor, TheProviderButtonRunsTheProviderPickerOnTheListsQueries) {
+    Exec("UPDATE KV_PROVIDER_TABLE SET PROVIDER_RELATION_NAME = '钱八', PROVIDER_PHONE = '555' WHERE PROVIDER_RECORD_ID = 'R2'");
+    Open();
+    InEditor(
+        Form->button_add,
+        [this](TEditStockPayMoneyForm* e) {
+            // The hook of the later window first: the find dialog's comes before it.
+            OnNextModal<TSelectProviderForm>([](TSelectProviderForm* picker) {
+                EXPECT_EQ(picker->Caption(), "厂商选择编辑窗口");
+                EXPECT_TRUE(picker->Query->Locate(QStringLiteral("PROVIDER_RECORD_ID"), QStringLiteral("R2")));
+                picker->button_Ok->Click();
+                if (picker->ModalResult() == mrNone)
+                    picker->SetModalResult(mrCancel);
+            });
+            OnNextModal<TKVFindForm>(AllData);
+            Choices.Answers.push_back(1);
+            e->Button_Provider->Click();
+            EXPECT_EQ(e->EditDataSet->FieldByName("PROVIDER_ID")->AsString(), "P02");
+            EXPECT_EQ(e->EditDataSet->FieldByName("PROVIDER_RELATION_NAME")->AsString(), "钱八");
+            EXPECT_EQ(e->EditDataSet->FieldByName("PROVIDER_PHONE")->AsString(), "555");
+            EXPECT_EQ(e->EditDataSet->FieldByName("PROVIDER_REGION_ID")->AsString(), "002");
+            EXPECT_TRUE(e->Button_Provider->Enabled());
+        },
+        false);
 }
 
 }  // namespace
