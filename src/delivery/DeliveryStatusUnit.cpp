@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "BillUnitOfWorkUnit.h"
 #include "DatabaseUnit.h"
 #include "DeliveryStockUnit.h"
 #include "KVFunUnit.h"

@@ -4,15 +4,38 @@
 #include "FieldLayoutTableUnit.h"
 #include "FormsUnit.h"
 #include "PickServiceUnit.h"
+#include "ProductSumsUnit.h"
 #include "SelectClientSendDududFormUnit.h"
 #include "QueryPayMoneyFormUnit.h"
 #include "QuerySellMoneyItemFormUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "SendDududFormUnit.h"
 #include "SendDududListUnit.h"
+#include "SettledBillListUnit.h"
+#include "SettlementListColumnsUnit.h"
+#include "SettlementSheetColumnsUnit.h"
 #include "SumPayMoneyQueryFormUnit.h"
 #include "QueryUnit.h"
 #include "WindowFactoryUnit.h"
+
+namespace {
+
+std::vector<TLayoutRow> SeededRows(const TFieldLayoutKind& Kind) {
+    const auto layout = OpenSeededLayoutRows(Kind);
+    return ReadLayoutRows(*layout);
+}
+
+// The entries of Fields that Keep accepts.
+template <typename TKeep>
+TPrintFieldsArray Kept(const TPrintFieldsArray& Fields, TKeep Keep) {
+    TPrintFieldsArray kept;
+    for (const TPrintFields& f : Fields)
+        if (!f.FieldName.isEmpty() && Keep(f))
+            kept.push_back(f);
+    return kept;
+}
+
+}  // namespace
 
 void RegisterDeliveryWindows() {
     RegisterWindowFactory(QStringLiteral("SendDududForm"),
@@ -37,5 +60,33 @@ void RegisterDeliveryWindows() {
         return TDefaultTemplate{{}, QStringLiteral("送水单"), true,
                                 ResetBillColumns(header.get(), false, false).BillPrintFields,
                                 BuildLinePrintFields(lines.get()), QStringLiteral("BILL_SELL_SHOULD_MONEY")};
+    });
+    // The settlement sheet: the settlement's header, then one line a product.
+    RegisterDefaultTemplate(QStringLiteral("200700000004"), [] {
+        TFieldsDataArray columns;
+        TPrintFieldsArray fields;
+        ResetSheetColumns(SeededRows(SellDetailFieldLayout()), false, false, columns, fields);
+        return TDefaultTemplate{{}, QStringLiteral("日结送水单明细报表"), true,
+                                Kept(fields, [](const TPrintFields& f) { return f.MasterField; }),
+                                Kept(fields, [](const TPrintFields& f) { return f.DetailField; }), {}};
+    });
+    // The per-product sums: the print fields the grouped statement selects.
+    RegisterDefaultTemplate(QStringLiteral("200700000001"), [] {
+        const TProductSumColumns sums = ResetSumColumns(SeededRows(SellDetailFieldLayout()),
+                                                        SeededRows(SellMasterFieldLayout()), false, false, false);
+        return TDefaultTemplate{{}, QStringLiteral("送水明细统计报表"), false,
+                                Kept(sums.PrintFields,
+                                     [](const TPrintFields& f) { return ProductSumFields().contains(f.FieldName); }),
+                                {}, {}};
+    });
+    RegisterDefaultTemplate(QStringLiteral("200700000002"), [] {
+        const auto layout = OpenSeededLayoutRows(SellMasterFieldLayout());
+        return TDefaultTemplate{{}, QStringLiteral("已日结送水单资料"), false,
+                                ResetSettledBillColumns(layout.get(), false, false).ListPrintFields, {}, {}};
+    });
+    RegisterDefaultTemplate(QStringLiteral("200700000003"), [] {
+        return TDefaultTemplate{{}, QStringLiteral("送水单日结报表"), false,
+                                ResetSettlementColumns(SeededRows(SellMasterFieldLayout()), false, false).PrintFields,
+                                {}, {}};
     });
 }

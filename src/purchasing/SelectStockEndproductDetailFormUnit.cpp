@@ -3,31 +3,41 @@
 #include <QPalette>
 #include <memory>
 
+#include "BillUnitOfWorkUnit.h"
 #include "ChoiceFunUnit.h"
 #include "DateFormUnit.h"
 #include "EndproductFieldLayoutUnit.h"
+#include "FindValuePickerUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FieldPlacementBinderUnit.h"
 #include "GeneralFunUnit.h"
 #include "GridFooterValueUnit.h"
+#include "HeldMessagesUnit.h"
 #include "KV3DLABELUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
 #include "KVLEditUnit.h"
 #include "KVNDBGridUnit.h"
 #include "KVPanelUnit.h"
+#include "KVThreadUnit.h"
+#include "ModalDialogUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
 #include "PickServiceUnit.h"
+#include "PurchaseBillCopyUnit.h"
+#include "PurchaseBillVerifyUnit.h"
 #include "SelectEditFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
+#include "SetBillIDFormUnit.h"
+#include "SetStatusFormUnit.h"
 #include "SharedState.h"
 #include "StockBillRecordsUnit.h"
 #include "StockLineColumnsUnit.h"
 #include "SysOptionsUnit.h"
+#include "SysUtilsUnit.h"
 #include "UpdateSqlUnit.h"
 
 namespace {
@@ -140,9 +150,12 @@ TSelectStockEndproductDetailForm::TSelectStockEndproductDetailForm(TComponent* A
 
     Query = Add<TKVQuery>(this, "Query");
     UpdateSQL1 = Add<TUpdateSQL>(this, "UpdateSQL1");
+    KVThread = Add<TKVThread>(this, "KVThread");
     CreateHeaderEditors();
     CreateLineEditors();
     BindPickers();
+    BindLineAmounts();
+    Button_Copy->OnClick = Bind(&TSelectStockEndproductDetailForm::Button_CopyClick);
     Button_Print->OnClick = Bind(&TSelectStockEndproductDetailForm::Button_PrintClick);
     SpeedButton5->OnClick = Bind(&TSelectStockEndproductDetailForm::SpeedButton5Click);
     DSDetail->OnStateChange = [this](TDataSource*) { DSDetailStateChange(DSDetail); };
@@ -291,6 +304,11 @@ void TSelectStockEndproductDetailForm::FormShow(TObject* Sender) {
     };
     Query->AfterInsert = [this](TDataSet* ds) { QueryAfterInsert(ds); };
     Query->AfterEdit = [this](TDataSet* ds) { QueryAfterEdit(ds); };
+    Query->BeforePost = [this](TDataSet* ds) { QueryBeforePost(ds); };
+    Query->OnCalcFields = [this](TDataSet* ds) { QueryCalcFields(ds); };
+    LineAmounts.MoneyRule = MoneyRule;
+    LineAmounts.PriceDecimals = PriceDecimals;
+    LineAmounts.PriceRule = PriceRule;
     Query->DBNGride = LineGrid();
     TKVAppPopBillForm::FormShow(Sender);
     DSDetail->SetDataSet(Query);
@@ -428,7 +446,12 @@ void TSelectStockEndproductDetailForm::Button_NewClick(TObject* Sender) {
 
 void TSelectStockEndproductDetailForm::button_addClick(TObject* Sender) {
     if (BillUpdateSQL && MasterDataSet) MasterDataSet->SetUpdateObject(BillUpdateSQL);
-    TKVAppPopBillForm::button_addClick(Sender);
+    // The line 增行 saves is asked about before its unit of work opens.
+    if (LineEditing() && LineHasValues(Query) && !StockShortageAccepted()) return;
+    {
+        THeldMessages held;
+        TKVAppPopBillForm::button_addClick(Sender);
+    }
     if (!LineEditing()) return;
     ClearLineAmountEditors();
     FocusEditor("KVDBComboEdit_ENDPRODUCT_ID");
@@ -497,10 +520,8 @@ void TSelectStockEndproductDetailForm::TakePriorLineTotals() {
 }
 
 void TSelectStockEndproductDetailForm::ClearLineAmountEditors() {
-    for (const char* name : {"KVEdit_DETAIL_STOCK_NUMBER", "KVEdit_DETAIL_STOCK_TAX_SHOULD_MONEY", "KVEdit_DETAIL_STOCK_MONEY",
-                             "KVEdit_DETAIL_STOCK_KICKBACK_MONEY", "KVEdit_DETAIL_STOCK_SHOULD_MONEY",
-                             "KVEdit_DETAIL_STOCK_TAX_MONEY"})
-        Editor(QLatin1String(name))->SetText(QString());
+    LineAmounts.Sign = StockBillSign(HasHeader() ? Header("BILL_TYPE") : StockBillTypeIn);
+    LineAmounts.ClearForNewLine();
 }
 
 // ---- states
@@ -561,8 +582,11 @@ void TSelectStockEndproductDetailForm::Button_PrintClick(TObject* /*Sender*/) {
     RunTemplateChooser(chooser, Query);
 }
 
+const std::vector<TLayoutRow>& TSelectStockEndproductDetailForm::StockCardRows() const { return StockCardProductRows(); }
+
 void TSelectStockEndproductDetailForm::SpeedButton5Click(TObject* /*Sender*/) {
-    if (!Query->GetActive() || Query->IsEmpty()) return;
+    // Without a product layout the card has nothing to show.
+    if (!Query->GetActive() || Query->IsEmpty() || !ProductLayoutQuery) return;
     TProgramRights rights;
     KVChild->GetProgramRights(QStringLiteral("产品库存管理"), QStringLiteral("产品库存资料管理"), CurrentUserID, rights);
     if (!rights.Browse) {
@@ -571,7 +595,7 @@ void TSelectStockEndproductDetailForm::SpeedButton5Click(TObject* /*Sender*/) {
     }
     if (ProductLayoutQuery && !ProductLayoutQuery->GetActive()) ProductLayoutQuery->OpenQuery();
     if (ProductLayoutQuery && ProductLayoutQuery->IsEmpty()) {
-        if (!FillEmptyLayoutTable(EndproductFieldLayout(), StockCardProductRows())) return;
+        if (!FillEmptyLayoutTable(EndproductFieldLayout(), StockCardRows())) return;
         ProductLayoutQuery->CloseQuery();
         ProductLayoutQuery->OpenQuery();
     }
@@ -707,4 +731,424 @@ TCustomEdit* TSelectStockEndproductDetailForm::Editor(const QString& Name) const
 void TSelectStockEndproductDetailForm::FocusEditor(const char* Name) {
     auto* control = dynamic_cast<TControl*>(FindComponent(QLatin1String(Name)));
     if (control && control->Visible() && control->CanFocus()) control->SetFocus();
+}
+
+// ---- line amounts
+
+namespace {
+
+using B = TPurchaseBox;
+using C = TPurchaseColumn;
+
+struct TBoxEditor {
+    B Box;
+    const char* Editor;
+};
+const TBoxEditor BoxEditors[] = {
+    {B::Quantity, "KVEdit_DETAIL_STOCK_NUMBER"},
+    {B::Price, "KVDBComboEdit_DETAIL_STOCK_PRICE"},
+    {B::ActualPrice, "KVEdit_DETAIL_REAL_STOCK_PRICE"},
+    {B::DiscountRate, "KVEdit_DETAIL_STOCK_KICKBACK_RATE"},
+    {B::Money, "KVEdit_DETAIL_STOCK_MONEY"},
+    {B::DiscountMoney, "KVEdit_DETAIL_STOCK_KICKBACK_MONEY"},
+    {B::ActualMoney, "KVEdit_DETAIL_STOCK_SHOULD_MONEY"},
+    {B::TaxRate, "KVDBEdit_DETAIL_STOCK_TAX_RATE"},
+    {B::Tax, "KVEdit_DETAIL_STOCK_TAX_MONEY"},
+    {B::Payable, "KVEdit_DETAIL_STOCK_TAX_SHOULD_MONEY"},
+};
+
+const char* ColumnName(C Column) {
+    switch (Column) {
+        case C::Number: return "DETAIL_STOCK_NUMBER";
+        case C::Price: return "DETAIL_STOCK_PRICE";
+        case C::Money: return "DETAIL_STOCK_MONEY";
+        case C::DiscountMoney: return "DETAIL_STKICKBACK_MONEY";
+        case C::ActualMoney: return "DETAIL_STOCK_SHOULD_MONEY";
+        case C::TaxRate: return "DETAIL_STOCK_TAX_RATE";
+        case C::Tax: return "DETAIL_STOCK_TAX_MONEY";
+        case C::Payable: return "DETAIL_STTAX_SHOULD_MONEY";
+        case C::DiscountRateField: return "DETAIL_STOCK_KICKBACK_RATE";
+    }
+    return "";
+}
+
+// The boxes save copies into the line, with the columns they go to.
+const std::pair<const char*, const char*> SavedBoxes[] = {
+    {"KVEdit_DETAIL_STOCK_NUMBER", "DETAIL_STOCK_NUMBER"},
+    {"KVEdit_DETAIL_STOCK_TAX_SHOULD_MONEY", "DETAIL_STTAX_SHOULD_MONEY"},
+    {"KVEdit_DETAIL_STOCK_MONEY", "DETAIL_STOCK_MONEY"},
+    {"KVEdit_DETAIL_STOCK_KICKBACK_MONEY", "DETAIL_STKICKBACK_MONEY"},
+    {"KVEdit_DETAIL_STOCK_SHOULD_MONEY", "DETAIL_STOCK_SHOULD_MONEY"},
+    {"KVEdit_DETAIL_STOCK_TAX_MONEY", "DETAIL_STOCK_TAX_MONEY"},
+};
+
+// The header totals in the order of FooterTotals.
+const char* const HeaderTotalColumns[] = {"BILL_STTAX_SHOULD_MONEY", "BILL_STOCK_MONEY", "BILL_STOCK_KICKBACK_MONEY",
+                                          "BILL_STOCK_SHOULD_MONEY", "BILL_STOCK_TAX_MONEY"};
+
+}  // namespace
+
+bool TSelectStockEndproductDetailForm::TLineBoxes::Editing() const { return FForm.LineEditing(); }
+
+QString TSelectStockEndproductDetailForm::TLineBoxes::Text(TPurchaseBox Box) const {
+    const TCustomEdit* edit = FForm.BoxEditor(Box);
+    return edit ? edit->Text() : QString();
+}
+
+void TSelectStockEndproductDetailForm::TLineBoxes::SetText(TPurchaseBox Box, const QString& Text) {
+    // The price and the tax rate show their columns: their boxes are written through them.
+    if (Box == B::Price || Box == B::TaxRate) {
+        TField* field = FForm.Query->FieldByName(QLatin1String(ColumnName(Box == B::Price ? C::Price : C::TaxRate)));
+        if (field->AsString() == Text) return;
+        if (Text.trimmed().isEmpty())
+            field->SetValue(Variant());
+        else
+            field->SetAsString(Text);
+        return;
+    }
+    if (TCustomEdit* edit = FForm.BoxEditor(Box)) edit->SetText(Text);
+}
+
+QString TSelectStockEndproductDetailForm::TLineBoxes::Column(TPurchaseColumn Column) const {
+    const TField* field = FForm.Query->FindField(QLatin1String(ColumnName(Column)));
+    return field ? field->AsString() : QString();
+}
+
+void TSelectStockEndproductDetailForm::TLineBoxes::SetColumn(TPurchaseColumn Column, std::optional<double> Value) {
+    TField* field = FForm.Query->FindField(QLatin1String(ColumnName(Column)));
+    if (!field || !FForm.LineEditing()) return;
+    if (Value)
+        field->SetAsFloat(*Value + 0.0);
+    else
+        field->SetValue(Variant());
+}
+
+TCustomEdit* TSelectStockEndproductDetailForm::BoxEditor(TPurchaseBox Box) const {
+    for (const TBoxEditor& item : BoxEditors)
+        if (item.Box == Box) return Editor(QLatin1String(item.Editor));
+    return nullptr;
+}
+
+void TSelectStockEndproductDetailForm::LineBoxChange(TPurchaseBox Box) {
+    if (!LineEditing()) return;
+    LineAmounts.Sign = StockBillSign(HasHeader() ? Header("BILL_TYPE") : StockBillTypeIn);
+    LineAmounts.Changed(Box);
+}
+
+void TSelectStockEndproductDetailForm::LineBoxEnter(TPurchaseBox Box) { LineAmounts.Enter(Box); }
+void TSelectStockEndproductDetailForm::LineBoxExit(TPurchaseBox Box) { LineAmounts.Exit(Box); }
+
+void TSelectStockEndproductDetailForm::BindLineAmounts() {
+    for (const TBoxEditor& item : BoxEditors) {
+        TCustomEdit* edit = Editor(QLatin1String(item.Editor));
+        const B box = item.Box;
+        edit->OnChange = [this, box](TObject*) { LineBoxChange(box); };
+        edit->OnEnter = [this, box](TObject*) { LineBoxEnter(box); };
+        edit->OnExit = [this, box](TObject*) { LineBoxExit(box); };
+    }
+    auto* price = dynamic_cast<TKVDBComboEdit*>(Editor(QStringLiteral("KVDBComboEdit_DETAIL_STOCK_PRICE")));
+    price->OnButtonClick = Bind(&TSelectStockEndproductDetailForm::KVDBComboEdit_DETAIL_STOCK_PRICEButtonClick);
+    const auto product = [this](const char* name, bool byName) {
+        auto* edit = dynamic_cast<TKVDBComboEdit*>(Editor(QLatin1String(name)));
+        edit->OnButtonClick = [this, byName](TObject*) { ChooseLineProduct(byName, true); };
+        edit->OnSelect = [this, byName](bool& Value) { Value = ChooseLineProduct(byName, false); };
+    };
+    product("KVDBComboEdit_ENDPRODUCT_ID", false);
+    product("KVDBComboEdit_ENDPRODUCT_NAME", true);
+}
+
+void TSelectStockEndproductDetailForm::QueryCalcFields(TDataSet* DataSet) {
+    CalcStockLineFields(*DataSet, HasHeader() ? Header("BILL_TYPE") : StockBillTypeIn, PriceDecimals, PriceRule);
+}
+
+void TSelectStockEndproductDetailForm::KVDBComboEdit_DETAIL_STOCK_PRICEButtonClick(TObject* /*Sender*/) {
+    if (!Query->GetActive() || Query->IsEmpty()) {
+        ShowWarning(QStringLiteral("没有采购纪录，不能显示库存成本价格"));
+        return;
+    }
+    std::unique_ptr<ICostPricePopup> popup = CreatePickService<ICostPricePopup>(Application);
+    if (!popup) return;
+    TField* cost = Query->FieldByName(QStringLiteral("DETAIL_STOCK_COST_PRICE"));
+    popup->SetCostPriceText(cost->AsString());
+    popup->SetCostPriceEditable(LineEditing());
+    if (!popup->Execute() || !LineEditing()) return;
+    const QString text = popup->CostPriceText().trimmed();
+    bool number = false;
+    text.toDouble(&number);
+    if (text.isEmpty())
+        cost->SetValue(Variant());
+    else if (number)
+        cost->SetAsString(text);
+}
+
+bool TSelectStockEndproductDetailForm::ChooseLineProductByID(bool Forced) { return ChooseLineProduct(false, Forced); }
+bool TSelectStockEndproductDetailForm::ChooseLineProductByName(bool Forced) { return ChooseLineProduct(true, Forced); }
+
+bool TSelectStockEndproductDetailForm::ChooseLineProduct(bool ByName, bool Forced) {
+    if (!LineEditing()) return false;
+    const QString typed =
+        Editor(ByName ? QStringLiteral("KVDBComboEdit_ENDPRODUCT_NAME") : QStringLiteral("KVDBComboEdit_ENDPRODUCT_ID"))
+            ->Text()
+            .trimmed();
+    if (typed.isEmpty() && !Forced) return false;
+    if (!ProductPicker) {
+        ShowWarning(PickServiceMissingText(IProductPicker::ServiceCaption()));
+        return true;
+    }
+    const TProductPickCondition pick = ByName ? ProductNamePickCondition(typed) : ProductNumberPickCondition(typed);
+    ProductPicker->SetFindCondition(pick.Condition, {});
+    ProductPicker->SetFindLabel(pick.Label);
+    ProductPicker->SetFindLabelWidth(Panel4->Width() - 10);
+    ProductPicker->SelectRootNode();
+    TPickedProduct product;
+    if (ProductPicker->Execute(product) && LineEditing()) {
+        const auto put = [this](const char* name, const QString& value) {
+            Query->FieldByName(QString::fromLatin1(name))->SetAsString(value);
+        };
+        put("ENDPRODUCT_ID", product.EndproductID);
+        put("ENDPRODUCT_NAME", product.EndproductName);
+        put("ENDPRODUCT_UNIT", product.EndproductUnit);
+        put("ENDPRODUCT_TYPE_ID", product.EndproductTypeID);
+        put("DETAIL_STOCK_COST_PRICE", product.EndproductCostPrice);
+        LineAmounts.Sign = StockBillSign(HasHeader() ? Header("BILL_TYPE") : StockBillTypeIn);
+        LineAmounts.TakePickedPrice(MoneyTextToFloat(product.EndproductCostPrice));
+    }
+    TControl* quantity = Editor(QStringLiteral("KVEdit_DETAIL_STOCK_NUMBER"));
+    const auto* note = dynamic_cast<const TControl*>(FindComponent(QStringLiteral("KVDBEdit_STOCK_ENDPRODUCT_NOTE")));
+    if (quantity->Visible() && quantity->Enabled() && note && quantity->Top() < note->Top() && quantity->CanFocus())
+        quantity->SetFocus();
+    return true;
+}
+
+// ---- save
+
+bool TSelectStockEndproductDetailForm::StockShortageAccepted() {
+    if (!WarnStockShortage || !HasHeader() || Header("BILL_TYPE") != StockBillTypeReturn) return true;
+    Variant value;
+    GetSqlValueParam(QStringLiteral("SELECT ENDPRODUCT_NUMBER FROM BOM_ENDPRODUCT_TABLE WHERE ENDPRODUCT_ID = :ID AND "
+                                    "ENDPRODUCT_NAME = :NAME"),
+                     {{QStringLiteral("ID"), Variant(Query->FieldByName(QStringLiteral("ENDPRODUCT_ID"))->AsString())},
+                      {QStringLiteral("NAME"), Variant(Query->FieldByName(QStringLiteral("ENDPRODUCT_NAME"))->AsString())}},
+                     value);
+    const QString stock = value.IsNullOrEmpty() ? QString() : value.AsString();
+    const QString quantity = Editor(QStringLiteral("KVEdit_DETAIL_STOCK_NUMBER"))->Text();
+    if (MoneyTextToFloat(stock) >= MoneyTextToFloat(quantity)) return true;
+    return AskYesNo(QStringLiteral("该产品库存数量:") + stock + QStringLiteral("\r\n") + QStringLiteral("本次出库数量:") +
+                    quantity + QStringLiteral("\r\n") + QStringLiteral("出库数量大于库存数量,是否保存数据"));
+}
+
+void TSelectStockEndproductDetailForm::CopyLineEditorsToLine() {
+    const bool stockIn = Header("BILL_TYPE") == StockBillTypeIn;
+    for (const auto& [editor, column] : SavedBoxes) {
+        const QString typed = Editor(QLatin1String(editor))->Text();
+        TField* field = Query->FieldByName(QLatin1String(column));
+        if (stockIn)
+            field->SetAsString(typed);
+        else
+            field->SetAsFloat(-1 * MoneyTextToFloat(typed) + 0.0);
+    }
+}
+
+void TSelectStockEndproductDetailForm::QueryBeforePost(TDataSet* /*DataSet*/) {
+    const auto number = [this](const char* name) {
+        return MoneyTextToFloat(Query->FieldByName(QString::fromLatin1(name))->AsString());
+    };
+    const TStockLinePayables p = StockLinePayables(number("DETAIL_STOCK_MONEY"), number("DETAIL_STKICKBACK_MONEY"),
+                                                   number("DETAIL_STOCK_TAX_RATE"), MoneyRule);
+    Query->FieldByName(QStringLiteral("DETAIL_STOCK_SHOULD_MONEY"))->SetAsString(p.ActualMoney);
+    Query->FieldByName(QStringLiteral("DETAIL_STOCK_TAX_MONEY"))->SetAsString(p.Tax);
+    Query->FieldByName(QStringLiteral("DETAIL_STTAX_SHOULD_MONEY"))->SetAsString(p.PayableWithTax);
+}
+
+std::array<double, 5> TSelectStockEndproductDetailForm::FooterTotals() const {
+    const double sign = StockBillSign(HasHeader() ? Header("BILL_TYPE") : StockBillTypeIn);
+    std::array<double, 5> sums{};
+    for (size_t i = 0; i < sums.size(); ++i) {
+        QString value;
+        GetGridFooterValue(LineGrid(), QLatin1String(TotalColumns[i + 1]), value);
+        sums[i] = sign * MoneyTextToFloat(value) + 0.0;
+    }
+    return sums;
+}
+
+void TSelectStockEndproductDetailForm::WriteHeaderTotals(bool Save) {
+    const std::array<double, 5> sums = FooterTotals();
+    std::array<QString, 5> values;
+    for (size_t i = 0; i < sums.size(); ++i) values[i] = ShortestFloatText(sums[i]);
+    if (Save) {
+        // Payable as money less discount, payable with tax as payable plus tax, 2 places by the rule.
+        RoundByRule(2, MoneyRule, values[3], sums[1] - sums[2]);
+        RoundByRule(2, MoneyRule, values[0], MoneyTextToFloat(values[3]) + sums[4]);
+    }
+    bool same = true;
+    for (size_t i = 0; i < values.size(); ++i)
+        same = same && MoneyTextToFloat(Header(HeaderTotalColumns[i])) == MoneyTextToFloat(values[i]) &&
+               !MasterDataSet->FieldByName(QLatin1String(HeaderTotalColumns[i]))->IsNull();
+    if (same) return;
+    if (!HeaderEditing()) {
+        MasterDataSet->InternalChange = true;
+        MasterDataSet->EditRecord();
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        MasterDataSet->FieldByName(QLatin1String(HeaderTotalColumns[i]))->SetAsString(values[i]);
+    MasterDataSet->InternalChange = true;
+    MasterDataSet->SaveRecord();
+    MasterDataSet->InternalChange = false;
+    if (!MasterDataSet->Succeeded || HeaderEditing()) Abort();
+}
+
+void TSelectStockEndproductDetailForm::SaveBillSteps() {
+    // Also after line sums equal to PriorLineTotals: a line saved by 增行 left the header behind.
+    WriteHeaderTotals(true);
+}
+
+void TSelectStockEndproductDetailForm::button_saveClick(TObject* Sender) {
+    if (!LineEditing()) return;
+    const auto missing = [this](const char* name) {
+        return Editor(QLatin1String(name))->Text().trimmed().isEmpty();
+    };
+    if (Header("PROVIDER_NAME").isEmpty()) {
+        ShowWarning(QStringLiteral("必须有") + ProviderNameCaption + QStringLiteral(",请从弹出的窗口里选择一个供货的厂商"));
+        return;
+    }
+    if (Header("PROVIDER_RECORD_ID").isEmpty()) {
+        ShowWarning(QStringLiteral("必须有") + ProviderNameCaption + QStringLiteral(",请从弹出的窗口里选择供货的厂商"));
+        return;
+    }
+    if (missing("KVDBComboEdit_ENDPRODUCT_ID")) {
+        ShowWarning(QStringLiteral("必须有") + EndproductIDCaption + QStringLiteral(",请从弹出的窗口里选择采购的产品"));
+        return;
+    }
+    if (missing("KVDBComboEdit_ENDPRODUCT_NAME")) {
+        ShowWarning(QStringLiteral("必须有") + EndproductNameCaption + QStringLiteral(",请从弹出的窗口里选择采购的产品"));
+        return;
+    }
+    if (missing("KVDBEdit_ENDPRODUCT_UNIT")) {
+        ShowWarning(QStringLiteral("必须从弹出的窗口里选择产品,不然没有产品单位"));
+        return;
+    }
+    // Asked before the unit of work opens: No ends the save with nothing written.
+    if (!StockShortageAccepted()) return;
+    CopyLineEditorsToLine();
+    {
+        // Every message of the save is shown once its unit of work has ended.
+        THeldMessages held;
+        TKVAppPopBillForm::button_saveClick(Sender);
+    }
+    if (HeaderEditing() && !LineEditing()) Guarded(this, [this] { Query->EditRecord(); });
+}
+
+// ---- delete
+
+void TSelectStockEndproductDetailForm::DeleteBillSteps(bool WholeBill) {
+    FDeleteStepsRan = true;
+    if (!WholeBill) WriteHeaderTotals(false);
+}
+
+void TSelectStockEndproductDetailForm::RereadHeader(const QString& RecordID) {
+    if (HeaderEditing()) MasterDataSet->CancelRecord();
+    MasterDataSet->CloseQuery();
+    MasterDataSet->OpenQuery();
+    MasterDataSet->Locate(QStringLiteral("BILL_RECORD_ID"), Variant(RecordID));
+}
+
+void TSelectStockEndproductDetailForm::button_deleteClick(TObject* Sender) {
+    if (BillUpdateSQL && MasterDataSet) MasterDataSet->SetUpdateObject(BillUpdateSQL);
+    if (!HasHeader()) return;
+    const QString recordId = Header("BILL_RECORD_ID");
+    FDeleteStepsRan = false;
+    try {
+        THeldMessages held;
+        TKVAppPopBillForm::button_deleteClick(Sender);
+    } catch (...) {
+        // A delete rolled back or refused: the bill and its lines are shown as they are stored.
+        RereadHeader(recordId);
+        LoadBillLines();
+        throw;
+    }
+    // Nothing was deleted (the chooser closed): the totals are still taken from the footers.
+    if (!FDeleteStepsRan && HasHeader() && Header("BILL_RECORD_ID") == recordId) {
+        TBillUnitOfWork unit(MasterDataSet);
+        unit.Run([this] {
+            WriteHeaderTotals(false);
+            return true;
+        });
+        unit.Finish(true);
+    }
+    LoadBillLines();
+}
+
+// ---- copy
+
+void TSelectStockEndproductDetailForm::Button_CopyClick(TObject* /*Sender*/) {
+    if (!HasHeader()) {
+        ShowWarning(QStringLiteral("没有当前单据，不能进行复制"));
+        return;
+    }
+    TPurchaseBillCopy copy;
+    if (!AutoBillNumber) {
+        std::unique_ptr<TSetBillIDForm> numberForm(CreateForm<TSetBillIDForm>(nullptr));
+        numberForm->BillType = Header("BILL_TYPE");
+        numberForm->TableMode = btmPurchase;
+        if (numberForm->ShowModal() != mrOk) return;
+        copy.BillID = numberForm->BillID();
+    }
+    if (BillUpdateSQL) MasterDataSet->SetUpdateObject(BillUpdateSQL);
+    copy.Header = MasterDataSet;
+    copy.Lines = Query;
+    copy.AutoBillNumber = AutoBillNumber;
+    copy.MoneyRule = MoneyRule;
+    copy.Progress = KVThread;
+    copy.OpenLines = [this] { LoadBillLines(); };
+    if (!CopyPurchaseBill(copy)) {
+        ShowError(QStringLiteral("数据复制过程发生错误"));
+        return;
+    }
+    ShowWarning(QStringLiteral("单据数据复制完成"));
+}
+
+// ---- verify
+
+void TSelectStockEndproductDetailForm::button_OkClick(TObject* /*Sender*/) {
+    // Only a browsed bill changes status, and only with the verify right.
+    if (!Rights.Verify || !HasHeader() || HeaderEditing() || LineEditing()) return;
+    // The status statements for the whole action, the ordinary ones again on every path.
+    struct TStatements {
+        TKVQuery* Query;
+        TUpdateSQL* Bill;
+        ~TStatements() {
+            if (Bill) Query->SetUpdateObject(Bill);
+        }
+    } statements{MasterDataSet, BillUpdateSQL};
+    if (StatusUpdateSQL) MasterDataSet->SetUpdateObject(StatusUpdateSQL);
+    struct TRepaint {
+        TControl* Grid;
+        ~TRepaint() {
+            if (Grid && Grid->Widget()) Grid->Widget()->update();
+        }
+    } repaint{DBGrid};
+    QString chosen;
+    {
+        auto* chooser = CreateForm<TSetStatusForm>(nullptr);
+        chooser->KVComboBox1->Items().Add(StockStatusOpen);
+        chooser->KVComboBox1->Items().Add(StockStatusVerified);
+        chooser->CurrentStatus = Header("STATUS");
+        if (!ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); })) return;
+    }
+    if (chosen.isEmpty() || chosen == Header("STATUS")) return;
+    const TPurchaseBillPosting bill = PurchaseBillPostingOf(MasterDataSet);
+    TBillUnitOfWork unit(MasterDataSet);
+    unit.Run([&] {
+        // The stored status decides, so a retry after a refusal never posts twice.
+        Variant stored;
+        GetSqlValueParam(QStringLiteral("SELECT STATUS FROM KV_STOCK_MASTER_TABLE WHERE BILL_RECORD_ID = :ID"),
+                         {{QStringLiteral("ID"), Variant(bill.BillRecordID)}}, stored);
+        if (stored.IsNullOrEmpty() || stored.AsString() == chosen) return false;
+        if (!PostPurchaseBillVerify(bill, PriceDecimals, PriceRule, chosen == StockStatusVerified)) return false;
+        MasterDataSet->VerifyRecord(chosen);
+        return MasterDataSet->Succeeded;
+    });
+    if (const QString error = unit.ErrorText(); !error.isEmpty()) ShowError(error);
+    unit.Finish(false);
+    ShowBillKindCaptions();
 }

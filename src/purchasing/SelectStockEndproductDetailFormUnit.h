@@ -10,6 +10,7 @@
 
 #include "KVAppPopBillFormUnit.h"
 #include "KVNDBGridUnit.h"
+#include "PurchaseLineAmountsUnit.h"
 #include "StockHeaderLayoutUnit.h"
 #include "StockLineLayoutUnit.h"
 #include "StdCtrlsUnit.h"
@@ -19,6 +20,8 @@ class TCustomEdit;
 class TKV3DLabel;
 class TKVNDBGrid;
 class TKVPanel;
+class TKVThread;
+struct TLayoutRow;
 class TSelectEmployeeForm;
 class TSelectPrintTableForm;
 class TSelectProviderRegionForm;
@@ -39,6 +42,20 @@ using TProviderPick = std::function<bool(const TProviderPickInputs& Inputs, std:
 class TSelectStockEndproductDetailForm : public TKVAppPopBillForm {
 public:
     explicit TSelectStockEndproductDetailForm(TComponent* AOwner);
+
+    // The line's boxes and columns, for the line amounts.
+    class TLineBoxes : public IPurchaseLineBoxes {
+    public:
+        explicit TLineBoxes(TSelectStockEndproductDetailForm& Form) : FForm(Form) {}
+        bool Editing() const override;
+        QString Text(TPurchaseBox Box) const override;
+        void SetText(TPurchaseBox Box, const QString& Text) override;
+        QString Column(TPurchaseColumn Column) const override;
+        void SetColumn(TPurchaseColumn Column, std::optional<double> Value) override;
+
+    private:
+        TSelectStockEndproductDetailForm& FForm;
+    };
 
     // ---- inputs of the opener
     bool AutoBillNumber = false;
@@ -73,6 +90,7 @@ public:
     TSpeedButton* SpeedButton5;
     TKVQuery* Query;
     TUpdateSQL* UpdateSQL1;
+    TKVThread* KVThread;  // progress of a bill copy
     std::array<TLabel*, 22> HeaderLabels{};  // Label1 .. Label21
     std::array<TLabel*, 22> LineLabels{};    // Label101 .. Label121
 
@@ -85,6 +103,9 @@ public:
     // discount, payable, tax.
     std::array<double, 6> PriorLineTotals{};
     TColor FooterFontColor = clBlack;
+    // The line being typed follows its boxes through it.
+    TLineBoxes LineBoxes{*this};
+    TPurchaseLineAmounts LineAmounts{LineBoxes};
 
     TKVNDBGrid* LineGrid() const;
 
@@ -106,13 +127,38 @@ public:
     virtual void QueryBeforeInsert(TDataSet* DataSet);
     virtual void QueryAfterInsert(TDataSet* DataSet);
     virtual void QueryAfterEdit(TDataSet* DataSet);
+    // Before every post of a line: actual money, tax and payable from the stored columns.
+    virtual void QueryBeforePost(TDataSet* DataSet);
+    virtual void QueryCalcFields(TDataSet* DataSet);
+
+    // ---- save, delete, copy, verify
+    void button_saveClick(TObject* Sender) override;
+    void button_deleteClick(TObject* Sender) override;
+    void button_OkClick(TObject* Sender) override;
+    void SaveBillSteps() override;
+    void DeleteBillSteps(bool WholeBill) override;
+    virtual void Button_CopyClick(TObject* Sender);
+
+    // ---- line amounts: the change handlers of the boxes (KVEdit_DETAIL_STOCK_NUMBERChange ..
+    // KVEdit_DETAIL_STOCK_TAX_SHOULD_MONEYChange) and the focus of the marked ones
+    void LineBoxChange(TPurchaseBox Box);
+    void LineBoxEnter(TPurchaseBox Box);
+    void LineBoxExit(TPurchaseBox Box);
+    virtual void KVDBComboEdit_DETAIL_STOCK_PRICEButtonClick(TObject* Sender);
+    // The product pick of the line; Forced opens the picker with an empty editor too. True when
+    // the Enter counts as handled.
+    bool ChooseLineProductByID(bool Forced);
+    bool ChooseLineProductByName(bool Forced);
+    // The stock question of a return line beyond the stock (WarnStockShortage); False when
+    // answered No.
+    bool StockShortageAccepted();
 
     void ApplyFieldLayout();
     void ApplyLineFieldLayout();
     void OrderLineFields();
     void RebuildLineColumns();
     void LoadBillLines();
-    void ShowBillKindCaptions();
+    virtual void ShowBillKindCaptions();
     void ShowLineAmountEditors();
     void KeepLineFieldCaption(const QString& FieldName, const QString& Caption);
     void TakePriorLineTotals();
@@ -132,12 +178,24 @@ public:
 protected:
     // The template chooser the print button fills and shows.
     virtual TSelectPrintTableForm* NewPrintChooser();
+    // The rows the stock card seeds an empty product layout with.
+    virtual const std::vector<TLayoutRow>& StockCardRows() const;
 
 private:
     void CreateHeaderEditors();
     void CreateLineEditors();
     void ArrangeButtons();
     void BindPickers();
+    void BindLineAmounts();
+    bool ChooseLineProduct(bool ByName, bool Forced);
+    TCustomEdit* BoxEditor(TPurchaseBox Box) const;
+    void CopyLineEditorsToLine();
+    // The five signed footer sums: payable with tax, money, discount, payable, tax.
+    std::array<double, 5> FooterTotals() const;
+    // The header totals of a save (Save) or a delete, written in the open unit of work.
+    void WriteHeaderTotals(bool Save);
+    void RereadHeader(const QString& RecordID);
+    bool FDeleteStepsRan = false;
     bool LineEditing() const;
     bool HeaderEditing() const;
     bool HasHeader() const;

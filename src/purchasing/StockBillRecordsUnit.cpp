@@ -1,12 +1,14 @@
 #include "StockBillRecordsUnit.h"
 
 #include <QWidget>
+#include <cstdlib>
 
 #include "BillQuerySetUpUnit.h"
 #include "DataSetUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "MoneyFunUnit.h"
+#include "PurchaseLineAmountsUnit.h"
 #include "SharedState.h"
 #include "UpdateSqlUnit.h"
 
@@ -117,20 +119,51 @@ void SetUpStockLineQuery(TKVQuery& Lines, TUpdateSQL& UpdateSQL1, TDataSet* Head
         const QString type = Header && Header->Active() && !Header->IsEmpty()
                                  ? Header->FieldByName(QStringLiteral("BILL_TYPE"))->AsString()
                                  : StockBillTypeIn;
-        const double sign = StockBillSign(type);
-        for (const auto& [stored, display] : LineDisplayPairs) {
-            const TField* source = ds->FieldByName(QString::fromLatin1(stored));
-            TField* target = ds->FieldByName(QString::fromLatin1(display));
-            if (source->IsNull())
-                target->SetValue(Variant());
-            else
-                target->SetAsFloat(sign * source->AsFloat());
-        }
+        CalcStockLineFields(*ds, type, 1, QStringLiteral("四舍五入"));
     };
     TInsertDataArray* items = inserts.get();
     TEditDataArray* stamps = edits.get();
     Lines.BeforeEdit = [items, stamps](TDataSet*) { RefreshStampValues(items, stamps); };
     Lines.BeforeInsert = Lines.BeforeEdit;
+}
+
+double PlainNumber(const QString& Text) { return std::strtod(Text.toLatin1().constData(), nullptr); }
+
+TStockLinePayables StockLinePayables(double Money, double Discount, double TaxRate, const QString& MoneyRule) {
+    // Each step reads the text the step before stored.
+    TStockLinePayables p;
+    RoundByRule(2, MoneyRule, p.ActualMoney, Money - Discount);
+    RoundByRule(2, MoneyRule, p.Tax, TaxRate * PlainNumber(p.ActualMoney) / 100);
+    RoundByRule(2, MoneyRule, p.PayableWithTax, PlainNumber(p.ActualMoney) + PlainNumber(p.Tax));
+    return p;
+}
+
+void CalcStockLineFields(TDataSet& Line, const QString& BillType, int PriceDecimals, const QString& PriceRule) {
+    const auto text = [&Line](const char* name) {
+        const TField* field = Line.FindField(QString::fromLatin1(name));
+        return field ? field->AsString() : QString();
+    };
+    const TPurchaseLineStored stored{text("DETAIL_STOCK_NUMBER"),       text("DETAIL_STOCK_PRICE"),
+                                     text("DETAIL_STOCK_MONEY"),        text("DETAIL_STKICKBACK_MONEY"),
+                                     text("DETAIL_STOCK_SHOULD_MONEY"), text("DETAIL_STOCK_TAX_MONEY"),
+                                     text("DETAIL_STTAX_SHOULD_MONEY")};
+    const TPurchaseLineDisplay shown = PurchaseLineDisplay(stored, BillType, PriceDecimals, PriceRule);
+    const auto put = [&Line](const char* name, const std::optional<double>& value) {
+        if (TField* field = Line.FindField(QString::fromLatin1(name))) {
+            if (value)
+                field->SetAsFloat(*value);
+            else
+                field->SetValue(Variant());
+        }
+    };
+    put("NDETAIL_STOCK_NUMBER", shown.Number);
+    put("NDETAIL_STOCK_MONEY", shown.Money);
+    put("NDETAIL_STOCK_KICKBACK_MONEY", shown.DiscountMoney);
+    put("NDETAIL_STOCK_SHOULD_MONEY", shown.ActualMoney);
+    put("NDETAIL_STOCK_TAX_MONEY", shown.Tax);
+    put("NDETAIL_STOCK_TAX_SHOULD_MONEY", shown.Payable);
+    put("DETAIL_REAL_STOCK_PRICE", shown.ActualPrice);
+    put("DETAIL_STOCK_KICKBACK_RATE", shown.DiscountRate);
 }
 
 void SetStockLineCounterBill(TKVQuery& Lines, const QString& BillRecordId) {

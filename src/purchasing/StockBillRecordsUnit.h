@@ -17,6 +17,7 @@ class TUpdateSQL;
 inline const QString StockBillTypeIn = QStringLiteral("采购入库");
 inline const QString StockBillTypeReturn = QStringLiteral("采购退货");
 inline const QString StockStatusOpen = QStringLiteral("未审核");
+inline const QString StockStatusVerified = QStringLiteral("已审核");
 
 // The stored columns of the line table, in the order of its update statement.
 const QStringList& StockLineColumns();
@@ -33,6 +34,16 @@ TCheckDataArray StockLineChecks(QWidget* Product = nullptr);
 // Sets up a closed line query: table, cached updates, update statement, insert items (the header's
 // record id, stamps, the line counter), edit stamps, the checks and the calculated fields.
 void SetUpStockLineQuery(TKVQuery& Lines, TUpdateSQL& UpdateSQL1, TDataSet* Header);
+// What the post of a line recomputes from its stored money, discount and tax rate, each rounded to 2 places by MoneyRule: actual money, tax and payable with tax.
+struct TStockLinePayables {
+    QString ActualMoney, Tax, PayableWithTax;
+};
+// A number as RoundByRule writes it ("-12.30").
+double PlainNumber(const QString& Text);
+TStockLinePayables StockLinePayables(double Money, double Discount, double TaxRate, const QString& MoneyRule);
+// The calculated fields of one line (QueryCalcFields of both purchase bill windows): the six N
+// fields, DETAIL_REAL_STOCK_PRICE and DETAIL_STOCK_KICKBACK_RATE, from its stored columns.
+void CalcStockLineFields(TDataSet& Line, const QString& BillType, int PriceDecimals, const QString& PriceRule);
 // Points the line counter at the bill whose lines are appended next.
 void SetStockLineCounterBill(TKVQuery& Lines, const QString& BillRecordId);
 // "SELECT * FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = '<id>' ORDER BY DETAIL_RECORD_ID".

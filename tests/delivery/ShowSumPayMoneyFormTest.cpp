@@ -5,6 +5,8 @@
 #include <QProcess>
 
 #include "DataSchemaUnit.h"
+#include "DefaultTemplatesUnit.h"
+#include "DeliveryWindowsUnit.h"
 #include "GridFooterValueUnit.h"
 #include "KVExcelUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
@@ -195,6 +197,29 @@ TEST_F(SettlementSheetPrint, TheEnrolledTemplateRowPrintsTheSheetsFields) {
         << text.toStdString();
     const std::vector<QString> texts = Boxes.Texts();
     EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
+}
+
+// The template a fresh installation ships for the sheet, printed through the sheet's own chooser:
+// company, title, the settlement's header, its products with money in two decimals, the page.
+TEST_F(SettlementSheetPrint, TheShippedTemplatePrintsTheSettlementAndItsProducts) {
+    ASSERT_TRUE(QFile::remove(TemplateFilePath(DataDirectory, "200700000004")));
+    RegisterDeliveryWindows();
+    ASSERT_EQ(WriteMissingDefaultTemplates(DataDirectory), QStringList{"200700000004"});
+    auto form = Open(false);
+    form->Show();
+    const QString pdf = DataFolder + "/shipped.pdf";
+    OnNextModal<TSelectPrintTableForm>([&](TSelectPrintTableForm* chooser) {
+        chooser->ReportRunTime1->PdfFileName = pdf;
+        chooser->Button_Print->Click();
+        chooser->SetModalResult(mrCancel);
+    });
+    form->Button_Print->Click();
+    const std::vector<QString> texts = Boxes.Texts();
+    EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
+    const QString text = PdfText(pdf);
+    for (const char* expected : {"送水有限公司", "日结送水单明细报表", "日结编号", "2026010501", "单据金额", "56.00",
+                                 "产品名称", "桶装水P1", "桶装水P2", "桶装水P3", "40.00", "第 1/1 页"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " in\n" << text.toStdString();
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ protected:
 };
 
 TEST_F(DefaultTemplates, EachMissingFileIsWrittenAndNoOtherIsTouched) {
-    const QStringList shipped = {"200700000007", "200700000008", "201600000001", "201600000002"};
+    const QStringList shipped = {"200700000001", "200700000002", "200700000003", "200700000004",
+                                 "200700000007", "200700000008", "201600000001", "201600000002"};
     EXPECT_EQ(WriteMissingDefaultTemplates(Folder.path()), shipped);
     EXPECT_TRUE(WriteMissingDefaultTemplates(Folder.path()).isEmpty()) << "the second start writes nothing";
 
@@ -84,12 +85,20 @@ TEST_F(DefaultTemplates, EveryShippedTemplatePrintsItsHeaderCaptionsAndRows) {
         const char* Id;
         const char* Title;
         QStringList Captions;
-        bool Bill;
+        bool Bill;       // one header record over the lines
+        bool Capitals;   // the amount again in capitals
     } cases[] = {
-        {"201600000001", "客户资料", {"客户编号", "客户名称", "联系电话", "客户地址"}, false},
-        {"201600000002", "产品资料", {"产品编号", "产品名称", "销售价格", "售价金额"}, false},
-        {"200700000007", "送水单资料", {"单据编号", "单据日期", "客户名称", "单据金额"}, false},
-        {"200700000008", "送水单", {"客户名称", "单据金额", "产品名称", "数量", "金额"}, true},
+        {"201600000001", "客户资料", {"客户编号", "客户名称", "联系电话", "客户地址"}, false, false},
+        {"201600000002", "产品资料", {"产品编号", "产品名称", "销售价格", "售价金额"}, false, false},
+        {"200700000007", "送水单资料", {"单据编号", "单据日期", "客户名称", "单据金额"}, false, false},
+        {"200700000008", "送水单", {"客户名称", "单据金额", "产品名称", "数量", "金额"}, true, true},
+        {"200700000004", "日结送水单明细报表", {"日结编号", "单据金额", "产品编号", "产品名称", "数量", "成本金额"},
+         true, false},
+        {"200700000001", "送水明细统计报表", {"产品编号", "产品名称", "数量", "金额", "合计水票数", "利润金额"},
+         false, false},
+        {"200700000002", "已日结送水单资料", {"单据编号", "单据日期", "客户名称", "单据金额"}, false, false},
+        {"200700000003", "送水单日结报表", {"日结编号", "日结日期", "单据金额", "已付金额", "未付金额", "备注"},
+         false, false},
     };
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
@@ -147,7 +156,7 @@ TEST_F(DefaultTemplates, EveryShippedTemplatePrintsItsHeaderCaptionsAndRows) {
         if (money)
             expected << QStringLiteral("12.50");
         expected << c.Captions << values;
-        if (c.Bill) {
+        if (c.Capitals) {
             QString capitals;
             AmountToCapitals(QStringLiteral("12.5"), capitals);
             expected << capitals;

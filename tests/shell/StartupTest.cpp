@@ -19,6 +19,7 @@
 #include "SharedState.h"
 #include "SingleInstanceUnit.h"
 #include "StartupUnit.h"
+#include "TemplateStoreUnit.h"
 
 namespace {
 
@@ -73,6 +74,11 @@ TEST_F(StartupTest, EnrolmentThenRestartLogonAndAMenuCommand) {
     EXPECT_EQ(Main->MainMenu->Items()->Items(0)->Caption(), QStringLiteral("送水管理"));
     EXPECT_EQ(Main->KVStatusBar->Panels(2)->Text(), CallerIdClosedText);
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("您的用户名称是：王丽\n\r用户编号是：A01")});
+    // The shipped templates are written at the first start, and a missing one at a later start.
+    const QString bill = TemplateFilePath(DataDirectory, QStringLiteral("200700000008"));
+    const QString sheet = TemplateFilePath(DataDirectory, QStringLiteral("200700000004"));
+    EXPECT_TRUE(QFile::exists(bill));
+    EXPECT_TRUE(QFile::remove(sheet));
 
     Boxes.Clear();
     Restart([](TLogonForm* f) {
@@ -86,6 +92,7 @@ TEST_F(StartupTest, EnrolmentThenRestartLogonAndAMenuCommand) {
         f->ButtonOK->Click();
     });
     ASSERT_NE(Main, nullptr);
+    EXPECT_TRUE(QFile::exists(sheet));
     EXPECT_EQ(CurrentUserID, QStringLiteral("A01"));
     EXPECT_TRUE(CurrentUserIsAdmin);
     EXPECT_EQ(Boxes.Texts(), (std::vector<QString>{QStringLiteral("错误的用户编号或错误的口令"),

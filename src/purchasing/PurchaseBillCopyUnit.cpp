@@ -1,0 +1,155 @@
+#include "PurchaseBillCopyUnit.h"
+
+#include <utility>
+#include <vector>
+
+#include "DatabaseUnit.h"
+#include "HeldMessagesUnit.h"
+#include "KVFunUnit.h"
+#include "KVQueryUnit.h"
+#include "KVThreadUnit.h"
+#include "MoneyFunUnit.h"
+#include "QueryUnit.h"
+#include "StockBillRecordsUnit.h"
+#include "SysUtilsUnit.h"
+
+namespace {
+
+using TFieldTexts = std::vector<std::pair<QString, QString>>;
+
+TFieldTexts DataFieldTexts(TDataSet& Row) {
+    TFieldTexts texts;
+    for (int i = 0; i < Row.FieldCount(); ++i) {
+        TField* field = Row.Fields(i);
+        if (field->FieldKind() == fkData) texts.emplace_back(field->FieldName(), field->AsString());
+    }
+    return texts;
+}
+
+void Stored(TKVQuery& Query) {
+    if (!Query.Succeeded || Query.State() == dsInsert || Query.State() == dsEdit) Abort();
+}
+
+void CopyHeader(const TPurchaseBillCopy& Copy, const TFieldTexts& Source) {
+    TKVQuery& header = *Copy.Header;
+    header.InternalChange = true;
+    header.AppendRecord();
+    for (const auto& [name, text] : Source)
+        if (!PurchaseCopyKeepsOwnValue(name)) header.FieldByName(name)->SetAsString(text);
+    if (!Copy.AutoBillNumber) header.FieldByName(QStringLiteral("BILL_ID"))->SetAsString(Copy.BillID);
+    header.InternalChange = true;
+    header.SaveRecord();
+    Stored(header);
+}
+
+QString Columns(const QStringList& Names) { return Names.join(QStringLiteral(", ")); }
+
+void CopyLines(const TPurchaseBillCopy& Copy, const QString& SourceID) {
+    const QString billID = Copy.Header->FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString();
+    QStringList columns = StockLineColumns();
+    columns.removeAll(QStringLiteral("BILL_RECORD_ID"));
+    columns.removeAll(QStringLiteral("DETAIL_RECORD_ID"));
+    ExecParamSql(QStringLiteral("INSERT INTO KV_STOCK_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, %1) SELECT :NEW, "
+                                "ROW_NUMBER() OVER (ORDER BY rowid), %1 FROM KV_STOCK_DETAIL_TABLE WHERE "
+                                "BILL_RECORD_ID = :OLD ORDER BY rowid")
+                     .arg(Columns(columns)),
+                 {{QStringLiteral("NEW"), Variant(billID)}, {QStringLiteral("OLD"), Variant(SourceID)}});
+    // The recomputation of the post of a line; a line stored as posted stays as it is.
+    std::unique_ptr<TQuery> lines = OpenParamQuery(
+        QStringLiteral("SELECT DETAIL_RECORD_ID, DETAIL_STOCK_MONEY, DETAIL_STKICKBACK_MONEY, DETAIL_STOCK_TAX_RATE, "
+                       "DETAIL_STOCK_SHOULD_MONEY, DETAIL_STOCK_TAX_MONEY, DETAIL_STTAX_SHOULD_MONEY FROM "
+                       "KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = :NEW"),
+        {{QStringLiteral("NEW"), Variant(billID)}});
+    if (Copy.Progress) {
+        Copy.Progress->SetMax1(lines->RecordCount());
+        Copy.Progress->Start();
+    }
+    const auto field = [&lines](const char* name) { return lines->FieldByName(QString::fromLatin1(name)); };
+    TField* id = field("DETAIL_RECORD_ID");
+    TField* money = field("DETAIL_STOCK_MONEY");
+    TField* discount = field("DETAIL_STKICKBACK_MONEY");
+    TField* rate = field("DETAIL_STOCK_TAX_RATE");
+    TField* actual = field("DETAIL_STOCK_SHOULD_MONEY");
+    TField* tax = field("DETAIL_STOCK_TAX_MONEY");
+    TField* payable = field("DETAIL_STTAX_SHOULD_MONEY");
+    const auto differs = [](const TField* stored, const QString& value) {
+        return stored->IsNull() || stored->AsFloat() != PlainNumber(value);
+    };
+    int done = 0;
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+        const TStockLinePayables p = StockLinePayables(money->AsFloat(), discount->AsFloat(), rate->AsFloat(), Copy.MoneyRule);
+        if (differs(actual, p.ActualMoney) || differs(tax, p.Tax) || differs(payable, p.PayableWithTax))
+            ExecParamSql(QStringLiteral("UPDATE KV_STOCK_DETAIL_TABLE SET DETAIL_STOCK_SHOULD_MONEY = :S, "
+                                        "DETAIL_STOCK_TAX_MONEY = :T, DETAIL_STTAX_SHOULD_MONEY = :P WHERE "
+                                        "BILL_RECORD_ID = :NEW AND DETAIL_RECORD_ID = :D"),
+                         {{QStringLiteral("S"), Variant(PlainNumber(p.ActualMoney))},
+                          {QStringLiteral("T"), Variant(PlainNumber(p.Tax))},
+                          {QStringLiteral("P"), Variant(PlainNumber(p.PayableWithTax))},
+                          {QStringLiteral("NEW"), Variant(billID)},
+                          {QStringLiteral("D"), Variant(id->AsFloat())}});
+        if (Copy.Progress) Copy.Progress->SetPosition1(++done);
+    }
+}
+
+// After a rollback: the copy's header leaves the list and the source bill is current again.
+void DropCopy(const TPurchaseBillCopy& Copy, const QString& SourceID) {
+    TKVQuery& header = *Copy.Header;
+    if (Copy.Lines->State() == dsInsert || Copy.Lines->State() == dsEdit) Copy.Lines->CancelRecord();
+    if (header.State() == dsInsert || header.State() == dsEdit) {
+        header.CancelRecord();
+    } else if (header.FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString() != SourceID) {
+        header.LocalOnly = true;
+        header.NoDeleteConfirm = true;
+        header.InternalChange = true;
+        header.DeleteRecord();
+    }
+    header.Locate(QStringLiteral("BILL_RECORD_ID"), Variant(SourceID));
+}
+
+}  // namespace
+
+bool PurchaseCopyKeepsOwnValue(const QString& HeaderField) {
+    static const QStringList own = {"STATUS",      "BILL_DATE", "BILL_RECORD_ID", "BILL_ID",     "VERIFY_NAME",
+                                    "VERIFY_DATE", "EDIT_NAME", "EDIT_DATE",      "CREATE_NAME", "CREATE_DATE"};
+    return own.contains(HeaderField);
+}
+
+bool CopyPurchaseBill(const TPurchaseBillCopy& Copy) {
+    TKVQuery& header = *Copy.Header;
+    TKVQuery& lines = *Copy.Lines;
+    const QString sourceID = header.FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString();
+    const TFieldTexts source = DataFieldTexts(header);
+    TKVQuery* master = lines.QyMaster;
+    lines.QyMaster = nullptr;
+    header.DisableControls();
+    lines.DisableControls();
+    bool copied = false;
+    {
+        THeldMessages held;
+        try {
+            TKVTransaction transaction(header.DatabaseName());
+            CopyHeader(Copy, source);
+            if (Copy.Progress) {
+                Copy.Progress->Caption = QStringLiteral("正在复制.....");
+                Copy.Progress->SetProgressBar1(true);
+            }
+            Copy.OpenLines();
+            CopyLines(Copy, sourceID);
+            transaction.Commit();
+            copied = true;
+        } catch (...) {
+        }
+        try {
+            if (Copy.Progress) Copy.Progress->Finish();
+            if (!copied) DropCopy(Copy, sourceID);
+            Copy.OpenLines();
+        } catch (...) {
+        }
+        header.InternalChange = false;
+        lines.InternalChange = false;
+    }
+    header.EnableControls();
+    lines.EnableControls();
+    lines.QyMaster = master;
+    return copied;
+}

@@ -1,0 +1,91 @@
+#include "SelectStockEndproductDetailShowFormUnit.h"
+
+#include "FieldLayoutKindUnit.h"
+#include "KV3DLABELUnit.h"
+#include "KVEditUnit.h"
+#include "KVFunUnit.h"
+#include "StockBillRecordsUnit.h"
+
+TSelectStockEndproductDetailShowForm::TSelectStockEndproductDetailShowForm(TComponent* AOwner)
+    : TSelectStockEndproductDetailForm(AOwner) {
+    SetName(QStringLiteral("SelectStockEndproductDetailShowForm"));
+    SetCaption(QStringLiteral("产品采购单据显示窗口"));
+    // Only the stock card, paging and closing remain; every other button is out of sight, so its
+    // key does nothing either.
+    const std::pair<TControl*, int> shown[] = {{SpeedButton5, 101}, {button1_first, 215}, {button1_prior, 291},
+                                               {button1_next, 367},  {button1_last, 443},  {button_close, 519}};
+    for (const auto& [button, left] : shown) {
+        button->SetBounds(left, 21, button == SpeedButton5 ? 100 : 76, 27);
+        button->SetVisible(true);
+    }
+    int parked = 0;
+    for (TBitBtn* button : {Button_New, button_add, button_edit, button_delete, button_save, button_cancel,
+                            Button_Print, button_Ok, Button_Copy}) {
+        button->SetBounds(2000 + 80 * parked++, 21, 76, 27);
+        button->SetVisible(false);
+    }
+    // Plain read-only boxes without pick buttons.
+    for (int i = 0; i < ComponentCount(); ++i) {
+        TComponent* component = Components(i);
+        if (auto* combo = dynamic_cast<TKVDBComboEdit*>(component)) {
+            combo->SetButtonVisible(false);
+            combo->SetButtonWidth(0);
+        }
+        if (auto* edit = dynamic_cast<TControl*>(component); edit && dynamic_cast<TCustomEdit*>(component))
+            edit->SetTag(edit->Parent() == Panel3->Widget() ? 502 : 2);
+    }
+}
+
+void TSelectStockEndproductDetailShowForm::FormShow(TObject* Sender) {
+    Rights = {};
+    Rights.Browse = true;
+    TSelectStockEndproductDetailForm::FormShow(Sender);
+    for (TLabel* label : HeaderLabels)
+        if (label) label->SetFontColor(clBlack);
+    for (TLabel* label : LineLabels)
+        if (label) label->SetFontColor(clBlack);
+}
+
+void TSelectStockEndproductDetailShowForm::ShowBillKindCaptions() {
+    if (FCaptionSet) return;
+    FCaptionSet = true;
+    TSelectStockEndproductDetailForm::ShowBillKindCaptions();
+    Label240->SetWidth(800);
+}
+
+const std::vector<TLayoutRow>& TSelectStockEndproductDetailShowForm::StockCardRows() const {
+    static const std::vector<TLayoutRow> rows = {
+        {"ENDPRODUCT_ID", "产品编号", "String", 50, 20, "T", {}, 1},
+        {"ENDPRODUCT_NAME", "产品名称", "String", 50, 20, "T", {}, 2},
+        {"ENDPRODUCT_SELL_PRICE", "销售价格", "Float", 0, 10, "T", {}, 3},
+        {"ENDPRODUCT_NUMBER", "库存数量", "Float", 0, 10, "T", {}, 4},
+        {"ENDPRODUCT_UNIT", "单位", "String", 10, 4, "DT", {}, 5},
+        {"ENDPRODUCT_TEXT_NOTE", "备注", "String", 160, 80, "T", {}, 25},
+    };
+    return rows;
+}
+
+void ShowStockBill(const TStockBillShowInputs& Inputs, TControl* Button) {
+    if (Button) Button->SetEnabled(false);
+    struct TEnable {
+        TControl* Button;
+        ~TEnable() {
+            if (Button) Button->SetEnabled(true);
+        }
+    } enable{Button};
+    auto* form = CreateForm<TSelectStockEndproductDetailShowForm>(nullptr);
+    struct TFree {
+        TSelectStockEndproductDetailShowForm* Form;
+        ~TFree() { Form->Free(); }
+    } free{form};
+    form->MasterDataSet = Inputs.MasterDataSet;
+    form->MoneyDecimals = Inputs.MoneyDecimals;
+    form->MoneyRule = Inputs.MoneyRule;
+    form->PriceDecimals = Inputs.PriceDecimals;
+    form->PriceRule = Inputs.PriceRule;
+    form->HeaderLayoutQuery = Inputs.HeaderLayoutQuery;
+    form->LineLayoutQuery = Inputs.LineLayoutQuery;
+    form->ProductLayoutQuery = Inputs.ProductLayoutQuery;
+    ForceWindowFocus(form);
+    form->ShowModal();
+}
