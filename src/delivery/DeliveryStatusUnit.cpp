@@ -7,7 +7,7 @@
 #include "DeliveryStockUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
-#include "RecordUnitOfWorkUnit.h"
+#include "StatusStatementsUnit.h"
 #include "SellBillRecordsUnit.h"
 #include "SharedState.h"
 
@@ -37,7 +37,7 @@ int DeliveryStockMove(const QString& Old, const QString& New) {
 bool ChangeDeliveryStatus(const TDeliveryBill& Bill, const QString& New) {
     TKVQuery* query = Bill.Query;
     const int move = DeliveryStockMove(Text(query, "STATUS"), New);
-    TRecordUnitOfWork unit(query);
+    TBillUnitOfWork unit(query);
     const bool stored = unit.Run([&] {
         if (move != 0 && !PostStock(Bill, move > 0))
             return false;
@@ -51,7 +51,7 @@ bool ChangeDeliveryStatus(const TDeliveryBill& Bill, const QString& New) {
 TCheckoutResult WriteCheckout(const TDeliveryBill& Bill, const QString& OldStatus, const TCheckoutValues& Values) {
     TKVQuery* query = Bill.Query;
     bool refused = false;
-    TRecordUnitOfWork unit(query);
+    TBillUnitOfWork unit(query);
     const bool stored = unit.Run([&] {
         query->InternalChange = true;
         if (query->State() != dsEdit && query->State() != dsInsert)

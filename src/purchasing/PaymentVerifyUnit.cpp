@@ -11,7 +11,8 @@
 #include "PayablesLedgerUnit.h"
 #include "ProviderTotalsUnit.h"
 #include "QueryUnit.h"
-#include "RecordUnitOfWorkUnit.h"
+#include "BillUnitOfWorkUnit.h"
+#include "StatusStatementsUnit.h"
 
 namespace {
 const QString DeletedMeanwhileText = QStringLiteral("该记录已被其它用户删除或在其它窗口被删除");
@@ -52,7 +53,7 @@ TPaymentVerifyResult VerifyPayment(TKVQuery* Query, TUpdateSQL* StatusSQL, TUpda
     TStatusStatements statements(Query, StatusSQL, RecordSQL);
     QString old;
     bool unchanged = false, missing = false;
-    TRecordUnitOfWork unit(Query);
+    TBillUnitOfWork unit(Query);
     const bool stored = unit.Run([&] {
         if (!StoredStatus(Query, old)) {
             missing = true;
