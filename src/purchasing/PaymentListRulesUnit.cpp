@@ -4,6 +4,7 @@
 #include "DataSetUnit.h"
 #include "FieldLayoutKindUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "ProviderFieldLayoutUnit.h"
 #include "FieldsUnit.h"
 #include "HeldMessagesUnit.h"
 #include "SysUtilsUnit.h"
@@ -85,11 +86,6 @@ const TPaymentField PaymentFields[] = {
     {"EDIT_DATE", ftDate, 0},          {"CREATE_NAME", ftString, 20},           {"CREATE_DATE", ftDate, 0},
 };
 
-TFieldLayoutKind ProviderLayoutTable() {
-    TFieldLayoutKind kind;
-    kind.TableName = QStringLiteral("SYS_PROVIDER_FIELD_TABLE");
-    return kind;
-}
 }  // namespace
 
 const QStringList& PaymentColumns() {
@@ -328,7 +324,7 @@ const std::vector<TLayoutRow>& PaymentListProviderLayoutRows() {
 }
 
 bool FillEmptyProviderLayout() {
-    return FillEmptyLayoutTable(ProviderLayoutTable(), PaymentListProviderLayoutRows());
+    return FillEmptyLayoutTable(ProviderFieldLayout(), PaymentListProviderLayoutRows());
 }
 
 void SweepPaymentDocuments(TDataSet* Payment, TAttachmentSweep& Sweep) {
