@@ -5,9 +5,9 @@
 #include "BillUnitOfWorkUnit.h"
 #include "DatabaseUnit.h"
 #include "DeliveryStockUnit.h"
-#include "HeldMessagesUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
+#include "StatusStatementsUnit.h"
 #include "SellBillRecordsUnit.h"
 #include "SharedState.h"
 

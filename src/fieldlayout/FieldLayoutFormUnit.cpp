@@ -187,7 +187,7 @@ void TFieldLayoutForm::SpeedButtonClick(TObject* Sender) {
 void TFieldLayoutForm::RunSlotDialog(int Slot) {
     const auto freeForm = [](TForm* form) { form->Free(); };
     std::unique_ptr<TSelectFieldForm, decltype(freeForm)> dialog(CreateSlotDialog(), freeForm);
-    const TSlotInput input = ReadSlotInput(FKind, Slot, FReadRows);
+    const TSlotInput input = ReadSlotInput(FKind, Slot, FReadRows, LayoutLoaded);
     const TFixedSlot* fixed = FKind.FixedSlot(Slot);
     dialog->SlotFieldName = input.Entry.FieldName;
     dialog->SlotCaption = input.Entry.Caption;

@@ -95,6 +95,14 @@ struct TBuiltInSlot {
     TLayoutRow Row;
 };
 
+// The row a grid slot's dialog opens on when no row is read for it, its button keeping "未定义": a
+// caption with "T", used by the layout state at show (WhenLoaded: the layout had rows).
+struct TGridBuiltIn {
+    int Slot = 0;
+    QString Caption;
+    bool WhenLoaded = false;
+};
+
 // A slot button below the grid: its Top.
 struct TLineButton {
     int Button = 0;
@@ -153,6 +161,7 @@ struct TFieldLayoutKind {
     std::vector<TFixedSlot> FixedSlots;
     // Captions of further slot buttons while the table has no row at all (slot, caption).
     std::vector<std::pair<int, QString>> EmptyLayoutCaptions;
+    std::vector<TGridBuiltIn> GridBuiltIns;
     std::vector<TPoolRule> PoolRules;
     std::vector<TSlotRestriction> SlotRestrictions;
     // A fixed slot's field may be confirmed there whatever slot its row stands in.

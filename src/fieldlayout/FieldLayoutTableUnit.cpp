@@ -196,7 +196,7 @@ QString DeleteFieldSql(const TFieldLayoutKind& Kind, const QString& FieldName) {
     return QStringLiteral("DELETE FROM %1 WHERE FIELD_NAME = %2").arg(Kind.TableName, QuotedStr(FieldName));
 }
 
-TSlotInput ReadSlotInput(const TFieldLayoutKind& Kind, int Slot, bool ReadRows) {
+TSlotInput ReadSlotInput(const TFieldLayoutKind& Kind, int Slot, bool ReadRows, bool LayoutLoaded) {
     const TFixedSlot* fixed = Kind.FixedSlot(Slot);
     TSlotInput input;
     bool found = false;
@@ -213,6 +213,12 @@ TSlotInput ReadSlotInput(const TFieldLayoutKind& Kind, int Slot, bool ReadRows) 
         input.Entry = EntryOf(fixed->BuiltIn);
     else if (!ReadRows && !fixed && Kind.BuiltInRow(Slot))
         input.Entry = EntryOf(*Kind.BuiltInRow(Slot));
+    if (!found && !fixed)
+        for (const TGridBuiltIn& builtIn : Kind.GridBuiltIns)
+            if (builtIn.Slot == Slot && builtIn.WhenLoaded == LayoutLoaded) {
+                input.Entry.Caption = builtIn.Caption;
+                input.Entry.FindType = QStringLiteral("T");
+            }
     return input;
 }
 

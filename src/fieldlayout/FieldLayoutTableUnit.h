@@ -79,8 +79,9 @@ QString SlotByNameSql(const TFieldLayoutKind& Kind, const QString& FieldName);
 QString DeleteFieldSql(const TFieldLayoutKind& Kind, const QString& FieldName);
 
 // The row a slot button opens its dialog on: fixed slots by their field's name (the built-in row
-// when there is none), the others by slot number; nothing is read while ReadRows is False.
-TSlotInput ReadSlotInput(const TFieldLayoutKind& Kind, int Slot, bool ReadRows);
+// when there is none), the others by slot number (the kind's built-in row for the layout state at
+// show, LayoutLoaded, when none is read); nothing is read while ReadRows is False.
+TSlotInput ReadSlotInput(const TFieldLayoutKind& Kind, int Slot, bool ReadRows, bool LayoutLoaded = false);
 
 // The slot dialog's OK: clears the slot (empty caption) or checks and writes the slot's row.
 TSlotResult ConfirmSlot(const TFieldLayoutKind& Kind, const TSlotConfirm& Request);

@@ -72,6 +72,42 @@ TPlacementParams MakeRecordEditor(const TEditorNames& names) {
                                      QStringLiteral("KVDBEdit_NUMBER_FIELD%1").arg(n)));
     return p;
 }
+TPlacementParams MakeStockPayEditor(int firstTop, int labelOffset, int panelBelow) {
+    TPlacementParams p;
+    p.FirstTop = firstTop;
+    p.LabelOffset = labelOffset;
+    p.LabelCount = 21;
+    p.WidenRows = 5;
+    p.LabelCaptions = {{1, QStringLiteral("记录编号")}, {2, QStringLiteral("付款日期")}};
+    p.LabelsAlwaysShown = 2;
+    p.PanelBelowLowestLabel = panelBelow;
+    const QString note = QStringLiteral("STOCK_PAY_TEXT_NOTE"), noteEditor = QStringLiteral("KVDBEdit_STOCK_PAY_TEXT_NOTE");
+    const int noteTop = firstTop + 100;
+    TFixedColumn fixed{note, noteEditor, 21, 21, 63, noteTop, 738};
+    fixed.HiddenUntilPlaced = true;
+    p.FixedColumns = {fixed};
+    p.Note = {note, 21, noteTop, noteTop + labelOffset, 63, 21};
+    const auto edit = [](const QString& field) { return QStringLiteral("KVDBEdit_") + field; };
+    const auto combo = [](const QString& field) { return QStringLiteral("KVDBComboEdit_") + field; };
+    for (const char* field : {"STOCK_PAY_DATE_FIELD1", "STOCK_PAY_DATE_FIELD2", "STOCK_PAY_DATE"})
+        p.Fields.push_back(StepField(psDate, QLatin1String(field), combo(QLatin1String(field))));
+    for (int n = 1; n <= 4; ++n) {
+        const QString field = QStringLiteral("STOCK_PAY_TEXT_FIELD%1").arg(n);
+        p.Fields.push_back(StepField(psChoice, field, combo(field), edit(field), true));
+    }
+    p.Fields.push_back(StepField(psChoice, QStringLiteral("STOCK_PAY_EMPLOYEE_NAME"),
+                                 combo(QStringLiteral("STOCK_PAY_EMPLOYEE_NAME"))));
+    for (int n = 1; n <= 4; ++n) {
+        const QString field = QStringLiteral("STOCK_PAY_TEXT_FIELD%1").arg(n);
+        p.Fields.push_back(StepField(psText, field, edit(field), combo(field), true));
+    }
+    for (const QString& field : {QStringLiteral("STOCK_PAY_ID"), note})
+        p.Fields.push_back(StepField(psText, field, edit(field)));
+    for (const char* field : {"STOCK_PAY_NUMBER_FIELD1", "STOCK_PAY_NUMBER_FIELD2", "STOCK_PAY_NUMBER_FIELD3",
+                              "STOCK_PAY_MONEY"})
+        p.Fields.push_back(StepField(psNumber, QLatin1String(field), edit(QLatin1String(field))));
+    return p;
+}
 }  // namespace
 
 TPlacementParams PreviewPlacement(const TFieldLayoutKind& Kind) {
@@ -146,5 +182,15 @@ const TPlacementParams& ClientPreviewPlacement() {
 
 const TPlacementParams& ClientPhonePreviewPlacement() {
     static const TPlacementParams params = PreviewPlacement(ClientPhoneFieldLayout());
+    return params;
+}
+
+const TPlacementParams& StockPayEditorPlacement() {
+    static const TPlacementParams params = MakeStockPayEditor(10, 4, 0);
+    return params;
+}
+
+const TPlacementParams& ProviderPaymentsPlacement() {
+    static const TPlacementParams params = MakeStockPayEditor(7, 2, 25);
     return params;
 }

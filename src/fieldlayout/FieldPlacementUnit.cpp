@@ -250,7 +250,7 @@ TFieldPlacement StartPlacement(const TPlacementParams& Params) {
     for (const TFixedColumn& fixed : Params.FixedColumns) {
         TEditorPlace& e = p.Editors[fixed.Editor];
         e.Left = fixed.Left >= 0 ? fixed.Left : Params.Lefts[0];
-        e.Top = fixed.Top >= 0 ? fixed.Top : Params.HiddenTop;
+        e.Top = fixed.Top >= 0 && !fixed.HiddenUntilPlaced ? fixed.Top : Params.HiddenTop;
         e.Width = fixed.Width ? fixed.Width : Params.EditorWidth;
     }
     for (int n = 1; n <= Params.LabelCount; ++n)
@@ -258,6 +258,8 @@ TFieldPlacement StartPlacement(const TPlacementParams& Params) {
     for (const TFieldLine* line : {&Params.Address, &Params.Note})
         if (line->Label > 0)
             p.Labels[line->Label].Top = line->LabelTop;
+    for (const auto& [n, caption] : Params.LabelCaptions)
+        p.Labels[n].Caption = caption;
     return p;
 }
 
@@ -293,7 +295,7 @@ TPlaceResult PlaceFieldEditor(TFieldPlacement& P, const TPlacementParams& Params
 
 void TidyFieldLayout(TFieldPlacement& P, const TPlacementParams& Params) {
     for (auto& [n, label] : P.Labels)
-        if (label.Caption == UndefinedSlotText)
+        if (label.Caption == UndefinedSlotText && n > Params.LabelsAlwaysShown)
             label.Visible = false;
     Widen(P, Params);
     if (Params.PullUpLoneFields)
@@ -309,6 +311,13 @@ void TidyFieldLayout(TFieldPlacement& P, const TPlacementParams& Params) {
                 noteTop = P.Editors[fixed.Editor].Top;
         const int labelTop = P.Labels[Params.Note.Label].Top;
         P.PanelHeight = labelTop < noteTop ? labelTop : noteTop + 28;
+    }
+    if (Params.PanelBelowLowestLabel > 0) {
+        int lowest = 0;
+        for (const auto& [n, label] : P.Labels)
+            if (label.Visible && label.Top > lowest)
+                lowest = label.Top;
+        P.PanelHeight = lowest + Params.PanelBelowLowestLabel;
     }
 }
 

@@ -43,6 +43,7 @@ struct TFixedColumn {
     int Top = -1;
     int Width = 0;        // 0: the editor width
     int RecordSlot = 0;   // the SlotEditors slot it fills (0: none)
+    bool HiddenUntilPlaced = false;  // out of sight until its row is read
 };
 
 // A full-width line below the grid ('' FieldName: the window has none).
@@ -85,6 +86,11 @@ struct TPlacementParams {
     // below the last used grid row, the first row always counting as used.
     bool PullUpLastSlot = false;
     bool SetPanelHeight = false;
+    // The labels' design captions (the others read "未定义"), and the first labels never hidden.
+    std::map<int, QString> LabelCaptions;
+    int LabelsAlwaysShown = 0;
+    // The panel's height: this much below the lowest visible label (0: not set).
+    int PanelBelowLowestLabel = 0;
 };
 
 struct TEditorPlace {

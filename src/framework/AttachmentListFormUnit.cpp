@@ -67,7 +67,9 @@ TSelectAttachmentForm::TSelectAttachmentForm(TComponent* AOwner, const TAttachme
 
     const QString columns = QStringLiteral("%1, %2, %3, %4, NOTE, EDIT_NAME, EDIT_DATE, CREATE_NAME, CREATE_DATE")
                                 .arg(Owner.OwnerIdColumn, s.RecordColumn, s.TitleColumn, s.OrderColumn);
-    const QString key = QStringLiteral("%1 = :OLD_%1 AND %2 = :OLD_%2").arg(Owner.OwnerIdColumn, s.RecordColumn);
+    const QString key = Owner.RecordKeyOnly
+                            ? QStringLiteral("%1 = :OLD_%1").arg(s.RecordColumn)
+                            : QStringLiteral("%1 = :OLD_%1 AND %2 = :OLD_%2").arg(Owner.OwnerIdColumn, s.RecordColumn);
     UpdateSQL1->InsertSQL().SetText(QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3, :%4, :%5, :%6, :NOTE, "
                                                    ":EDIT_NAME, :EDIT_DATE, :CREATE_NAME, :CREATE_DATE)")
                                         .arg(s.Table, columns, Owner.OwnerIdColumn, s.RecordColumn, s.TitleColumn,
@@ -119,7 +121,10 @@ QString TSelectAttachmentForm::HeaderCaption() const {
     const TAttachmentOwner& o = *FSide.Owner;
     const QString code = o.CodeCaption ? *o.CodeCaption : QString();
     const QString name = o.NameCaption ? *o.NameCaption : QString();
-    return code + QStringLiteral(":") + OwnerCode + QStringLiteral("  ") + name + QStringLiteral(":") + OwnerName;
+    const QString namePart = name + QStringLiteral(":") + OwnerName;
+    if (o.CodeMayBeEmpty && OwnerCode.isEmpty())
+        return namePart;
+    return code + QStringLiteral(":") + OwnerCode + QStringLiteral("  ") + namePart;
 }
 
 void TSelectAttachmentForm::LoadAttachmentList() {

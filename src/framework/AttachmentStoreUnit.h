@@ -31,6 +31,11 @@ struct TAttachmentOwner {
     const QString* NameCaption = nullptr;
     // The picture list's grid key where it differs from LayoutFormKey ('' when not).
     QString PictureLayoutFormKey = {};
+    // The rows are saved and deleted by their record id alone.
+    bool RecordKeyOnly = false;
+    // The header line leaves the code part out when the owner's code is empty.
+    bool CodeMayBeEmpty = false;
+    // An empty PictureTable: the owner keeps documents only.
 };
 const TAttachmentOwner& ClientAttachmentOwner();
 const TAttachmentOwner& ProviderAttachmentOwner();

@@ -2,28 +2,37 @@
 
 #include <memory>
 
+#include "DataSetUnit.h"
 #include "KVFunUnit.h"
 #include "SelectProviderFormUnit.h"
 
-const char* const PickedProviderColumns[8] = {"PROVIDER_RECORD_ID",     "PROVIDER_ID",    "PROVIDER_NAME",
-                                              "PROVIDER_RELATION_NAME", "PROVIDER_PHONE", "PROVIDER_ADD",
-                                              "PROVIDER_REGION_ID",     "PROVIDER_REGION_NAME"};
+const QStringList& PickedProviderColumns() {
+    static const QStringList columns = {"PROVIDER_RECORD_ID", "PROVIDER_ID",  "PROVIDER_NAME",      "PROVIDER_RELATION_NAME",
+                                        "PROVIDER_PHONE",     "PROVIDER_ADD", "PROVIDER_REGION_ID", "PROVIDER_REGION_NAME"};
+    return columns;
+}
 
-bool PickProviderWithPicker(const TProviderPickInputs& Inputs, std::map<QString, QString>& Picked) {
+bool RunProviderPicker(TKVQuery* LayoutQuery, TKVQuery* RegionQuery, TSelectProviderRegionForm* RegionPicker,
+                       TSelectEmployeeForm* EmployeePicker, std::map<QString, QString>& Picked) {
     std::unique_ptr<TSelectProviderForm> picker(CreateForm<TSelectProviderForm>(nullptr));
-    picker->LayoutQuery = Inputs.LayoutQuery;
-    if (auto* regions = dynamic_cast<TKVQuery*>(Inputs.RegionQuery))
-        picker->SetRegionQuery(regions);
-    picker->RegionPicker = Inputs.RegionPicker;
-    picker->EmployeePicker = Inputs.EmployeePicker;
+    if (LayoutQuery)
+        picker->LayoutQuery = LayoutQuery;
+    if (RegionQuery)
+        picker->SetRegionQuery(RegionQuery);
+    picker->RegionPicker = RegionPicker;
+    picker->EmployeePicker = EmployeePicker;
     picker->FindProviders();
     ForceWindowFocus(picker.get());
-    if (picker->ShowModal() != mrOk)
+    if (picker->ShowModal() != mrOk || picker->ListEmpty())
         return false;
-    for (const char* column : PickedProviderColumns) {
-        const QString name = QLatin1String(column);
-        if (TField* field = picker->Query->FindField(name))
-            Picked[name] = field->AsString();
-    }
+    Picked.clear();
+    for (const QString& column : PickedProviderColumns())
+        if (TField* field = picker->Query->FindField(column))
+            Picked[column] = field->AsString();
     return true;
+}
+
+bool PickProviderWithPicker(const TProviderPickInputs& Inputs, std::map<QString, QString>& Picked) {
+    return RunProviderPicker(Inputs.LayoutQuery, dynamic_cast<TKVQuery*>(Inputs.RegionQuery), Inputs.RegionPicker,
+                             Inputs.EmployeePicker, Picked);
 }

@@ -1,14 +1,25 @@
 #pragma once
-// The provider pick of the purchase bill entry window through the provider picker.
+// Running the provider picker for a caller: the caller's layout and region queries and its kept
+// region and employee pickers handed in, the find step, then the picker modally.
 
+#include <QString>
+#include <QStringList>
 #include <map>
 
 #include "SelectStockEndproductDetailFormUnit.h"
 
-// The eight provider columns a pick hands back, in their order.
-extern const char* const PickedProviderColumns[8];
+class TKVQuery;
+class TSelectEmployeeForm;
+class TSelectProviderRegionForm;
 
-// Creates the picker without owner on the inputs (layout and region queries, region and employee
-// pickers), runs its find step, focuses and shows it modally; on OK the eight columns of its current
-// row as text into Picked. The picker is freed on every path.
+// The eight provider columns a pick gives back, in their order.
+const QStringList& PickedProviderColumns();
+
+// Creates the picker without owner on the inputs, runs its find step, focuses and shows it
+// modally; True on OK with the chosen provider's columns by name in Picked. The picker is freed on
+// every path.
+bool RunProviderPicker(TKVQuery* LayoutQuery, TKVQuery* RegionQuery, TSelectProviderRegionForm* RegionPicker,
+                       TSelectEmployeeForm* EmployeePicker, std::map<QString, QString>& Picked);
+
+// The purchase bill entry window's provider pick.
 bool PickProviderWithPicker(const TProviderPickInputs& Inputs, std::map<QString, QString>& Picked);

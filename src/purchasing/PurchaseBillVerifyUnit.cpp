@@ -5,6 +5,7 @@
 #include "KVFunUnit.h"
 #include "MoneyFunUnit.h"
 #include "PayablesLedgerUnit.h"
+#include "ProviderTotalsUnit.h"
 #include "StockLedgerUnit.h"
 
 namespace {
@@ -22,26 +23,6 @@ bool PostLines(const TPurchaseBillPosting& Bill, int PriceDecimals, const QStrin
                                  text("ENDPRODUCT_NAME"), text("ENDPRODUCT_UNIT"), cost, ShortestFloatText(quantity),
                                  QStringLiteral("0"), PriceDecimals, PriceRule, Post))
             return false;
-    }
-    return true;
-}
-
-// An empty total counts as 0; the right-hand sides read the row as it was before the statement.
-bool UpdateProviderTotals(const TPurchaseBillPosting& Bill, bool Post) {
-    const QString op = Post ? QStringLiteral("+") : QStringLiteral("-");
-    const QString sql =
-        QStringLiteral("UPDATE KV_PROVIDER_TABLE SET"
-                       " PROVIDER_STOCK_NUMBER = IFNULL(PROVIDER_STOCK_NUMBER, 0) %1 1,"
-                       " PROVIDER_STOCK_MONEY = IFNULL(PROVIDER_STOCK_MONEY, 0) %1 :MONEY,"
-                       " PROVIDER_OWE_MONEY = IFNULL(PROVIDER_STOCK_MONEY, 0) - IFNULL(PROVIDER_PAY_MONEY, 0) %1 :MONEY"
-                       " WHERE PROVIDER_RECORD_ID = :PROVIDER")
-            .arg(op);
-    try {
-        ExecParamSql(sql, {{QStringLiteral("MONEY"), Variant(MoneyTextToFloat(Bill.PayableWithTax))},
-                           {QStringLiteral("PROVIDER"), Variant(Bill.ProviderRecordID)}});
-    } catch (const std::exception&) {
-        ShowError(QStringLiteral("修改厂商资料里的采购金额、未付金额发生错误"));
-        return false;
     }
     return true;
 }
@@ -71,5 +52,7 @@ bool PostPurchaseBillVerify(const TPurchaseBillPosting& Bill, int PriceDecimals,
     if (!PostStockMoneyMonth(Bill.BillDate, Bill.ProviderID, Bill.ProviderName, Bill.ProviderRecordID, money,
                              QStringLiteral("0"), Post))
         return false;
-    return UpdateProviderTotals(Bill, Post);
+    const double sign = Post ? 1 : -1;
+    return AddProviderTotals(Bill.ProviderRecordID, Post ? 1 : -1, sign * MoneyTextToFloat(Bill.PayableWithTax), 0,
+                             QStringLiteral("修改厂商资料里的采购金额、未付金额发生错误"));
 }

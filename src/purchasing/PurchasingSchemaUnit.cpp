@@ -4,6 +4,7 @@
 #include "ProviderFieldLayoutUnit.h"
 #include "SchemaUnit.h"
 #include "StockFieldLayoutUnit.h"
+#include "StockPayMoneyFieldLayoutUnit.h"
 
 namespace {
 
@@ -108,4 +109,5 @@ void RegisterPurchasingSchema() {
     RegisterAttachmentTables(QStringLiteral("PROVIDER"), QStringLiteral("PROVIDER_RECORD_ID"));
     RegisterStockFieldLayoutSchema();
     RegisterProviderFieldLayoutSchema();
+    RegisterStockPayMoneyFieldLayoutSchema();
 }

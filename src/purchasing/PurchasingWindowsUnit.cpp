@@ -9,6 +9,7 @@
 #include "ShowProviderFormUnit.h"
 #include "ShowProviderStockEndproductFormUnit.h"
 #include "StockEndproductFormUnit.h"
+#include "StockPayMoneyFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterPurchasingWindows() {
@@ -26,4 +27,6 @@ void RegisterPurchasingWindows() {
         [](TComponent* Owner) -> std::unique_ptr<IPurchaseLinesPopup> { return std::make_unique<TPurchaseLinesPopup>(Owner); });
     RegisterWindowFactory(QStringLiteral("StockEndproductForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockEndproductForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockPayMoneyForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockPayMoneyForm>(Owner); });
 }

@@ -233,3 +233,95 @@ TEST(FieldPlacementTest, TheLaterEditorsAreParameterSetsOfTheSameEngine) {
     ApplyFieldLayout(p, call, Rows(QStringList{"CLIENT_NAME DT 17 客户"} + lines));
     EXPECT_EQ(p.PanelHeight, 98);
 }
+
+namespace {
+const QStringList PaymentDefaults = {
+    "STOCK_PAY_ID T 1 付款编号",         "STOCK_PAY_DATE D 2 付款日期",         "STOCK_PAY_TEXT_FIELD1 DT 3 摘要",
+    "STOCK_PAY_MONEY T 5 付款金额",       "STOCK_PAY_EMPLOYEE_NAME DT 6 经办人员", "STOCK_PAY_TEXT_NOTE T 21 备注",
+};
+const QString PayHidden = QStringLiteral("63,1000,135");
+}  // namespace
+
+TEST(FieldPlacementTest, ThePaymentEditorPlacesWidensSpareTextsAndLiftsTheNote) {
+    const std::vector<TPlacementCase> cases = {
+        {"default rows",
+         PaymentDefaults,
+         {{"KVDBEdit_STOCK_PAY_ID", "63,10,135 tab 1"},
+          {"KVDBComboEdit_STOCK_PAY_DATE", "264,10,135 tab 2"},
+          {"KVDBComboEdit_STOCK_PAY_TEXT_FIELD1", "465,10,336 tab 3"},
+          {"KVDBEdit_STOCK_PAY_TEXT_FIELD1", PayHidden},
+          {"KVDBEdit_STOCK_PAY_MONEY", "63,30,135 tab 5"},
+          {"KVDBComboEdit_STOCK_PAY_EMPLOYEE_NAME", "264,30,135 tab 6"},
+          {"KVDBEdit_STOCK_PAY_TEXT_NOTE", "63,50,738 tab 21"},
+          {"KVDBEdit_STOCK_PAY_NUMBER_FIELD1", PayHidden}},
+         "1:付款编号@14 2:付款日期@14 3:摘要@14 5:付款金额@34 6:经办人员@34 21:备注@54"},
+        {"every row used: no label hidden in them, the note stays; slot 1 and the fourth column keep 135",
+         {"STOCK_PAY_TEXT_FIELD1 T 1 甲", "STOCK_PAY_TEXT_FIELD2 T 8 乙", "STOCK_PAY_NUMBER_FIELD1 T 9 数",
+          "STOCK_PAY_DATE_FIELD1 D 13 日", "STOCK_PAY_ID T 17 号", "STOCK_PAY_MONEY T 18 额", "STOCK_PAY_TEXT_NOTE T 21 备注"},
+         {{"KVDBEdit_STOCK_PAY_TEXT_FIELD1", "63,10,135 tab 1"},
+          {"KVDBEdit_STOCK_PAY_TEXT_FIELD2", "666,30,135 tab 8"},
+          {"KVDBEdit_STOCK_PAY_NUMBER_FIELD1", "63,50,135 tab 9"},
+          {"KVDBComboEdit_STOCK_PAY_DATE_FIELD1", "63,70,135 tab 13"},
+          {"KVDBEdit_STOCK_PAY_TEXT_NOTE", "63,110,738 tab 21"}},
+         "1:甲@14 2:付款日期@14 8:乙@34 9:数@54 13:日@74 17:号@94 18:额@94 21:备注@114"},
+        {"an administrator's \"未定义\" is an empty slot: hidden, widened over, the note lifted; rows 1 and 5: Top 30",
+         {"STOCK_PAY_TEXT_FIELD2 DT 17 乙", "STOCK_PAY_NUMBER_FIELD2 T 18 未定义", "STOCK_PAY_TEXT_NOTE T 21 备注"},
+         {{"KVDBComboEdit_STOCK_PAY_TEXT_FIELD2", "63,90,738 tab 17"},
+          {"KVDBEdit_STOCK_PAY_NUMBER_FIELD2", "264,90,135 tab 18"},
+          {"KVDBEdit_STOCK_PAY_TEXT_NOTE", "63,30,738 tab 21"}},
+         "1:记录编号@14 2:付款日期@14 17:乙@94 21:备注@34"},
+        {"row 4 used, row 5 empty: Top 90; a number before empty slots keeps 135",
+         {"STOCK_PAY_NUMBER_FIELD3 T 13 数", "STOCK_PAY_TEXT_FIELD3 T 5 丙", "STOCK_PAY_TEXT_FIELD4 T 10 丁",
+          "STOCK_PAY_TEXT_NOTE T 21 备注"},
+         {{"KVDBEdit_STOCK_PAY_NUMBER_FIELD3", "63,70,135 tab 13"},
+          {"KVDBEdit_STOCK_PAY_TEXT_FIELD3", "63,30,738 tab 5"},
+          {"KVDBEdit_STOCK_PAY_TEXT_FIELD4", "264,50,537 tab 10"},
+          {"KVDBEdit_STOCK_PAY_TEXT_NOTE", "63,90,738 tab 21"}},
+         "1:记录编号@14 2:付款日期@14 5:丙@34 10:丁@54 13:数@74 21:备注@94"},
+        {"row 3 used, row 4 empty: Top 70; row 5 in use below the lifted note",
+         {"STOCK_PAY_DATE_FIELD2 D 11 日", "STOCK_PAY_MONEY T 20 额", "STOCK_PAY_TEXT_NOTE T 21 备注"},
+         {{"KVDBComboEdit_STOCK_PAY_DATE_FIELD2", "465,50,135 tab 11"},
+          {"KVDBEdit_STOCK_PAY_MONEY", "666,90,135 tab 20"},
+          {"KVDBEdit_STOCK_PAY_TEXT_NOTE", "63,70,738 tab 21"}},
+         "1:记录编号@14 2:付款日期@14 11:日@54 20:额@94 21:备注@74"},
+        {"no note row: its label hidden, its editor out of sight, no lift; a kind without an editor places nothing",
+         {"STOCK_PAY_MONEY T 5 额", "STOCK_PAY_DATE T 6 期", "STOCK_PAY_EMPLOYEE_NAME T 7 人", "STOCK_PAY_ID T 2.5 号"},
+         {{"KVDBEdit_STOCK_PAY_MONEY", "63,30,135 tab 5"},
+          {"KVDBComboEdit_STOCK_PAY_DATE", PayHidden},
+          {"KVDBComboEdit_STOCK_PAY_EMPLOYEE_NAME", PayHidden},
+          {"KVDBEdit_STOCK_PAY_ID", PayHidden},
+          {"KVDBEdit_STOCK_PAY_TEXT_NOTE", "63,1000,738"}},
+         "1:记录编号@14 2:付款日期@14 5:额@34"},
+        {"two rows in one slot: both editors there, the label of the row read last",
+         {"STOCK_PAY_TEXT_FIELD1 T 7 甲", "STOCK_PAY_NUMBER_FIELD1 T 7 数", "STOCK_PAY_TEXT_NOTE T 21 备注"},
+         {{"KVDBEdit_STOCK_PAY_TEXT_FIELD1", "465,30,336 tab 7"},
+          {"KVDBEdit_STOCK_PAY_NUMBER_FIELD1", "465,30,135 tab 7"},
+          {"KVDBEdit_STOCK_PAY_TEXT_NOTE", "63,50,738 tab 21"}},
+         "1:记录编号@14 2:付款日期@14 7:数@34 21:备注@54"},
+    };
+    Check(StockPayEditorPlacement(), cases);
+    TFieldPlacement p = StartPlacement(StockPayEditorPlacement());
+    ApplyFieldLayout(p, StockPayEditorPlacement(), {});
+    EXPECT_EQ(Shown(p).toStdString(), "1:记录编号@14 2:付款日期@14") << "an empty layout";
+}
+
+TEST(FieldPlacementTest, AProvidersPaymentsLayOutSevenPixelsHigherAndSizeTheirPanel) {
+    Check(ProviderPaymentsPlacement(),
+          {{"default rows",
+            PaymentDefaults,
+            {{"KVDBEdit_STOCK_PAY_ID", "63,7,135 tab 1"},
+             {"KVDBComboEdit_STOCK_PAY_TEXT_FIELD1", "465,7,336 tab 3"},
+             {"KVDBEdit_STOCK_PAY_MONEY", "63,27,135 tab 5"},
+             {"KVDBEdit_STOCK_PAY_TEXT_NOTE", "63,47,738 tab 21"}},
+            "1:付款编号@9 2:付款日期@9 3:摘要@9 5:付款金额@29 6:经办人员@29 21:备注@49"},
+           {"rows 4 used: the note to 87/89",
+            {"STOCK_PAY_DATE_FIELD1 D 14 日", "STOCK_PAY_TEXT_NOTE T 21 备注"},
+            {{"KVDBEdit_STOCK_PAY_TEXT_NOTE", "63,87,738 tab 21"}},
+            "1:记录编号@9 2:付款日期@9 14:日@69 21:备注@89"}});
+    for (const auto& [rows, height] : std::vector<std::pair<QStringList, int>>{
+             {PaymentDefaults, 49 + 25}, {{"STOCK_PAY_TEXT_NOTE T 21 备注"}, 29 + 25}, {{}, 9 + 25}}) {
+        TFieldPlacement p = StartPlacement(ProviderPaymentsPlacement());
+        ApplyFieldLayout(p, ProviderPaymentsPlacement(), Rows(rows));
+        EXPECT_EQ(p.PanelHeight, height) << rows.join('|').toStdString();
+    }
+}

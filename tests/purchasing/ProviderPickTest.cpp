@@ -40,8 +40,8 @@ TEST_F(ProviderPick, TheEntryWindowPicksThroughTheProviderPicker) {
             continue;
         }
         QStringList values;
-        for (const char* column : PickedProviderColumns)
-            values << picked[QLatin1String(column)];
+        for (const QString& column : PickedProviderColumns())
+            values << picked[column];
         EXPECT_EQ(values, QStringList({"P2", "H002", "乙厂", "李四", "6601", "西街", "002", "西区"}));
     }
 }

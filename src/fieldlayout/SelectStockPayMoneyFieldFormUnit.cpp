@@ -1,0 +1,6 @@
+#include "SelectStockPayMoneyFieldFormUnit.h"
+
+#include "StockPayMoneyFieldLayoutUnit.h"
+
+TSelectStockPayMoneyFieldForm::TSelectStockPayMoneyFieldForm(TComponent* AOwner)
+    : TSelectFieldForm(AOwner, StockPayMoneyFieldLayout(), QStringLiteral("SelectStockPayMoneyFieldForm")) {}
