@@ -47,13 +47,3 @@ void TBillUnitOfWork::PutBack() {
     FQuery->RefreshRecord();
 }
 
-TStatusStatements::TStatusStatements(TKVQuery* Query, TUpdateSQL* Status, TUpdateSQL* Header)
-    : FQuery(Query), FHeader(Header) {
-    if (Status)
-        FQuery->SetUpdateObject(Status);
-}
-
-TStatusStatements::~TStatusStatements() {
-    if (FHeader)
-        FQuery->SetUpdateObject(FHeader);
-}

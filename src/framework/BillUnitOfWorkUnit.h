@@ -10,6 +10,7 @@
 #include "DatabaseUnit.h"
 #include "HeldMessagesUnit.h"
 #include "KVQueryUnit.h"
+#include "StatusStatementsUnit.h"
 
 class TUpdateSQL;
 
@@ -35,15 +36,3 @@ private:
     std::exception_ptr FError;
 };
 
-// Attaches the status-only update statement for its lifetime and the ordinary one again after it.
-class TStatusStatements {
-public:
-    TStatusStatements(TKVQuery* Query, TUpdateSQL* Status, TUpdateSQL* Header);
-    ~TStatusStatements();
-    TStatusStatements(const TStatusStatements&) = delete;
-    TStatusStatements& operator=(const TStatusStatements&) = delete;
-
-private:
-    TKVQuery* FQuery;
-    TUpdateSQL* FHeader;
-};

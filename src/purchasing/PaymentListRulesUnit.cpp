@@ -186,17 +186,6 @@ double PaymentReturnMoney(const QString& Money) {
     return money < 0 ? money : 0;
 }
 
-QString GetProviderCaption(TDataSet* ProviderLayout, const QString& FieldName) {
-    if (!ProviderLayout->Active())
-        ProviderLayout->Open();
-    if (ProviderLayout->IsEmpty())
-        return FieldName == QLatin1String("PROVIDER_ID") ? QStringLiteral("厂商编号") : QStringLiteral("厂商名称");
-    for (ProviderLayout->First(); !ProviderLayout->Eof(); ProviderLayout->Next())
-        if (Text(ProviderLayout, "FIELD_NAME") == FieldName)
-            return Text(ProviderLayout, "FIELD_DISPLAY_NAME");
-    return {};
-}
-
 void BuildPaymentFieldArrays(TDataSet* Layout, const QString& ProviderIDCaption, const QString& ProviderNameCaption,
                              TListFieldArrays& Arrays) {
     Arrays.Clear();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FieldsDataUnit.h"
+#include "KVLayoutShowPopFormUnit.h"
 #include "ListFieldArraysUnit.h"
 
 class TAttachmentSweep;
@@ -48,10 +49,6 @@ void GivePaymentArrays(TKVQuery& Query, const TPaymentArrays& Arrays);
 
 // The amount of a negative payment, else 0.
 double PaymentReturnMoney(const QString& Money);
-
-// The caption of a provider field in the provider layout: the first row's of that name ('' for
-// none); with no rows at all the built-in "厂商编号" or "厂商名称".
-QString GetProviderCaption(TDataSet* ProviderLayout, const QString& FieldName);
 
 // STATUS, one entry per layout row (behind the amount the provider number, name and region), the
 // six stamps; print entries of data set "D", with "退款金额" behind the amount. Only STATUS for an
