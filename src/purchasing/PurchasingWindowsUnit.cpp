@@ -12,6 +12,22 @@
 #include "StockPayMoneyFormUnit.h"
 #include "WindowFactoryUnit.h"
 
+namespace {
+
+// The provider card as the other folders ask for it.
+class TProviderCardService : public IProviderCard {
+public:
+    void SetProviderRecordID(const QString& RecordID) override { FRecordID = RecordID; }
+    void SetLayoutQuery(TKVQuery* Query) override { FLayout = Query; }
+    void Execute() override { ShowProviderCard(FRecordID, FLayout); }
+
+private:
+    QString FRecordID;
+    TKVQuery* FLayout = nullptr;
+};
+
+}  // namespace
+
 void RegisterPurchasingWindows() {
     RegisterWindowFactory(QStringLiteral("ProviderForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TProviderForm>(Owner); });
@@ -23,6 +39,8 @@ void RegisterPurchasingWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TShowProviderForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("ProviderMoneyMonthForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TProviderMoneyMonthForm>(Owner); });
+    RegisterPickService<IProviderCard>(
+        [](TComponent*) -> std::unique_ptr<IProviderCard> { return std::make_unique<TProviderCardService>(); });
     RegisterPickService<IPurchaseLinesPopup>(
         [](TComponent* Owner) -> std::unique_ptr<IPurchaseLinesPopup> { return std::make_unique<TPurchaseLinesPopup>(Owner); });
     RegisterWindowFactory(QStringLiteral("StockEndproductForm"),

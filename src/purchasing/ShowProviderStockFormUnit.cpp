@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "FieldLayoutTableUnit.h"
 #include "KVFunUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
@@ -9,6 +10,7 @@
 #include "SelectPrintTableFormUnit.h"
 #include "SelectStockEndproductDetailShowFormUnit.h"
 #include "SharedState.h"
+#include "StockPayMoneyFieldLayoutUnit.h"
 #include "StockBillRecordsUnit.h"
 #include "SysOptionsUnit.h"
 
@@ -82,7 +84,7 @@ const TBillTotal BillTotals[] = {
 const QString DefaultOrder = QStringLiteral(" ORDER BY A.BILL_DATE,A.BILL_ID");
 
 TProviderBillHooks& Hooks() {
-    static TProviderBillHooks hooks;
+    static TProviderBillHooks hooks{{}, [] { FillEmptyLayoutTable(StockPayMoneyFieldLayout()); }};
     return hooks;
 }
 

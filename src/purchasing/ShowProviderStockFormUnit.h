@@ -14,8 +14,9 @@ class TShowProviderStockForm;
 // by its stored total with a return's sign turned, as the grid shows it.
 QString ProviderBillSortColumn(const QString& FieldName);
 
-// What the window leaves to others: the payment layout's default rows written into an empty table,
-// and, in place of the bill display window, another opener of the current bill (tests).
+// Steps the window takes through replaceable hooks: the payment layout's default rows written into an
+// empty table (by default), and, in place of the bill display window, another opener of the current
+// bill (tests).
 struct TProviderBillHooks {
     std::function<void(TShowProviderStockForm& Bills)> OpenBillDisplay;
     std::function<void()> SeedPaymentLayout;

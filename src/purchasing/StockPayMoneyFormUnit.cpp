@@ -21,6 +21,7 @@
 #include "SelectProviderRegionFormUnit.h"
 #include "SelectStockMoneyFileFormUnit.h"
 #include "SetStockPayMoneyFieldFormUnit.h"
+#include "ShowProviderFormUnit.h"
 #include "SharedState.h"
 #include "StockPayMoneyFieldLayoutUnit.h"
 #include "SysOptionsUnit.h"
@@ -90,9 +91,7 @@ TStockPayMoneyForm::TStockPayMoneyForm(TComponent* AOwner) : TKVDForm(AOwner) {
     FindFormDialog->PopupWindow = [this](QString& Value, QString& ID, QString& FieldName) {
         FindFormDialogPopupWindow(Value, ID, FieldName);
     };
-    ShowProviderCard = [](const QString&, TKVQuery*) {
-        ShowWarning(PickServiceMissingText(QStringLiteral("厂商资料显示窗口")));
-    };
+    ShowProviderCard = [](const QString& RecordID, TKVQuery* Layout) { ::ShowProviderCard(RecordID, Layout); };
 }
 
 void TStockPayMoneyForm::FormCreate(TObject* Sender) {

@@ -266,8 +266,8 @@ private:
 
 TEST_F(StockEndproductForm, TheSupplierCardOpensForTheBillsSupplierAndAnEmptyListAdvises) {
     Grant();
-    RegisterPickService<IProviderCard>([](TComponent*) { return std::make_unique<TFakeProviderCard>(); });
     Open(Closed);
+    RegisterPickService<IProviderCard>([](TComponent*) { return std::make_unique<TFakeProviderCard>(); });
     Form->SpeedButton1->Click();
     EXPECT_EQ(Boxes.LastText(), "该单据没有厂商资料");
     Form->SpeedButton4->Click();
