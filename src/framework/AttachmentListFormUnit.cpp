@@ -2,6 +2,7 @@
 
 #include "KVFunUnit.h"
 #include "KVNDBGridUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "SharedState.h"
 
@@ -172,11 +173,7 @@ void TSelectAttachmentForm::QueryBeforeDelete(TDataSet* DataSet) { RemoveAttachm
 
 void ShowOwnerAttachments(TSelectAttachmentForm* List, const QString& RecordID, const QString& Code,
                           const QString& Name, bool RightAdd, TControl* Button) {
-    struct TButtonHeld {
-        TControl* Button;
-        ~TButtonHeld() { Button->SetEnabled(true); }
-    } held{Button};
-    Button->SetEnabled(false);
+    const TButtonHeld held(Button);
     List->OwnerRecordID = RecordID;
     List->OwnerCode = Code;
     List->OwnerName = Name;

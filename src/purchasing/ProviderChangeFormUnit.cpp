@@ -176,11 +176,7 @@ void TProviderChangeForm::SpeedButton1Click(TObject*) {
     }
     if (!QyProviderFieldName->Active())
         OpenSeededLayout(QyProviderFieldName, UpdateSQL_FieldName, ProviderFieldLayout());
-    struct TButtonHeld {
-        TControl* Button;
-        ~TButtonHeld() { Button->SetEnabled(true); }
-    } held{SpeedButton1};
-    SpeedButton1->SetEnabled(false);
+    const TButtonHeld held(SpeedButton1);
     ShowProviderCard(Query->FieldByName(QStringLiteral("PROVIDER_RECORD_ID"))->AsString(), QyProviderFieldName);
 }
 

@@ -293,11 +293,7 @@ void TShowProviderStockForm::Button_PrintClick(TObject*) {
 
 void TShowProviderStockForm::button_OkClick(TObject*) {
     if (Hooks().OpenBillDisplay) {
-        struct TButtonHeld {
-            TControl* Button;
-            ~TButtonHeld() { Button->SetEnabled(true); }
-        } held{button_Ok};
-        button_Ok->SetEnabled(false);
+        const TButtonHeld held(button_Ok);
         Hooks().OpenBillDisplay(*this);
         return;
     }

@@ -5,6 +5,7 @@
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "PickServiceUnit.h"
 #include "SharedState.h"
 
@@ -21,11 +22,7 @@ void ShowProductCardOf(TComponent* Owner, TKVChild* Child, TKVQuery* List, TKVQu
     }
     if (!Layout->GetActive())
         OpenSeededLayout(Layout, LayoutUpdate, EndproductFieldLayout());
-    struct TButtonHeld {
-        TControl* Button;
-        ~TButtonHeld() { Button->SetEnabled(true); }
-    } held{Button};
-    Button->SetEnabled(false);
+    const TButtonHeld held(Button);
     std::unique_ptr<IProductCard> card = CreatePickService<IProductCard>(Owner);
     if (!card)
         return;
