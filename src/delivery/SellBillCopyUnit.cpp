@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "BillCopyRunUnit.h"
 #include "DatabaseUnit.h"
-#include "HeldMessagesUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "KVThreadUnit.h"
@@ -12,21 +12,6 @@
 #include "SysUtilsUnit.h"
 
 namespace {
-
-using TFieldTexts = std::vector<std::pair<QString, QString>>;
-
-TFieldTexts DataFieldTexts(TDataSet& Row) {
-    TFieldTexts texts;
-    for (int i = 0; i < Row.FieldCount(); ++i) {
-        TField* field = Row.Fields(i);
-        if (field->FieldKind() == fkData) texts.emplace_back(field->FieldName(), field->AsString());
-    }
-    return texts;
-}
-
-void Stored(TKVQuery& Query) {
-    if (!Query.Succeeded || Query.State() == dsInsert || Query.State() == dsEdit) Abort();
-}
 
 QString NewBillNumber(const TSellBillCopy& Copy) {
     if (!Copy.AutoBillNumbering) return Copy.BillID;
@@ -45,7 +30,7 @@ void CopyHeader(const TSellBillCopy& Copy, const TFieldTexts& Source) {
     header.FieldByName(QStringLiteral("BILL_SELL_PAY_MONEY"))->SetAsString(QStringLiteral("0"));
     header.FieldByName(QStringLiteral("BILL_PAY_PAPER_NUMBER"))->SetAsString(QStringLiteral("0"));
     header.SaveRecord();
-    Stored(header);
+    AbortUnlessStored(header);
 }
 
 void CopyLines(const TSellBillCopy& Copy, const QString& SourceID) {
@@ -67,7 +52,7 @@ void CopyLines(const TSellBillCopy& Copy, const QString& SourceID) {
                     field->SetAsString(text);
         lines.FieldByName(QStringLiteral("BILL_RECORD_ID"))->SetAsString(billID);
         lines.SaveRecord();
-        Stored(lines);
+        AbortUnlessStored(lines);
     }
 }
 
@@ -96,41 +81,10 @@ bool SellCopyKeepsOwnValue(const QString& HeaderField) {
 }
 
 bool CopySellBill(const TSellBillCopy& Copy) {
-    TKVQuery& header = *Copy.Header;
-    TKVQuery& lines = *Copy.Lines;
-    const QString sourceID = header.FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString();
-    const TFieldTexts source = DataFieldTexts(header);
-    TKVQuery* master = lines.QyMaster;
-    lines.QyMaster = nullptr;
-    header.DisableControls();
-    lines.DisableControls();
-    bool copied = false;
-    {
-        THeldMessages held;
-        try {
-            TKVTransaction transaction(header.DatabaseName());
-            CopyHeader(Copy, source);
-            if (Copy.Progress) {
-                Copy.Progress->Caption = QStringLiteral("正在复制.....");
-                Copy.Progress->SetProgressBar1(true);
-            }
-            Copy.OpenLines();
-            CopyLines(Copy, sourceID);
-            transaction.Commit();
-            copied = true;
-        } catch (...) {
-        }
-        try {
-            if (Copy.Progress) Copy.Progress->Finish();
-            if (!copied) DropCopy(Copy, sourceID);
-            Copy.OpenLines();
-        } catch (...) {
-        }
-        header.InternalChange = false;
-        lines.InternalChange = false;
-    }
-    header.EnableControls();
-    lines.EnableControls();
-    lines.QyMaster = master;
-    return copied;
+    TBillCopySteps steps;
+    steps.CopyHeader = [&](const TFieldTexts& Source) { CopyHeader(Copy, Source); };
+    steps.CopyLines = [&](const QString& SourceID) { CopyLines(Copy, SourceID); };
+    steps.DropCopy = [&](const QString& SourceID) { DropCopy(Copy, SourceID); };
+    steps.OpenLines = Copy.OpenLines;
+    return RunBillCopy(*Copy.Header, *Copy.Lines, Copy.Progress, steps);
 }

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "BillCopyRunUnit.h"
 #include "DatabaseUnit.h"
-#include "HeldMessagesUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "KVThreadUnit.h"
@@ -15,21 +15,6 @@
 
 namespace {
 
-using TFieldTexts = std::vector<std::pair<QString, QString>>;
-
-TFieldTexts DataFieldTexts(TDataSet& Row) {
-    TFieldTexts texts;
-    for (int i = 0; i < Row.FieldCount(); ++i) {
-        TField* field = Row.Fields(i);
-        if (field->FieldKind() == fkData) texts.emplace_back(field->FieldName(), field->AsString());
-    }
-    return texts;
-}
-
-void Stored(TKVQuery& Query) {
-    if (!Query.Succeeded || Query.State() == dsInsert || Query.State() == dsEdit) Abort();
-}
-
 void CopyHeader(const TPurchaseBillCopy& Copy, const TFieldTexts& Source) {
     TKVQuery& header = *Copy.Header;
     header.InternalChange = true;
@@ -39,7 +24,7 @@ void CopyHeader(const TPurchaseBillCopy& Copy, const TFieldTexts& Source) {
     if (!Copy.AutoBillNumber) header.FieldByName(QStringLiteral("BILL_ID"))->SetAsString(Copy.BillID);
     header.InternalChange = true;
     header.SaveRecord();
-    Stored(header);
+    AbortUnlessStored(header);
 }
 
 QString Columns(const QStringList& Names) { return Names.join(QStringLiteral(", ")); }
@@ -115,41 +100,10 @@ bool PurchaseCopyKeepsOwnValue(const QString& HeaderField) {
 }
 
 bool CopyPurchaseBill(const TPurchaseBillCopy& Copy) {
-    TKVQuery& header = *Copy.Header;
-    TKVQuery& lines = *Copy.Lines;
-    const QString sourceID = header.FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString();
-    const TFieldTexts source = DataFieldTexts(header);
-    TKVQuery* master = lines.QyMaster;
-    lines.QyMaster = nullptr;
-    header.DisableControls();
-    lines.DisableControls();
-    bool copied = false;
-    {
-        THeldMessages held;
-        try {
-            TKVTransaction transaction(header.DatabaseName());
-            CopyHeader(Copy, source);
-            if (Copy.Progress) {
-                Copy.Progress->Caption = QStringLiteral("正在复制.....");
-                Copy.Progress->SetProgressBar1(true);
-            }
-            Copy.OpenLines();
-            CopyLines(Copy, sourceID);
-            transaction.Commit();
-            copied = true;
-        } catch (...) {
-        }
-        try {
-            if (Copy.Progress) Copy.Progress->Finish();
-            if (!copied) DropCopy(Copy, sourceID);
-            Copy.OpenLines();
-        } catch (...) {
-        }
-        header.InternalChange = false;
-        lines.InternalChange = false;
-    }
-    header.EnableControls();
-    lines.EnableControls();
-    lines.QyMaster = master;
-    return copied;
+    TBillCopySteps steps;
+    steps.CopyHeader = [&](const TFieldTexts& Source) { CopyHeader(Copy, Source); };
+    steps.CopyLines = [&](const QString& SourceID) { CopyLines(Copy, SourceID); };
+    steps.DropCopy = [&](const QString& SourceID) { DropCopy(Copy, SourceID); };
+    steps.OpenLines = Copy.OpenLines;
+    return RunBillCopy(*Copy.Header, *Copy.Lines, Copy.Progress, steps);
 }
