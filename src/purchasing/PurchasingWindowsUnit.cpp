@@ -9,7 +9,9 @@
 #include "ShowProviderFormUnit.h"
 #include "ShowProviderStockEndproductFormUnit.h"
 #include "StockEndproductFormUnit.h"
+#include "StockEndproductTypeQueryFormUnit.h"
 #include "StockPayMoneyFormUnit.h"
+#include "StockProviderRegionQueryFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 namespace {
@@ -47,4 +49,8 @@ void RegisterPurchasingWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockEndproductForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("StockPayMoneyForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockPayMoneyForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockEndproductTypeQueryForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockEndproductTypeQueryForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockProviderRegionQueryForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockProviderRegionQueryForm>(Owner); });
 }
