@@ -457,6 +457,9 @@ TStockLineQueryForm::TStockLineQueryForm(TComponent* AOwner, const TStockLineQue
         QStringLiteral("SELECT ENDPRODUCT_TYPE_ID,ENDPRODUCT_TYPE_NAME FROM  BOM_ENDPRODUCT_TYPE_TABLE"));
     QyProviderRegion->SetDatabaseName(MainDatabaseName);
     QyProviderRegion->SQL().SetText(QStringLiteral("SELECT  *  FROM  KV_PROVIDER_REGION_TABLE"));
+    // A read-only join: no update object, no cached updates.
+    Query->SetUpdateObject(nullptr);
+    Query->SetCachedUpdates(false);
     for (const TListField& f : StockLineQueryFields(V.ByRegion))
         Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
     SetLookup(Query, "ENDPRODUCT_TYPE_NAME", "ENDPRODUCT_TYPE_ID", QyEndProductType);
@@ -673,7 +676,7 @@ void TStockLineQueryForm::SpeedButton2Click(TObject*) {
     inputs.PriceRoundRule = PriceRoundRule;
     inputs.BillDecimals = BillDecimals;
     inputs.BillRoundRule = BillRoundRule;
-    ShowStockBillView(inputs, SpeedButton2);
+    OpenBillView(inputs, SpeedButton2);
 }
 
 void TStockLineQueryForm::SpeedButton4Click(TObject*) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "FieldLayoutKindUnit.h"
@@ -17,6 +18,7 @@
 #include "KVNDBGridUnit.h"
 #include "KVTreeViewUnit.h"
 #include "ListFieldArraysUnit.h"
+#include "StockBillViewUnit.h"
 
 class TKV3DLabel;
 class TQuery;
@@ -127,6 +129,8 @@ public:
     TSelectEndproductTypeForm* TypePicker = nullptr;
     TSelectEmployeeForm* EmployeePicker = nullptr;
 
+    // Opens the bill view of the current line (tests look at what it is handed).
+    std::function<void(const TStockBillViewInputs&, TControl*)> OpenBillView = ShowStockBillView;
     // The documents window before it is shown (tests answer it).
     std::function<void(TSelectStockEndproductFileForm*)> ShowFileWindow;
 
