@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QPainter>
 #include <QPointer>
@@ -439,6 +440,43 @@ TEST_F(StockLineQuery, PrintsThroughTheChooserWithTheFootersOfTheShownCopies) {
     });
     Form->button_printClick(Form->button_print);
     EXPECT_FALSE(Form->Query->ControlsDisabled());
+}
+
+TEST_F(StockLineQuery, TheMoneyLookAndTheHandlersEntryFollowTheLayoutsAndTheWindow) {
+    FinancialFormat = true;
+    std::vector<TLayoutRow> header = StockLineQueryHeaderRows();
+    header.erase(std::remove_if(header.begin(), header.end(),
+                                [](const TLayoutRow& r) { return r.FieldName == "BILL_EMPLOYEE_NAME"; }),
+                 header.end());
+    FillEmptyLayoutTable(StockMasterFieldLayout(), header);
+    struct TLook {
+        const char* Item;
+        bool PriceMoney;
+        int FirstLine;  // the entry of DETAIL_RECORD_ID
+    } looks[] = {{"N47", true, 8}, {"N65", false, 7}};
+    for (const TLook& l : looks) {
+        SCOPED_TRACE(l.Item);
+        OpenAll(l.Item);
+        const TFieldsDataArray& columns = *Form->Lists.Columns;
+        ASSERT_EQ(columns.size(), 48u);
+        EXPECT_TRUE(columns[l.FirstLine - 1].FieldName.isEmpty()) << "no handler in the header layout";
+        EXPECT_TRUE(Form->Lists.Print[l.FirstLine - 1].FieldName.isEmpty());
+        EXPECT_EQ(columns[l.FirstLine].FieldName, "DETAIL_RECORD_ID");
+        EXPECT_EQ(columns[l.FirstLine + 1].FieldName, "ENDPRODUCT_TYPE_NAME");
+        for (const TFieldsData& c : columns) {
+            if (c.FieldName == "NDETAIL_STOCK_MONEY") {
+                EXPECT_TRUE(c.Money);
+                EXPECT_EQ(c.DisplayWidth, 21);
+                EXPECT_EQ(c.Footer, "@Sum");
+            }
+            if (c.FieldName == "DETAIL_STOCK_PRICE") {
+                EXPECT_EQ(c.Money, l.PriceMoney);
+            }
+            if (c.FieldName == "ENDPRODUCT_TYPE_NAME") {
+                EXPECT_EQ(c.FindType, QString(l.PriceMoney ? "" : "BS")) << "the region window finds by type";
+            }
+        }
+    }
 }
 
 }  // namespace
