@@ -101,7 +101,8 @@ public:
         type.FindType = QStringLiteral("B");
         type.FindParam = QStringLiteral("采购入库;采购退货");
         type.Footer = QStringLiteral("@Count");
-        FOut.Fields = {status, type};
+        Add(status, true);
+        Add(type, true);
         if (FHeader && !FHeader->Active()) FHeader->Open();
         if (FHeader && !FHeader->IsEmpty()) FromLayout();
         FOut.Fields.resize(HeaderEntries);

@@ -235,7 +235,8 @@ TEST_F(StockBillViewWindowTest, PrintsLineFieldsThenHeaderFieldsFromEntry48) {
             // The real price follows the unit price.
             EXPECT_EQ(chooser->DetailFields[6].FieldName, "DETAIL_REAL_STOCK_PRICE");
             EXPECT_EQ(chooser->DetailFields[6].Caption, "实售单价");
-            EXPECT_EQ(chooser->DetailFields[48].FieldName, "BILL_ID");
+            EXPECT_EQ(chooser->DetailFields[48].FieldName, "STATUS");
+            EXPECT_EQ(chooser->DetailFields[50].FieldName, "BILL_ID");
             EXPECT_EQ(chooser->DetailFields[48].DataSetName, "D");
             EXPECT_TRUE(chooser->DetailFields[48].MasterField);
             EXPECT_FALSE(chooser->DetailFields[48].DetailField);
@@ -303,4 +304,39 @@ TEST_F(StockBillViewWindowTest, TheProductCardNeedsItsRightAndSeedsSixRows) {
         f->SpeedButton5->Click();
     });
     EXPECT_EQ(CardsShown, 1);
+}
+
+TEST_F(StockBillViewWindowTest, HeaderFieldsTakeTheSumsAndTheProviderColumnsTheLayoutLacks) {
+    Exec("INSERT INTO SYS_STOCK_MASTER_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_TYPE, FIELD_WIDTH, "
+         "FIELD_DISPLAY_WIDTH, FIELD_FIND_TYPE, FIELD_ORDER) VALUES ('BILL_ID', '单号', 'String', 20, 10, 'T', 1), "
+         "('BILL_DATE', '日期', 'Date', 0, 10, 'D', 2), ('NBILL_STOCK_MONEY', '金额', 'Float', 0, 10, 'T', 3), "
+         "('BILL_NUMBER_FIELD1', '数一', 'Float', 0, 10, 'T', 4)");
+    Exec("INSERT INTO SYS_STOCK_DETAIL_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_TYPE, FIELD_WIDTH, "
+         "FIELD_DISPLAY_WIDTH, FIELD_FIND_TYPE, FIELD_ORDER) VALUES ('NDETAIL_STOCK_MONEY', '产品金额', 'Float', 0, 10, "
+         "'T', 1), ('NDETAIL_STOCK_TAX_MONEY', '纳税金额', 'Float', 0, 10, 'T', 2)");
+    TKVQuery* header = MakeQuery("QyHeader", "SELECT * FROM SYS_STOCK_MASTER_FIELD_TABLE ORDER BY FIELD_ORDER");
+    TKVQuery* lines = MakeQuery("QyLines", "SELECT * FROM SYS_STOCK_DETAIL_FIELD_TABLE ORDER BY FIELD_ORDER");
+    const TStockViewHeaderFields built = BuildStockViewHeaderFields(header, lines, ProviderLayout, false);
+    ASSERT_EQ(built.Fields.size(), 58u);
+    ASSERT_EQ(built.Print.size(), 58u);
+    QStringList fields, printed;
+    for (const TFieldsData& e : built.Fields)
+        if (!e.FieldName.isEmpty())
+            fields << QStringLiteral("%1:%2%3%4%5")
+                          .arg(e.FieldName, e.Caption, e.Visible ? QString() : QStringLiteral("/hidden"),
+                               e.FindType == QLatin1String("LS") ? QStringLiteral("/LS") : QString(),
+                               e.Footer.isEmpty() ? QString() : QLatin1Char('/') + e.Footer);
+    for (const TPrintFields& p : built.Print)
+        if (!p.FieldName.isEmpty()) printed << p.FieldName;
+    EXPECT_EQ(fields.join(' ').toStdString(),
+              "STATUS:状态/合计 BILL_TYPE:单据类别/@Count BILL_ID:单号 BILL_DATE:日期 BILL_STOCK_MONEY:产品金额/@Sum "
+              "BILL_STOCK_TAX_MONEY:纳税金额/@Sum PROVIDER_ID:厂商编号/hidden PROVIDER_ID:/hidden/LS "
+              "PROVIDER_NAME:厂商名称 PROVIDER_NAME:/hidden/LS PROVIDER_REGION_NAME:厂商区域/hidden "
+              "NBILL_STOCK_MONEY:金额/hidden BILL_NUMBER_FIELD1:数一/@Sum VERIFY_NAME:审核人员 VERIFY_DATE:审核日期 "
+              "CREATE_NAME:建档人员 CREATE_DATE:建档日期 EDIT_NAME:修改人员 EDIT_DATE:修改日期");
+    EXPECT_EQ(printed.join(',').toStdString(),
+              "STATUS,BILL_TYPE,BILL_ID,BILL_DATE,BILL_STOCK_MONEY,BILL_STOCK_TAX_MONEY,PROVIDER_ID,PROVIDER_NAME,"
+              "PROVIDER_REGION_NAME,NBILL_STOCK_MONEY,BILL_NUMBER_FIELD1,VERIFY_NAME,VERIFY_DATE,CREATE_NAME,CREATE_DATE,"
+              "EDIT_NAME,EDIT_DATE");
+    EXPECT_EQ(ProviderNameCaption, "厂商名称");
 }
