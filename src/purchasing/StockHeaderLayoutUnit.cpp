@@ -59,10 +59,30 @@ std::vector<TStockSlotField> MakeDisplayFields() {
     return fields;
 }
 
+// The bill view: plain labels, the provider's contact fields at 466 and 668, the region's text edit
+// unrecorded.
+std::vector<TStockSlotField> MakeViewFields() {
+    std::vector<TStockSlotField> fields(std::begin(EntryFields), std::end(EntryFields));
+    for (TStockSlotField& f : fields) {
+        f.Color = C::Keep;
+        if (f.ThirdColumnLeft != 0) f.FourthColumnLeft = 668;
+        if (QLatin1String(f.Field) == QLatin1String("PROVIDER_REGION_NAME") && f.Step == S::Text) f.Records = false;
+    }
+    return fields;
+}
+
 const std::vector<TStockSlotField>& Fields(TStockPanelVariant variant) {
     static const std::vector<TStockSlotField> entry(std::begin(EntryFields), std::end(EntryFields));
     static const std::vector<TStockSlotField> display = MakeDisplayFields();
-    return variant == TStockPanelVariant::Entry ? entry : display;
+    static const std::vector<TStockSlotField> view = MakeViewFields();
+    switch (variant) {
+        case TStockPanelVariant::Entry:
+            return entry;
+        case TStockPanelVariant::Display:
+            return display;
+        default:
+            return view;
+    }
 }
 
 QString PlaceBy(TStockHeaderLayout& L, TStockStep step, const QString& field, const QString& kind,
@@ -98,7 +118,8 @@ const std::vector<QString>& StockHeaderEditorNames(TStockPanelVariant Variant) {
     };
     static const std::vector<QString> entry = make(TStockPanelVariant::Entry);
     static const std::vector<QString> display = make(TStockPanelVariant::Display);
-    return Variant == TStockPanelVariant::Entry ? entry : display;
+    static const std::vector<QString> view = make(TStockPanelVariant::View);
+    return Variant == TStockPanelVariant::Entry ? entry : Variant == TStockPanelVariant::Display ? display : view;
 }
 
 TStockHeaderLayout StartStockHeaderLayout(TStockPanelVariant Variant) {
@@ -154,7 +175,7 @@ QString PlaceFieldEditor(TStockHeaderLayout& L, const QString& FieldName, const 
 
 void TidyFieldLayout(TStockHeaderLayout& L) {
     const TSlotPanel panel{0, 3, 2, NoteEditor, 25};
-    if (L.Variant == TStockPanelVariant::Entry) {
+    if (L.Variant != TStockPanelVariant::Display) {
         TidySlotPanel(L.P, panel, L.Panel5Height);
         return;
     }

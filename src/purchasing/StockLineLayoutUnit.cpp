@@ -46,10 +46,32 @@ std::vector<TStockSlotField> MakeDisplayFields() {
     return fields;
 }
 
+// The bill view: the unit only as a chosen field and then recorded, plain labels but the two
+// derived prices' black ones.
+std::vector<TStockSlotField> MakeViewFields() {
+    std::vector<TStockSlotField> fields;
+    for (TStockSlotField f : EntryFields) {
+        const bool unit = QLatin1String(f.Field) == QLatin1String("ENDPRODUCT_UNIT");
+        if (unit && f.Step == S::Text) continue;
+        if (unit) f.Records = true;
+        if (f.Color != C::Black) f.Color = C::Keep;
+        fields.push_back(f);
+    }
+    return fields;
+}
+
 const std::vector<TStockSlotField>& Fields(TStockPanelVariant variant) {
     static const std::vector<TStockSlotField> entry(std::begin(EntryFields), std::end(EntryFields));
     static const std::vector<TStockSlotField> display = MakeDisplayFields();
-    return variant == TStockPanelVariant::Entry ? entry : display;
+    static const std::vector<TStockSlotField> view = MakeViewFields();
+    switch (variant) {
+        case TStockPanelVariant::Entry:
+            return entry;
+        case TStockPanelVariant::Display:
+            return display;
+        default:
+            return view;
+    }
 }
 
 // Shown whenever their step takes a row; the actual price is never a tab stop.
@@ -121,7 +143,8 @@ const std::vector<QString>& StockLineEditorNames(TStockPanelVariant Variant) {
     };
     static const std::vector<QString> entry = make(TStockPanelVariant::Entry);
     static const std::vector<QString> display = make(TStockPanelVariant::Display);
-    return Variant == TStockPanelVariant::Entry ? entry : display;
+    static const std::vector<QString> view = make(TStockPanelVariant::View);
+    return Variant == TStockPanelVariant::Entry ? entry : Variant == TStockPanelVariant::Display ? display : view;
 }
 
 TStockLineLayout StartStockLineLayout(TStockPanelVariant Variant) {
@@ -187,7 +210,7 @@ void TidyLineFieldLayout(TStockLineLayout& L) {
         typing.Left = partner.Left;
         typing.Top = partner.Top;
         typing.TabOrder = partner.TabOrder;
-        typing.TabStop = partner.Top < PanelBottom;
+        typing.TabStop = L.Variant == TStockPanelVariant::View || partner.Top < PanelBottom;
         typing.Raised = ++L.P.RaiseCount;
     }
 }

@@ -19,7 +19,9 @@ void PlaceStockSlotField(TFieldPlacement& P, std::map<int, TStockLabelColor>& Co
     const int n = WholeSlot(Slot, Entry.First, Entry.Last);
     if (n == 0) return;
     e.TabOrder = n;
-    e.Left = Entry.ThirdColumnLeft && n <= 20 && (n - 1) % 4 == 2 ? Entry.ThirdColumnLeft : HeaderSlotLeft(n);
+    e.Left = HeaderSlotLeft(n);
+    if (Entry.ThirdColumnLeft && n <= 20 && (n - 1) % 4 == 2) e.Left = Entry.ThirdColumnLeft;
+    if (Entry.FourthColumnLeft && n <= 20 && (n - 1) % 4 == 3) e.Left = Entry.FourthColumnLeft;
     e.Top = StockSlotTop(n);
     P.Labels[LabelBase + n].Caption = Caption;
     if (Entry.Records) P.SlotEditors[n] = QString::fromLatin1(Entry.Editor);

@@ -7,8 +7,9 @@
 
 #include "SlotPanelUnit.h"
 
-// The two windows that lay out purchase bills: the entry window and its read-only display twin.
-enum class TStockPanelVariant { Entry, Display };
+// The windows that lay out purchase bills: the entry window, its read-only display twin, and the
+// read-only bill view the purchase analysis windows open.
+enum class TStockPanelVariant { Entry, Display, View };
 
 // A slot label's font as a placement sets it; Keep leaves it as it is.
 enum class TStockLabelColor { Keep, Black, Red, Blue };
@@ -25,7 +26,8 @@ struct TStockSlotField {
     int First, Last;        // slots placed
     bool Records;           // entered in the slot table
     TStockLabelColor Color;
-    int ThirdColumnLeft = 0;  // 0: the third column's usual Left
+    int ThirdColumnLeft = 0;   // 0: the third column's usual Left
+    int FourthColumnLeft = 0;  // 0: the fourth column's usual Left
 };
 
 inline constexpr int StockOutOfViewTop = 1000;
