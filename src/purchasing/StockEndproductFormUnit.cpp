@@ -242,30 +242,7 @@ void TStockEndproductForm::FormCreate(TObject* Sender) {
 void TStockEndproductForm::FormShow(TObject* Sender) {
     DBGrid1->LayoutUserID = CurrentUserID;
     TKVDForm::FormShow(Sender);
-    auto inserts = std::make_shared<TInsertDataArray>();
-    inserts->push_back(BillInsertItem(QStringLiteral("BILL_RECORD_ID"), QStringLiteral("T"), {}, 12, QStringLiteral("B")));
-    inserts->push_back(BillInsertItem(QStringLiteral("STATUS"), QStringLiteral("A"), StockStatusOpen));
-    inserts->push_back(BillInsertItem(QStringLiteral("CREATE_NAME"), QStringLiteral("A"), CurrentUserName));
-    inserts->push_back(BillInsertItem(QStringLiteral("CREATE_DATE"), QStringLiteral("A"), CurrentDateText));
-    inserts->push_back(BillInsertItem(QStringLiteral("BILL_DATE"), QStringLiteral("A"), CurrentDateText));
-    if (AutoBillNumber) {
-        TInsertData number = BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("Y"), {}, 11);
-        number.Caption = QStringLiteral("产品采购单");
-        inserts->push_back(number);
-    } else {
-        inserts->push_back(BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("A"), QStringLiteral("  ")));
-    }
-    Query->SetInsertData(inserts);
-    TEditDataArrayRef edits = BillEditStamps();
-    Query->SetEditData(edits);
-    TInsertDataArray* insertRows = inserts.get();
-    TEditDataArray* editRows = edits.get();
-    const auto refresh = [insertRows, editRows](TDataSet*) {
-        RefreshCurrentDate();
-        RefreshStampValues(insertRows, editRows);
-    };
-    Query->BeforeInsert = refresh;
-    Query->BeforeEdit = refresh;
+    SetStockBillInsertDefaults(Query, AutoBillNumber);
     button_close->SetVisible(CurrentUserIsAdmin);
     KVTreeView->CreateRootNode();
     if (KVTreeView->RootNode())

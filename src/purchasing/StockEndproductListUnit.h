@@ -103,6 +103,11 @@ inline const QString LineQuantityWarning = QStringLiteral("产品数量字段必
 // ("PROVIDER_ID" or "PROVIDER_NAME").
 QString SupplierFindField(const QString& Column);
 
+// The bill query's insert defaults (record id, open status, who and when, the bill date, the bill
+// number counted per year with AutoBillNumber, else two blanks) and edit stamps, which take the user
+// and the date anew before each insert and edit.
+void SetStockBillInsertDefaults(TKVQuery* Query, bool AutoBillNumber);
+
 // The before-delete steps of a bill in the delete's unit of work: its document rows (their copies
 // go once it commits), the copies of orphaned document rows, then its lines; aborts after the
 // refusal's message when a step fails.
