@@ -12,6 +12,7 @@
 #include "PurchasingSchemaUnit.h"
 #include "SchemaUnit.h"
 #include "SharedState.h"
+#include "StockBillBenchQuery.h"
 #include "StockEndproductListUnit.h"
 #include "StockFieldLayoutUnit.h"
 #include "UpdateSqlUnit.h"
@@ -76,15 +77,7 @@ void BM_OpenPurchaseBillList(benchmark::State& state) {
     bare.SQL().SetText(sql);
     TimeBesideBareQuery(state, bare, [&] {
         TKVQuery list;
-        for (const TListField& f : StockEndproductQueryFields())
-            list.AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
-        TField* region = list.FieldByName("PROVIDER_REGION_NAME");
-        region->SetKeyFields("PROVIDER_REGION_ID");
-        region->SetLookupDataSet(&regions);
-        region->SetLookupKeyFields("PROVIDER_REGION_ID");
-        region->SetLookupResultField("PROVIDER_REGION_NAME");
-        list.OnCalcFields = [](TDataSet* bill) { CalcShownTotals(bill); };
-        list.SetDatabaseName(MainDatabaseName);
+        SetUpStockBillQuery(list, &regions);
         ArrangeQueryFields(&list, &header);
         list.SetFieldsData(columns);
         list.SQL().SetText(sql);

@@ -5,6 +5,7 @@
 #include "FieldLayoutTableUnit.h"
 #include "FindValuePickerUnit.h"
 #include "HeldMessagesUnit.h"
+#include "KV3DLABELUnit.h"
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
 #include "ListWindowStepsUnit.h"
@@ -17,6 +18,7 @@
 #include "SelectNodeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
+#include "SelectProviderStockFormUnit.h"
 #include "SetProviderFieldFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
@@ -392,17 +394,32 @@ bool TProviderForm::LinkedWindowAllowed(const QString& Program, const QString& E
     return true;
 }
 
-// A provider's purchase bills; their window is not provided yet.
+// A provider's purchase bills.
 void TProviderForm::SpeedButton2Click(TObject*) {
     const QString program = QStringLiteral("产品采购单据管理");
     if (!LinkedWindowAllowed(program, QString()))
         return;
+    TProgramRights rights;
+    KVChild->GetProgramRights(QStringLiteral("产品采购管理"), program, CurrentUserID, rights);
     TButtonHeld held(SpeedButton2);
     struct TRecordStatements {
         TProviderForm* F;
         ~TRecordStatements() { F->Query->SetUpdateObject(F->UpdateSQL1); }
     } restore{this};
-    ShowWarning(NotAvailableText(program));
+    std::unique_ptr<TSelectProviderStockForm> bills(CreateForm<TSelectProviderStockForm>(nullptr));
+    bills->ProviderRegionQuery = QyProviderRegion;
+    bills->ProviderLayoutQuery = QyFieldName;
+    bills->ProviderDataSet = Query;
+    bills->ProductLayoutQuery = QyEndProductFieldName;
+    bills->ProductPicker = HasPickService<IProductPicker>() ? EnsureProductPicker() : nullptr;
+    bills->KV3DLabel1->SetCaption(ProviderIDCaption + QStringLiteral(":") + Current("PROVIDER_ID") +
+                                  QStringLiteral("  ") + ProviderNameCaption + QStringLiteral(":") +
+                                  Current("PROVIDER_NAME"));
+    bills->BaseSQL = SupplierBillsBaseSQL();
+    bills->BaseParams = {{QStringLiteral("PROVIDER_RECORD_ID"), Variant(Current("PROVIDER_RECORD_ID"))}};
+    bills->Rights = rights;
+    ForceWindowFocus(bills.get());
+    bills->ShowModal();
 }
 
 // A provider's payments; their window is not provided yet.

@@ -36,18 +36,6 @@ const TNodeTable& RegionTable() {
     return table;
 }
 
-const QStringList& HeaderColumns() {
-    static const QStringList columns = [] {
-        QStringList c;
-        for (const TListField& f : StockEndproductQueryFields())
-            if (f.Kind == fkData && !QString::fromLatin1(f.Name).startsWith(QLatin1String("PROVIDER_")))
-                c << QString::fromLatin1(f.Name);
-        c << QStringLiteral("PROVIDER_REGION_ID") << QStringLiteral("PROVIDER_RECORD_ID");
-        return c;
-    }();
-    return columns;
-}
-
 TSpeedButton* LinkButton(TComponent* Owner, const char* Name, QWidget* Parent, const char* Caption, int Left) {
     auto* b = Add<TSpeedButton>(Owner, QString::fromLatin1(Name), Parent);
     b->SetCaption(QString::fromUtf8(Caption));
@@ -200,7 +188,7 @@ void TStockEndproductForm::FormCreate(TObject* Sender) {
     TreeReloadSuspended = true;
     FindFormDialog->Caption = QStringLiteral("产品采购单据");
 
-    FillBillStatements(*UpdateSQL1, QStringLiteral("KV_STOCK_MASTER_TABLE"), HeaderColumns(),
+    FillBillStatements(*UpdateSQL1, QStringLiteral("KV_STOCK_MASTER_TABLE"), StockBillStoredColumns(),
                        {QStringLiteral("BILL_RECORD_ID")});
     FillBillStatements(*UpStatus, QStringLiteral("KV_STOCK_MASTER_TABLE"),
                        {QStringLiteral("BILL_RECORD_ID"), QStringLiteral("STATUS"), QStringLiteral("VERIFY_NAME"),
@@ -254,30 +242,7 @@ void TStockEndproductForm::FormCreate(TObject* Sender) {
 void TStockEndproductForm::FormShow(TObject* Sender) {
     DBGrid1->LayoutUserID = CurrentUserID;
     TKVDForm::FormShow(Sender);
-    auto inserts = std::make_shared<TInsertDataArray>();
-    inserts->push_back(BillInsertItem(QStringLiteral("BILL_RECORD_ID"), QStringLiteral("T"), {}, 12, QStringLiteral("B")));
-    inserts->push_back(BillInsertItem(QStringLiteral("STATUS"), QStringLiteral("A"), StockStatusOpen));
-    inserts->push_back(BillInsertItem(QStringLiteral("CREATE_NAME"), QStringLiteral("A"), CurrentUserName));
-    inserts->push_back(BillInsertItem(QStringLiteral("CREATE_DATE"), QStringLiteral("A"), CurrentDateText));
-    inserts->push_back(BillInsertItem(QStringLiteral("BILL_DATE"), QStringLiteral("A"), CurrentDateText));
-    if (AutoBillNumber) {
-        TInsertData number = BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("Y"), {}, 11);
-        number.Caption = QStringLiteral("产品采购单");
-        inserts->push_back(number);
-    } else {
-        inserts->push_back(BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("A"), QStringLiteral("  ")));
-    }
-    Query->SetInsertData(inserts);
-    TEditDataArrayRef edits = BillEditStamps();
-    Query->SetEditData(edits);
-    TInsertDataArray* insertRows = inserts.get();
-    TEditDataArray* editRows = edits.get();
-    const auto refresh = [insertRows, editRows](TDataSet*) {
-        RefreshCurrentDate();
-        RefreshStampValues(insertRows, editRows);
-    };
-    Query->BeforeInsert = refresh;
-    Query->BeforeEdit = refresh;
+    SetStockBillInsertDefaults(Query, AutoBillNumber);
     button_close->SetVisible(CurrentUserIsAdmin);
     KVTreeView->CreateRootNode();
     if (KVTreeView->RootNode())
@@ -519,18 +484,7 @@ void TStockEndproductForm::button_deleteClick(TObject*) {
     DeleteOwnerRecord(Query, *FSweep);
 }
 
-void TStockEndproductForm::QueryBeforeDelete(TDataSet* DataSet) {
-    const QString bill = DataSet->FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString();
-    if (!FSweep->SweepOwner(bill) || !FSweep->SweepOrphans(bill))
-        Abort();
-    try {
-        ExecParamSql(QStringLiteral("DELETE FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = :BILL"),
-                     {{QStringLiteral("BILL"), Variant(bill)}});
-    } catch (const std::exception&) {
-        ShowWarning(QStringLiteral("该单据的产品明细删除过程发生错误"));
-        Abort();
-    }
-}
+void TStockEndproductForm::QueryBeforeDelete(TDataSet* DataSet) { DeleteStockBillParts(*FSweep, DataSet); }
 
 TSelectPrintTableForm* TStockEndproductForm::NewPrintChooser() { return new TSelectPrintTableForm(Application); }
 

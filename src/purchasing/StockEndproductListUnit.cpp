@@ -4,6 +4,8 @@
 #include <QSet>
 #include <cmath>
 
+#include "AttachmentStoreUnit.h"
+#include "BillQuerySetUpUnit.h"
 #include "CodeTreeFunUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "DataSetUnit.h"
@@ -151,8 +153,10 @@ private:
         }
         if (IsTotal(field))
             MakeMoney(entry);
-        if (field == QLatin1String("PROVIDER_ID") || field == QLatin1String("PROVIDER_NAME") ||
-            field == QLatin1String("PROVIDER_RELATION_NAME") || field == QLatin1String("PROVIDER_ADD")) {
+        if (FO.OneSupplier) {
+            // the layout's own find kinds
+        } else if (field == QLatin1String("PROVIDER_ID") || field == QLatin1String("PROVIDER_NAME") ||
+                   field == QLatin1String("PROVIDER_RELATION_NAME") || field == QLatin1String("PROVIDER_ADD")) {
             entry.FindType = QStringLiteral("T");
         } else if (field == QLatin1String("PROVIDER_PHONE")) {
             entry.FindType = QStringLiteral("BS");
@@ -171,7 +175,12 @@ private:
                 AddSortKey(caption, key);
             }
         }
-        if (field == QLatin1String("BILL_ID") && !InLayout("PROVIDER_NAME")) {
+        if (FO.OneSupplier) {
+            if (field == QLatin1String("PROVIDER_ID") || field == QLatin1String("PROVIDER_NAME"))
+                FindOnlyProvider(field, caption);
+            else if (field == QLatin1String("BILL_DATE"))
+                AddTotals();
+        } else if (field == QLatin1String("BILL_ID") && !InLayout("PROVIDER_NAME")) {
             if (AddProvider(ProviderName))
                 AddProviderFollowers();
         } else if (field == QLatin1String("PROVIDER_NAME")) {
@@ -184,6 +193,25 @@ private:
                     AddProvider(ProviderName);
             }
         }
+    }
+
+    // The provider number or name of one supplier's bills: the column hidden, unfound and unprinted,
+    // followed by a hidden entry that finds the bills through the supplier table.
+    void FindOnlyProvider(const QString& Field, const QString& Caption) {
+        TFieldsData& column = FR.Columns.back();
+        column.Visible = false;
+        column.FindType.clear();
+        FR.PrintFields.pop_back();
+        FR.BillPrintFields.pop_back();
+        TFieldsData find;
+        find.FieldName = SupplierFindField(Field);
+        find.Caption = Caption;
+        find.DisplayWidth = 20;
+        find.DataType = QStringLiteral("C");
+        find.FindType = QStringLiteral("LS");
+        find.TableAlias = QStringLiteral("A");
+        find.Visible = false;
+        FR.Columns.push_back(find);
     }
 
     void AddProviderFollowers() {
@@ -396,13 +424,29 @@ const std::vector<TListField>& StockEndproductQueryFields() {
     return fields;
 }
 
+const QStringList& StockBillStoredColumns() {
+    static const QStringList columns = [] {
+        QStringList c;
+        for (const TListField& f : StockEndproductQueryFields())
+            if (f.Kind == fkData && !QString::fromLatin1(f.Name).startsWith(QLatin1String("PROVIDER_")))
+                c << QString::fromLatin1(f.Name);
+        c << QStringLiteral("PROVIDER_REGION_ID") << QStringLiteral("PROVIDER_RECORD_ID");
+        return c;
+    }();
+    return columns;
+}
+
 const QStringList& StockEndproductShownFields() {
     static const QStringList fields = {"BILL_ID",     "PROVIDER_NAME", "CREATE_NAME", "VERIFY_DATE",
                                        "VERIFY_NAME", "CREATE_DATE",   "EDIT_NAME",   "EDIT_DATE"};
     return fields;
 }
 
-void ArrangeQueryFields(TKVQuery* Query, TDataSet* HeaderLayout) {
+QString SupplierFindField(const QString& Column) {
+    return QStringLiteral("PROVIDER_RECORD_ID IN(SELECT PROVIDER_RECORD_ID FROM KV_PROVIDER_TABLE WHERE %1 ").arg(Column);
+}
+
+void ArrangeQueryFields(TKVQuery* Query, TDataSet* HeaderLayout, bool OneSupplier) {
     Query->CloseQuery();
     for (int i = 1; i < Query->FieldCount(); ++i)
         Query->Fields(i)->SetVisible(false);
@@ -414,9 +458,12 @@ void ArrangeQueryFields(TKVQuery* Query, TDataSet* HeaderLayout) {
         const auto move = [Query](const char* name, int position) {
             Query->FieldByName(QString::fromLatin1(name))->SetIndex(std::min(position, Query->FieldCount() - 1));
         };
-        move("PROVIDER_ID", p);
-        move("PROVIDER_NAME", p + 1);
-        int next = p + 4;
+        int next = p + 1;
+        if (!OneSupplier) {
+            move("PROVIDER_ID", p);
+            move("PROVIDER_NAME", p + 1);
+            next = p + 4;
+        }
         for (const TTotal& t : Totals)
             move(t.Stored, next++);
     }
@@ -470,6 +517,46 @@ void StockBillRowColours(const QString& Status, const QString& BillType, TColor&
     if (!stockIn)
         Brush = 0xFFF0FF;
     Font = clWindowText;
+}
+
+void SetStockBillInsertDefaults(TKVQuery* Query, bool AutoBillNumber) {
+    auto inserts = std::make_shared<TInsertDataArray>();
+    inserts->push_back(BillInsertItem(QStringLiteral("BILL_RECORD_ID"), QStringLiteral("T"), {}, 12, QStringLiteral("B")));
+    inserts->push_back(BillInsertItem(QStringLiteral("STATUS"), QStringLiteral("A"), StockStatusOpen));
+    inserts->push_back(BillInsertItem(QStringLiteral("CREATE_NAME"), QStringLiteral("A"), CurrentUserName));
+    inserts->push_back(BillInsertItem(QStringLiteral("CREATE_DATE"), QStringLiteral("A"), CurrentDateText));
+    inserts->push_back(BillInsertItem(QStringLiteral("BILL_DATE"), QStringLiteral("A"), CurrentDateText));
+    if (AutoBillNumber) {
+        TInsertData number = BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("Y"), {}, 11);
+        number.Caption = QStringLiteral("产品采购单");
+        inserts->push_back(number);
+    } else {
+        inserts->push_back(BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("A"), QStringLiteral("  ")));
+    }
+    Query->SetInsertData(inserts);
+    TEditDataArrayRef edits = BillEditStamps();
+    Query->SetEditData(edits);
+    TInsertDataArray* insertRows = inserts.get();
+    TEditDataArray* editRows = edits.get();
+    const auto refresh = [insertRows, editRows](TDataSet*) {
+        RefreshCurrentDate();
+        RefreshStampValues(insertRows, editRows);
+    };
+    Query->BeforeInsert = refresh;
+    Query->BeforeEdit = refresh;
+}
+
+void DeleteStockBillParts(TAttachmentSweep& Sweep, TDataSet* Bill) {
+    const QString bill = Bill->FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString();
+    if (!Sweep.SweepOwner(bill) || !Sweep.SweepOrphans(bill))
+        Abort();
+    try {
+        ExecParamSql(QStringLiteral("DELETE FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = :BILL"),
+                     {{QStringLiteral("BILL"), Variant(bill)}});
+    } catch (const std::exception&) {
+        ShowWarning(QStringLiteral("该单据的产品明细删除过程发生错误"));
+        Abort();
+    }
 }
 
 bool LineLayoutLacksQuantity() {

@@ -13,6 +13,7 @@
 #include "GraphicsUnit.h"
 #include "ListFieldArraysUnit.h"
 
+class TAttachmentSweep;
 class TDataSet;
 class TKVQuery;
 
@@ -43,6 +44,10 @@ struct TStockBillLayouts {
 struct TStockBillColumnOptions {
     bool FinancialFormat = false;
     bool DateSortDescending = false;
+    // One supplier's bills: the provider number and name columns are hidden, unprinted and found
+    // through the supplier table; the other provider columns keep the layout's find kinds, and no
+    // provider column the layout lacks is added.
+    bool OneSupplier = false;
 };
 
 // The caption global of a header field (bill number, date, spare texts, provider name); others are
@@ -69,8 +74,12 @@ TStockBillColumns BuildFieldArrays(const TStockBillLayouts& Layouts, const TStoc
 // The list query's fields in their design order (data, the region-name lookup, the shown totals).
 const std::vector<TListField>& StockEndproductQueryFields();
 // Closes Query, hides its fields but the first, moves the provider number and name and the totals
-// behind the bill date when the header layout has one, and shows the stamps.
-void ArrangeQueryFields(TKVQuery* Query, TDataSet* HeaderLayout);
+// behind the bill date when the header layout has one (OneSupplier: the totals alone, behind the
+// field after the date), and shows the stamps.
+void ArrangeQueryFields(TKVQuery* Query, TDataSet* HeaderLayout, bool OneSupplier = false);
+// The stored header columns the bill queries write: the query's data fields but the joined
+// provider columns, with the provider region and record ids.
+const QStringList& StockBillStoredColumns();
 // The fields shown after every load.
 const QStringList& StockEndproductShownFields();
 
@@ -89,6 +98,20 @@ void StockBillRowColours(const QString& Status, const QString& BillType, TColor&
 // The line layout lacks the quantity field (the list still opens, with a warning).
 bool LineLayoutLacksQuantity();
 inline const QString LineQuantityWarning = QStringLiteral("产品数量字段必须选择: 1产品数量字段");
+
+// The field of a find-only entry that finds a supplier's bills by the supplier's Column
+// ("PROVIDER_ID" or "PROVIDER_NAME").
+QString SupplierFindField(const QString& Column);
+
+// The bill query's insert defaults (record id, open status, who and when, the bill date, the bill
+// number counted per year with AutoBillNumber, else two blanks) and edit stamps, which take the user
+// and the date anew before each insert and edit.
+void SetStockBillInsertDefaults(TKVQuery* Query, bool AutoBillNumber);
+
+// The before-delete steps of a bill in the delete's unit of work: its document rows (their copies
+// go once it commits), the copies of orphaned document rows, then its lines; aborts after the
+// refusal's message when a step fails.
+void DeleteStockBillParts(TAttachmentSweep& Sweep, TDataSet* Bill);
 
 // The list's seeding, each table all rows or none when it is empty: header, line, then (after the
 // warning when the line layout lacks the quantity field) the supplier layout.

@@ -344,8 +344,7 @@ TEST_F(ProviderList, LinkedButtonsGuardsAndTheirTexts) {
         TSpeedButton* TProviderForm::*Button;
         const char* NoRight;
         const char* WithRight;
-    } bills[] = {{&TProviderForm::SpeedButton2, "您没有在程序\"产品采购单据管理\"中的权限",
-                  "程序\"产品采购单据管理\"的窗口尚未提供,暂时不能使用"},
+    } bills[] = {{&TProviderForm::SpeedButton2, "您没有在程序\"产品采购单据管理\"中的权限", nullptr},
                  {&TProviderForm::SpeedButton1, "您没有在程序\"产品采购付款单据管理\"中的权限",
                   "程序\"产品采购付款单据管理\"的窗口尚未提供,暂时不能使用"}};
     for (const auto& b : bills) {
@@ -356,6 +355,8 @@ TEST_F(ProviderList, LinkedButtonsGuardsAndTheirTexts) {
     Grant("产品采购管理", "产品采购单据管理", {"BROWSE_RIGHT"});
     Grant("产品采购管理", "产品采购付款单据管理", {"BROWSE_RIGHT"});
     for (const auto& b : bills) {
+        if (!b.WithRight)
+            continue;  // opens its window
         (Form->*b.Button)->Click();
         EXPECT_EQ(Boxes.LastText(), QString::fromUtf8(b.WithRight));
         EXPECT_TRUE((Form->*b.Button)->Enabled());
