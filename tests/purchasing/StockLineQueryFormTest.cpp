@@ -31,6 +31,7 @@
 #include "SelectStockEndproductFileFormUnit.h"
 #include "SharedState.h"
 #include "ShowProviderFormUnit.h"
+#include "ShowStockEndproductDetailFormUnit.h"
 #include "StockFieldLayoutUnit.h"
 #include "StockLineQueryFormUnit.h"
 #include "SysOptionsUnit.h"
@@ -421,6 +422,20 @@ TEST_F(StockLineQuery, DrillDownsNameTheCurrentLinesBillSupplierAndProduct) {
     EXPECT_EQ(Boxes.LastText(), "该单据没有厂商资料");
     Form->SpeedButton4->Click();
     EXPECT_EQ(Boxes.LastText(), "没有产品采购记录,不能有产品采购电子文档");
+}
+
+TEST_F(StockLineQuery, TheBillButtonShowsTheCurrentLinesBillInTheBillView) {
+    OpenAll("N65");
+    ASSERT_TRUE(Form->Query->Locate("BILL_RECORD_ID", QStringLiteral("B3")));
+    QString shown;
+    OnNextModal<TShowStockEndproductDetailForm>([&](TShowStockEndproductDetailForm* view) {
+        EXPECT_FALSE(Form->SpeedButton2->Enabled());
+        shown = view->QyNMaster->FieldByName("BILL_RECORD_ID")->AsString();
+        view->button_close->Click();
+    });
+    Form->SpeedButton2->Click();
+    EXPECT_EQ(shown, "B3");
+    EXPECT_TRUE(Form->SpeedButton2->Enabled());
 }
 
 TEST_F(StockLineQuery, PrintsThroughTheChooserWithTheFootersOfTheShownCopies) {
