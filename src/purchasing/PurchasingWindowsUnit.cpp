@@ -10,6 +10,8 @@
 #include "ShowProviderStockEndproductFormUnit.h"
 #include "StockEndproductFormUnit.h"
 #include "StockPayMoneyFormUnit.h"
+#include "StockPayMoneySumFormUnit.h"
+#include "StockProviderSumFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 namespace {
@@ -47,4 +49,8 @@ void RegisterPurchasingWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockEndproductForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("StockPayMoneyForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockPayMoneyForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockProviderSumForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockProviderSumForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockPayMoneySumForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockPayMoneySumForm>(Owner); });
 }

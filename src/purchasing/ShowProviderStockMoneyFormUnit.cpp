@@ -94,7 +94,10 @@ void TShowProviderStockMoneyForm::BuildLayoutColumns() {
     LayoutQuery->First();
     SortCaptions = rows.SortCaptions;
     SortFields = rows.SortFields;
-    for (TFieldsData& entry : *rows.Columns) {
+    const std::size_t layoutRows = rows.Columns->size();
+    AppendStampColumns(rows, true, QStringLiteral("D"));
+    for (std::size_t i = 0; i < layoutRows; ++i) {
+        TFieldsData& entry = (*rows.Columns)[i];
         if (entry.DataType != QLatin1String("N"))
             entry.Footer = entry.FieldName == QLatin1String("STOCK_PAY_RECORD_ID") ? QStringLiteral("@Count") : QString();
         if (FinancialFormat && entry.FieldName == QLatin1String("STOCK_PAY_MONEY")) {
@@ -105,21 +108,11 @@ void TShowProviderStockMoneyForm::BuildLayoutColumns() {
             entry.Digits = 11;
             entry.DisplayWidth = 21;
         }
-        ColumnList.push_back(entry);
     }
+    ColumnList.insert(ColumnList.end(), rows.Columns->begin(), rows.Columns->end());
     for (TPrintFields p : rows.Print) {
         p.DataSetName = QStringLiteral("D");
         PrintFieldList.push_back(p);
-    }
-    const std::pair<const char*, const char*> stamps[] = {
-        {"VERIFY_NAME", "C"}, {"VERIFY_DATE", "D"}, {"CREATE_NAME", "C"},
-        {"CREATE_DATE", "D"}, {"EDIT_NAME", "C"},   {"EDIT_DATE", "D"}};
-    const QString captions[] = {QStringLiteral("审核人员"), QStringLiteral("审核日期"), QStringLiteral("建档人员"),
-                                QStringLiteral("建档日期"), QStringLiteral("修改人员"), QStringLiteral("修改日期")};
-    for (std::size_t i = 0; i < std::size(stamps); ++i) {
-        TFieldsData& entry = AddColumn(stamps[i].first, captions[i], 0, stamps[i].second, {}, true, false);
-        entry.FindType = entry.DataType == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("T");
-        PrintFieldList.push_back({QString::fromLatin1(stamps[i].first), captions[i], QStringLiteral("D"), true, true});
     }
 }
 
