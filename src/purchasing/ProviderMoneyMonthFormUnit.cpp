@@ -11,7 +11,6 @@
 #include "LedgerPeriodUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
-#include "PickServiceUnit.h"
 #include "ProviderFieldLayoutUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectMonthFormUnit.h"
@@ -20,6 +19,9 @@
 #include "SetStatusFormUnit.h"
 #include "SetStockMonthMoneyDateFormUnit.h"
 #include "SharedState.h"
+#include "ShowProviderFormUnit.h"
+#include "ShowProviderStockFormUnit.h"
+#include "ShowProviderStockMoneyFormUnit.h"
 #include "StockFieldLayoutUnit.h"
 #include "SysOptionsUnit.h"
 #include "TreeNodeStepsUnit.h"
@@ -317,34 +319,60 @@ void TProviderMoneyMonthForm::button_checkClick(TObject* Sender) {
     Query->VerifyRecord(chosen);
 }
 
-// The payments behind the row (the popup of payment details comes with its own window).
+// The verified payments of the row's supplier dated in the row's range.
 void TProviderMoneyMonthForm::SpeedButton1Click(TObject*) {
     if (ListEmpty())
         return;
     TButtonHeld held(SpeedButton1);
     LastDrillDown = PaymentDetailsDrillDown(CurrentRange());
-    ShowWarning(PickServiceMissingText(QStringLiteral("产品采购付款明细显示窗口")));
+    auto* details = CreateForm<TShowProviderStockMoneyForm>(nullptr);
+    details->Rights.Print = Rights.Print;
+    details->LayoutQuery = QyFieldName;
+    details->ProviderIDText = Current("PROVIDER_ID");
+    details->ProviderNameText = Current("PROVIDER_NAME");
+    details->BaseSQL = LastDrillDown.BaseSQL;
+    details->SqlParams = LastDrillDown.Params;
+    details->KV3DLabel1->SetCaption(LastDrillDown.Title);
+    ExecuteDialog(details);
 }
 
-// The purchase bills behind the row.
+// The verified purchase bills of the row's supplier dated in the row's range.
 void TProviderMoneyMonthForm::SpeedButton2Click(TObject*) {
     if (ListEmpty())
         return;
     TButtonHeld held(SpeedButton2);
     LastDrillDown = PurchaseBillsDrillDown(CurrentRange());
-    ShowWarning(PickServiceMissingText(QStringLiteral("产品采购单据显示窗口")));
+    if (!QyProviderRegion->GetActive())
+        QyProviderRegion->OpenQuery();
+    auto* bills = CreateForm<TShowProviderStockForm>(nullptr);
+    bills->Rights.Print = Rights.Print;
+    bills->HeaderLayoutQuery = QyFieldNameMaster;
+    bills->LineLayoutQuery = QyFieldNameDetail;
+    bills->ProviderLayoutQuery = QyProviderFieldName;
+    bills->RegionQuery = QyProviderRegion;
+    bills->MoneyDecimals = BillDecimals;
+    bills->MoneyRule = BillRoundRule;
+    bills->PriceDecimals = PriceDecimals;
+    bills->PriceRule = PriceRoundRule;
+    bills->BaseSQL = LastDrillDown.BaseSQL;
+    bills->SqlParams = LastDrillDown.Params;
+    bills->KV3DLabel1->SetCaption(LastDrillDown.Title);
+    ExecuteDialog(bills);
 }
 
 // The supplier's card.
 void TProviderMoneyMonthForm::SpeedButton3Click(TObject*) {
     if (ListEmpty())
         return;
-    if (Current("PROVIDER_RECORD_ID").isEmpty()) {
+    const QString provider = Current("PROVIDER_RECORD_ID");
+    if (provider.isEmpty()) {
         ShowWarning(QStringLiteral("没有厂商资料"));
         return;
     }
     TButtonHeld held(SpeedButton3);
-    ShowWarning(PickServiceMissingText(QStringLiteral("厂商资料显示窗口")));
+    if (!QyProviderFieldName->GetActive())
+        OpenLedgerLayout(QyProviderFieldName, ProviderFieldLayout(), PayablesProviderLayoutRows());
+    ShowProviderCard(provider, QyProviderFieldName);
 }
 
 void TProviderMoneyMonthForm::Button_OtherClick(TObject*) {

@@ -12,6 +12,8 @@
 #include "StockEndproductTypeQueryFormUnit.h"
 #include "StockPayMoneyFormUnit.h"
 #include "StockProviderRegionQueryFormUnit.h"
+#include "StockPayMoneySumFormUnit.h"
+#include "StockProviderSumFormUnit.h"
 #include "WindowFactoryUnit.h"
 
 namespace {
@@ -53,4 +55,8 @@ void RegisterPurchasingWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockEndproductTypeQueryForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("StockProviderRegionQueryForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockProviderRegionQueryForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockProviderSumForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockProviderSumForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockPayMoneySumForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockPayMoneySumForm>(Owner); });
 }

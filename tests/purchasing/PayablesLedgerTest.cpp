@@ -14,6 +14,9 @@
 #include "SelectProviderFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SetStockMonthMoneyDateFormUnit.h"
+#include "ShowProviderFormUnit.h"
+#include "ShowProviderStockFormUnit.h"
+#include "ShowProviderStockMoneyFormUnit.h"
 #include "TreeNodes.h"
 #include "WindowFactoryUnit.h"
 
@@ -184,19 +187,56 @@ TEST_F(PayablesLedger, TheDrillDownsListVerifiedRowsOfTheRangeBothEndsIncluded) 
          "('B3', 'P1', '2024-03-02', '未审核')");
     Open();
     Locate("P1", "2024年03月");
-    const auto rows = [](const TPayablesDrillDown& d, const char* key) {
+    const auto rows = [](TDataSet* q, const char* key) {
         QStringList ids;
-        auto q = OpenParamQuery(d.BaseSQL + " ORDER BY 1", d.Params);
-        for (; !q->Eof(); q->Next())
+        for (q->First(); !q->Eof(); q->Next())
             ids << q->FieldByName(key)->AsString();
+        q->First();
         return ids;
     };
+    QStringList payments, bills;
+    QString paymentTitle, billTitle;
+    OnNextModal<TShowProviderStockMoneyForm>([&](TShowProviderStockMoneyForm* f) {
+        payments = rows(f->Query, "STOCK_PAY_RECORD_ID");
+        paymentTitle = f->KV3DLabel1->Caption();
+        EXPECT_EQ(f->ProviderIDText, "S01");
+        EXPECT_FALSE(Form->SpeedButton1->Enabled()) << "held while the popup is open";
+        f->button_close->Click();
+    });
     Form->SpeedButton1->Click();
-    EXPECT_EQ(rows(Form->LastDrillDown, "STOCK_PAY_RECORD_ID").join(","), "M1,M2");
-    EXPECT_EQ(Form->LastDrillDown.Title, "厂商编号:S01  厂商名称:甲厂  日期范围:2024年03月01日--2024年03月31日");
+    EXPECT_EQ(payments, QStringList({"M1", "M2"}));
+    EXPECT_EQ(paymentTitle, "厂商编号:S01  厂商名称:甲厂  日期范围:2024年03月01日--2024年03月31日");
+    OnNextModal<TShowProviderStockForm>([&](TShowProviderStockForm* f) {
+        bills = rows(f->Query, "BILL_RECORD_ID");
+        billTitle = f->KV3DLabel1->Caption();
+        f->button_close->Click();
+    });
     Form->SpeedButton2->Click();
-    EXPECT_EQ(rows(Form->LastDrillDown, "BILL_RECORD_ID").join(","), "B1");
+    EXPECT_EQ(bills, QStringList({"B1"}));
+    EXPECT_EQ(billTitle, paymentTitle);
     EXPECT_TRUE(Form->SpeedButton1->Enabled());
+    EXPECT_TRUE(Form->SpeedButton2->Enabled());
+    // A quote in the record id stays a value.
+    Exec("UPDATE KV_STOCK_MONEY_MONTH_TABLE SET PROVIDER_RECORD_ID = 'P''1' WHERE PROVIDER_RECORD_ID = 'P1'");
+    Exec("UPDATE KV_PROVIDER_TABLE SET PROVIDER_RECORD_ID = 'P''1' WHERE PROVIDER_RECORD_ID = 'P1'");
+    Exec("UPDATE KV_STOCK_PAY_MONEY_TABLE SET PROVIDER_RECORD_ID = 'P''1' WHERE PROVIDER_RECORD_ID = 'P1'");
+    Form->LoadedRegionID.clear();
+    Form->OpenLedger();
+    Locate("P'1", "2024年03月");
+    OnNextModal<TShowProviderStockMoneyForm>([&](TShowProviderStockMoneyForm* f) {
+        payments = rows(f->Query, "STOCK_PAY_RECORD_ID");
+        f->button_close->Click();
+    });
+    Form->SpeedButton1->Click();
+    EXPECT_EQ(payments, QStringList({"M1", "M2"}));
+    QString card;
+    OnNextModal<TShowProviderForm>([&](TShowProviderForm* f) {
+        card = f->windowTitle();
+        f->button_close->Click();
+    });
+    Form->SpeedButton3->Click();
+    EXPECT_EQ(card, "厂商资料显示窗口");
+    EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.LastText().toStdString();
 }
 
 TEST_F(PayablesLedger, VerifyingFollowsTheVerifyRight) {

@@ -87,6 +87,7 @@ TEST_F(MainFormTest, NoBackupIsOfferedRightAfterEnrolmentAndAMissingCompanyLeave
 }
 
 TEST_F(MainFormTest, TheGateRefusesWithoutTheBrowseRightAndReportsWindowsNotBuiltYet) {
+    UnregisterWindowFactory("StockProviderSumForm");  // stands for a window not built yet
     Grant(2, 5, "是");  // 产品采购单据统计报表
     Grant(1, 2, "否");  // 送水单据录入编辑
     CurrentUserIsAdmin = true;  // administrators pass only the administrator-only commands
@@ -124,6 +125,7 @@ TEST_F(MainFormTest, AWindowAFolderRegisteredPassesTheGateAndComesForwardTheSeco
     } unregister;
     TClientForm::Made = 0;
     RegisterFixtureClientsWindows();
+    UnregisterWindowFactory("StockProviderSumForm");  // stands for a window not built yet
     Create();
     Main->MenuItem("N30")->Click();
     EXPECT_EQ(Boxes.Texts(), std::vector<QString>{RightsRefusalText("客户资料录入编辑")});
