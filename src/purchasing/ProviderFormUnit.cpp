@@ -17,6 +17,7 @@
 #include "SelectNodeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
+#include "SelectProviderStockMneyEditFormUnit.h"
 #include "SetProviderFieldFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
@@ -405,13 +406,19 @@ void TProviderForm::SpeedButton2Click(TObject*) {
     ShowWarning(NotAvailableText(program));
 }
 
-// A provider's payments; their window is not provided yet.
+// A provider's payments, entered in place.
 void TProviderForm::SpeedButton1Click(TObject*) {
     const QString program = QStringLiteral("产品采购付款单据管理");
     if (!LinkedWindowAllowed(program, QStringLiteral("没有厂商记录,不能有采购收付款资料")))
         return;
     TButtonHeld held(SpeedButton1);
-    ShowWarning(NotAvailableText(program));
+    auto* payments = CreateForm<TSelectProviderStockMneyEditForm>(nullptr);
+    payments->ProviderDataSet = Query;
+    payments->ProviderLayoutQuery = QyFieldName;
+    payments->EmployeePicker = EnsureEmployeePicker();
+    payments->RegionQuery = QyProviderRegion;
+    payments->Rights = Rights;
+    ExecuteDialog(payments);
 }
 
 void TProviderForm::OpenAttachments(TAttachmentKind Kind, TSpeedButton* Button) {
