@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -22,7 +24,9 @@
 #include "ReportsSchemaUnit.h"
 #include "RightsSchemaUnit.h"
 #include "SelectEmployeeFormUnit.h"
+#include "KVExcelUnit.h"
 #include "SelectFieldFormUnit.h"
+#include "SelectPrintTableFormUnit.h"
 #include "SelectProviderStockMneyEditFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SetStockPayMoneyFieldFormUnit.h"
@@ -397,6 +401,35 @@ TEST_F(ProviderPayments, TheEmployeeButtonActsOnlyWhileEditing) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(Form->Query->FieldByName("STOCK_PAY_EMPLOYEE_NAME")->AsString(), "") << "a department without employees";
     Form->button_cancel->Click();
+}
+
+TEST_F(ProviderPayments, PrintRowColoursAndTheDocumentsGuard) {
+    Open();
+    OnNextModal<TSelectPrintTableForm>([](TSelectPrintTableForm* chooser) {
+        EXPECT_EQ(chooser->PrintIndex, "SelectProviderStockMney");
+        EXPECT_EQ(chooser->SingleTitle, "设置厂商产品采购付款报表(报表模版)");
+        EXPECT_EQ(chooser->KVExcel->ReportName, "厂商产品采购付款报表");
+        for (const auto& f : chooser->ExcelFields)
+            EXPECT_NE(f.Name, "STOCK_RETURN_MONEY");
+        chooser->SetModalResult(mrCancel);
+    });
+    Form->Button_Print->Click();
+    // An unverified row: its colour behind the text, or as the text's colour when selected.
+    for (const bool selected : {false, true}) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        QPainter painter(&image);
+        TCanvas canvas(painter, QFont());
+        canvas.Brush->Color = selected ? clHighlight : clWindow;
+        canvas.Font->Color = selected ? clHighlightText : clWindowText;
+        Form->DBGridApplyCellAttr(Form->Grid, Form->Query->FieldByName("STOCK_PAY_ID"), &canvas, 0);
+        EXPECT_EQ(selected ? canvas.Font->Color : canvas.Brush->Color, ProviderPaymentUnverifiedColor);
+    }
+    Exec("DELETE FROM KV_STOCK_PAY_MONEY_TABLE WHERE PROVIDER_RECORD_ID = 'R1'");
+    Open();
+    Form->button_File->Click();
+    EXPECT_EQ(Boxes.LastText(), "没有产品采购付款记录,不能有产品采购付款相关电子文档");
+    WORD key = VK::F3;  // verify on an empty list: nothing
+    Form->FormKeyDown(Form, key, {});
 }
 
 // The road from the provider list: its payments button opens the window on the current provider,
