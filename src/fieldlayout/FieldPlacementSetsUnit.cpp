@@ -72,7 +72,7 @@ TPlacementParams MakeRecordEditor(const TEditorNames& names) {
                                      QStringLiteral("KVDBEdit_NUMBER_FIELD%1").arg(n)));
     return p;
 }
-TPlacementParams MakeStockPayEditor(int firstTop, int labelOffset, int panelBelow) {
+TPlacementParams MakeStockPayEditor(int firstTop, int labelOffset, int noteLabelTop, int panelBelow) {
     TPlacementParams p;
     p.FirstTop = firstTop;
     p.LabelOffset = labelOffset;
@@ -86,7 +86,7 @@ TPlacementParams MakeStockPayEditor(int firstTop, int labelOffset, int panelBelo
     TFixedColumn fixed{note, noteEditor, 21, 21, 63, noteTop, 738};
     fixed.HiddenUntilPlaced = true;
     p.FixedColumns = {fixed};
-    p.Note = {note, 21, noteTop, noteTop + labelOffset, 63, 21};
+    p.Note = {note, 21, noteTop, noteLabelTop, 63, 21};
     const auto edit = [](const QString& field) { return QStringLiteral("KVDBEdit_") + field; };
     const auto combo = [](const QString& field) { return QStringLiteral("KVDBComboEdit_") + field; };
     for (const char* field : {"STOCK_PAY_DATE_FIELD1", "STOCK_PAY_DATE_FIELD2", "STOCK_PAY_DATE"})
@@ -186,11 +186,11 @@ const TPlacementParams& ClientPhonePreviewPlacement() {
 }
 
 const TPlacementParams& StockPayEditorPlacement() {
-    static const TPlacementParams params = MakeStockPayEditor(10, 4, 0);
+    static const TPlacementParams params = MakeStockPayEditor(10, 4, 114, 0);
     return params;
 }
 
 const TPlacementParams& ProviderPaymentsPlacement() {
-    static const TPlacementParams params = MakeStockPayEditor(7, 2, 25);
+    static const TPlacementParams params = MakeStockPayEditor(7, 2, 110, 25);
     return params;
 }

@@ -21,6 +21,6 @@ const TPlacementParams& ProviderPreviewPlacement();
 // The payment editor: grid slots 1 to 20 under "记录编号" and "付款日期", the note placed by name on
 // its line at Top 110; only the spare text fields widen.
 const TPlacementParams& StockPayEditorPlacement();
-// A provider's payments entered in place: the same pool on rows 7 pixels lower down from Top 7, the
-// note at 107, the panel 25 below the lowest visible label.
+// A provider's payments entered in place: the same pool on rows from Top 7, the note at 107 (its
+// label at 110 until lifted), the panel 25 below the lowest visible label from Label3 on.
 const TPlacementParams& ProviderPaymentsPlacement();

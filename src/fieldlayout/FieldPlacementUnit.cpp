@@ -315,7 +315,7 @@ void TidyFieldLayout(TFieldPlacement& P, const TPlacementParams& Params) {
     if (Params.PanelBelowLowestLabel > 0) {
         int lowest = 0;
         for (const auto& [n, label] : P.Labels)
-            if (label.Visible && label.Top > lowest)
+            if (n > Params.LabelsAlwaysShown && label.Visible && label.Top > lowest)
                 lowest = label.Top;
         P.PanelHeight = lowest + Params.PanelBelowLowestLabel;
     }

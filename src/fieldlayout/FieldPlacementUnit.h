@@ -89,7 +89,8 @@ struct TPlacementParams {
     // The labels' design captions (the others read "未定义"), and the first labels never hidden.
     std::map<int, QString> LabelCaptions;
     int LabelsAlwaysShown = 0;
-    // The panel's height: this much below the lowest visible label (0: not set).
+    // The panel's height: this much below the lowest visible label after the always shown ones
+    // (0: not set).
     int PanelBelowLowestLabel = 0;
 };
 

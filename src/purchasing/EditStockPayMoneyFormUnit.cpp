@@ -8,10 +8,10 @@
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
 #include "PaymentListRulesUnit.h"
+#include "PaymentSlotEditorsUnit.h"
 #include "PaymentVerifyUnit.h"
 #include "PickServiceUnit.h"
 #include "ProviderPickUnit.h"
-#include "RecordEditPickersUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
@@ -21,12 +21,6 @@
 
 namespace {
 const QString RootCode = QStringLiteral("G001");
-
-QString* TextFieldCaption(int N) {
-    static QString* const captions[] = {&StockPayTextField1Caption, &StockPayTextField2Caption,
-                                        &StockPayTextField3Caption, &StockPayTextField4Caption};
-    return captions[N - 1];
-}
 
 TBitBtn* PlaceButton(TBitBtn* Button, int Left, int Top, int Width = 75, int Height = 25) {
     Button->SetBounds(Left, Top, Width, Height);
@@ -52,17 +46,7 @@ TEditStockPayMoneyForm::TEditStockPayMoneyForm(TComponent* AOwner) : TKVBasePopE
     Panel3 = Add<TPanel>(this, "Panel3", Panel1);     Panel3->SetAlign(alBottom); Panel3->SetHeight(24);
 
     const TPlacementParams& params = StockPayEditorPlacement();
-    for (int n = 1; n <= 21; ++n) {
-        TLabel* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(n), Panel1);
-        label->SetAutoSize(false);
-        label->SetAlignment(TAlignment::taRightJustify);
-        label->SetCaption(n == 1 ? QStringLiteral("记录编号") : n == 2 ? QStringLiteral("付款日期") : UndefinedSlotText);
-        if (n <= 20)
-            label->SetBounds(params.Lefts[(n - 1) % 4] - 62, SlotTop(params, n) + params.LabelOffset, 60, 14);
-        else
-            label->SetBounds(1, params.Note.LabelTop, 60, 14);
-        Labels[static_cast<size_t>(n - 1)] = label;
-    }
+    Labels = AddPaymentSlotLabels(this, Panel1, params);
     AddPlacementEditors(this, Panel1, params, 12);
     PlainEditor(QStringLiteral("STOCK_PAY_TEXT_NOTE"))->SetWidth(738);
 
@@ -92,20 +76,7 @@ TEditStockPayMoneyForm::TEditStockPayMoneyForm(TComponent* AOwner) : TKVBasePopE
     DS->OnStateChange = Bind(&TEditStockPayMoneyForm::DSStateChange);
 
     // In browse the pickers' buttons do nothing.
-    const auto editing = [this] { return Editing(); };
-    for (int n = 1; n <= 4; ++n) {
-        const QString field = QStringLiteral("STOCK_PAY_TEXT_FIELD%1").arg(n);
-        BindValueListEditor(ChoiceEditor(field), editing, [this, field, n] {
-            return Editing() && ChooseListValueInto(EditDataSet, field, *TextFieldCaption(n),
-                                                    StockPayValueListTable(field) + QLatin1Char(' '));
-        });
-    }
-    for (const char* name : {"STOCK_PAY_DATE", "STOCK_PAY_DATE_FIELD1", "STOCK_PAY_DATE_FIELD2"}) {
-        const QString field = QLatin1String(name);
-        TKVDBComboEdit* edit = ChoiceEditor(field);
-        BindDatePickerEditor(edit, editing,
-                             [this, edit, field] { return Editing() && PickDateIntoField(EditDataSet, edit, field); });
-    }
+    BindPaymentPickers(this, [this] { return Editing(); }, [this]() -> TDataSet* { return EditDataSet; });
     ChoiceEditor(QStringLiteral("STOCK_PAY_EMPLOYEE_NAME"))->OnButtonClick = [this](TObject*) { PickPayEmployee(); };
 
     PickProvider = [this](TPickedPaymentProvider& p) {

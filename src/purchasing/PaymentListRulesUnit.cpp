@@ -6,11 +6,14 @@
 #include "FieldLayoutTableUnit.h"
 #include "ProviderFieldLayoutUnit.h"
 #include "FieldsUnit.h"
+#include "FindValuePickerUnit.h"
+#include "GridFooterValueUnit.h"
 #include "HeldMessagesUnit.h"
 #include "SysUtilsUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "MoneyFunUnit.h"
+#include "SelectPrintTableFormUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
 #include "UpdateSqlUnit.h"
@@ -329,4 +332,37 @@ void DeletePayment(TKVQuery* Query, TUpdateSQL* UpdateSQL1, TAttachmentSweep& Sw
     Query->SetUpdateObject(UpdateSQL1);
     THeldMessages held;
     DeleteOwnerRecord(Query, Sweep);
+}
+
+bool PickPaymentFindValue(QString& Value, QString& ID, const QString& FieldName,
+                          const std::function<TSelectEmployeeForm*()>& Employees) {
+    static void (*const spare[])(QString&, QString&, const QString&) = {PickStockPayTextField1, PickStockPayTextField2,
+                                                                       PickStockPayTextField3, PickStockPayTextField4};
+    const QString* captions[] = {&StockPayTextField1Caption, &StockPayTextField2Caption, &StockPayTextField3Caption,
+                                 &StockPayTextField4Caption};
+    for (int n = 1; n <= 4; ++n)
+        if (FieldName == QStringLiteral("STOCK_PAY_TEXT_FIELD%1").arg(n)) {
+            spare[n - 1](Value, ID, *captions[n - 1]);
+            return true;
+        }
+    if (FieldName != QLatin1String("STOCK_PAY_EMPLOYEE_NAME"))
+        return false;
+    PickEmployeeName(Employees(), Value, ID);
+    return true;
+}
+
+void PrintPaymentList(TKVQuery* Query, TKVNDBGrid* Grid, const TPrintFieldsArray& Print, const QString& PrintIndex,
+                      const QString& Title, const QString& ReportName) {
+    if (!Query->GetActive() || Query->IsEmpty())
+        return;
+    TPrintFieldsArray excel;
+    for (const TPrintFields& f : Print)
+        if (!f.FieldName.contains(QStringLiteral("RETURN_MONEY")))
+            excel.push_back(f);
+    auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
+    const TExcelFieldArray fields = ExcelFieldsOf(excel);
+    SetUpListPrint(chooser, {PrintIndex, Title, Print, Query, ReportName, fields});
+    chooser->ExcelFooter = GridExcelFooter(Grid, fields);
+    chooser->PrintDataSet = Query;
+    RunTemplateChooser(chooser, Query);
 }

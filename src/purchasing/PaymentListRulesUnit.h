@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "FieldsDataUnit.h"
@@ -14,7 +15,9 @@
 
 class TAttachmentSweep;
 class TDataSet;
+class TKVNDBGrid;
 class TKVQuery;
+class TSelectEmployeeForm;
 class TUpdateSQL;
 struct TLayoutRow;
 
@@ -75,3 +78,14 @@ void SweepPaymentDocuments(TDataSet* Payment, TAttachmentSweep& Sweep);
 // before-delete step runs SweepPaymentDocuments with the same Sweep: rows in one transaction, the
 // copies after it; messages are shown once it has ended.
 void DeletePayment(TKVQuery* Query, TUpdateSQL* UpdateSQL1, TAttachmentSweep& Sweep);
+
+// The value lists of the payment find dialogs: STOCK_PAY_TEXT_FIELD1 to 4 from their lists under
+// their caption globals, STOCK_PAY_EMPLOYEE_NAME from the employee picker; False for other fields.
+bool PickPaymentFindValue(QString& Value, QString& ID, const QString& FieldName,
+                          const std::function<TSelectEmployeeForm*()>& Employees);
+
+// A payment list's print: the template chooser under PrintIndex and Title with the print fields,
+// its Excel export of Query under ReportName without the return column, with the grid's footers
+// of the number and money columns; nothing on an empty list.
+void PrintPaymentList(TKVQuery* Query, TKVNDBGrid* Grid, const TPrintFieldsArray& Print, const QString& PrintIndex,
+                      const QString& Title, const QString& ReportName);

@@ -19,6 +19,7 @@
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
 #include "SelectProviderStockFormUnit.h"
+#include "SelectProviderStockMneyEditFormUnit.h"
 #include "SetProviderFieldFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
@@ -422,13 +423,19 @@ void TProviderForm::SpeedButton2Click(TObject*) {
     bills->ShowModal();
 }
 
-// A provider's payments; their window is not provided yet.
+// A provider's payments, entered in place.
 void TProviderForm::SpeedButton1Click(TObject*) {
     const QString program = QStringLiteral("产品采购付款单据管理");
     if (!LinkedWindowAllowed(program, QStringLiteral("没有厂商记录,不能有采购收付款资料")))
         return;
     TButtonHeld held(SpeedButton1);
-    ShowWarning(NotAvailableText(program));
+    auto* payments = CreateForm<TSelectProviderStockMneyEditForm>(nullptr);
+    payments->ProviderDataSet = Query;
+    payments->ProviderLayoutQuery = QyFieldName;
+    payments->EmployeePicker = EnsureEmployeePicker();
+    payments->RegionQuery = QyProviderRegion;
+    payments->Rights = Rights;
+    ExecuteDialog(payments);
 }
 
 void TProviderForm::OpenAttachments(TAttachmentKind Kind, TSpeedButton* Button) {

@@ -221,19 +221,10 @@ void TStockPayMoneyForm::button_findClick(TObject*) {
 }
 
 void TStockPayMoneyForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
-    static void (*const spare[])(QString&, QString&, const QString&) = {PickStockPayTextField1, PickStockPayTextField2,
-                                                                       PickStockPayTextField3, PickStockPayTextField4};
-    const QString* captions[] = {&StockPayTextField1Caption, &StockPayTextField2Caption, &StockPayTextField3Caption,
-                                 &StockPayTextField4Caption};
-    for (int n = 1; n <= 4; ++n)
-        if (FieldName == QStringLiteral("STOCK_PAY_TEXT_FIELD%1").arg(n)) {
-            spare[n - 1](Value, ID, *captions[n - 1]);
-            return;
-        }
-    if (FieldName == QLatin1String("STOCK_PAY_EMPLOYEE_NAME"))
-        PickEmployeeName(EnsureEmployeePicker(), Value, ID);
-    else if (FieldName == QLatin1String("PROVIDER_NAME"))
+    if (FieldName == QLatin1String("PROVIDER_NAME"))
         PickProviderName(Value, ID);
+    else
+        PickPaymentFindValue(Value, ID, FieldName, [this] { return EnsureEmployeePicker(); });
 }
 
 bool TStockPayMoneyForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }
@@ -338,19 +329,8 @@ void TStockPayMoneyForm::Button_OtherClick(TObject*) {
 }
 
 void TStockPayMoneyForm::button_printClick(TObject*) {
-    if (ListEmpty())
-        return;
-    TPrintFieldsArray excel;
-    for (const TPrintFields& f : Arrays.Print)
-        if (!f.FieldName.contains(QStringLiteral("RETURN_MONEY")))
-            excel.push_back(f);
-    auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
-    const TExcelFieldArray fields = ExcelFieldsOf(excel);
-    SetUpListPrint(chooser, {QStringLiteral("StockPayMoneyForm"), QStringLiteral("设置产品采购付款报表(报表模版)"),
-                             Arrays.Print, Query, QStringLiteral("产品采购付款报表"), fields});
-    chooser->ExcelFooter = GridExcelFooter(DBGrid1, fields);
-    chooser->PrintDataSet = Query;
-    RunTemplateChooser(chooser, Query);
+    PrintPaymentList(Query, DBGrid1, Arrays.Print, QStringLiteral("StockPayMoneyForm"),
+                     QStringLiteral("设置产品采购付款报表(报表模版)"), QStringLiteral("产品采购付款报表"));
 }
 
 void TStockPayMoneyForm::button_closeClick(TObject*) {

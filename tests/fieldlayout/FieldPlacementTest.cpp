@@ -319,7 +319,8 @@ TEST(FieldPlacementTest, AProvidersPaymentsLayOutSevenPixelsHigherAndSizeTheirPa
             {{"KVDBEdit_STOCK_PAY_TEXT_NOTE", "63,87,738 tab 21"}},
             "1:记录编号@9 2:付款日期@9 14:日@69 21:备注@89"}});
     for (const auto& [rows, height] : std::vector<std::pair<QStringList, int>>{
-             {PaymentDefaults, 49 + 25}, {{"STOCK_PAY_TEXT_NOTE T 21 备注"}, 29 + 25}, {{}, 9 + 25}}) {
+             {PaymentDefaults, 49 + 25}, {{"STOCK_PAY_TEXT_NOTE T 21 备注"}, 29 + 25}, {{}, 25},
+             {{"STOCK_PAY_ID T 1 号", "STOCK_PAY_DATE D 2 期"}, 25}}) {
         TFieldPlacement p = StartPlacement(ProviderPaymentsPlacement());
         ApplyFieldLayout(p, ProviderPaymentsPlacement(), Rows(rows));
         EXPECT_EQ(p.PanelHeight, height) << rows.join('|').toStdString();

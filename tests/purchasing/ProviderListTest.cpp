@@ -17,6 +17,7 @@
 #include "ProvidersFixture.h"
 #include "PurchasingWindowsUnit.h"
 #include "SelectProviderRegionFormUnit.h"
+#include "SelectProviderStockMneyEditFormUnit.h"
 #include "SetProviderFieldFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
@@ -346,7 +347,7 @@ TEST_F(ProviderList, LinkedButtonsGuardsAndTheirTexts) {
         const char* WithRight;
     } bills[] = {{&TProviderForm::SpeedButton2, "您没有在程序\"产品采购单据管理\"中的权限", nullptr},
                  {&TProviderForm::SpeedButton1, "您没有在程序\"产品采购付款单据管理\"中的权限",
-                  "程序\"产品采购付款单据管理\"的窗口尚未提供,暂时不能使用"}};
+                  ""}};
     for (const auto& b : bills) {
         Boxes.Clear();
         (Form->*b.Button)->Click();
@@ -354,9 +355,14 @@ TEST_F(ProviderList, LinkedButtonsGuardsAndTheirTexts) {
     }
     Grant("产品采购管理", "产品采购单据管理", {"BROWSE_RIGHT"});
     Grant("产品采购管理", "产品采购付款单据管理", {"BROWSE_RIGHT"});
+    OnNextModal<TSelectProviderStockMneyEditForm>([this](TSelectProviderStockMneyEditForm* f) {
+        EXPECT_FALSE(Form->SpeedButton1->Enabled()) << "disabled while the payments are open";
+        f->button_close->Click();
+    });
     for (const auto& b : bills) {
         if (!b.WithRight)
             continue;  // opens its window
+        Boxes.Clear();
         (Form->*b.Button)->Click();
         EXPECT_EQ(Boxes.LastText(), QString::fromUtf8(b.WithRight));
         EXPECT_TRUE((Form->*b.Button)->Enabled());
