@@ -9,6 +9,8 @@
 #include "ShowProviderFormUnit.h"
 #include "ShowProviderStockEndproductFormUnit.h"
 #include "StockEndproductFormUnit.h"
+#include "StockEndproductTypeSumFormUnit.h"
+#include "StockProviderRegionSumFormUnit.h"
 #include "StockPayMoneyFormUnit.h"
 #include "WindowFactoryUnit.h"
 
@@ -47,4 +49,8 @@ void RegisterPurchasingWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockEndproductForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("StockPayMoneyForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockPayMoneyForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockEndproductTypeSumForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockEndproductTypeSumForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockProviderRegionSumForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockProviderRegionSumForm>(Owner); });
 }
