@@ -92,7 +92,7 @@ TKVQuery* LayoutQuery(TComponent* Owner, const char* Name, TUpdateSQL*& Update) 
 TStockEndproductTypeSumForm::TStockEndproductTypeSumForm(TComponent* AOwner) : TKVAnalyzeForm(AOwner) {
     SetName(QStringLiteral("StockEndproductTypeSumForm"));
     SetCaption(QStringLiteral("产品采购分类统计报表窗口"));
-    auto* body = Add<TPanel>(this, "Panel1", this);               body->SetAlign(alClient);
+    auto* body = Add<TPanel>(this, "Panel3", this);               body->SetAlign(alClient);
     KVTreeView = Add<TKVTreeView>(this, "KVTreeView", body);      KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(220);
     KVTreeView->SetReadOnly(true);
     Panel2 = Add<TPanel>(this, "Panel2", body);                   Panel2->SetAlign(alClient);
@@ -292,7 +292,6 @@ void TStockEndproductTypeSumForm::PlaceButtons() {
 void TStockEndproductTypeSumForm::ShowTypeGrid(bool TypeGrid) {
     DBGrid1->SetVisible(TypeGrid);
     DBGrid2->SetVisible(!TypeGrid);
-    (TypeGrid ? DBGrid1 : DBGrid2)->raise();
 }
 
 QString TStockEndproductTypeSumForm::NodeFilter() const {
