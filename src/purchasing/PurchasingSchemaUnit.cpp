@@ -5,6 +5,7 @@
 #include "SchemaUnit.h"
 #include "StockFieldLayoutUnit.h"
 #include "StockPayMoneyFieldLayoutUnit.h"
+#include "StockEndproductTypeSumRulesUnit.h"
 
 namespace {
 
@@ -110,4 +111,6 @@ void RegisterPurchasingSchema() {
     RegisterStockFieldLayoutSchema();
     RegisterProviderFieldLayoutSchema();
     RegisterStockPayMoneyFieldLayoutSchema();
+    // The purchase sums windows' in-memory result set takes its columns from this table; it holds no rows.
+    SchemaCatalogue().Register({.Name = SumTableName, .CreateSql = SumTableSql, .SeedSql = {}, .SinceVersion = 3});
 }

@@ -10,6 +10,8 @@
 #include "ShowProviderStockEndproductFormUnit.h"
 #include "StockEndproductFormUnit.h"
 #include "StockEndproductTypeQueryFormUnit.h"
+#include "StockEndproductTypeSumFormUnit.h"
+#include "StockProviderRegionSumFormUnit.h"
 #include "StockPayMoneyFormUnit.h"
 #include "StockProviderRegionQueryFormUnit.h"
 #include "StockPayMoneySumFormUnit.h"
@@ -59,4 +61,8 @@ void RegisterPurchasingWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockProviderSumForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("StockPayMoneySumForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockPayMoneySumForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockEndproductTypeSumForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockEndproductTypeSumForm>(Owner); });
+    RegisterWindowFactory(QStringLiteral("StockProviderRegionSumForm"),
+                          [](TComponent* Owner) -> TForm* { return CreateForm<TStockProviderRegionSumForm>(Owner); });
 }
