@@ -5,13 +5,9 @@
 // body (aim: within 1.5).
 #include "BenchDatabase.h"
 #include "DataSchemaUnit.h"
-#include "DatabaseUnit.h"
 #include "FieldLayoutTableUnit.h"
-#include "KVFunUnit.h"
-#include "KVQueryUnit.h"
 #include "PurchasingSchemaUnit.h"
 #include "SchemaUnit.h"
-#include "SharedState.h"
 #include "StockBillBenchQuery.h"
 #include "StockEndproductListUnit.h"
 #include "StockFieldLayoutUnit.h"
@@ -23,70 +19,21 @@ constexpr int BillCount = 100000;
 constexpr int ProviderCount = 10000;
 constexpr int RegionCount = 100;
 
-QString Code(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
-
 void FillBills(TDatabase& db) {
-    TKVTransaction tx(db);
-    for (int r = 1; r <= RegionCount; ++r)
-        ExecParamSql("INSERT INTO KV_PROVIDER_REGION_TABLE (PROVIDER_REGION_ID, PRIOR_ID, PROVIDER_REGION_NAME, "
-                     "ORDER_ID) VALUES (:ID, 'G001', :NAME, :N)",
-                     {{"ID", Variant(Code(r))}, {"NAME", Variant(QStringLiteral("区域%1").arg(r))}, {"N", Variant(r)}});
-    for (int p = 0; p < ProviderCount; ++p)
-        ExecParamSql("INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME, "
-                     "PROVIDER_RELATION_NAME, PROVIDER_PHONE, PROVIDER_ADD, PROVIDER_REGION_ID) VALUES (:ID, :NO, "
-                     ":NAME, '李四', :PHONE, :ADDR, :R)",
-                     {{"ID", Variant(QStringLiteral("R%1").arg(p, 8, 10, QLatin1Char('0')))},
-                      {"NO", Variant(QStringLiteral("P%1").arg(p))},
-                      {"NAME", Variant(QStringLiteral("厂商%1").arg(p))},
-                      {"PHONE", Variant(QStringLiteral("8%1").arg(p, 7, 10, QLatin1Char('0')))},
-                      {"ADDR", Variant(QStringLiteral("青岚路%1号").arg(p))},
-                      {"R", Variant(Code(p % RegionCount + 1))}});
-    for (int i = 0; i < BillCount; ++i) {
-        const int p = i % ProviderCount;
-        const bool stockIn = i % 20 != 0;
-        ExecParamSql("INSERT INTO KV_STOCK_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, BILL_TYPE, STATUS, BILL_DATE, "
-                     "PROVIDER_RECORD_ID, PROVIDER_REGION_ID, BILL_STOCK_MONEY, BILL_STOCK_KICKBACK_MONEY, "
-                     "BILL_STOCK_SHOULD_MONEY, BILL_STOCK_TAX_MONEY, BILL_STTAX_SHOULD_MONEY, BILL_EMPLOYEE_NAME, "
-                     "CREATE_NAME, CREATE_DATE) VALUES (:ID, :NO, :TYPE, '未审核', '2025-06-05', :P, :R, :M, 0, :M, "
-                     "0, :M, '王五', '张三', '2025-06-05')",
-                     {{"ID", Variant(QStringLiteral("B%1").arg(i, 12, 10, QLatin1Char('0')))},
-                      {"NO", Variant(QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')))},
-                      {"TYPE", Variant(stockIn ? QStringLiteral("采购入库") : QStringLiteral("采购退货"))},
-                      {"P", Variant(QStringLiteral("R%1").arg(p, 8, 10, QLatin1Char('0')))},
-                      {"R", Variant(Code(p % RegionCount + 1))},
-                      {"M", Variant(stockIn ? 120.0 : -120.0)}});
-    }
-    tx.Commit();
+    FillBenchPurchaseBills(db, {BillCount, ProviderCount, RegionCount, false});
     FillEmptyLayoutTable(StockMasterFieldLayout());
     FillEmptyLayoutTable(StockDetailFieldLayout());
 }
 
 void BM_OpenPurchaseBillList(benchmark::State& state) {
-    TQuery regions;
-    regions.SetDatabaseName(MainDatabaseName);
-    regions.SQL().SetText("SELECT  *  FROM  KV_PROVIDER_REGION_TABLE");
-    regions.Open();
-    TKVQuery header, line;
-    OpenMainQuery(header, "SELECT  *  FROM  SYS_STOCK_MASTER_FIELD_TABLE  ORDER BY FIELD_ORDER");
-    OpenMainQuery(line, "SELECT  *  FROM  SYS_STOCK_DETAIL_FIELD_TABLE  ORDER BY FIELD_ORDER");
+    TBenchBillLayouts layouts;
     const auto columns =
-        std::make_shared<TFieldsDataArray>(BuildFieldArrays({&header, &line, nullptr}, {}).Columns);
+        std::make_shared<TFieldsDataArray>(BuildFieldArrays({&layouts.Header, &layouts.Line, nullptr}, {}).Columns);
     const QString sql = StockEndproductStatement(QString(), "G001", 0, StockEndproductDefaultOrder);
     TQuery bare;
     bare.SetDatabaseName(MainDatabaseName);
     bare.SQL().SetText(sql);
-    TimeBesideBareQuery(state, bare, [&] {
-        TKVQuery list;
-        SetUpStockBillQuery(list, &regions);
-        ArrangeQueryFields(&list, &header);
-        list.SetFieldsData(columns);
-        list.SQL().SetText(sql);
-        list.OpenQuery();
-        list.Last();
-        benchmark::DoNotOptimize(list.FieldByName("PROVIDER_REGION_NAME")->AsString());
-        benchmark::DoNotOptimize(list.FieldByName("NBILL_STOCK_MONEY")->AsFloat());
-        return list.RecordCount();
-    });
+    TimeBesideBareQuery(state, bare, [&] { return OpenBenchBillList(layouts, columns, sql, {}, false); });
 }
 BENCHMARK(BM_OpenPurchaseBillList)->Unit(benchmark::kMillisecond);
 

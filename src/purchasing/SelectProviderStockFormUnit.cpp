@@ -6,9 +6,9 @@
 #include "FieldLayoutTableUnit.h"
 #include "KV3DLABELUnit.h"
 #include "KVNDBGridUnit.h"
-#include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "PickServiceUnit.h"
+#include "PurchaseListStepsUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
@@ -71,12 +71,7 @@ TSelectProviderStockForm::TSelectProviderStockForm(TComponent* AOwner) : TKVAppP
     DS->Button_Check = button_Ok;
     DS->Button_First = button_File;
 
-    for (const TListField& f : StockEndproductQueryFields())
-        Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
-    TField* region = Query->FieldByName(QStringLiteral("PROVIDER_REGION_NAME"));
-    region->SetKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
-    region->SetLookupKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
-    region->SetLookupResultField(QStringLiteral("PROVIDER_REGION_NAME"));
+    SetUpStockBillQueryFields(*Query, nullptr);
     FSweep = std::make_unique<TAttachmentSweep>(StockBillAttachmentOwner());
 
     if (Grid) {
@@ -92,17 +87,13 @@ TSelectProviderStockForm::TSelectProviderStockForm(TComponent* AOwner) : TKVAppP
     button_File->OnClick = Bind(&TSelectProviderStockForm::button_FileClick);
     Query->BeforeDelete = Bind(&TSelectProviderStockForm::QueryBeforeDelete);
     Query->BeforePost = Bind(&TSelectProviderStockForm::QueryBeforePost);
-    Query->OnCalcFields = [](TDataSet* Bill) { CalcShownTotals(Bill); };
 }
 
 TSelectProviderStockForm::~TSelectProviderStockForm() = default;
 
 void TSelectProviderStockForm::FormCreate(TObject* Sender) {
     TKVAppPopForm::FormCreate(Sender);
-    AutoBillNumber = GetSysIDOption(QStringLiteral("产品采购单"));
-    GetFormSellTax(QStringLiteral("产品采购单据"), PurchaseTax);
-    GetFormDecimals(QStringLiteral("产品采购单据"), BillDecimals, BillRoundRule);
-    GetFormDecimals(QStringLiteral("产品采购单价"), PriceDecimals, PriceRoundRule);
+    Options = ReadPurchaseBillOptions();
 
     FillBillStatements(*UpdateSQL1, BillTable, StockBillStoredColumns(),
                        {QStringLiteral("BILL_RECORD_ID"), QStringLiteral("BILL_ID")});
@@ -122,12 +113,7 @@ void TSelectProviderStockForm::FormCreate(TObject* Sender) {
         Grid->LayoutDatabaseName = MainDatabaseName;
         Grid->LayoutUserID = CurrentUserID;
     }
-    FindFormDialog->Caption = QStringLiteral("产品采购单据");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("ARCHIVE_RECORD_TABLE");
-    FindFormDialog->DataSet = Query;
+    SetUpListFindDialog(FindFormDialog, QStringLiteral("产品采购单据"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
 
     OpenSeededLayout(QyFieldNameMaster, UPFieldNameMaster, StockMasterFieldLayout());
     OpenSeededLayout(QyFieldNameDetail, UPFieldNameDetail, StockDetailFieldLayout(), SupplierBillLineRows());
@@ -138,7 +124,7 @@ void TSelectProviderStockForm::FormShow(TObject* Sender) {
     if (Grid)
         Grid->LayoutUserID = CurrentUserID;
     TKVAppPopForm::FormShow(Sender);
-    SetStockBillInsertDefaults(Query, AutoBillNumber);
+    SetStockBillInsertDefaults(Query, Options.AutoBillNumber);
     KV3DLabel1->SetWidth(775);
     KV3DLabel1->SetLeft(qRound((Panel3->Width() - KV3DLabel1->Width()) / 2.0));
     ArrangeQueryFields();
@@ -155,10 +141,7 @@ void TSelectProviderStockForm::BuildFieldArrays() {
     options.OneSupplier = true;
     Bill = ::BuildFieldArrays({QyFieldNameMaster, QyFieldNameDetail, ProviderLayoutQuery}, options);
     *FieldsData = Bill.Columns;
-    Query->SetFieldsData(FieldsData);
-    if (Grid)
-        Grid->SetFieldsData(FieldsData);
-    FindFormDialog->SetFieldsData(FieldsData);
+    GiveListColumns(FieldsData, Query, Grid, FindFormDialog);
 }
 
 void TSelectProviderStockForm::OpenBillList() {
@@ -177,10 +160,6 @@ void TSelectProviderStockForm::button_findClick(TObject*) {
 }
 
 bool TSelectProviderStockForm::ListEmpty() const { return !Query->Active() || Query->IsEmpty(); }
-
-QString TSelectProviderStockForm::Current(const char* Field) const {
-    return Query->FieldByName(QString::fromLatin1(Field))->AsString();
-}
 
 QString TSelectProviderStockForm::Provider(const char* Field) const {
     TField* field = ProviderDataSet ? ProviderDataSet->FindField(QString::fromLatin1(Field)) : nullptr;
@@ -204,17 +183,12 @@ void TSelectProviderStockForm::OpenEntryWindow(TControl* Own) {
     form->MasterDataSet = Query;
     form->Rights = Rights;
     form->ProviderFixed = true;
-    form->AutoBillNumber = AutoBillNumber;
+    GiveEntryOptions(form.get(), Options);
     form->FixedProviderRecordID = Provider("PROVIDER_RECORD_ID");
     form->FixedProviderID = Provider("PROVIDER_ID");
     form->FixedProviderName = Provider("PROVIDER_NAME");
     form->NewBillRegionID = Provider("PROVIDER_REGION_ID");
     form->ProviderDataSet = ProviderDataSet;
-    form->DefaultTaxRate = PurchaseTax;
-    form->MoneyDecimals = BillDecimals;
-    form->MoneyRule = BillRoundRule;
-    form->PriceDecimals = PriceDecimals;
-    form->PriceRule = PriceRoundRule;
     form->PrintBinding = Binding;
     form->ProviderRegionQuery = ProviderRegionQuery;
     form->ProviderLayoutQuery = ProviderLayoutQuery;
@@ -253,7 +227,8 @@ void TSelectProviderStockForm::button_editClick(TObject*) { OpenEntryWindow(butt
 void TSelectProviderStockForm::DBGridDblClick(TObject*) { OpenEntryWindow(nullptr); }
 
 void TSelectProviderStockForm::button_OkClick(TObject*) {
-    RunPurchaseBillStatusChange({Query, UpStatus, UpdateSQL1, PriceDecimals, PriceRoundRule}, ChooseStatus);
+    RunPurchaseBillStatusChange({Query, UpStatus, UpdateSQL1, Options.PriceDecimals, Options.PriceRoundRule},
+                                ChooseStatus);
 }
 
 void TSelectProviderStockForm::button_deleteClick(TObject*) {
@@ -265,52 +240,19 @@ void TSelectProviderStockForm::button_deleteClick(TObject*) {
 
 void TSelectProviderStockForm::QueryBeforeDelete(TDataSet* DataSet) { DeleteStockBillParts(*FSweep, DataSet); }
 
-void TSelectProviderStockForm::QueryBeforePost(TDataSet* DataSet) {
-    TField* total = DataSet->FieldByName(QStringLiteral("BILL_STTAX_SHOULD_MONEY"));
-    if (total->AsString().isEmpty())
-        total->SetAsFloat(0);
-}
+void TSelectProviderStockForm::QueryBeforePost(TDataSet* DataSet) { ZeroEmptyBillTotal(DataSet); }
 
 void TSelectProviderStockForm::button_FileClick(TObject*) {
-    if (ListEmpty()) {
-        ShowWarning(QStringLiteral("没有产品采购单据记录,不能有产品采购单据电子文档"));
-        return;
-    }
-    const TButtonHeld held(button_File);
-    std::unique_ptr<TSelectStockEndproductFileForm> form(CreateForm<TSelectStockEndproductFileForm>(nullptr));
-    form->BillID = Current("BILL_ID");
-    form->BillRecordID = Current("BILL_RECORD_ID");
-    form->BillDate = Current("BILL_DATE");
-    form->ProviderName = Current("PROVIDER_NAME");
-    form->Rights = Rights;
-    ForceWindowFocus(form.get());
-    if (ShowFileWindow)
-        ShowFileWindow(form.get());
-    else
-        form->ShowModal();
+    ShowStockBillDocuments(Query, Rights, button_File, ShowFileWindow);
 }
 
 TSelectPrintTableForm* TSelectProviderStockForm::NewPrintChooser() { return new TSelectPrintTableForm(Application); }
 
 void TSelectProviderStockForm::Button_PrintClick(TObject*) {
-    TSelectPrintTableForm* chooser = NewPrintChooser();
-    TYearListPrint inputs;
-    inputs.PrintIndex = QStringLiteral("ShowProviderStockFindForm");
-    inputs.SingleTitle = QStringLiteral("设置产品采购单据资料(报表模版)");
-    inputs.ReportName = QStringLiteral("厂商产品采购单据资料");
-    inputs.Fields = Bill.PrintFields;
-    inputs.ExcelLimit = StockBillExcelLimit;
-    inputs.BillNumberFooters = true;
-    FillListPrintChooser(chooser, inputs, Query, Grid);
-    chooser->TemplateKind = 1;
-    RunTemplateChooser(chooser, Query);
+    PrintStockBillList(NewPrintChooser(), Query, Grid, Bill.PrintFields, QStringLiteral("ShowProviderStockFindForm"),
+                       QStringLiteral("设置产品采购单据资料(报表模版)"), QStringLiteral("厂商产品采购单据资料"));
 }
 
 void TSelectProviderStockForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (!Field || !Field->DataSet())
-        return;
-    TDataSet* row = Field->DataSet();
-    StockBillRowColours(row->FieldByName(QStringLiteral("STATUS"))->AsString(),
-                        row->FieldByName(QStringLiteral("BILL_TYPE"))->AsString(), Canvas->Brush->Color,
-                        Canvas->Font->Color);
+    StockBillCellColours(Field, Canvas);
 }

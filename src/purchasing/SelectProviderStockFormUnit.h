@@ -59,12 +59,7 @@ public:
     QString FindCondition;
     TStockBillColumns Bill;
     TFieldsDataArrayRef FieldsData = std::make_shared<TFieldsDataArray>();
-    bool AutoBillNumber = false;
-    QString PurchaseTax;
-    int BillDecimals = 2;
-    QString BillRoundRule;
-    int PriceDecimals = 2;
-    QString PriceRoundRule;
+    TPurchaseBillOptions Options;
     TSelectProviderRegionForm* RegionPicker = nullptr;
     TSelectEmployeeForm* EmployeePicker = nullptr;
     std::unique_ptr<IProductPicker> OwnProductPicker;  // when the caller hands none
@@ -103,7 +98,6 @@ protected:
 private:
     void OpenEntryWindow(TControl* Own);
     bool ListEmpty() const;
-    QString Current(const char* Field) const;
     QString Provider(const char* Field) const;
     std::unique_ptr<TAttachmentSweep> FSweep;
 };

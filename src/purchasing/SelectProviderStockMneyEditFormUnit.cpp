@@ -13,6 +13,7 @@
 #include "ListWindowStepsUnit.h"
 #include "PaymentSlotEditorsUnit.h"
 #include "PaymentVerifyUnit.h"
+#include "PurchaseListStepsUnit.h"
 #include "ProviderMoneyMonthRulesUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectStockMoneyFileFormUnit.h"
@@ -121,12 +122,7 @@ void TSelectProviderStockMneyEditForm::FormCreate(TObject* Sender) {
     }
     GroupName = QStringLiteral("产品采购管理");
     ProgramName = QStringLiteral("产品采购付款单据管理");
-    FindFormDialog->Caption = QStringLiteral("产品采购付款");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("ARCHIVE_RECORD_TABLE");
-    FindFormDialog->DataSet = Query;
+    SetUpListFindDialog(FindFormDialog, QStringLiteral("产品采购付款"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
     OpenSeededLayout(QyFieldName, UPFieldName, StockPayMoneyFieldLayout());
     AutoPayNumber = GetSysIDOption(PaymentNumberOption);
     OpenSeededLayout(QyFieldNameMaster, UPFieldNameMaster, StockMasterFieldLayout(), PayablesMasterLayoutRows());
@@ -209,10 +205,7 @@ void TSelectProviderStockMneyEditForm::RebuildFieldArrays() {
             c.FindType.clear();
             c.TableAlias.clear();
         }
-    Query->SetFieldsData(Arrays.Columns);
-    if (Grid)
-        Grid->SetFieldsData(Arrays.Columns);
-    FindFormDialog->SetFieldsData(Arrays.Columns);
+    GiveListColumns(Arrays.Columns, Query, Grid, FindFormDialog);
 }
 
 void TSelectProviderStockMneyEditForm::ApplyFieldLayout() {
@@ -291,12 +284,7 @@ void TSelectProviderStockMneyEditForm::Button_PrintClick(TObject*) {
 }
 
 void TSelectProviderStockMneyEditForm::button_FileClick(TObject*) {
-    if (ListEmpty()) {
-        ShowWarning(QStringLiteral("没有产品采购付款记录,不能有产品采购付款相关电子文档"));
-        return;
-    }
-    TButtonHeld held(button_File);
-    ShowPaymentDocuments(Query, Rights);
+    ShowPaymentDocumentsHeld(Query, Rights, button_File);
 }
 
 void TSelectProviderStockMneyEditForm::Button_SetClick(TObject*) {

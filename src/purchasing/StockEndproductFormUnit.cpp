@@ -8,9 +8,9 @@
 #include "FindValuePickerUnit.h"
 #include "KV3DLABELUnit.h"
 #include "KVFunUnit.h"
-#include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "PickServiceUnit.h"
+#include "PurchaseListStepsUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectNodeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -43,13 +43,6 @@ TSpeedButton* LinkButton(TComponent* Owner, const char* Name, QWidget* Parent, c
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
-
-// Disables the link button until the action it opened is done.
-struct TDisabledMeanwhile {
-    TControl* Button;
-    explicit TDisabledMeanwhile(TControl* B) : Button(B) { Button->SetEnabled(false); }
-    ~TDisabledMeanwhile() { Button->SetEnabled(true); }
-};
 
 // The supplier picker of the entry window's supplier button: its find, then the list; the chosen
 // supplier's columns by name.
@@ -131,13 +124,7 @@ TStockEndproductForm::TStockEndproductForm(TComponent* AOwner) : TKVDForm(AOwner
     QyProviderFieldName = Add<TKVQuery>(this, "QyProviderFieldName");
     QyEndProductFieldName = Add<TKVQuery>(this, "QyEndProductFieldName");
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
-    for (const TListField& f : StockEndproductQueryFields())
-        Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
-    TField* region = Query->FieldByName(QStringLiteral("PROVIDER_REGION_NAME"));
-    region->SetKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
-    region->SetLookupDataSet(QyProviderRegion);
-    region->SetLookupKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
-    region->SetLookupResultField(QStringLiteral("PROVIDER_REGION_NAME"));
+    SetUpStockBillQueryFields(*Query, QyProviderRegion);
     FSweep = std::make_unique<TAttachmentSweep>(StockBillAttachmentOwner());
 
     KVTreeView->OnExpanding = Bind(&TStockEndproductForm::KVTreeViewExpanding);
@@ -153,11 +140,8 @@ TStockEndproductForm::TStockEndproductForm(TComponent* AOwner) : TKVDForm(AOwner
     DBGrid1->OnApplyCellAttr = Bind(&TStockEndproductForm::DBGrid1ApplyCellAttr);
     RestoreLayoutOnRightClick(DBGrid1);
     Query->BeforeDelete = Bind(&TStockEndproductForm::QueryBeforeDelete);
-    Query->OnCalcFields = [](TDataSet* Bill) { CalcShownTotals(Bill); };
     Query->BeforePost = [](TDataSet* Bill) {
-        TField* total = Bill->FieldByName(QStringLiteral("BILL_STTAX_SHOULD_MONEY"));
-        if (total->AsString().isEmpty())
-            total->SetAsFloat(0);
+        ZeroEmptyBillTotal(Bill);
         TField* provider = Bill->FieldByName(QStringLiteral("PROVIDER_RECORD_ID"));
         if (provider->AsString().isEmpty())
             provider->SetAsString(QStringLiteral("G001"));
@@ -186,7 +170,6 @@ void TStockEndproductForm::FormCreate(TObject* Sender) {
     GroupName = QStringLiteral("产品采购管理");
     ProgramName = QStringLiteral("产品采购单据管理");
     TreeReloadSuspended = true;
-    FindFormDialog->Caption = QStringLiteral("产品采购单据");
 
     FillBillStatements(*UpdateSQL1, QStringLiteral("KV_STOCK_MASTER_TABLE"), StockBillStoredColumns(),
                        {QStringLiteral("BILL_RECORD_ID")});
@@ -216,15 +199,8 @@ void TStockEndproductForm::FormCreate(TObject* Sender) {
     if (EndproductNameCaption.isEmpty())
         EndproductNameCaption = QStringLiteral("产品名称");
 
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("ARCHIVE_RECORD_TABLE");
-    FindFormDialog->DataSet = Query;
-    AutoBillNumber = GetSysIDOption(QStringLiteral("产品采购单"));
-    GetFormSellTax(QStringLiteral("产品采购单据"), PurchaseTax);
-    GetFormDecimals(QStringLiteral("产品采购单据"), BillDecimals, BillRoundRule);
-    GetFormDecimals(QStringLiteral("产品采购单价"), PriceDecimals, PriceRoundRule);
+    SetUpListFindDialog(FindFormDialog, QStringLiteral("产品采购单据"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
+    Options = ReadPurchaseBillOptions();
     ArrangeQueryFields();
     BuildFieldArrays();
 
@@ -242,7 +218,7 @@ void TStockEndproductForm::FormCreate(TObject* Sender) {
 void TStockEndproductForm::FormShow(TObject* Sender) {
     DBGrid1->LayoutUserID = CurrentUserID;
     TKVDForm::FormShow(Sender);
-    SetStockBillInsertDefaults(Query, AutoBillNumber);
+    SetStockBillInsertDefaults(Query, Options.AutoBillNumber);
     button_close->SetVisible(CurrentUserIsAdmin);
     KVTreeView->CreateRootNode();
     if (KVTreeView->RootNode())
@@ -281,9 +257,7 @@ void TStockEndproductForm::ArrangeQueryFields() { ::ArrangeQueryFields(Query, Qy
 void TStockEndproductForm::BuildFieldArrays() {
     Bill = ::BuildFieldArrays(Layouts(), {FinancialFormat, DateSortDescending});
     *FieldsData = Bill.Columns;
-    Query->SetFieldsData(FieldsData);
-    DBGrid1->SetFieldsData(FieldsData);
-    FindFormDialog->SetFieldsData(FieldsData);
+    GiveListColumns(FieldsData, Query, DBGrid1, FindFormDialog);
 }
 
 void TStockEndproductForm::OpenBillList() {
@@ -386,13 +360,8 @@ void TStockEndproductForm::OpenEntryWindow(TControl* Own) {
     std::unique_ptr<TSelectStockEndproductDetailForm> form(CreateForm<TSelectStockEndproductDetailForm>(nullptr));
     form->MasterDataSet = Query;
     form->Rights = Rights;
-    form->AutoBillNumber = AutoBillNumber;
+    GiveEntryOptions(form.get(), Options);
     form->NewBillRegionID = SelectedRegionID;
-    form->MoneyDecimals = BillDecimals;
-    form->MoneyRule = BillRoundRule;
-    form->DefaultTaxRate = PurchaseTax;
-    form->PriceDecimals = PriceDecimals;
-    form->PriceRule = PriceRoundRule;
     form->ProviderRegionQuery = QyProviderRegion;
     form->ProviderLayoutQuery = QyProviderFieldName;
     form->LineLayoutQuery = QyFieldNameDetail;
@@ -476,7 +445,8 @@ void TStockEndproductForm::Button_OtherClick(TObject*) {
 
 void TStockEndproductForm::button_checkClick(TObject* Sender) {
     TKVDForm::button_checkClick(Sender);
-    RunPurchaseBillStatusChange({Query, UpStatus, UpdateSQL1, PriceDecimals, PriceRoundRule}, ChooseStatus);
+    RunPurchaseBillStatusChange({Query, UpStatus, UpdateSQL1, Options.PriceDecimals, Options.PriceRoundRule},
+                                ChooseStatus);
 }
 
 void TStockEndproductForm::button_deleteClick(TObject*) {
@@ -489,17 +459,8 @@ void TStockEndproductForm::QueryBeforeDelete(TDataSet* DataSet) { DeleteStockBil
 TSelectPrintTableForm* TStockEndproductForm::NewPrintChooser() { return new TSelectPrintTableForm(Application); }
 
 void TStockEndproductForm::button_printClick(TObject*) {
-    TSelectPrintTableForm* chooser = NewPrintChooser();
-    TYearListPrint inputs;
-    inputs.PrintIndex = QStringLiteral("StockEndproductForm");
-    inputs.SingleTitle = QStringLiteral("设置产品采购单据(报表模版)");
-    inputs.ReportName = QStringLiteral("产品采购单据");
-    inputs.Fields = Bill.PrintFields;
-    inputs.ExcelLimit = StockBillExcelLimit;
-    inputs.BillNumberFooters = true;
-    FillListPrintChooser(chooser, inputs, Query, DBGrid1);
-    chooser->TemplateKind = 1;
-    RunTemplateChooser(chooser, Query);
+    PrintStockBillList(NewPrintChooser(), Query, DBGrid1, Bill.PrintFields, QStringLiteral("StockEndproductForm"),
+                       QStringLiteral("设置产品采购单据(报表模版)"), QStringLiteral("产品采购单据"));
 }
 
 void TStockEndproductForm::SpeedButton1Click(TObject*) {
@@ -507,7 +468,7 @@ void TStockEndproductForm::SpeedButton1Click(TObject*) {
         ShowWarning(QStringLiteral("该单据没有厂商资料"));
         return;
     }
-    TDisabledMeanwhile disabled{SpeedButton1};
+    const TButtonHeld held(SpeedButton1);
     if (!QyProviderFieldName->Active())
         OpenLayout(QyProviderFieldName, "SYS_PROVIDER_FIELD_TABLE");
     std::unique_ptr<IProviderCard> card = CreatePickService<IProviderCard>(this);
@@ -519,22 +480,7 @@ void TStockEndproductForm::SpeedButton1Click(TObject*) {
 }
 
 void TStockEndproductForm::SpeedButton4Click(TObject*) {
-    if (ListEmpty()) {
-        ShowWarning(QStringLiteral("没有产品采购单据记录,不能有产品采购单据电子文档"));
-        return;
-    }
-    TDisabledMeanwhile disabled{SpeedButton4};
-    std::unique_ptr<TSelectStockEndproductFileForm> form(CreateForm<TSelectStockEndproductFileForm>(nullptr));
-    form->BillID = Current("BILL_ID");
-    form->BillRecordID = Current("BILL_RECORD_ID");
-    form->BillDate = Current("BILL_DATE");
-    form->ProviderName = Current("PROVIDER_NAME");
-    form->Rights = Rights;
-    ForceWindowFocus(form.get());
-    if (ShowFileWindow)
-        ShowFileWindow(form.get());
-    else
-        form->ShowModal();
+    ShowStockBillDocuments(Query, Rights, SpeedButton4, ShowFileWindow);
 }
 
 void TStockEndproductForm::button_closeClick(TObject*) {
@@ -577,10 +523,5 @@ void TStockEndproductForm::button_closeClick(TObject*) {
 void TStockEndproductForm::button_close_NewClick(TObject*) { Close(); }
 
 void TStockEndproductForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (!Field || !Field->DataSet())
-        return;
-    TDataSet* row = Field->DataSet();
-    StockBillRowColours(row->FieldByName(QStringLiteral("STATUS"))->AsString(),
-                        row->FieldByName(QStringLiteral("BILL_TYPE"))->AsString(), Canvas->Brush->Color,
-                        Canvas->Font->Color);
+    StockBillCellColours(Field, Canvas);
 }

@@ -59,12 +59,7 @@ public:
     QString FindCondition;
     QString OrderClause;
     bool TreeReloadSuspended = true;
-    bool AutoBillNumber = false;
-    int BillDecimals = 2;
-    QString BillRoundRule;
-    int PriceDecimals = 2;
-    QString PriceRoundRule;
-    QString PurchaseTax;
+    TPurchaseBillOptions Options;
     TStockBillColumns Bill;
     TFieldsDataArrayRef FieldsData = std::make_shared<TFieldsDataArray>();
     TSelectProviderRegionForm* RegionPicker = nullptr;

@@ -8,6 +8,7 @@
 #include "BillQuerySetUpUnit.h"
 #include "CodeTreeFunUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "GridCanvasUnit.h"
 #include "DataSetUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
@@ -424,6 +425,18 @@ const std::vector<TListField>& StockEndproductQueryFields() {
     return fields;
 }
 
+void SetUpStockBillQueryFields(TKVQuery& Query, TDataSet* Regions) {
+    for (const TListField& f : StockEndproductQueryFields())
+        Query.AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
+    TField* region = Query.FieldByName(QStringLiteral("PROVIDER_REGION_NAME"));
+    region->SetKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
+    if (Regions)
+        region->SetLookupDataSet(Regions);
+    region->SetLookupKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
+    region->SetLookupResultField(QStringLiteral("PROVIDER_REGION_NAME"));
+    Query.OnCalcFields = [](TDataSet* Bill) { CalcShownTotals(Bill); };
+}
+
 const QStringList& StockBillStoredColumns() {
     static const QStringList columns = [] {
         QStringList c;
@@ -517,6 +530,30 @@ void StockBillRowColours(const QString& Status, const QString& BillType, TColor&
     if (!stockIn)
         Brush = 0xFFF0FF;
     Font = clWindowText;
+}
+
+void StockBillCellColours(TField* Field, TCanvas* Canvas) {
+    if (!Field || !Field->DataSet())
+        return;
+    TDataSet* row = Field->DataSet();
+    StockBillRowColours(row->FieldByName(QStringLiteral("STATUS"))->AsString(),
+                        row->FieldByName(QStringLiteral("BILL_TYPE"))->AsString(), Canvas->Brush->Color,
+                        Canvas->Font->Color);
+}
+
+void ZeroEmptyBillTotal(TDataSet* Bill) {
+    TField* total = Bill->FieldByName(QStringLiteral("BILL_STTAX_SHOULD_MONEY"));
+    if (total->AsString().isEmpty())
+        total->SetAsFloat(0);
+}
+
+TPurchaseBillOptions ReadPurchaseBillOptions() {
+    TPurchaseBillOptions o;
+    o.AutoBillNumber = GetSysIDOption(QStringLiteral("产品采购单"));
+    GetFormSellTax(QStringLiteral("产品采购单据"), o.PurchaseTax);
+    GetFormDecimals(QStringLiteral("产品采购单据"), o.BillDecimals, o.BillRoundRule);
+    GetFormDecimals(QStringLiteral("产品采购单价"), o.PriceDecimals, o.PriceRoundRule);
+    return o;
 }
 
 void SetStockBillInsertDefaults(TKVQuery* Query, bool AutoBillNumber) {

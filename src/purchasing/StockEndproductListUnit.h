@@ -14,7 +14,9 @@
 #include "ListFieldArraysUnit.h"
 
 class TAttachmentSweep;
+class TCanvas;
 class TDataSet;
+class TField;
 class TKVQuery;
 
 inline constexpr int StockBillColumnCount = 58;
@@ -73,6 +75,9 @@ TStockBillColumns BuildFieldArrays(const TStockBillLayouts& Layouts, const TStoc
 
 // The list query's fields in their design order (data, the region-name lookup, the shown totals).
 const std::vector<TListField>& StockEndproductQueryFields();
+// Adds those fields to Query, keys the region-name lookup (on Regions, unless null: the caller
+// sets it before the query opens) and computes the shown totals.
+void SetUpStockBillQueryFields(TKVQuery& Query, TDataSet* Regions);
 // Closes Query, hides its fields but the first, moves the provider number and name and the totals
 // behind the bill date when the header layout has one (OneSupplier: the totals alone, behind the
 // field after the date), and shows the stamps.
@@ -94,6 +99,22 @@ void CalcShownTotals(TDataSet* Bill);
 // Colours a cell of a bill row; Brush comes in as the highlight colour when the cell is drawn
 // selected.
 void StockBillRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font);
+// The same for a grid cell of a bill list, by its row's status and bill type.
+void StockBillCellColours(TField* Field, TCanvas* Canvas);
+
+// A bill stored without its total stores 0.
+void ZeroEmptyBillTotal(TDataSet* Bill);
+
+// The settings the bill lists read as they are made and hand the entry window.
+struct TPurchaseBillOptions {
+    bool AutoBillNumber = false;  // bill numbers counted per year
+    QString PurchaseTax;          // the new line's tax rate
+    int BillDecimals = 2;
+    QString BillRoundRule;
+    int PriceDecimals = 2;
+    QString PriceRoundRule;
+};
+TPurchaseBillOptions ReadPurchaseBillOptions();
 
 // The line layout lacks the quantity field (the list still opens, with a warning).
 bool LineLayoutLacksQuantity();

@@ -13,6 +13,7 @@
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "PaymentVerifyUnit.h"
+#include "PurchaseListStepsUnit.h"
 #include "PickServiceUnit.h"
 #include "SelectDeptFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
@@ -112,12 +113,8 @@ void TStockPayMoneyForm::FormCreate(TObject* Sender) {
     QyProviderRegion->SetDatabaseName(MainDatabaseName);
     QyProviderRegion->SQL().SetText(QStringLiteral("SELECT  *  FROM  KV_PROVIDER_REGION_TABLE"));
     QyProviderRegion->OpenQuery();
-    FindFormDialog->Caption = QStringLiteral("产品采购付款单据");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("KV_STOCK_PAY_MONEY_TABLE");
-    FindFormDialog->DataSet = Query;
+    SetUpListFindDialog(FindFormDialog, QStringLiteral("产品采购付款单据"), QStringLiteral("KV_STOCK_PAY_MONEY_TABLE"),
+                        Query);
     AutoPayNumber = GetSysIDOption(PaymentNumberOption);
     ArrangeQueryFields();
     RebuildFieldArrays();
@@ -162,9 +159,7 @@ void TStockPayMoneyForm::RebuildFieldArrays() {
     ProviderIDCaption = GetProviderCaption(QyProviderFieldName, QStringLiteral("PROVIDER_ID"));
     ProviderNameCaption = GetProviderCaption(QyProviderFieldName, QStringLiteral("PROVIDER_NAME"));
     BuildPaymentFieldArrays(QyFieldName, ProviderIDCaption, ProviderNameCaption, Arrays);
-    Query->SetFieldsData(Arrays.Columns);
-    DBGrid1->SetFieldsData(Arrays.Columns);
-    FindFormDialog->SetFieldsData(Arrays.Columns);
+    GiveListColumns(Arrays.Columns, Query, DBGrid1, FindFormDialog);
 }
 
 void TStockPayMoneyForm::LoadPayments() {
@@ -372,42 +367,19 @@ void TStockPayMoneyForm::SpeedButton1Click(TObject*) {
         ShowWarning(QStringLiteral("该付款记录没有厂商资料"));
         return;
     }
-    SpeedButton1->SetEnabled(false);
-    struct TEnable {
-        TSpeedButton* B;
-        ~TEnable() { B->SetEnabled(true); }
-    } enable{SpeedButton1};
+    const TButtonHeld held(SpeedButton1);
     if (!QyProviderFieldName->GetActive())
         QyProviderFieldName->OpenQuery();
     ShowProviderCard(provider, QyProviderFieldName);
 }
 
-void TStockPayMoneyForm::SpeedButton4Click(TObject*) {
-    if (ListEmpty()) {
-        ShowWarning(QStringLiteral("没有产品采购付款记录,不能有产品采购付款相关电子文档"));
-        return;
-    }
-    SpeedButton4->SetEnabled(false);
-    struct TEnable {
-        TSpeedButton* B;
-        ~TEnable() { B->SetEnabled(true); }
-    } enable{SpeedButton4};
-    ShowPaymentDocuments(Query, Rights);
-}
+void TStockPayMoneyForm::SpeedButton4Click(TObject*) { ShowPaymentDocumentsHeld(Query, Rights, SpeedButton4); }
 
 void TStockPayMoneyForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
     if (!Field || !Field->DataSet())
         return;
-    TDataSet* row = Field->DataSet();
-    if (row->FieldByName(QStringLiteral("STATUS"))->AsString() == PaymentUnverified) {
-        if (Canvas->Brush->Color == clHighlight) {
-            Canvas->Font->Color = UnverifiedPaymentColor;
-        } else {
-            Canvas->Brush->Color = UnverifiedPaymentColor;
-            Canvas->Font->Color = clWindowText;
-        }
-    }
-    if (PaymentReturnMoney(row->FieldByName(QStringLiteral("STOCK_PAY_MONEY"))->AsString()) < 0)
+    DrawUnverifiedRow(Field, Canvas, UnverifiedPaymentColor, UnverifiedPaymentColor);
+    if (PaymentReturnMoney(Field->DataSet()->FieldByName(QStringLiteral("STOCK_PAY_MONEY"))->AsString()) < 0)
         Canvas->Font->Color = clRed;
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+// Steps the purchase bill and payment lists share: the find dialog's set-up, the column entries
+// handed to the query, grid and find dialog, and the documents windows of the current row; for the
+// bill lists also the entry window's settings and the list's print.
+
+#include <QString>
+#include <functional>
+
+#include "FieldsDataUnit.h"
+
+class TControl;
+class TDataSet;
+class TFindFormDialog;
+class TKVNDBGrid;
+class TKVQuery;
+class TSelectPrintTableForm;
+class TSelectStockEndproductDetailForm;
+class TSelectStockEndproductFileForm;
+struct TProgramRights;
+struct TPurchaseBillOptions;
+
+// The dialog's caption, the system's edit colours, its all-data statement and the list's query.
+void SetUpListFindDialog(TFindFormDialog* Dialog, const QString& Caption, const QString& AllDataSQL, TDataSet* List);
+// Columns to the list's query, its grid (when it has one) and its find dialog.
+void GiveListColumns(const TFieldsDataArrayRef& Columns, TKVQuery* Query, TKVNDBGrid* Grid, TFindFormDialog* Find);
+
+// The numbering, tax and decimals of the bill lists to their entry window.
+void GiveEntryOptions(TSelectStockEndproductDetailForm* Entry, const TPurchaseBillOptions& Options);
+// The documents of the current bill of Bills with Button disabled meanwhile, shown by Show when
+// set (else modally); on an empty list the warning alone.
+void ShowStockBillDocuments(TDataSet* Bills, const TProgramRights& Rights, TControl* Button,
+                            const std::function<void(TSelectStockEndproductFileForm*)>& Show);
+// A bill list's print: Chooser filled for Bills (the print fields, Excel over the first
+// StockBillExcelLimit of them, footers under the money and bill number columns) and shown.
+void PrintStockBillList(TSelectPrintTableForm* Chooser, TKVQuery* Bills, TKVNDBGrid* Grid,
+                        const TPrintFieldsArray& Fields, const QString& PrintIndex, const QString& SingleTitle,
+                        const QString& ReportName);
+
+// The documents of the current payment of Payments with Button disabled meanwhile; on an empty
+// list the warning alone.
+void ShowPaymentDocumentsHeld(TDataSet* Payments, const TProgramRights& Rights, TControl* Button);
