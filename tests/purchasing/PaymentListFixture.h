@@ -2,48 +2,31 @@
 // The payment list window over the payments of PaymentFixture, opened from its registered key
 // with its opening find answered, for user U01 with the list's rights.
 
-#include <QDir>
 #include <QPainter>
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include "KVChildUnit.h"
-#include "KVFindFormUnit.h"
-#include "KVGridLayoutSchemaUnit.h"
-#include "ModalDriver.h"
-#include "PaymentFixture.h"
+#include "PaymentWindowFixture.h"
 #include "PurchasingWindowsUnit.h"
-#include "QueuedChoices.h"
-#include "ReportsSchemaUnit.h"
-#include "RightsSchemaUnit.h"
 #include "StockPayMoneyFormUnit.h"
 #include "TreeNodes.h"
-#include "VclTestSupport.h"
 #include "WindowFactoryUnit.h"
 
-class PaymentList : public PaymentFixture {
+class PaymentList : public PaymentWindowFixture {
 protected:
     void SetUp() override {
-        RegisterRightsSchema();
-        RegisterReportsSchema();
-        RegisterGridLayoutSchema();
-        PaymentFixture::SetUp();
-        CurrentUserID = QStringLiteral("U01");
-        CurrentUserIsAdmin = false;
+        PaymentWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         CurrentCompanyName = QStringLiteral("青岚公司");
         MainClientWidth = 1000;
         MainClientHeight = 700;
-        ASSERT_TRUE(Home.isValid());
-        ProgramDirectory = Home.path();
-        QDir().mkpath(Home.filePath("DataFile"));
-        Grant(QStringLiteral("产品采购管理"), QStringLiteral("产品采购付款单据管理"),
-              {"ADD_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT", "BROWSE_RIGHT"});
         RegisterPurchasingWindows();
     }
     void TearDown() override {
         EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
         delete Form.data();
-        PaymentFixture::TearDown();
+        PaymentWindowFixture::TearDown();
     }
     static void AllData(TKVFindForm* f) { f->AllDataButton->Click(); }
     static void Cancel(TKVFindForm* f) { f->SetModalResult(mrCancel); }
@@ -93,8 +76,5 @@ protected:
         return {canvas.Brush->Color, canvas.Font->Color};
     }
 
-    QTemporaryDir Home;
     QPointer<TStockPayMoneyForm> Form;
-    TQueuedChoices Choices;
-    TExceptionRecorder Errors;
 };

@@ -13,52 +13,32 @@
 #include "CodeTreeFunUnit.h"
 #include "KVChildUnit.h"
 #include "KVEditUnit.h"
-#include "KVFindFormUnit.h"
-#include "KVGridLayoutSchemaUnit.h"
-#include "ModalDriver.h"
-#include "PaymentFixture.h"
 #include "PaymentVerifyUnit.h"
+#include "PaymentWindowFixture.h"
 #include "ProviderFormUnit.h"
 #include "PurchasingWindowsUnit.h"
-#include "QueuedChoices.h"
-#include "ReportsSchemaUnit.h"
-#include "RightsSchemaUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "KVExcelUnit.h"
-#include "SelectFieldFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderStockMneyEditFormUnit.h"
-#include "SetStatusFormUnit.h"
-#include "SetStockPayMoneyFieldFormUnit.h"
-#include "VclTestSupport.h"
 #include "WindowFactoryUnit.h"
 
 namespace {
 
-class ProviderPayments : public PaymentFixture {
+class ProviderPayments : public PaymentWindowFixture {
 protected:
     void SetUp() override {
-        RegisterRightsSchema();
-        RegisterReportsSchema();
-        RegisterGridLayoutSchema();
-        PaymentFixture::SetUp();
-        CurrentUserID = QStringLiteral("U01");
-        CurrentUserIsAdmin = false;
+        PaymentWindowFixture::SetUp();
         FinancialFormat = false;
         ProviderIDCaption.clear();
         ProviderNameCaption.clear();
-        ASSERT_TRUE(Home.isValid());
-        ProgramDirectory = Home.path();
-        QDir().mkpath(Home.filePath("DataFile"));
-        Grant(QStringLiteral("产品采购管理"), QStringLiteral("产品采购付款单据管理"),
-              {"ADD_RIGHT", "PRINT_RIGHT", "VERIFY_RIGHT", "BROWSE_RIGHT"});
     }
     void TearDown() override {
         EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
         delete Form.data();
         delete Picker.data();
         Providers.reset();
-        PaymentFixture::TearDown();
+        PaymentWindowFixture::TearDown();
     }
     // The window on provider R1, shown as its caller shows it (without the modal loop).
     TSelectProviderStockMneyEditForm* Open(const char* provider = "R1") {
@@ -101,12 +81,6 @@ protected:
             return "missing";
         return QStringLiteral("%1,%2,%3").arg(c->Left()).arg(c->Top()).arg(c->Width()).toStdString();
     }
-    static void Choose(const char* status) {
-        OnNextModal<TSetStatusForm>([status](TSetStatusForm* s) {
-            s->KVComboBox1->SetText(QString::fromUtf8(status));
-            s->Button_ok->Click();
-        });
-    }
     bool Locate(const char* id) { return Form->Query->Locate(QStringLiteral("STOCK_PAY_RECORD_ID"), QString::fromLatin1(id)); }
     static void Press(TControl* button) {
         try {
@@ -121,13 +95,10 @@ protected:
                  .arg(QString::fromUtf8(status)));
     }
 
-    QTemporaryDir Home;
     std::unique_ptr<TQuery> Providers;
     TKVQuery* ProviderLayout = nullptr;
     QPointer<TSelectEmployeeForm> Picker;
     QPointer<TSelectProviderStockMneyEditForm> Form;
-    TQueuedChoices Choices;
-    TExceptionRecorder Errors;
 };
 
 TEST_F(ProviderPayments, TheDefaultLayoutGivesItsColumnsEditorsAndPanelAndListsOnlyTheProvider) {
@@ -193,24 +164,13 @@ TEST_F(ProviderPayments, SlotsOneAndTwoOnlyGiveTheSmallestPanelAndARelayoutKeeps
     EXPECT_EQ(Form->button_close->Left(), 440);
 
     // The redesign moves the two fields to slots 5 and 6: Label1 and Label2 stay, reading "未定义".
-    for (const char* table : {"SYS_STOCK_PAY_MONEY_TABLE", "SYS_SELECT_STOCK_MONEY_TABLE"})
-        Exec(QStringLiteral("INSERT INTO %1 (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES ('U9', 'F', 'G', 'X')")
-                 .arg(QLatin1String(table)));
+    SaveBothGridLayouts();
     Exec("UPDATE SYS_STOCK_PAY_MONEY_FIELD_TABLE SET FIELD_ORDER = FIELD_ORDER + 4");
     Form->QyFieldName->CloseQuery();
     Form->QyFieldName->OpenQuery();
-    OnNextModal<TSetStockPayMoneyFieldForm>([](TSetStockPayMoneyFieldForm* d) {
-        OnNextModal<TSelectFieldForm>([](TSelectFieldForm* s) {
-            s->KVEdit1->SetText("编号二");
-            s->Button_ok->Click();
-        });
-        d->SlotButton(5)->Click();
-        d->Button_Close->Click();
-    });
+    DesignSlot5("编号二");
     Form->Button_Set->Click();
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_STOCK_PAY_MONEY_TABLE") +
-                  Count("SELECT COUNT(*) FROM SYS_SELECT_STOCK_MONEY_TABLE"), 0)
-        << "both payment grids' saved columns go";
+    EXPECT_EQ(BothGridLayoutRows(), 0) << "both payment grids' saved columns go";
     EXPECT_EQ(Form->Labels[0]->Caption(), "未定义");
     EXPECT_EQ(Form->Labels[1]->Caption(), "未定义");
     EXPECT_TRUE(Form->Labels[0]->Visible());
@@ -260,19 +220,7 @@ TEST_F(ProviderPayments, ANewPaymentTakesTheProviderAndItsRegionWithAndWithoutNu
 
 TEST_F(ProviderPayments, AllDataDropsTheFindButKeepsTheProvider) {
     Open();
-    OnNextModal<TKVFindForm>([](TKVFindForm* f) {
-        const auto choose = [](TKVComboBox* combo, const QString& text) {
-            const int index = combo->findText(text);
-            ASSERT_GE(index, 0) << text.toStdString();
-            combo->setCurrentIndex(index);
-            emit combo->activated(index);
-        };
-        choose(f->ComboBox1, "付款编号");
-        choose(f->ComboBox2, "等于");
-        f->TextEdit->SetText("2024000002");
-        f->DownButton->Click();
-        f->SureButton->Click();
-    });
+    OnNextModal<TKVFindForm>(FindNumber2);
     Form->button_find->Click();
     EXPECT_EQ(Listed(), QStringList({"240301000002"})) << Form->FindCondition.toStdString();
     OnNextModal<TKVFindForm>([](TKVFindForm* f) { f->AllDataButton->Click(); });

@@ -5,11 +5,8 @@
 #include "KVExcelUnit.h"
 #include "MainCommandsTableUnit.h"
 #include "PaymentListFixture.h"
-#include "SelectFieldFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
-#include "SetStatusFormUnit.h"
-#include "SetStockPayMoneyFieldFormUnit.h"
 
 namespace {
 
@@ -181,17 +178,11 @@ TEST_F(PaymentList, TheMoveRefusesAndWritesTheRegionOnlyWhenItChanges) {
 TEST_F(PaymentList, VerifyFromTheListPostsAndTheSameStatusWritesNothing) {
     Open();
     ASSERT_TRUE(Locate("240301000001"));
-    const auto choose = [](const char* status) {
-        OnNextModal<TSetStatusForm>([status](TSetStatusForm* s) {
-            s->KVComboBox1->SetText(QString::fromUtf8(status));
-            s->Button_ok->Click();
-        });
-    };
-    choose("未审核");
+    Choose("未审核");
     const QStringList before = Snapshot();
     Form->button_check->Click();
     EXPECT_EQ(Snapshot(), before);
-    choose("已审核");
+    Choose("已审核");
     Form->button_check->Click();
     EXPECT_EQ(Stored("STATUS"), "已审核");
     EXPECT_EQ(Form->Query->FieldByName("STATUS")->AsString(), "已审核");
@@ -228,35 +219,13 @@ TEST_F(PaymentList, PrintHandsTheChooserItsInputsAndTheExcelFooters) {
 
 TEST_F(PaymentList, SettingsClearBothGridsSavedColumnsAndReopenWithTheSameFind) {
     CurrentUserIsAdmin = true;
-    for (const char* table : {"SYS_STOCK_PAY_MONEY_TABLE", "SYS_SELECT_STOCK_MONEY_TABLE"})
-        Exec(QStringLiteral("INSERT INTO %1 (USE_ID, FORM_NAME, DBGRID_NAME, FIELD_NAME) VALUES ('U9', 'F', 'G', 'X')")
-                 .arg(QLatin1String(table)));
-    Open([](TKVFindForm* f) {
-        const auto choose = [](TKVComboBox* combo, const QString& text) {
-            const int index = combo->findText(text);
-            ASSERT_GE(index, 0) << text.toStdString();
-            combo->setCurrentIndex(index);
-            emit combo->activated(index);
-        };
-        choose(f->ComboBox1, "付款编号");
-        choose(f->ComboBox2, "等于");
-        f->TextEdit->SetText("2024000002");
-        f->DownButton->Click();
-        f->SureButton->Click();
-    });
+    SaveBothGridLayouts();
+    Open(FindNumber2);
     ASSERT_EQ(Listed(), QStringList({"240301000002"})) << Form->FindCondition.toStdString();
     EXPECT_TRUE(Form->button_close->Visible());
-    OnNextModal<TSetStockPayMoneyFieldForm>([](TSetStockPayMoneyFieldForm* d) {
-        EXPECT_EQ(d->Caption(), "采购付款资料字段设置窗口");
-        OnNextModal<TSelectFieldForm>([](TSelectFieldForm* s) {
-            s->KVEdit1->SetText("金额二");
-            s->Button_ok->Click();
-        });
-        d->SlotButton(5)->Click();
-        d->Button_Close->Click();
-    });
+    DesignSlot5("金额二", [](TSetStockPayMoneyFieldForm* d) { EXPECT_EQ(d->Caption(), "采购付款资料字段设置窗口"); });
     Form->button_close->Click();
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_STOCK_PAY_MONEY_TABLE") + Count("SELECT COUNT(*) FROM SYS_SELECT_STOCK_MONEY_TABLE"), 0);
+    EXPECT_EQ(BothGridLayoutRows(), 0);
     EXPECT_EQ(Listed(), QStringList({"240301000002"})) << "the same find";
     bool renamed = false;
     for (const TFieldsData& c : *Form->Arrays.Columns)
