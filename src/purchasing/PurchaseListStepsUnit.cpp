@@ -13,22 +13,12 @@
 #include "SelectStockEndproductDetailFormUnit.h"
 #include "SelectStockEndproductFileFormUnit.h"
 #include "SelectStockMoneyFileFormUnit.h"
-#include "SharedState.h"
 #include "StockEndproductListUnit.h"
 
 namespace {
 bool Empty(TDataSet* List) { return !List->Active() || List->IsEmpty(); }
 QString Text(TDataSet* List, const char* Field) { return List->FieldByName(QString::fromLatin1(Field))->AsString(); }
 }  // namespace
-
-void SetUpListFindDialog(TFindFormDialog* Dialog, const QString& Caption, const QString& AllDataSQL, TDataSet* List) {
-    Dialog->Caption = Caption;
-    Dialog->ColorOnFocus = DefaultFocusColor;
-    Dialog->Color = DefaultEditColor;
-    Dialog->ColorNotOnFocus = DefaultEditColor;
-    Dialog->AllDataSQL = AllDataSQL;
-    Dialog->DataSet = List;
-}
 
 void GiveListColumns(const TFieldsDataArrayRef& Columns, TKVQuery* Query, TKVNDBGrid* Grid, TFindFormDialog* Find) {
     Query->SetFieldsData(Columns);

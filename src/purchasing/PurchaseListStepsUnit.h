@@ -1,7 +1,7 @@
 #pragma once
-// Steps the purchase bill and payment lists share: the find dialog's set-up, the column entries
-// handed to the query, grid and find dialog, and the documents windows of the current row; for the
-// bill lists also the entry window's settings and the list's print.
+// Steps the purchase bill and payment lists share: the column entries handed to the query, grid
+// and find dialog, and the documents windows of the current row; for the bill lists also the entry
+// window's settings and the list's print.
 
 #include <QString>
 #include <functional>
@@ -19,8 +19,6 @@ class TSelectStockEndproductFileForm;
 struct TProgramRights;
 struct TPurchaseBillOptions;
 
-// The dialog's caption, the system's edit colours, its all-data statement and the list's query.
-void SetUpListFindDialog(TFindFormDialog* Dialog, const QString& Caption, const QString& AllDataSQL, TDataSet* List);
 // Columns to the list's query, its grid (when it has one) and its find dialog.
 void GiveListColumns(const TFieldsDataArrayRef& Columns, TKVQuery* Query, TKVNDBGrid* Grid, TFindFormDialog* Find);
 

@@ -8,6 +8,7 @@
 #include "KVNDBGridUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "PickServiceUnit.h"
+#include "ProductWindowStepsUnit.h"
 #include "PurchaseListStepsUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -113,7 +114,7 @@ void TSelectProviderStockForm::FormCreate(TObject* Sender) {
         Grid->LayoutDatabaseName = MainDatabaseName;
         Grid->LayoutUserID = CurrentUserID;
     }
-    SetUpListFindDialog(FindFormDialog, QStringLiteral("产品采购单据"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
+    SetUpProductFind(FindFormDialog, QStringLiteral("产品采购单据"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
 
     OpenSeededLayout(QyFieldNameMaster, UPFieldNameMaster, StockMasterFieldLayout());
     OpenSeededLayout(QyFieldNameDetail, UPFieldNameDetail, StockDetailFieldLayout(), SupplierBillLineRows());

@@ -13,6 +13,7 @@
 #include "ListWindowStepsUnit.h"
 #include "PaymentSlotEditorsUnit.h"
 #include "PaymentVerifyUnit.h"
+#include "ProductWindowStepsUnit.h"
 #include "PurchaseListStepsUnit.h"
 #include "ProviderMoneyMonthRulesUnit.h"
 #include "SelectEmployeeFormUnit.h"
@@ -122,7 +123,7 @@ void TSelectProviderStockMneyEditForm::FormCreate(TObject* Sender) {
     }
     GroupName = QStringLiteral("产品采购管理");
     ProgramName = QStringLiteral("产品采购付款单据管理");
-    SetUpListFindDialog(FindFormDialog, QStringLiteral("产品采购付款"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
+    SetUpProductFind(FindFormDialog, QStringLiteral("产品采购付款"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
     OpenSeededLayout(QyFieldName, UPFieldName, StockPayMoneyFieldLayout());
     AutoPayNumber = GetSysIDOption(PaymentNumberOption);
     OpenSeededLayout(QyFieldNameMaster, UPFieldNameMaster, StockMasterFieldLayout(), PayablesMasterLayoutRows());

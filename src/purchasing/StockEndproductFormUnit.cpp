@@ -10,6 +10,7 @@
 #include "KVFunUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "PickServiceUnit.h"
+#include "ProductWindowStepsUnit.h"
 #include "PurchaseListStepsUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectNodeFormUnit.h"
@@ -199,7 +200,7 @@ void TStockEndproductForm::FormCreate(TObject* Sender) {
     if (EndproductNameCaption.isEmpty())
         EndproductNameCaption = QStringLiteral("产品名称");
 
-    SetUpListFindDialog(FindFormDialog, QStringLiteral("产品采购单据"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
+    SetUpProductFind(FindFormDialog, QStringLiteral("产品采购单据"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
     Options = ReadPurchaseBillOptions();
     ArrangeQueryFields();
     BuildFieldArrays();

@@ -13,6 +13,7 @@
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "PaymentVerifyUnit.h"
+#include "ProductWindowStepsUnit.h"
 #include "PurchaseListStepsUnit.h"
 #include "PickServiceUnit.h"
 #include "SelectDeptFormUnit.h"
@@ -113,8 +114,7 @@ void TStockPayMoneyForm::FormCreate(TObject* Sender) {
     QyProviderRegion->SetDatabaseName(MainDatabaseName);
     QyProviderRegion->SQL().SetText(QStringLiteral("SELECT  *  FROM  KV_PROVIDER_REGION_TABLE"));
     QyProviderRegion->OpenQuery();
-    SetUpListFindDialog(FindFormDialog, QStringLiteral("产品采购付款单据"), QStringLiteral("KV_STOCK_PAY_MONEY_TABLE"),
-                        Query);
+    SetUpProductFind(FindFormDialog, QStringLiteral("产品采购付款单据"), QStringLiteral("KV_STOCK_PAY_MONEY_TABLE"), Query);
     AutoPayNumber = GetSysIDOption(PaymentNumberOption);
     ArrangeQueryFields();
     RebuildFieldArrays();

@@ -2,7 +2,6 @@
 // The payment list window over the payments of PaymentFixture, opened from its registered key
 // with its opening find answered, for user U01 with the list's rights.
 
-#include <QPainter>
 #include <QPointer>
 
 #include "KVChildUnit.h"
@@ -67,13 +66,9 @@ protected:
     }
     // The background and text colours the grid's hook gives a cell of the current row.
     std::pair<TColor, TColor> CellColours(bool selected) {
-        QImage image(4, 4, QImage::Format_RGB32);
-        QPainter painter(&image);
-        TCanvas canvas(painter, QFont());
-        canvas.Brush->Color = selected ? clHighlight : clWindow;
-        canvas.Font->Color = selected ? clHighlightText : clWindowText;
-        Form->DBGrid1ApplyCellAttr(Form->DBGrid1, Form->Query->FieldByName("STOCK_PAY_ID"), &canvas, 0);
-        return {canvas.Brush->Color, canvas.Font->Color};
+        return PaymentWindowFixture::CellColours(selected, [this](TCanvas* canvas) {
+            Form->DBGrid1ApplyCellAttr(Form->DBGrid1, Form->Query->FieldByName("STOCK_PAY_ID"), canvas, 0);
+        });
     }
 
     QPointer<TStockPayMoneyForm> Form;

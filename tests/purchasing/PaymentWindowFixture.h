@@ -4,9 +4,13 @@
 // folder, recorded choices and errors, and the answers both windows' tests give its dialogs.
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <functional>
+#include <utility>
 
+#include "GridCanvasUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "ModalDriver.h"
@@ -78,6 +82,16 @@ protected:
     static int BothGridLayoutRows() {
         return Count("SELECT COUNT(*) FROM SYS_STOCK_PAY_MONEY_TABLE") +
                Count("SELECT COUNT(*) FROM SYS_SELECT_STOCK_MONEY_TABLE");
+    }
+    // The background and text colours Paint gives a cell drawn plain or selected.
+    static std::pair<TColor, TColor> CellColours(bool selected, const std::function<void(TCanvas*)>& Paint) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        QPainter painter(&image);
+        TCanvas canvas(painter, QFont());
+        canvas.Brush->Color = selected ? clHighlight : clWindow;
+        canvas.Font->Color = selected ? clHighlightText : clWindowText;
+        Paint(&canvas);
+        return {canvas.Brush->Color, canvas.Font->Color};
     }
 
     QTemporaryDir Home;

@@ -5,8 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -364,13 +362,10 @@ TEST_F(ProviderPayments, PrintRowColoursAndTheDocumentsGuard) {
     Form->Button_Print->Click();
     // An unverified row: its colour behind the text, or as the text's colour when selected.
     for (const bool selected : {false, true}) {
-        QImage image(4, 4, QImage::Format_RGB32);
-        QPainter painter(&image);
-        TCanvas canvas(painter, QFont());
-        canvas.Brush->Color = selected ? clHighlight : clWindow;
-        canvas.Font->Color = selected ? clHighlightText : clWindowText;
-        Form->DBGridApplyCellAttr(Form->Grid, Form->Query->FieldByName("STOCK_PAY_ID"), &canvas, 0);
-        EXPECT_EQ(selected ? canvas.Font->Color : canvas.Brush->Color, ProviderPaymentUnverifiedColor);
+        const auto [brush, font] = CellColours(selected, [this](TCanvas* canvas) {
+            Form->DBGridApplyCellAttr(Form->Grid, Form->Query->FieldByName("STOCK_PAY_ID"), canvas, 0);
+        });
+        EXPECT_EQ(selected ? font : brush, ProviderPaymentUnverifiedColor);
     }
     Exec("DELETE FROM KV_STOCK_PAY_MONEY_TABLE WHERE PROVIDER_RECORD_ID = 'R1'");
     Open();
