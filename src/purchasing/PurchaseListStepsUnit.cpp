@@ -5,14 +5,17 @@
 #include "KVChildUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVFunUnit.h"
+#include "KVLayoutShowPopFormUnit.h"
 #include "KVNDBGridUnit.h"
 #include "KVQueryUnit.h"
 #include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
+#include "PaymentListRulesUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectStockEndproductDetailFormUnit.h"
 #include "SelectStockEndproductFileFormUnit.h"
 #include "SelectStockMoneyFileFormUnit.h"
+#include "SharedState.h"
 #include "StockEndproductListUnit.h"
 
 namespace {
@@ -69,6 +72,18 @@ void PrintStockBillList(TSelectPrintTableForm* Chooser, TKVQuery* Bills, TKVNDBG
     FillListPrintChooser(Chooser, inputs, Bills, Grid);
     Chooser->TemplateKind = 1;
     RunTemplateChooser(Chooser, Bills);
+}
+
+void BuildPaymentColumns(TDataSet* Layout, TDataSet* ProviderLayout, TListFieldArrays& Arrays) {
+    ProviderIDCaption = GetProviderCaption(ProviderLayout, QStringLiteral("PROVIDER_ID"));
+    ProviderNameCaption = GetProviderCaption(ProviderLayout, QStringLiteral("PROVIDER_NAME"));
+    BuildPaymentFieldArrays(Layout, ProviderIDCaption, ProviderNameCaption, Arrays);
+}
+
+void ShowPaymentStamps(TDataSet* Payments) {
+    for (const QString& name : PaymentStampFields())
+        if (TField* f = Payments->FindField(name))
+            f->SetVisible(true);
 }
 
 void ShowPaymentDocumentsHeld(TDataSet* Payments, const TProgramRights& Rights, TControl* Button) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "FieldsDataUnit.h"
+#include "ListFieldArraysUnit.h"
 
 class TControl;
 class TDataSet;
@@ -34,6 +35,11 @@ void PrintStockBillList(TSelectPrintTableForm* Chooser, TKVQuery* Bills, TKVNDBG
                         const TPrintFieldsArray& Fields, const QString& PrintIndex, const QString& SingleTitle,
                         const QString& ReportName);
 
+// The payment columns from Layout, the provider number and name captioned from ProviderLayout
+// (the caption globals take them).
+void BuildPaymentColumns(TDataSet* Layout, TDataSet* ProviderLayout, TListFieldArrays& Arrays);
+// The payment stamps shown after a load.
+void ShowPaymentStamps(TDataSet* Payments);
 // The documents of the current payment of Payments with Button disabled meanwhile; on an empty
 // list the warning alone.
 void ShowPaymentDocumentsHeld(TDataSet* Payments, const TProgramRights& Rights, TControl* Button);

@@ -185,9 +185,7 @@ void TSelectProviderStockMneyEditForm::LoadPayments() {
     Query->SQL().SetText(sql + SortClause);
     Query->ParamByName(QStringLiteral("PROVIDER_RECORD_ID"))->SetValue(Variant(ProviderText("PROVIDER_RECORD_ID")));
     Query->OpenQuery();
-    for (const QString& name : PaymentStampFields())
-        if (TField* f = Query->FindField(name))
-            f->SetVisible(true);
+    ShowPaymentStamps(Query);
 }
 
 void TSelectProviderStockMneyEditForm::ArrangeQueryFields() {
@@ -196,9 +194,7 @@ void TSelectProviderStockMneyEditForm::ArrangeQueryFields() {
 }
 
 void TSelectProviderStockMneyEditForm::RebuildFieldArrays() {
-    ProviderIDCaption = GetProviderCaption(ProviderLayoutQuery, QStringLiteral("PROVIDER_ID"));
-    ProviderNameCaption = GetProviderCaption(ProviderLayoutQuery, QStringLiteral("PROVIDER_NAME"));
-    BuildPaymentFieldArrays(QyFieldName, ProviderIDCaption, ProviderNameCaption, Arrays);
+    BuildPaymentColumns(QyFieldName, ProviderLayoutQuery, Arrays);
     // The provider entries are neither shown nor found here.
     for (TFieldsData& c : *Arrays.Columns)
         if (IsProviderEntry(c.FieldName)) {

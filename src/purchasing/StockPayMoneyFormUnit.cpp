@@ -156,9 +156,7 @@ void TStockPayMoneyForm::ArrangeQueryFields() {
 }
 
 void TStockPayMoneyForm::RebuildFieldArrays() {
-    ProviderIDCaption = GetProviderCaption(QyProviderFieldName, QStringLiteral("PROVIDER_ID"));
-    ProviderNameCaption = GetProviderCaption(QyProviderFieldName, QStringLiteral("PROVIDER_NAME"));
-    BuildPaymentFieldArrays(QyFieldName, ProviderIDCaption, ProviderNameCaption, Arrays);
+    BuildPaymentColumns(QyFieldName, QyProviderFieldName, Arrays);
     GiveListColumns(Arrays.Columns, Query, DBGrid1, FindFormDialog);
 }
 
@@ -181,9 +179,7 @@ void TStockPayMoneyForm::LoadPayments() {
         Query->EnableControls();
         throw;
     }
-    for (const QString& name : PaymentStampFields())
-        if (TField* f = Query->FindField(name))
-            f->SetVisible(true);
+    ShowPaymentStamps(Query);
     Query->EnableControls();
     ReapplyGridLayout(DBGrid1, Query);
 }
