@@ -2,11 +2,14 @@
 
 #include "DatabaseUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "FindValuePickerUnit.h"
 #include "GridFooterValueUnit.h"
 #include "KVQueryUnit.h"
 #include "KVTreeViewUnit.h"
 #include "ListFieldArraysUnit.h"
+#include "SelectEmployeeFormUnit.h"
 #include "SelectNodeFormUnit.h"
+#include "SelectProviderRegionFormUnit.h"
 #include "SharedState.h"
 
 namespace {
@@ -95,6 +98,26 @@ void OpenPurchaseLayout(TKVQuery* Query, const TFieldLayoutKind& Kind, const std
     Query->SetDatabaseName(MainDatabaseName);
     Query->SQL().SetText(QStringLiteral("SELECT  *  FROM  ") + Kind.TableName + QStringLiteral(" ORDER BY FIELD_ORDER"));
     Query->OpenQuery();
+}
+
+bool PickPurchaseLineFindValue(TComponent* Owner, QString& Value, QString& ID, const QString& FieldName,
+                               TSelectProviderRegionForm** RegionPicker, TSelectEmployeeForm*& EmployeePicker) {
+    if (FieldName == QLatin1String("PROVIDER_REGION_NAME") && RegionPicker) {
+        if (!*RegionPicker)
+            *RegionPicker = CreateForm<TSelectProviderRegionForm>(Owner);
+        PickProviderRegionFilter(*RegionPicker, Value, ID, QStringLiteral("B"));
+    } else if (FieldName == QLatin1String("STOCK_TEXT_FIELD1")) {
+        PickStockTextField1(Value, ID, StockTextField1Caption);
+    } else if (FieldName == QLatin1String("STOCK_TEXT_FIELD2")) {
+        PickStockTextField2(Value, ID, StockTextField2Caption);
+    } else if (FieldName == QLatin1String("BILL_EMPLOYEE_NAME")) {
+        if (!EmployeePicker)
+            EmployeePicker = CreateForm<TSelectEmployeeForm>(Owner);
+        PickEmployeeFilter(EmployeePicker, Value, ID);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 TExcelFieldArray ShownSumsExcelFooter(const TExcelFieldArray& Fields, TKVNDBGrid* Grid) {

@@ -10,10 +10,13 @@
 #include "FieldsDataUnit.h"
 #include "SelectPrintTableFormUnit.h"
 
+class TComponent;
 class TDataSet;
 class TKVNDBGrid;
 class TKVQuery;
 class TKVTreeView;
+class TSelectEmployeeForm;
+class TSelectProviderRegionForm;
 class TTreeNode;
 
 // A shown copy of a purchase line's value (NDETAIL_…) and the stored column it copies.
@@ -43,6 +46,12 @@ void SetProviderRegionLevelSql(TKVTreeView* Tree, const TTreeNode* Node);
 // Opens Query on the kind's layout table in field order, first giving an empty table Rows when
 // given; a table the database does not hold is left closed.
 void OpenPurchaseLayout(TKVQuery* Query, const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>* Rows);
+
+// The find dialog's value pickers of a purchase line's fields: the bill's region (alias B) where
+// RegionPicker is given, the two spare line texts and the bill's employee; a picker is made once,
+// owned by Owner, and kept. False for another field.
+bool PickPurchaseLineFindValue(TComponent* Owner, QString& Value, QString& ID, const QString& FieldName,
+                               TSelectProviderRegionForm** RegionPicker, TSelectEmployeeForm*& EmployeePicker);
 
 // The grid's footer under each Excel column whose field name holds "NDETAIL", empty elsewhere.
 TExcelFieldArray ShownSumsExcelFooter(const TExcelFieldArray& Fields, TKVNDBGrid* Grid);

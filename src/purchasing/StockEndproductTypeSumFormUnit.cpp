@@ -385,21 +385,10 @@ void TStockEndproductTypeSumForm::QueryCalcFields(TDataSet* DataSet) { CopyShown
 void TStockEndproductTypeSumForm::QyTypeSumCalcFields(TDataSet* DataSet) { CopyShownValues(DataSet); }
 
 void TStockEndproductTypeSumForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
-    if (FieldName == QLatin1String("PROVIDER_REGION_NAME")) {
-        if (!RegionPicker)
-            RegionPicker = CreateForm<TSelectProviderRegionForm>(this);
-        PickProviderRegionFilter(RegionPicker, Value, ID, QStringLiteral("B"));
-    } else if (FieldName == QLatin1String("STOCK_TEXT_FIELD1")) {
-        PickStockTextField1(Value, ID, StockTextField1Caption);
-    } else if (FieldName == QLatin1String("STOCK_TEXT_FIELD2")) {
-        PickStockTextField2(Value, ID, StockTextField2Caption);
-    } else if (FieldName == QLatin1String("BILL_EMPLOYEE_NAME")) {
-        if (!EmployeePicker)
-            EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
-        PickEmployeeFilter(EmployeePicker, Value, ID);
-    } else if (FieldName.contains(QLatin1String("WHERE PROVIDER_NAME"))) {
+    if (PickPurchaseLineFindValue(this, Value, ID, FieldName, &RegionPicker, EmployeePicker))
+        return;
+    if (FieldName.contains(QLatin1String("WHERE PROVIDER_NAME")))
         PickProviderName(Value, ID);
-    }
 }
 
 bool TStockEndproductTypeSumForm::Empty(const TDataSet* Data) const { return !Data->Active() || Data->IsEmpty(); }

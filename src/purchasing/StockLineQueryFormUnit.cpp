@@ -531,23 +531,13 @@ void TStockLineQueryForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas*
 }
 
 void TStockLineQueryForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
-    if (FieldName == QLatin1String("PROVIDER_REGION_NAME") && !Variant.ByRegion) {
-        if (!RegionPicker)
-            RegionPicker = CreateForm<TSelectProviderRegionForm>(this);
-        PickProviderRegionFilter(RegionPicker, Value, ID, QStringLiteral("B"));
-    } else if (FieldName == QLatin1String("ENDPRODUCT_TYPE_NAME") && Variant.ByRegion) {
+    if (FieldName == QLatin1String("ENDPRODUCT_TYPE_NAME") && Variant.ByRegion) {
         if (!TypePicker)
             TypePicker = CreateForm<TSelectEndproductTypeForm>(this);
         PickEndproductTypeFilter(TypePicker, Value, ID, QStringLiteral("A"));
-    } else if (FieldName == QLatin1String("STOCK_TEXT_FIELD1")) {
-        PickStockTextField1(Value, ID, StockTextField1Caption);
-    } else if (FieldName == QLatin1String("STOCK_TEXT_FIELD2")) {
-        PickStockTextField2(Value, ID, StockTextField2Caption);
-    } else if (FieldName == QLatin1String("BILL_EMPLOYEE_NAME")) {
-        if (!EmployeePicker)
-            EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
-        PickEmployeeFilter(EmployeePicker, Value, ID);
+        return;
     }
+    PickPurchaseLineFindValue(this, Value, ID, FieldName, Variant.ByRegion ? nullptr : &RegionPicker, EmployeePicker);
 }
 
 bool TStockLineQueryForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }
