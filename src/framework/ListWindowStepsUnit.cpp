@@ -1,10 +1,13 @@
 #include "ListWindowStepsUnit.h"
 
+#include <cmath>
+
 #include "ChoiceFunUnit.h"
 #include "GridCanvasUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVQueryUnit.h"
 #include "KVNDBGridUnit.h"
+#include "KVTreeViewUnit.h"
 #include "StdCtrlsUnit.h"
 
 QString FindDialogCondition(const TFindFormDialog* Dialog) {
@@ -42,6 +45,10 @@ void CentreButtonRow(const TControl* Row, std::initializer_list<TControl*> Butto
         b->SetLeft(left);
         left += b->Width() + Gap;
     }
+}
+
+void CentreInside(TControl* Inner, const TControl* Outer) {
+    Inner->SetLeft(static_cast<int>(std::lround((Outer->Width() - Inner->Width()) / 2.0)));
 }
 
 void RestoreLayoutOnRightClick(TKVNDBGrid* Grid) {
@@ -100,4 +107,54 @@ void DrawUnverifiedRow(TField* Field, TCanvas* Canvas, TColor Background, TColor
     if (!status || status->AsString() != QStringLiteral("未审核"))
         return;
     PaintRow(Canvas, Background, HighlightText);
+}
+
+TListFindTaken TakeListFind(const TFindFormDialog* Dialog, bool Confirmed, const QString& NoRows) {
+    static const QString head = QStringLiteral("查找条件：");
+    if (Confirmed)
+        return {FindDialogCondition(Dialog), head + FindDialogText(Dialog)};
+    return {NoRows, head + QStringLiteral("不显示资料")};
+}
+
+QString TakeListFind(const TFindFormDialog* Dialog, bool Confirmed, const QString& NoRows, TLabel* Label,
+                     const TControl* Across) {
+    TListFindTaken taken = TakeListFind(Dialog, Confirmed, NoRows);
+    ShowCentredCaption(Label, Across, taken.Caption);
+    return taken.Condition;
+}
+
+bool FindAgain(TFindFormDialog* Dialog, QString& LoadedCode, QString* SortClause) {
+    if (!Dialog->Execute())
+        return false;
+    LoadedCode.clear();
+    if (SortClause)
+        SortClause->clear();
+    return true;
+}
+
+TTreeNode* SelectTreeRoot(TKVTreeView* Tree) {
+    Tree->CreateRootNode();
+    if (Tree->Items().Count() <= 0)
+        return nullptr;
+    TTreeNode* root = Tree->RootNode();
+    Tree->SetSelected(root);
+    return root;
+}
+
+bool ReadTreeSelection(TKVTreeView* Tree, TTreeNode* Node, const QString& RootCode, QString& Code, QString* Name,
+                       int* Level) {
+    if (!Node) {
+        Code = RootCode;
+        if (Name)
+            Name->clear();
+        if (Level)
+            *Level = 0;
+        return false;
+    }
+    Tree->GetNodeID(Node, Code);
+    if (Name)
+        Tree->GetNodeName(Node, *Name);
+    if (Level)
+        *Level = Node->Level();
+    return true;
 }

@@ -18,6 +18,8 @@ class TKVQuery;
 class TFindFormDialog;
 class TKVNDBGrid;
 class TLabel;
+class TKVTreeView;
+class TTreeNode;
 
 // The condition of the find the dialog last ran: empty when it asked for every row, else its
 // conditions joined inside one pair of brackets.
@@ -49,6 +51,9 @@ struct TButtonHeld {
 // The buttons side by side in their order, Gap apart, the row centred in Row.
 void CentreButtonRow(const TControl* Row, std::initializer_list<TControl*> Buttons, int Gap);
 
+// Inner's left set so that it stands centred across Outer's width.
+void CentreInside(TControl* Inner, const TControl* Outer);
+
 // The right mouse button on the grid brings back its default layout.
 void RestoreLayoutOnRightClick(TKVNDBGrid* Grid);
 
@@ -62,3 +67,26 @@ void ReloadListQuery(TKVQuery* Query, TKVNDBGrid* Grid, const QString& Sql, cons
 // Draws a row still "未审核": Background behind the text in the window-text colour, or, on the
 // highlighted cell, the text in HighlightText.
 void DrawUnverifiedRow(TField* Field, TCanvas* Canvas, TColor Background, TColor HighlightText);
+
+// What a find dialog just closed leaves: confirmed, its condition ('' for 全部数据) and "查找条件："
+// with its text; else NoRows, a condition no row meets, and "查找条件：不显示资料".
+struct TListFindTaken {
+    QString Condition;
+    QString Caption;
+};
+TListFindTaken TakeListFind(const TFindFormDialog* Dialog, bool Confirmed, const QString& NoRows);
+// The same with the caption centred on Label across Across; returns the condition.
+QString TakeListFind(const TFindFormDialog* Dialog, bool Confirmed, const QString& NoRows, TLabel* Label,
+                     const TControl* Across);
+
+// 查找F10 on a tree list: the dialog again; when confirmed the loaded node is forgotten, so the next
+// load runs whichever node is selected, and the sort too when given, so it is asked again.
+bool FindAgain(TFindFormDialog* Dialog, QString& LoadedCode, QString* SortClause);
+
+// The tree's root made and selected (its change handler runs); the root, or null on an empty tree.
+TTreeNode* SelectTreeRoot(TKVTreeView* Tree);
+
+// The tree's selection moved to Node: its code, and its name and level where asked for; without a
+// node (the selection gone) the root code, no name and level 0, and False.
+bool ReadTreeSelection(TKVTreeView* Tree, TTreeNode* Node, const QString& RootCode, QString& Code,
+                       QString* Name = nullptr, int* Level = nullptr);

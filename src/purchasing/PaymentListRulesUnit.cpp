@@ -217,14 +217,8 @@ void BuildPaymentFieldArrays(TDataSet* Layout, const QString& ProviderIDCaption,
     const auto money = std::find_if(columns.begin(), columns.end(),
                                     [](const TFieldsData& c) { return c.FieldName == QLatin1String("STOCK_PAY_MONEY"); });
     if (money != columns.end()) {
-        if (FinancialFormat) {
-            money->DataType = QStringLiteral("N");
-            money->FindType = QStringLiteral("T");
-            money->Footer = QStringLiteral("@Sum");
-            money->Money = true;
-            money->Digits = 11;
-            money->DisplayWidth = 21;
-        }
+        if (FinancialFormat)
+            PaymentMoneyLook(*money);
         std::vector<TFieldsData> providers;
         const auto provider = [&](const char* field, const QString& caption, int width, bool visible, bool find) {
             TFieldsData entry;
@@ -365,4 +359,13 @@ void PrintPaymentList(TKVQuery* Query, TKVNDBGrid* Grid, const TPrintFieldsArray
     chooser->ExcelFooter = GridExcelFooter(Grid, fields);
     chooser->PrintDataSet = Query;
     RunTemplateChooser(chooser, Query);
+}
+
+void PaymentMoneyLook(TFieldsData& Entry) {
+    Entry.DataType = QStringLiteral("N");
+    Entry.FindType = QStringLiteral("T");
+    Entry.Footer = QStringLiteral("@Sum");
+    Entry.Money = true;
+    Entry.Digits = 11;
+    Entry.DisplayWidth = 21;
 }

@@ -89,3 +89,6 @@ bool PickPaymentFindValue(QString& Value, QString& ID, const QString& FieldName,
 // of the number and money columns; nothing on an empty list.
 void PrintPaymentList(TKVQuery* Query, TKVNDBGrid* Grid, const TPrintFieldsArray& Print, const QString& PrintIndex,
                       const QString& Title, const QString& ReportName);
+
+// The paid amount's entry in the financial look: numeric, found as typed, summed, shown as money.
+void PaymentMoneyLook(TFieldsData& Entry);

@@ -9,9 +9,11 @@
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
 #include "LedgerPeriodUnit.h"
+#include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProviderFieldLayoutUnit.h"
+#include "PurchaseAnalysisStepsUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectMonthFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -30,17 +32,8 @@ namespace {
 constexpr TColor UnverifiedColor = 0xFFD2FF;
 const QString FindHead = QStringLiteral("查找条件：");
 
-// Opens Query on the layout table, first filling an empty table with Rows; a table the database
-// does not hold yet is left closed.
 void OpenLedgerLayout(TKVQuery* Query, const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>& Rows) {
-    TDatabase* db = TDatabase::Find(MainDatabaseName);
-    if (!db || !db->TableExists(Kind.TableName))
-        return;
-    FillEmptyLayoutTable(Kind, Rows);
-    Query->CloseQuery();
-    Query->SetDatabaseName(MainDatabaseName);
-    Query->SQL().SetText(QStringLiteral("SELECT * FROM ") + Kind.TableName + QStringLiteral(" ORDER BY FIELD_ORDER"));
-    Query->OpenQuery();
+    OpenPurchaseLayout(Query, Kind, &Rows);
 }
 
 // The payment layout table, by name until its layout kind is part of the program.
@@ -155,12 +148,8 @@ void TProviderMoneyMonthForm::FormCreate(TObject* Sender) {
     FindFormDialog->DataSet = Query;
     FindFormDialog->SetFieldsData(Arrays.Columns);
     Query->SetStatusEditValue(LedgerOpenStatus);
-    KVTreeView->DataBaseName = MainDatabaseName;
-    KVTreeView->HookEvents();
     SelectedRegionID = TreeRootCode;
-    KVTreeView->RootID = TreeRootCode;
-    KVTreeView->RootName = QStringLiteral("厂商区域");
-    KVTreeView->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
+    SetUpProviderRegionTree(KVTreeView);
 }
 
 // The payment, bill header, bill line and provider layouts, each seeded with this window's rows
@@ -178,24 +167,15 @@ void TProviderMoneyMonthForm::FormShow(TObject* Sender) {
     Button_Other->SetVisible(CurrentUserIsAdmin);
     *FInserts = PayablesInsertItems(CurrentUserName, CurrentDateText);
     *FEdits = PayablesEditStamps(CurrentUserName, CurrentDateText);
-    KVTreeView->CreateRootNode();
-    if (KVTreeView->Items().Count() > 0) {
-        SelectedNode = KVTreeView->RootNode();
-        KVTreeView->SetSelected(SelectedNode);
-    }
+    if (TTreeNode* root = SelectTreeRoot(KVTreeView))
+        SelectedNode = root;
     TakeFind(FindFormDialog->Execute());
     OpenLedger();
 }
 
 // The condition and label of a find dialog just closed; without OK, a condition no row meets.
 void TProviderMoneyMonthForm::TakeFind(bool Confirmed) {
-    if (Confirmed) {
-        FindCondition = FindDialogCondition(FindFormDialog);
-        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + FindDialogText(FindFormDialog));
-    } else {
-        FindCondition = PayablesNoneCondition;
-        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + QStringLiteral("不显示资料"));
-    }
+    FindCondition = TakeListFind(FindFormDialog, Confirmed, PayablesNoneCondition, KV3DLabel1, Panel2);
 }
 
 void TProviderMoneyMonthForm::OpenLedger() {
@@ -213,29 +193,23 @@ void TProviderMoneyMonthForm::OpenLedger() {
 }
 
 void TProviderMoneyMonthForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
-    SetFourLevelSql(KVTreeView, PayablesRegionTable(), Node, TreeRootCode);
+    SetProviderRegionLevelSql(KVTreeView, Node);
 }
 
 void TProviderMoneyMonthForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
-    if (!Node) {
+    SelectedNode = Node;
+    if (!ReadTreeSelection(KVTreeView, Node, TreeRootCode, SelectedRegionID, &SelectedRegionName)) {
         Query->CloseQuery();
-        SelectedRegionID = TreeRootCode;
-        SelectedRegionName.clear();
-        SelectedNode = nullptr;
         return;
     }
-    SelectedNode = Node;
-    KVTreeView->GetNodeID(Node, SelectedRegionID);
-    KVTreeView->GetNodeName(Node, SelectedRegionName);
     if (!TreeReloadSuspended)
         OpenLedger();
 }
 
 void TProviderMoneyMonthForm::button_findClick(TObject*) {
-    if (!FindFormDialog->Execute())
+    if (!FindAgain(FindFormDialog, LoadedRegionID, nullptr))
         return;
     TakeFind(true);
-    LoadedRegionID.clear();
     OpenLedger();
 }
 
@@ -387,9 +361,10 @@ void TProviderMoneyMonthForm::button_printClick(TObject*) {
     if (ListEmpty())
         return;
     auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
-    SetUpListPrint(chooser, {QStringLiteral("ProviderMoneyMonth"), QStringLiteral("设置产品采购欠款台帐(报表模版)"),
-                             Arrays.Print, Query, QStringLiteral("产品采购欠款台帐"), ExcelFieldsOf(Arrays.Print)});
-    chooser->ExcelFooter = GridExcelFooter(DBGrid1, chooser->ExcelFields);
+    FillListPrintChooser(chooser,
+                         {QStringLiteral("ProviderMoneyMonth"), QStringLiteral("设置产品采购欠款台帐(报表模版)"),
+                          QStringLiteral("产品采购欠款台帐"), Arrays.Print},
+                         Query, DBGrid1);
     RunTemplateChooser(chooser, Query);
 }
 
@@ -398,7 +373,7 @@ void TProviderMoneyMonthForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCan
 }
 
 void TProviderMoneyMonthForm::Panel6Resize(TObject*) {
-    Panel7->SetLeft(static_cast<int>(std::lround((Panel6->Width() - Panel7->Width()) / 2.0)));
+    CentreInside(Panel7, Panel6);
 }
 
 QString TProviderMoneyMonthForm::GetProviderFieldCaption(const QString& FieldName) {

@@ -7,6 +7,7 @@
 #include "FieldsUnit.h"
 #include "LedgerPeriodUnit.h"
 #include "MoneyFunUnit.h"
+#include "PurchaseAnalysisStepsUnit.h"
 #include "SharedState.h"
 #include "UpdateSqlUnit.h"
 
@@ -52,8 +53,7 @@ TInsertData Item(const char* Field, const QString& Value) {
 
 TLayoutRow Row(int Order, const char* Name, const char* Caption, const char* Type, const char* Find, int Width,
                int DisplayWidth, bool Key = false) {
-    return {QLatin1String(Name), QString::fromUtf8(Caption), QLatin1String(Type), Width, DisplayWidth,
-            QLatin1String(Find),  Key ? QStringLiteral("是") : QString(), Order};
+    return PurchaseLayoutRow(Order, Name, Caption, Type, Find, Width, DisplayWidth, Key);
 }
 
 QString TitleDate(const QString& Iso) {
@@ -75,12 +75,6 @@ TPayablesDrillDown DrillDown(const TPayablesRowRange& Row, const QString& Head, 
     return d;
 }
 }  // namespace
-
-const TNodeTable& PayablesRegionTable() {
-    static const TNodeTable table{QStringLiteral("KV_PROVIDER_REGION_TABLE"), QStringLiteral("PROVIDER_REGION_ID"),
-                                  QStringLiteral("PROVIDER_REGION_NAME")};
-    return table;
-}
 
 void BindPayablesFields(TDataSet* Query) {
     const struct {

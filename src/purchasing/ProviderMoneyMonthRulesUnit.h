@@ -24,9 +24,6 @@ inline const QString PayablesBaseSql =
                    "KV_PROVIDER_TABLE B WHERE A.PROVIDER_RECORD_ID = B.PROVIDER_RECORD_ID ");
 inline const QString PayablesOrder = QStringLiteral(" ORDER BY B.PROVIDER_ID,A.MONEY_MONTH");
 
-// The supplier-region tree's table.
-const TNodeTable& PayablesRegionTable();
-
 // The row query's fields in their order.
 void BindPayablesFields(TDataSet* Query);
 // The row statements (the sixteen ledger columns) and the status statements (month, supplier,

@@ -7,6 +7,7 @@
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "MoneyFunUnit.h"
+#include "PurchaseAnalysisStepsUnit.h"
 #include "PurchaseRowColoursUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SharedState.h"
@@ -14,15 +15,8 @@
 
 namespace {
 
-struct TLineField {
-    const char* Name;
-    TFieldType Type;
-    int Size;
-    TFieldKind Kind;
-};
-
-const std::vector<TLineField>& LineFields() {
-    static const std::vector<TLineField> fields = {
+const std::vector<TListField>& LineFields() {
+    static const std::vector<TListField> fields = {
         {"STATUS", ftString, 10, fkData},
         {"BILL_TYPE", ftString, 16, fkData},
         {"BILL_ID", ftString, 16, fkData},
@@ -67,16 +61,6 @@ const std::vector<TLineField>& LineFields() {
     return fields;
 }
 
-// The shown copies and the stored values they copy, signs kept.
-const std::pair<const char*, const char*> ShownValues[] = {
-    {"NDETAIL_STOCK_NUMBER", "DETAIL_STOCK_NUMBER"},
-    {"NDETAIL_STOCK_TAX_SHOULD_MONEY", "DETAIL_STTAX_SHOULD_MONEY"},
-    {"NDETAIL_STOCK_MONEY", "DETAIL_STOCK_MONEY"},
-    {"NDETAIL_STOCK_KICKBACK_MONEY", "DETAIL_STKICKBACK_MONEY"},
-    {"NDETAIL_STOCK_SHOULD_MONEY", "DETAIL_STOCK_SHOULD_MONEY"},
-    {"NDETAIL_STOCK_TAX_MONEY", "DETAIL_STOCK_TAX_MONEY"},
-};
-
 const QString DefaultOrder = QStringLiteral(" ORDER BY B.BILL_DATE,B.BILL_ID,A.ENDPRODUCT_ID,A.ENDPRODUCT_NAME");
 
 QString Text(TDataSet* Set, const char* Field) {
@@ -90,20 +74,12 @@ bool IsMoneyColumn(const QString& Field) {
            Field == QLatin1String("NDETAIL_STOCK_TAX_SHOULD_MONEY");
 }
 
-void SetLookupSource(TDataSet* Query, const char* Field, const char* Key, TDataSet* Source) {
-    TField* field = Query->FieldByName(QString::fromLatin1(Field));
-    field->SetKeyFields(QString::fromLatin1(Key));
-    field->SetLookupDataSet(Source);
-    field->SetLookupKeyFields(QString::fromLatin1(Key));
-    field->SetLookupResultField(QString::fromLatin1(Field));
-}
-
 }  // namespace
 
 QString PurchaseLineSortColumn(const QString& FieldName, TDataSet* Lines) {
-    for (const auto& [shown, stored] : ShownValues)
-        if (FieldName == QLatin1String(shown))
-            return QStringLiteral("A.") + QString::fromLatin1(stored);
+    for (const TShownCopy& c : PurchaseLineShownCopies())
+        if (FieldName == QLatin1String(c.Shown))
+            return QStringLiteral("A.") + QString::fromLatin1(c.Stored);
     TField* field = Lines ? Lines->FindField(FieldName) : nullptr;
     if (field && field->FieldKind() != fkData)
         return {};
@@ -116,7 +92,7 @@ TShowProviderStockEndproductForm::TShowProviderStockEndproductForm(TComponent* A
     SetCaption(QStringLiteral("产品采购明细显示窗口"));
     Button_Print->SetBounds(620, 37, 76, 27);
     button_close->SetBounds(700, 37, 76, 27);
-    for (const TLineField& f : LineFields())
+    for (const TListField& f : LineFields())
         Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
     Query->OnCalcFields = [this](TDataSet* Line) { QueryCalcFields(Line); };
     if (Grid)
@@ -125,11 +101,11 @@ TShowProviderStockEndproductForm::TShowProviderStockEndproductForm(TComponent* A
 }
 
 void TShowProviderStockEndproductForm::SetRegionSource(TDataSet* Source) {
-    SetLookupSource(Query, "PROVIDER_REGION_NAME", "PROVIDER_REGION_ID", Source);
+    BindLookupField(Query, "PROVIDER_REGION_NAME", "PROVIDER_REGION_ID", Source);
 }
 
 void TShowProviderStockEndproductForm::SetTypeSource(TDataSet* Source) {
-    SetLookupSource(Query, "ENDPRODUCT_TYPE_NAME", "ENDPRODUCT_TYPE_ID", Source);
+    BindLookupField(Query, "ENDPRODUCT_TYPE_NAME", "ENDPRODUCT_TYPE_ID", Source);
 }
 
 void TShowProviderStockEndproductForm::ArrangeFields() {
@@ -221,8 +197,7 @@ void TShowProviderStockEndproductForm::LoadLines() {
 }
 
 void TShowProviderStockEndproductForm::QueryCalcFields(TDataSet* Line) {
-    for (const auto& [shown, stored] : ShownValues)
-        Line->FieldByName(QString::fromLatin1(shown))->SetAsString(Text(Line, stored));
+    CopyShownValues(Line);
 }
 
 void TShowProviderStockEndproductForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {

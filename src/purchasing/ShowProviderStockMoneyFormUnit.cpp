@@ -2,6 +2,7 @@
 
 #include "ListFieldArraysUnit.h"
 #include "ListWindowStepsUnit.h"
+#include "PaymentListRulesUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
@@ -100,14 +101,8 @@ void TShowProviderStockMoneyForm::BuildLayoutColumns() {
         TFieldsData& entry = (*rows.Columns)[i];
         if (entry.DataType != QLatin1String("N"))
             entry.Footer = entry.FieldName == QLatin1String("STOCK_PAY_RECORD_ID") ? QStringLiteral("@Count") : QString();
-        if (FinancialFormat && entry.FieldName == QLatin1String("STOCK_PAY_MONEY")) {
-            entry.DataType = QStringLiteral("N");
-            entry.FindType = QStringLiteral("T");
-            entry.Footer = QStringLiteral("@Sum");
-            entry.Money = true;
-            entry.Digits = 11;
-            entry.DisplayWidth = 21;
-        }
+        if (FinancialFormat && entry.FieldName == QLatin1String("STOCK_PAY_MONEY"))
+            PaymentMoneyLook(entry);
     }
     ColumnList.insert(ColumnList.end(), rows.Columns->begin(), rows.Columns->end());
     for (TPrintFields p : rows.Print) {

@@ -13,6 +13,7 @@
 #include "ModalDialogUnit.h"
 #include "ProductWindowStepsUnit.h"
 #include "ProviderFieldLayoutUnit.h"
+#include "PurchaseAnalysisStepsUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
@@ -73,11 +74,6 @@ const std::vector<TListField>& TypeSumFields() {
 void DeclareFields(TDataSet* Set, const std::vector<TListField>& Fields) {
     for (const TListField& f : Fields)
         Set->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
-}
-
-void CopySums(TDataSet* Row) {
-    for (const TSumCopy& c : SumCopies())
-        Row->FieldByName(QString::fromLatin1(c.Shown))->SetAsString(Row->FieldByName(QString::fromLatin1(c.Stored))->AsString());
 }
 
 TKVQuery* LayoutQuery(TComponent* Owner, const char* Name, TUpdateSQL*& Update) {
@@ -143,11 +139,7 @@ TStockEndproductTypeSumForm::TStockEndproductTypeSumForm(TComponent* AOwner) : T
     QyEndProductType->SetDatabaseName(MainDatabaseName);
     QyEndProductType->SQL().SetText(
         QStringLiteral("SELECT ENDPRODUCT_TYPE_ID,ENDPRODUCT_TYPE_NAME FROM  BOM_ENDPRODUCT_TYPE_TABLE"));
-    TField* typeName = QyTypeSum->FieldByName(QStringLiteral("ENDPRODUCT_TYPE_NAME"));
-    typeName->SetKeyFields(QStringLiteral("ENDPRODUCT_TYPE_ID"));
-    typeName->SetLookupDataSet(QyEndProductType);
-    typeName->SetLookupKeyFields(QStringLiteral("ENDPRODUCT_TYPE_ID"));
-    typeName->SetLookupResultField(QStringLiteral("ENDPRODUCT_TYPE_NAME"));
+    BindLookupField(QyTypeSum, "ENDPRODUCT_TYPE_NAME", "ENDPRODUCT_TYPE_ID", QyEndProductType);
     QyTypeSum->SetCachedUpdates(true);
     QyTypeSum->SetTableName(SumTableName);
     QyProviderRegion->SetDatabaseName(MainDatabaseName);
@@ -218,9 +210,7 @@ void TStockEndproductTypeSumForm::FormShow(TObject* Sender) {
     PrepareQuery(QyTypeSum);
     FindFormDialog->AllDataSQL = QStringLiteral("KV_STOCK_DETAIL_TABLE");
     PlaceButtons();
-    KVTreeView->CreateRootNode();
-    if (KVTreeView->Items().Count() > 0)
-        KVTreeView->SetSelected(KVTreeView->RootNode());
+    SelectTreeRoot(KVTreeView);
     const bool confirmed = FindFormDialog->Execute();
     TakeFind(confirmed);
     if (confirmed) {
@@ -235,13 +225,7 @@ void TStockEndproductTypeSumForm::FormShow(TObject* Sender) {
 void TStockEndproductTypeSumForm::FormActivate(TObject*) { Suppressed = false; }
 
 void TStockEndproductTypeSumForm::TakeFind(bool Confirmed) {
-    if (Confirmed) {
-        FindCondition = FindDialogCondition(FindFormDialog);
-        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + FindDialogText(FindFormDialog));
-    } else {
-        FindCondition = SumNoRowsCondition;
-        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + QStringLiteral("不显示资料"));
-    }
+    FindCondition = TakeListFind(FindFormDialog, Confirmed, SumNoRowsCondition, KV3DLabel1, Panel2);
 }
 
 void TStockEndproductTypeSumForm::button_findClick(TObject*) {
@@ -258,14 +242,10 @@ void TStockEndproductTypeSumForm::button_findClick(TObject*) {
 }
 
 void TStockEndproductTypeSumForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
-    if (!Node) {
+    if (!ReadTreeSelection(KVTreeView, Node, SumTreeRoot, SelectedCode, nullptr, &SelectedLevel)) {
         Query->CloseQuery();
-        SelectedCode = SumTreeRoot;
-        SelectedLevel = 0;
         return;
     }
-    KVTreeView->GetNodeID(Node, SelectedCode);
-    SelectedLevel = Node->Level();
     if (Suppressed)
         return;
     LoadTypeSums();
@@ -401,25 +381,14 @@ void TStockEndproductTypeSumForm::AddSumLayoutColumns() {
     ::AddSumLayoutColumns(QyFieldNameDetail, FinancialFormat, Lists);
 }
 
-void TStockEndproductTypeSumForm::QueryCalcFields(TDataSet* DataSet) { CopySums(DataSet); }
-void TStockEndproductTypeSumForm::QyTypeSumCalcFields(TDataSet* DataSet) { CopySums(DataSet); }
+void TStockEndproductTypeSumForm::QueryCalcFields(TDataSet* DataSet) { CopyShownValues(DataSet); }
+void TStockEndproductTypeSumForm::QyTypeSumCalcFields(TDataSet* DataSet) { CopyShownValues(DataSet); }
 
 void TStockEndproductTypeSumForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
-    if (FieldName == QLatin1String("PROVIDER_REGION_NAME")) {
-        if (!RegionPicker)
-            RegionPicker = CreateForm<TSelectProviderRegionForm>(this);
-        PickProviderRegionFilter(RegionPicker, Value, ID, QStringLiteral("B"));
-    } else if (FieldName == QLatin1String("STOCK_TEXT_FIELD1")) {
-        PickStockTextField1(Value, ID, StockTextField1Caption);
-    } else if (FieldName == QLatin1String("STOCK_TEXT_FIELD2")) {
-        PickStockTextField2(Value, ID, StockTextField2Caption);
-    } else if (FieldName == QLatin1String("BILL_EMPLOYEE_NAME")) {
-        if (!EmployeePicker)
-            EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
-        PickEmployeeFilter(EmployeePicker, Value, ID);
-    } else if (FieldName.contains(QLatin1String("WHERE PROVIDER_NAME"))) {
+    if (PickPurchaseLineFindValue(this, Value, ID, FieldName, &RegionPicker, EmployeePicker))
+        return;
+    if (FieldName.contains(QLatin1String("WHERE PROVIDER_NAME")))
         PickProviderName(Value, ID);
-    }
 }
 
 bool TStockEndproductTypeSumForm::Empty(const TDataSet* Data) const { return !Data->Active() || Data->IsEmpty(); }
@@ -482,11 +451,11 @@ void TStockEndproductTypeSumForm::SpeedButton5Click(TObject*) {
 }
 
 void TStockEndproductTypeSumForm::Panel4Resize(TObject*) {
-    Panel6->SetLeft(static_cast<int>(std::lround((Panel4->Width() - Panel6->Width()) / 2.0)));
+    CentreInside(Panel6, Panel4);
 }
 
 void TStockEndproductTypeSumForm::Panel5Resize(TObject*) {
-    Panel7->SetLeft(static_cast<int>(std::lround((Panel5->Width() - Panel7->Width()) / 2.0)));
+    CentreInside(Panel7, Panel5);
 }
 
 TSelectPrintTableForm* TStockEndproductTypeSumForm::NewPrintChooser() {
@@ -514,16 +483,5 @@ void TStockEndproductTypeSumForm::PrintProductSums() {
 
 void TStockEndproductTypeSumForm::PrintView(TKVQuery* Data, TKVNDBGrid* Grid, const TPrintFieldsArray& Print,
                                             const QString& Title, const QString& Index, const QString& ReportName) {
-    TSelectPrintTableForm* chooser = NewPrintChooser();
-    const TExcelFieldArray fields = ExcelFieldsOf(Print);
-    SetUpListPrint(chooser, {Index, Title, Print, Data, ReportName, fields});
-    // The grid's footer under the shown sums, the other cells empty.
-    TExcelFieldArray footer(fields.size());
-    for (size_t i = 0; i < fields.size(); ++i) {
-        footer[i].Name = fields[i].Name;
-        if (fields[i].Name.contains(QLatin1String("NDETAIL")))
-            GetGridFooterValue(Grid, fields[i].Name, footer[i].Caption);
-    }
-    chooser->ExcelFooter = footer;
-    RunTemplateChooser(chooser, Data);
+    PrintWithShownSums(NewPrintChooser(), {Index, Title, Print, Data, ReportName, {}}, Grid);
 }

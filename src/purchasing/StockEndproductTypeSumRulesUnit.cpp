@@ -6,6 +6,7 @@
 #include "KVQueryUnit.h"
 #include "KVThreadUnit.h"
 #include "MoneyFunUnit.h"
+#include "PurchaseAnalysisStepsUnit.h"
 #include "QueryUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
@@ -93,20 +94,8 @@ void PushFixedEntries(const TSumFixedCaptions& Captions, TSumFindEntry9 Entry9, 
 
 }  // namespace
 
-const std::vector<TSumCopy>& SumCopies() {
-    static const std::vector<TSumCopy> copies = {
-        {"NDETAIL_STOCK_NUMBER", "DETAIL_STOCK_NUMBER"},
-        {"NDETAIL_STOCK_TAX_SHOULD_MONEY", "DETAIL_STTAX_SHOULD_MONEY"},
-        {"NDETAIL_STOCK_MONEY", "DETAIL_STOCK_MONEY"},
-        {"NDETAIL_STOCK_KICKBACK_MONEY", "DETAIL_STKICKBACK_MONEY"},
-        {"NDETAIL_STOCK_SHOULD_MONEY", "DETAIL_STOCK_SHOULD_MONEY"},
-        {"NDETAIL_STOCK_TAX_MONEY", "DETAIL_STOCK_TAX_MONEY"},
-    };
-    return copies;
-}
-
 QString StoredSumOf(const QString& FieldName) {
-    for (const TSumCopy& c : SumCopies())
+    for (const TShownCopy& c : PurchaseLineShownCopies())
         if (FieldName == QLatin1String(c.Shown))
             return QString::fromLatin1(c.Stored);
     return {};
@@ -366,23 +355,4 @@ QString ProductRowLinesCondition(const QString& TreeFilter, const QString& FindC
                     QStringLiteral("A.ENDPRODUCT_ID = :ROW_ENDPRODUCT_ID AND A.ENDPRODUCT_NAME = :ROW_ENDPRODUCT_NAME")});
 }
 
-const std::vector<TLayoutRow>& RegionSumLineRows() {
-    const QString S = QStringLiteral("String"), F = QStringLiteral("Float"), T = QStringLiteral("T"),
-                  DT = QStringLiteral("DT");
-    static const std::vector<TLayoutRow> rows = {
-        {QStringLiteral("DETAIL_RECORD_ID"), QStringLiteral("序号"), F, 0, 5, T, {}, 1},
-        {QStringLiteral("ENDPRODUCT_ID"), QStringLiteral("产品编号"), S, 50, 20, DT, {}, 2},
-        {QStringLiteral("ENDPRODUCT_NAME"), QStringLiteral("产品名称"), S, 50, 20, DT, {}, 3},
-        {QStringLiteral("ENDPRODUCT_UNIT"), QStringLiteral("单位"), S, 10, 4, DT, {}, 5},
-        {QStringLiteral("NDETAIL_STOCK_NUMBER"), QStringLiteral("产品数量"), F, 0, 10, T, {}, 6},
-        {QStringLiteral("DETAIL_STOCK_PRICE"), QStringLiteral("产品单价"), F, 0, 10, T, {}, 7},
-        {QStringLiteral("NDETAIL_STOCK_MONEY"), QStringLiteral("产品金额"), F, 0, 10, T, {}, 8},
-        {QStringLiteral("NDETAIL_STOCK_KICKBACK_MONEY"), QStringLiteral("优惠金额"), F, 0, 10, T, {}, 9},
-        {QStringLiteral("NDETAIL_STOCK_SHOULD_MONEY"), QStringLiteral("实售金额"), F, 0, 10, T, {}, 10},
-        {QStringLiteral("DETAIL_STOCK_TAX_RATE"), QStringLiteral("税率"), F, 0, 10, T, {}, 11},
-        {QStringLiteral("NDETAIL_STOCK_TAX_MONEY"), QStringLiteral("纳税金额"), F, 0, 10, T, {}, 12},
-        {QStringLiteral("NDETAIL_STOCK_TAX_SHOULD_MONEY"), QStringLiteral("应付金额"), F, 0, 10, T, {}, 13},
-        {QStringLiteral("STOCK_NOTE"), QStringLiteral("备注"), S, 160, 80, T, {}, 21},
-    };
-    return rows;
-}
+const std::vector<TLayoutRow>& RegionSumLineRows() { return PurchaseLineSeedRows(true); }

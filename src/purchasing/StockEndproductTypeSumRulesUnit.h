@@ -37,12 +37,6 @@ inline const QString SumLinesHead = QStringLiteral(
     "B.PROVIDER_REGION_ID,A.* FROM KV_STOCK_DETAIL_TABLE A,KV_STOCK_MASTER_TABLE B,KV_PROVIDER_TABLE C WHERE "
     "A.BILL_RECORD_ID = B.BILL_RECORD_ID AND B.PROVIDER_RECORD_ID = C.PROVIDER_RECORD_ID AND ");
 
-// The shown copies and the stored sums they copy.
-struct TSumCopy {
-    const char* Shown;
-    const char* Stored;
-};
-const std::vector<TSumCopy>& SumCopies();
 // The stored sum a shown copy copies, '' for any other name.
 QString StoredSumOf(const QString& FieldName);
 

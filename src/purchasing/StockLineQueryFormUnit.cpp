@@ -16,6 +16,8 @@
 #include "ProductCardStepUnit.h"
 #include "ProductWindowStepsUnit.h"
 #include "ProviderFieldLayoutUnit.h"
+#include "ProviderMoneyMonthRulesUnit.h"
+#include "PurchaseAnalysisStepsUnit.h"
 #include "PurchaseRowColoursUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
@@ -35,16 +37,6 @@ namespace {
 
 const QString FindHead = QStringLiteral("查找条件：");
 
-// The shown copies and the stored columns they copy.
-const std::pair<const char*, const char*> ShownCopies[] = {
-    {"NDETAIL_STOCK_NUMBER", "DETAIL_STOCK_NUMBER"},
-    {"NDETAIL_STOCK_TAX_SHOULD_MONEY", "DETAIL_STTAX_SHOULD_MONEY"},
-    {"NDETAIL_STOCK_MONEY", "DETAIL_STOCK_MONEY"},
-    {"NDETAIL_STOCK_KICKBACK_MONEY", "DETAIL_STKICKBACK_MONEY"},
-    {"NDETAIL_STOCK_SHOULD_MONEY", "DETAIL_STOCK_SHOULD_MONEY"},
-    {"NDETAIL_STOCK_TAX_MONEY", "DETAIL_STOCK_TAX_MONEY"},
-};
-
 bool IsShownMoney(const QString& Field) {
     return Field != QLatin1String("NDETAIL_STOCK_NUMBER") && Field.startsWith(QLatin1String("NDETAIL_STOCK_")) &&
            Field.contains(QLatin1String("MONEY"));
@@ -55,32 +47,9 @@ QString Text(TDataSet* Set, const char* Field) {
     return field ? field->AsString() : QString();
 }
 
-TLayoutRow Row(int Order, const char* Name, const char* Caption, const char* Type, const char* Find, int Width,
-               int DisplayWidth, bool Sort = false) {
-    return {QString::fromLatin1(Name), QString::fromUtf8(Caption), QString::fromLatin1(Type), Width, DisplayWidth,
-            QString::fromLatin1(Find), Sort ? QStringLiteral("是") : QString(), Order};
-}
-
-const TNodeTable& RegionTable() {
-    static const TNodeTable table{QStringLiteral("KV_PROVIDER_REGION_TABLE"), QStringLiteral("PROVIDER_REGION_ID"),
-                                  QStringLiteral("PROVIDER_REGION_NAME")};
-    return table;
-}
-
-void SetLookup(TDataSet* Lines, const char* Field, const char* Key, TDataSet* Source) {
-    TField* field = Lines->FieldByName(QString::fromLatin1(Field));
-    field->SetKeyFields(QString::fromLatin1(Key));
-    field->SetLookupDataSet(Source);
-    field->SetLookupKeyFields(QString::fromLatin1(Key));
-    field->SetLookupResultField(QString::fromLatin1(Field));
-}
-
 void OpenLayout(TKVQuery* Layout, const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>& Rows) {
-    FillEmptyLayoutTable(Kind, Rows);
-    Layout->SetDatabaseName(MainDatabaseName);
     Layout->SetTableName(Kind.TableName);
-    Layout->SQL().SetText(QStringLiteral("SELECT  *  FROM  %1  ORDER BY FIELD_ORDER").arg(Kind.TableName));
-    Layout->OpenQuery();
+    OpenPurchaseLayout(Layout, Kind, &Rows);
 }
 
 TSpeedButton* BarButton(TComponent* Owner, const char* Name, QWidget* Parent, const char* Caption, int Left) {
@@ -163,61 +132,26 @@ const std::vector<TListField>& StockLineQueryFields(bool ByRegion) {
     return ByRegion ? byRegion : byType;
 }
 
-const std::vector<TLayoutRow>& StockLineQueryHeaderRows() {
-    static const std::vector<TLayoutRow> rows = {
-        Row(1, "BILL_ID", "单据编号", "String", "T", 20, 10),
-        Row(2, "BILL_DATE", "单据日期", "Date", "D", 0, 10),
-        Row(3, "PROVIDER_NAME", "厂商名称", "String", "DT", 20, 20),
-        Row(5, "BILL_EMPLOYEE_NAME", "经办人员", "String", "DT", 20, 10),
-        Row(21, "BILL_TEXT_NOTE", "备注", "String", "T", 160, 80),
-    };
-    return rows;
-}
+const std::vector<TLayoutRow>& StockLineQueryHeaderRows() { return PayablesMasterLayoutRows(); }
 
-const std::vector<TLayoutRow>& StockLineQueryDetailRows(bool ByRegion) {
-    static const auto build = [](bool region) {
-        const int unit = region ? 5 : 4;
-        const int n = region ? 1 : 0;
-        return std::vector<TLayoutRow>{
-            Row(1, "DETAIL_RECORD_ID", "序号", "Float", "T", 0, 5),
-            Row(2, "ENDPRODUCT_ID", "产品编号", "String", "DT", 50, 20),
-            Row(3, "ENDPRODUCT_NAME", "产品名称", "String", "DT", 50, 20),
-            Row(unit, "ENDPRODUCT_UNIT", "单位", "String", "DT", 10, 4),
-            Row(5 + n, "NDETAIL_STOCK_NUMBER", "产品数量", "Float", "T", 0, 10),
-            Row(6 + n, "DETAIL_STOCK_PRICE", "产品单价", "Float", "T", 0, 10),
-            Row(7 + n, "NDETAIL_STOCK_MONEY", "产品金额", "Float", "T", 0, 10),
-            Row(8 + n, "NDETAIL_STOCK_KICKBACK_MONEY", "优惠金额", "Float", "T", 0, 10),
-            Row(9 + n, "NDETAIL_STOCK_SHOULD_MONEY", "实售金额", "Float", "T", 0, 10),
-            Row(10 + n, "DETAIL_STOCK_TAX_RATE", "税率", "Float", "T", 0, 10),
-            Row(11 + n, "NDETAIL_STOCK_TAX_MONEY", "纳税金额", "Float", "T", 0, 10),
-            Row(12 + n, "NDETAIL_STOCK_TAX_SHOULD_MONEY", "应付金额", "Float", "T", 0, 10),
-            Row(21, "STOCK_NOTE", "备注", "String", "T", 160, 80),
-        };
-    };
-    static const std::vector<TLayoutRow> byType = build(false), byRegion = build(true);
-    return ByRegion ? byRegion : byType;
-}
+const std::vector<TLayoutRow>& StockLineQueryDetailRows(bool ByRegion) { return PurchaseLineSeedRows(ByRegion); }
 
+// The payables' supplier rows without their purchase and payment totals (positions 22 to 25).
 const std::vector<TLayoutRow>& StockLineQueryProviderRows() {
-    static const std::vector<TLayoutRow> rows = {
-        Row(1, "PROVIDER_ID", "厂商编号", "String", "T", 20, 13, true),
-        Row(2, "PROVIDER_NAME", "厂商名称", "String", "T", 50, 30, true),
-        Row(3, "PROVIDER_REGION_NAME", "厂商区域", "String", "T", 20, 20),
-        Row(4, "PROVIDER_RELATION_NAME", "联系人员", "String", "T", 20, 20),
-        Row(5, "PROVIDER_PHONE", "联系电话", "String", "T", 60, 20),
-        Row(6, "PROVIDER_TEXT_FIELD4", "邮编", "String", "T", 50, 10),
-        Row(7, "PROVIDER_TEXT_FIELD1", "厂商类别", "String", "DT", 50, 20, true),
-        Row(8, "PROVIDER_EMPLOYEE_NAME", "主管员工", "String", "DT", 20, 20, true),
-        Row(21, "PROVIDER_ADD", "厂商地址", "String", "DT", 120, 60, true),
-        Row(26, "PROVIDER_TEXT_NOTE", "厂商备注", "String", "T", 160, 80),
-    };
+    static const std::vector<TLayoutRow> rows = [] {
+        std::vector<TLayoutRow> kept;
+        for (const TLayoutRow& r : PayablesProviderLayoutRows())
+            if (r.Order < 22 || r.Order > 25)
+                kept.push_back(r);
+        return kept;
+    }();
     return rows;
 }
 
 QString StockLineQueryColumnOf(const QString& FieldName, TDataSet* Lines) {
-    for (const auto& [shown, stored] : ShownCopies)
-        if (FieldName == QLatin1String(shown))
-            return QStringLiteral("A.") + QString::fromLatin1(stored);
+    for (const TShownCopy& c : PurchaseLineShownCopies())
+        if (FieldName == QLatin1String(c.Shown))
+            return QStringLiteral("A.") + QString::fromLatin1(c.Stored);
     TField* field = Lines ? Lines->FindField(FieldName) : nullptr;
     if (!field || field->FieldKind() != fkData)
         return {};
@@ -392,17 +326,6 @@ QString StockLineQueryFilter(bool ByRegion, const QString& Code, int Level) {
     return filter;
 }
 
-TExcelFieldArray StockLineQueryExcelFooter(const TExcelFieldArray& Fields, TKVNDBGrid* Grid) {
-    TExcelFieldArray footer;
-    for (const TExcelFieldName& f : Fields) {
-        QString value;
-        if (Grid && f.Name.contains(QLatin1String("NDETAIL")))
-            GetGridFooterValue(Grid, f.Name, value);
-        footer.push_back({f.Name, value});
-    }
-    return footer;
-}
-
 // ---- the window ---------------------------------------------------------------------------------
 
 TStockLineQueryForm::TStockLineQueryForm(TComponent* AOwner, const TStockLineQueryVariant& V)
@@ -462,8 +385,8 @@ TStockLineQueryForm::TStockLineQueryForm(TComponent* AOwner, const TStockLineQue
     Query->SetCachedUpdates(false);
     for (const TListField& f : StockLineQueryFields(V.ByRegion))
         Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
-    SetLookup(Query, "ENDPRODUCT_TYPE_NAME", "ENDPRODUCT_TYPE_ID", QyEndProductType);
-    SetLookup(Query, "PROVIDER_REGION_NAME", "PROVIDER_REGION_ID", QyProviderRegion);
+    BindLookupField(Query, "ENDPRODUCT_TYPE_NAME", "ENDPRODUCT_TYPE_ID", QyEndProductType);
+    BindLookupField(Query, "PROVIDER_REGION_NAME", "PROVIDER_REGION_ID", QyProviderRegion);
 
     KVTreeView->OnExpanding = Bind(&TStockLineQueryForm::KVTreeViewExpanding);
     KVTreeView->OnChange = Bind(&TStockLineQueryForm::KVTreeViewChange);
@@ -511,15 +434,10 @@ void TStockLineQueryForm::FormCreate(TObject* Sender) {
     BuildLineColumnList();
     QyProviderRegion->Open();
     QyEndProductType->Open();
-    if (Variant.ByRegion) {
-        KVTreeView->DataBaseName = MainDatabaseName;
-        KVTreeView->HookEvents();
-        KVTreeView->RootID = TreeRootCode;
-        KVTreeView->RootName = QStringLiteral("厂商区域");
-        KVTreeView->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
-    } else {
+    if (Variant.ByRegion)
+        SetUpProviderRegionTree(KVTreeView);
+    else
         SetUpProductTypeTree(KVTreeView);
-    }
     SelectedCode = TreeRootCode;
 }
 
@@ -534,22 +452,17 @@ void TStockLineQueryForm::BuildLineColumnList() {
 void TStockLineQueryForm::FormShow(TObject* Sender) {
     DBGrid1->LayoutUserID = CurrentUserID;
     TKVDForm::FormShow(Sender);
-    KVTreeView->CreateRootNode();
-    if (KVTreeView->RootNode())
-        KVTreeView->SetSelected(KVTreeView->RootNode());
+    SelectTreeRoot(KVTreeView);
     TakeFind(FindFormDialog->Execute());
     LoadPurchaseLines();
 }
 
 void TStockLineQueryForm::TakeFind(bool Confirmed) {
-    if (Confirmed) {
-        FindCondition = FindDialogCondition(FindFormDialog);
-        KV3DLabel1->SetCaption(FindHead + FindDialogText(FindFormDialog));
-    } else {
-        FindCondition = StockLineQueryNoRows;
+    const TListFindTaken taken = TakeListFind(FindFormDialog, Confirmed, StockLineQueryNoRows);
+    FindCondition = taken.Condition;
+    if (!Confirmed)
         SortClause = StockLineQueryNoRowsOrder;
-        KV3DLabel1->SetCaption(FindHead + QStringLiteral("不显示资料"));
-    }
+    KV3DLabel1->SetCaption(taken.Caption);
     KV3DLabel1->SetWidth(std::max(0, Panel2->Width() - 10));
 }
 
@@ -584,39 +497,30 @@ void TStockLineQueryForm::LoadPurchaseLines() {
 }
 
 void TStockLineQueryForm::button_findClick(TObject*) {
-    if (!FindFormDialog->Execute())
+    if (!FindAgain(FindFormDialog, LoadedCode, &SortClause))
         return;
     TakeFind(true);
-    LoadedCode.clear();
-    SortClause.clear();
     LoadPurchaseLines();
 }
 
 void TStockLineQueryForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
-    if (!Node) {
+    if (!ReadTreeSelection(KVTreeView, Node, TreeRootCode, SelectedCode, &SelectedName, &SelectedLevel)) {
         Query->CloseQuery();
-        SelectedCode = TreeRootCode;
-        SelectedName.clear();
-        SelectedLevel = 0;
         return;
     }
-    KVTreeView->GetNodeID(Node, SelectedCode);
-    KVTreeView->GetNodeName(Node, SelectedName);
-    SelectedLevel = Node->Level();
     if (!Loading)
         LoadPurchaseLines();
 }
 
 void TStockLineQueryForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
     if (Variant.ByRegion)
-        SetFourLevelSql(KVTreeView, RegionTable(), Node, TreeRootCode);
+        SetProviderRegionLevelSql(KVTreeView, Node);
     else
         SetProductTypeLevelSql(KVTreeView, Node);
 }
 
 void TStockLineQueryForm::QueryCalcFields(TDataSet* Line) {
-    for (const auto& [shown, stored] : ShownCopies)
-        Line->FieldByName(QString::fromLatin1(shown))->SetAsString(Text(Line, stored));
+    CopyShownValues(Line);
 }
 
 void TStockLineQueryForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
@@ -627,23 +531,13 @@ void TStockLineQueryForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas*
 }
 
 void TStockLineQueryForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
-    if (FieldName == QLatin1String("PROVIDER_REGION_NAME") && !Variant.ByRegion) {
-        if (!RegionPicker)
-            RegionPicker = CreateForm<TSelectProviderRegionForm>(this);
-        PickProviderRegionFilter(RegionPicker, Value, ID, QStringLiteral("B"));
-    } else if (FieldName == QLatin1String("ENDPRODUCT_TYPE_NAME") && Variant.ByRegion) {
+    if (FieldName == QLatin1String("ENDPRODUCT_TYPE_NAME") && Variant.ByRegion) {
         if (!TypePicker)
             TypePicker = CreateForm<TSelectEndproductTypeForm>(this);
         PickEndproductTypeFilter(TypePicker, Value, ID, QStringLiteral("A"));
-    } else if (FieldName == QLatin1String("STOCK_TEXT_FIELD1")) {
-        PickStockTextField1(Value, ID, StockTextField1Caption);
-    } else if (FieldName == QLatin1String("STOCK_TEXT_FIELD2")) {
-        PickStockTextField2(Value, ID, StockTextField2Caption);
-    } else if (FieldName == QLatin1String("BILL_EMPLOYEE_NAME")) {
-        if (!EmployeePicker)
-            EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
-        PickEmployeeFilter(EmployeePicker, Value, ID);
+        return;
     }
+    PickPurchaseLineFindValue(this, Value, ID, FieldName, Variant.ByRegion ? nullptr : &RegionPicker, EmployeePicker);
 }
 
 bool TStockLineQueryForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }
@@ -708,11 +602,8 @@ void TStockLineQueryForm::Panel6Resize(TObject*) { Panel3->SetLeft(qRound((Panel
 TSelectPrintTableForm* TStockLineQueryForm::NewPrintChooser() { return CreateForm<TSelectPrintTableForm>(nullptr); }
 
 void TStockLineQueryForm::button_printClick(TObject*) {
-    TSelectPrintTableForm* chooser = NewPrintChooser();
-    const TExcelFieldArray fields = ExcelFieldsOf(Lists.Print);
-    SetUpListPrint(chooser, {QString::fromLatin1(Variant.PrintIndex), QStringLiteral("设置产品采购明细(报表模版)"),
-                             Lists.Print, Query, QStringLiteral("产品采购明细"), fields});
-    chooser->ExcelFooter = StockLineQueryExcelFooter(fields, DBGrid1);
-    ForceWindowFocus(chooser);
-    RunTemplateChooser(chooser, Query);
+    PrintWithShownSums(NewPrintChooser(),
+                       {QString::fromLatin1(Variant.PrintIndex), QStringLiteral("设置产品采购明细(报表模版)"), Lists.Print,
+                        Query, QStringLiteral("产品采购明细"), {}},
+                       DBGrid1);
 }

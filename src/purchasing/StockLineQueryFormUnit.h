@@ -84,9 +84,6 @@ QString StockLineQueryStatement(const QString& FindCondition, const QString& Fil
 // or on the bill's region (alias B).
 QString StockLineQueryFilter(bool ByRegion, const QString& Code, int Level);
 
-// The Excel footer: the grid's footer under each field whose name holds "NDETAIL", empty elsewhere.
-TExcelFieldArray StockLineQueryExcelFooter(const TExcelFieldArray& Fields, TKVNDBGrid* Grid);
-
 class TStockLineQueryForm : public TKVDForm {
 public:
     TStockLineQueryForm(TComponent* AOwner, const TStockLineQueryVariant& Variant);

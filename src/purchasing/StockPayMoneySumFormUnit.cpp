@@ -7,6 +7,7 @@
 #include "PaymentListRulesUnit.h"
 #include "ProviderFieldLayoutUnit.h"
 #include "ProviderMoneyMonthRulesUnit.h"
+#include "PurchaseAnalysisStepsUnit.h"
 #include "SharedState.h"
 #include "ShowProviderStockMoneyFormUnit.h"
 #include "StockPayMoneyFieldLayoutUnit.h"
@@ -77,14 +78,8 @@ void BuildProviderPaySumColumns(TDataSet* PaymentLayout, bool FinancialFormat, T
     PaymentLayout->First();
     for (TFieldsData e : *rows.Columns) {
         e.TableAlias = A;
-        if (FinancialFormat && e.FieldName == QLatin1String("STOCK_PAY_MONEY")) {
-            e.DataType = QStringLiteral("N");
-            e.FindType = QStringLiteral("T");
-            e.Footer = QStringLiteral("@Sum");
-            e.Money = true;
-            e.Digits = 11;
-            e.DisplayWidth = 21;
-        }
+        if (FinancialFormat && e.FieldName == QLatin1String("STOCK_PAY_MONEY"))
+            PaymentMoneyLook(e);
         Arrays.Columns->push_back(e);
         if (IsPaySum(e.FieldName)) {
             Arrays.Print.push_back({e.FieldName, e.Caption, QStringLiteral("D"), false, true});
@@ -105,9 +100,8 @@ TStockPayMoneySumForm::TStockPayMoneySumForm(TComponent* AOwner) : TStockProvide
 }
 
 void TStockPayMoneySumForm::OpenLayouts() {
-    OpenProviderSumLayout(QyFieldName, StockPayMoneyFieldLayout().TableName,
-                          [] { FillEmptyLayoutTable(StockPayMoneyFieldLayout(), PayablesPaymentLayoutRows()); });
-    OpenProviderSumLayout(QyProviderFieldName, ProviderFieldLayout().TableName, [] { FillEmptyProviderLayout(); });
+    OpenPurchaseLayout(QyFieldName, StockPayMoneyFieldLayout(), &PayablesPaymentLayoutRows());
+    OpenPurchaseLayout(QyProviderFieldName, ProviderFieldLayout(), &PaymentListProviderLayoutRows());
 }
 
 void TStockPayMoneySumForm::BuildColumnList() { BuildProviderPaySumColumns(QyFieldName, FinancialFormat, Arrays); }
@@ -115,17 +109,7 @@ void TStockPayMoneySumForm::BuildColumnList() { BuildProviderPaySumColumns(QyFie
 void TStockPayMoneySumForm::ArrangeResultFields() { ArrangeProviderSumFields(Query, QyFieldName); }
 
 void TStockPayMoneySumForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
-    static void (*const spare[])(QString&, QString&, const QString&) = {PickStockPayTextField1, PickStockPayTextField2,
-                                                                       PickStockPayTextField3, PickStockPayTextField4};
-    const QString* captions[] = {&StockPayTextField1Caption, &StockPayTextField2Caption, &StockPayTextField3Caption,
-                                 &StockPayTextField4Caption};
-    for (int n = 1; n <= 4; ++n)
-        if (FieldName == QStringLiteral("STOCK_PAY_TEXT_FIELD%1").arg(n)) {
-            spare[n - 1](Value, ID, *captions[n - 1]);
-            return;
-        }
-    if (FieldName == QLatin1String("STOCK_PAY_EMPLOYEE_NAME"))
-        PickEmployeeName(EnsureEmployeePicker(), Value, ID);
+    PickPaymentFindValue(Value, ID, FieldName, [this] { return EnsureEmployeePicker(); });
 }
 
 void TStockPayMoneySumForm::ShowRowsBehind(const QString& ProviderCondition, const TSqlParams& Params,

@@ -6,7 +6,9 @@
 #include "DatabaseUnit.h"
 #include "GridFooterValueUnit.h"
 #include "KVLayoutShowPopFormUnit.h"
+#include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
+#include "PurchaseAnalysisStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProviderMoneyMonthRulesUnit.h"
 #include "SelectEmployeeFormUnit.h"
@@ -50,18 +52,6 @@ void ArrangeProviderSumFields(TDataSet* Result, TDataSet* Layout) {
     for (const char* name : {"PROVIDER_NAME", "PROVIDER_ID"})
         if (!Layout || !Layout->Active() || !LayoutHas(Layout, QString::fromLatin1(name)))
             Result->FieldByName(QString::fromLatin1(name))->SetIndex(0);
-}
-
-void OpenProviderSumLayout(TKVQuery* Query, const QString& Table, const std::function<void()>& Seed) {
-    TDatabase* db = TDatabase::Find(MainDatabaseName);
-    if (!db || !db->TableExists(Table))
-        return;
-    if (Seed)
-        Seed();
-    Query->CloseQuery();
-    Query->SetDatabaseName(MainDatabaseName);
-    Query->SQL().SetText(QStringLiteral("SELECT  *  FROM  ") + Table + QStringLiteral(" ORDER BY FIELD_ORDER"));
-    Query->OpenQuery();
 }
 
 TStockProviderPaySumForm::TStockProviderPaySumForm(TComponent* AOwner, const TProviderSumKind& K)
@@ -140,36 +130,24 @@ void TStockProviderPaySumForm::FormCreate(TObject* Sender) {
     Query->SetFieldsData(Arrays.Columns);
     DBGrid1->SetFieldsData(Arrays.Columns);
     FindFormDialog->SetFieldsData(Arrays.Columns);
-    KVTreeView->DataBaseName = MainDatabaseName;
-    KVTreeView->HookEvents();
     SelectedRegionID = RootCode;
-    KVTreeView->RootID = RootCode;
-    KVTreeView->RootName = QStringLiteral("厂商区域");
-    KVTreeView->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
+    SetUpProviderRegionTree(KVTreeView);
 }
 
 void TStockProviderPaySumForm::FormShow(TObject* Sender) {
     DBGrid1->LayoutUserID = CurrentUserID;
     TKVDForm::FormShow(Sender);
-    KVTreeView->CreateRootNode();
-    if (KVTreeView->Items().Count() > 0) {
-        SelectedNode = KVTreeView->RootNode();
-        KVTreeView->SetSelected(SelectedNode);
-    }
+    if (TTreeNode* root = SelectTreeRoot(KVTreeView))
+        SelectedNode = root;
     TakeFind(FindFormDialog->Execute());
     LoadSums();
 }
 
 // The condition, sort and label of a find dialog just closed; without OK, a condition no row meets.
 void TStockProviderPaySumForm::TakeFind(bool Confirmed) {
-    if (Confirmed) {
-        FindCondition = FindDialogCondition(FindFormDialog);
-        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + FindDialogText(FindFormDialog));
-    } else {
-        FindCondition = Kind.NoRowsCondition;
+    FindCondition = TakeListFind(FindFormDialog, Confirmed, Kind.NoRowsCondition, KV3DLabel1, Panel2);
+    if (!Confirmed)
         SortClause = Kind.NoRowsOrder;
-        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + QStringLiteral("不显示资料"));
-    }
 }
 
 void TStockProviderPaySumForm::LoadSums() {
@@ -187,29 +165,22 @@ void TStockProviderPaySumForm::LoadSums() {
 }
 
 void TStockProviderPaySumForm::button_findClick(TObject*) {
-    if (!FindFormDialog->Execute())
+    if (!FindAgain(FindFormDialog, LoadedRegionID, &SortClause))
         return;
     TakeFind(true);
-    LoadedRegionID.clear();
-    SortClause.clear();
     LoadSums();
 }
 
 void TStockProviderPaySumForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
-    SetFourLevelSql(KVTreeView, PayablesRegionTable(), Node, RootCode);
+    SetProviderRegionLevelSql(KVTreeView, Node);
 }
 
 void TStockProviderPaySumForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
-    if (!Node) {
+    SelectedNode = Node;
+    if (!ReadTreeSelection(KVTreeView, Node, RootCode, SelectedRegionID, &SelectedRegionName)) {
         Query->CloseQuery();
-        SelectedRegionID = RootCode;
-        SelectedRegionName.clear();
-        SelectedNode = nullptr;
         return;
     }
-    SelectedNode = Node;
-    KVTreeView->GetNodeID(Node, SelectedRegionID);
-    KVTreeView->GetNodeName(Node, SelectedRegionName);
     if (!Loading)
         LoadSums();
 }
@@ -250,15 +221,12 @@ void TStockProviderPaySumForm::button_printClick(TObject*) {
     if (ListEmpty())
         return;
     auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
-    const TExcelFieldArray fields = ExcelFieldsOf(Arrays.Print);
-    SetUpListPrint(chooser, {Kind.PrintIndex, Kind.PrintTitle, Arrays.Print, Query, Kind.ReportName, fields});
-    chooser->ExcelFooter = GridExcelFooter(DBGrid1, fields);
-    chooser->PrintDataSet = Query;
+    FillListPrintChooser(chooser, {Kind.PrintIndex, Kind.PrintTitle, Kind.ReportName, Arrays.Print}, Query, DBGrid1);
     RunTemplateChooser(chooser, Query);
 }
 
 void TStockProviderPaySumForm::Panel6Resize(TObject*) {
-    Panel7->SetLeft(static_cast<int>(std::lround((Panel6->Width() - Panel7->Width()) / 2.0)));
+    CentreInside(Panel7, Panel6);
 }
 
 QString TStockProviderPaySumForm::GetProviderFieldCaption(const QString& FieldName) {

@@ -36,8 +36,6 @@ QString ProviderSumStatement(const QString& Head, const QString& FindCondition, 
 // The default column order of a result: the column of each layout row (position p from 0) moved to
 // p + 2, then the supplier name and number, when the layout has no row for them, to the front.
 void ArrangeProviderSumFields(TDataSet* Result, TDataSet* Layout);
-// Opens Query on the layout table, first filling an empty table with its default rows.
-void OpenProviderSumLayout(TKVQuery* Query, const QString& Table, const std::function<void()>& Seed);
 
 class TStockProviderPaySumForm : public TKVDForm {
 public:

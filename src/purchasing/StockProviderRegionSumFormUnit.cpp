@@ -4,7 +4,7 @@
 #include "FieldLayoutTableUnit.h"
 #include "FindValuePickerUnit.h"
 #include "ProviderFieldLayoutUnit.h"
-#include "ProviderListRulesUnit.h"
+#include "PurchaseAnalysisStepsUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectNodeFormUnit.h"
 #include "SharedState.h"
@@ -18,20 +18,16 @@ TStockProviderRegionSumForm::TStockProviderRegionSumForm(TComponent* AOwner) : T
 
 void TStockProviderRegionSumForm::SeedLayouts() {
     OpenSeededLayout(QyFieldNameMaster, UpdateFieldNameMaster, StockMasterFieldLayout());
-    OpenSeededLayout(QyFieldNameDetail, UpdateFieldNameDetail, StockDetailFieldLayout(), RegionSumLineRows());
+    OpenSeededLayout(QyFieldNameDetail, UpdateFieldNameDetail, StockDetailFieldLayout(), PurchaseLineSeedRows(true));
     OpenSeededLayout(QyProviderFieldName, UpdateProviderFieldName, ProviderFieldLayout());
 }
 
 void TStockProviderRegionSumForm::SetUpTree() {
-    KVTreeView->DataBaseName = MainDatabaseName;
-    KVTreeView->HookEvents();
-    KVTreeView->RootID = SumTreeRoot;
-    KVTreeView->RootName = QStringLiteral("厂商区域");
-    KVTreeView->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
+    SetUpProviderRegionTree(KVTreeView);
 }
 
 void TStockProviderRegionSumForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
-    SetFourLevelSql(KVTreeView, ProviderRegionTable(), Node, SumTreeRoot);
+    SetProviderRegionLevelSql(KVTreeView, Node);
 }
 
 QString TStockProviderRegionSumForm::NodeFilter() const {

@@ -11,6 +11,7 @@
 #include "PaymentListRulesUnit.h"
 #include "ProviderFieldLayoutUnit.h"
 #include "ProviderMoneyMonthRulesUnit.h"
+#include "PurchaseAnalysisStepsUnit.h"
 #include "SharedState.h"
 #include "ShowProviderStockFormUnit.h"
 #include "StockEndproductListUnit.h"
@@ -155,12 +156,10 @@ void TStockProviderSumForm::FormCreate(TObject* Sender) {
 }
 
 void TStockProviderSumForm::OpenLayouts() {
-    OpenProviderSumLayout(QyFieldName, StockMasterFieldLayout().TableName,
-                          [] { FillEmptyLayoutTable(StockMasterFieldLayout(), PayablesMasterLayoutRows()); });
-    OpenProviderSumLayout(QyFieldNameDetail, StockDetailFieldLayout().TableName,
-                          [] { FillEmptyLayoutTable(StockDetailFieldLayout(), PayablesDetailLayoutRows()); });
-    OpenProviderSumLayout(QyProviderFieldName, ProviderFieldLayout().TableName, [] { FillEmptyProviderLayout(); });
-    OpenProviderSumLayout(QyEndProductFieldName, EndproductFieldLayout().TableName, {});
+    OpenPurchaseLayout(QyFieldName, StockMasterFieldLayout(), &PayablesMasterLayoutRows());
+    OpenPurchaseLayout(QyFieldNameDetail, StockDetailFieldLayout(), &PayablesDetailLayoutRows());
+    OpenPurchaseLayout(QyProviderFieldName, ProviderFieldLayout(), &PaymentListProviderLayoutRows());
+    OpenPurchaseLayout(QyEndProductFieldName, EndproductFieldLayout(), nullptr);
 }
 
 void TStockProviderSumForm::BuildColumnList() {

@@ -11,6 +11,7 @@
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
 #include "ListFieldArraysUnit.h"
+#include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "PickServiceUnit.h"
 #include "ProductCardStepUnit.h"
@@ -114,21 +115,14 @@ void TEndproductCheckForm::FormCreate(TObject* Sender) {
 void TEndproductCheckForm::FormShow(TObject* Sender) {
     DBGrid1->LayoutUserID = CurrentUserID;
     TKVDForm::FormShow(Sender);
-    KVTreeView->CreateRootNode();
-    if (KVTreeView->Items().Count() > 0)
-        KVTreeView->SetSelected(KVTreeView->RootNode());
+    SelectTreeRoot(KVTreeView);
     TakeFind(FindFormDialog->Execute());
     LoadCheckRows();
 }
 
 void TEndproductCheckForm::TakeFind(bool Confirmed) {
-    if (Confirmed) {
-        FindCondition = FindDialogCondition(FindFormDialog);
-        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + FindDialogText(FindFormDialog));
-    } else {
-        FindCondition = QStringLiteral("ENDPRODUCT_TYPE_ID ='ENDPRODUCT_TYPE_ID'");
-        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + QStringLiteral("不显示资料"));
-    }
+    FindCondition = TakeListFind(FindFormDialog, Confirmed, QStringLiteral("ENDPRODUCT_TYPE_ID ='ENDPRODUCT_TYPE_ID'"),
+                                 KV3DLabel1, Panel2);
 }
 
 void TEndproductCheckForm::LoadCheckRows() {
@@ -150,22 +144,18 @@ void TEndproductCheckForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&)
 }
 
 void TEndproductCheckForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
-    if (!Node) {
+    if (!ReadTreeSelection(KVTreeView, Node, QStringLiteral("G001"), SelectedTypeCode)) {
         Query->CloseQuery();
-        SelectedTypeCode = QStringLiteral("G001");
         return;
     }
-    KVTreeView->GetNodeID(Node, SelectedTypeCode);
     if (!TreeLoadSuppressed)
         LoadCheckRows();
 }
 
 void TEndproductCheckForm::button_findClick(TObject*) {
-    if (!FindFormDialog->Execute())
+    if (!FindAgain(FindFormDialog, LoadedTypeCode, &OrderClause))
         return;
     TakeFind(true);
-    LoadedTypeCode.clear();
-    OrderClause.clear();
     LoadCheckRows();
 }
 
@@ -179,9 +169,10 @@ void TEndproductCheckForm::FindFormDialogPopupWindow(QString& Value, QString& ID
 
 void TEndproductCheckForm::button_printClick(TObject*) {
     auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
-    SetUpListPrint(chooser, {QStringLiteral("EndproductCheckForm"), QStringLiteral("设置产品库存盘点报表(报表模版)"),
-                             PrintFields, Query, QStringLiteral("产品库存盘点报表"), ExcelFieldsOf(PrintFields)});
-    chooser->ExcelFooter = GridExcelFooter(DBGrid1, chooser->ExcelFields);
+    FillListPrintChooser(chooser,
+                         {QStringLiteral("EndproductCheckForm"), QStringLiteral("设置产品库存盘点报表(报表模版)"),
+                          QStringLiteral("产品库存盘点报表"), PrintFields},
+                         Query, DBGrid1);
     RunTemplateChooser(chooser, Query);
 }
 
@@ -202,5 +193,5 @@ void TEndproductCheckForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas
 }
 
 void TEndproductCheckForm::Panel6Resize(TObject*) {
-    Panel7->SetLeft(static_cast<int>(std::lround((Panel6->Width() - Panel7->Width()) / 2.0)));
+    CentreInside(Panel7, Panel6);
 }

@@ -12,6 +12,7 @@
 #include "EndproductFieldLayoutUnit.h"
 #include "KVFunUnit.h"
 #include "LedgerLayoutRowsUnit.h"
+#include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "PickServiceUnit.h"
@@ -157,22 +158,14 @@ void TEndproductMonthForm::FormShow(TObject* Sender) {
     Button_Other->SetVisible(CurrentUserIsAdmin);
     *FInserts = LedgerInsertItems(CurrentUserName, CurrentDateText);
     *FEdits = LedgerEditStamps(CurrentUserName, CurrentDateText);
-    KVTreeView->CreateRootNode();
-    if (KVTreeView->Items().Count() > 0)
-        KVTreeView->SetSelected(KVTreeView->RootNode());
+    SelectTreeRoot(KVTreeView);
     TakeFind(FindFormDialog->Execute());
     LoadLedgerRows();
 }
 
 // The condition and label of a find dialog just closed; without OK, a condition no row meets.
 void TEndproductMonthForm::TakeFind(bool Confirmed) {
-    if (Confirmed) {
-        FindCondition = FindDialogCondition(FindFormDialog);
-        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + FindDialogText(FindFormDialog));
-    } else {
-        FindCondition = LedgerNoneCondition;
-        ShowCentredCaption(KV3DLabel1, Panel2, FindHead + QStringLiteral("不显示资料"));
-    }
+    FindCondition = TakeListFind(FindFormDialog, Confirmed, LedgerNoneCondition, KV3DLabel1, Panel2);
 }
 
 void TEndproductMonthForm::ArrangeLedgerFields() {
@@ -207,22 +200,18 @@ void TEndproductMonthForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&)
 }
 
 void TEndproductMonthForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
-    if (!Node) {
+    if (!ReadTreeSelection(KVTreeView, Node, LedgerTypeRoot, SelectedTypeCode)) {
         Query->CloseQuery();
-        SelectedTypeCode = LedgerTypeRoot;
         return;
     }
-    KVTreeView->GetNodeID(Node, SelectedTypeCode);
     if (!TreeLoadSuppressed)
         LoadLedgerRows();
 }
 
 void TEndproductMonthForm::button_findClick(TObject*) {
-    if (!FindFormDialog->Execute())
+    if (!FindAgain(FindFormDialog, LoadedTypeCode, &OrderClause))
         return;
     TakeFind(true);
-    LoadedTypeCode.clear();
-    OrderClause.clear();
     LoadLedgerRows();
 }
 
@@ -354,9 +343,10 @@ void TEndproductMonthForm::button_printClick(TObject*) {
     if (ListEmpty())
         return;
     auto* chooser = CreateForm<TSelectPrintTableForm>(nullptr);
-    SetUpListPrint(chooser, {QStringLiteral("EndproductMonthForm"), QStringLiteral("设置产品进出平衡台帐(报表模版)"),
-                             Arrays.Print, Query, QStringLiteral("产品进出平衡台帐"), ExcelFieldsOf(Arrays.Print)});
-    chooser->ExcelFooter = GridExcelFooter(DBGrid1, chooser->ExcelFields);
+    FillListPrintChooser(chooser,
+                         {QStringLiteral("EndproductMonthForm"), QStringLiteral("设置产品进出平衡台帐(报表模版)"),
+                          QStringLiteral("产品进出平衡台帐"), Arrays.Print},
+                         Query, DBGrid1);
     RunTemplateChooser(chooser, Query);
 }
 
@@ -366,7 +356,7 @@ void TEndproductMonthForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas
 }
 
 void TEndproductMonthForm::Panel6Resize(TObject*) {
-    Panel7->SetLeft(static_cast<int>(std::lround((Panel6->Width() - Panel7->Width()) / 2.0)));
+    CentreInside(Panel7, Panel6);
 }
 
 // A layout query is opened, its table filled when empty, once; later clicks read it as it is.

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "EditProviderMoneyMonthFormUnit.h"
+#include "FindDialogAnswers.h"
 #include "KVEditUnit.h"
 #include "PayablesFixture.h"
 #include "PayablesLedgerUnit.h"
@@ -23,20 +24,7 @@
 namespace {
 
 void FindBy(TKVFindForm* f, const QString& Caption, const QString& Value) {
-    const auto choose = [](TComboBox* combo, const QString& text) {
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    };
-    choose(f->ComboBox1, Caption);
-    choose(f->ComboBox2, QStringLiteral("等于"));
-    if (f->TextEdit->isVisible())
-        f->TextEdit->SetText(Value);
-    else
-        f->ComboBox3->SetText(Value);
-    f->DownButton->Click();
-    f->SureButton->Click();
+    FindOneCondition(f, Caption, QStringLiteral("等于"), Value);
 }
 
 class PayablesLedger : public PayablesTest {

@@ -14,6 +14,7 @@
 #include "BusinessWindowFixture.h"
 #include "DataSchemaUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "FindDialogAnswers.h"
 #include "KV3DLABELUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
@@ -59,22 +60,8 @@ void Answer(TKVFindForm* f, const TFind& find) {
         f->ListBox1Click(f->ListBox1);
         f->ClearButton->Click();
     }
-    const auto choose = [](TComboBox* combo, const QString& text) {
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    };
-    choose(f->ComboBox1, QString::fromUtf8(find.Caption));
-    choose(f->ComboBox2, QString::fromUtf8(find.Relation));
-    if (f->TextEdit->isVisible())
-        f->TextEdit->SetText(QString::fromUtf8(find.Value));
-    else if (f->DateEdit->isVisible())
-        f->DateEdit->SetText(QString::fromUtf8(find.Value));
-    else
-        f->ComboBox3->SetText(QString::fromUtf8(find.Value));
-    f->DownButton->Click();
-    f->SureButton->Click();
+    FindOneCondition(f, QString::fromUtf8(find.Caption), QString::fromUtf8(find.Relation),
+                     QString::fromUtf8(find.Value));
 }
 
 QStringList FindCaptions(TKVFindForm* f) {

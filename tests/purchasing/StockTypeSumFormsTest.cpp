@@ -13,6 +13,7 @@
 #include "BusinessWindowFixture.h"
 #include "DataSchemaUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "FindDialogAnswers.h"
 #include "GridFooterValueUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
@@ -51,20 +52,8 @@ void FindBy(TKVFindForm* f, const TFind& Find) {
         f->AllDataButton->Click();
         return;
     }
-    const auto choose = [](TComboBox* combo, const QString& text) {
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    };
-    choose(f->ComboBox1, QString::fromUtf8(Find.Caption));
-    choose(f->ComboBox2, QString::fromUtf8(Find.Relation));
-    if (f->TextEdit->isVisible())
-        f->TextEdit->SetText(QString::fromUtf8(Find.Value));
-    else
-        f->ComboBox3->SetText(QString::fromUtf8(Find.Value));
-    f->DownButton->Click();
-    f->SureButton->Click();
+    FindOneCondition(f, QString::fromUtf8(Find.Caption), QString::fromUtf8(Find.Relation),
+                     QString::fromUtf8(Find.Value));
 }
 
 class StockSums : public BusinessWindowFixture {
