@@ -1,12 +1,10 @@
 #include "SelectStockEndproductDetailFormUnit.h"
 
-#include <QPalette>
 #include <memory>
 
 #include "BillUnitOfWorkUnit.h"
 #include "ChoiceFunUnit.h"
 #include "DateFormUnit.h"
-#include "EndproductFieldLayoutUnit.h"
 #include "FindValuePickerUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FieldPlacementBinderUnit.h"
@@ -16,7 +14,6 @@
 #include "KV3DLABELUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
-#include "KVLEditUnit.h"
 #include "KVNDBGridUnit.h"
 #include "KVPanelUnit.h"
 #include "KVThreadUnit.h"
@@ -163,25 +160,12 @@ void TSelectStockEndproductDetailForm::CreateLineEditors() {
     const TStockLineLayout start = StartStockLineLayout(TStockPanelVariant::Entry);
     for (const auto& [name, place] : start.P.Editors) {
         TControl* control;
-        if (name.startsWith(QLatin1String("KVEdit_"))) {
-            auto* edit = Add<TKVEdit>(this, name, Panel3);
-            edit->SetEditType(etFloat);
-            control = edit;
-        } else if (name == QLatin1String("KVDBEdit_DETAIL_STOCK_TAX_RATE") ||
-                   name == QLatin1String("KVDBEdit_DETAIL_STOCK_KICKBACK_RATE")) {
-            auto* edit = Add<TKVLDBComboEdit>(this, name, Panel3);
-            edit->SetButtonCaption(QStringLiteral("%"));
-            edit->SetVisible(false);
-            control = edit;
-        } else if (name.startsWith(QLatin1String("KVDBComboEdit_"))) {
+        if (name.startsWith(QLatin1String("KVDBComboEdit_"))) {
             auto* edit = Add<TKVDBComboEdit>(this, name, Panel3);
             edit->SetEditType(EditTypeOf(name));
             control = edit;
         } else {
-            auto* edit = Add<TKVDBEdit>(this, name, Panel3);
-            edit->SetEditType(EditTypeOf(name));
-            if (name == QLatin1String("KVDBEdit_DETAIL_REAL_STOCK_PRICE")) edit->SetVisible(false);
-            control = edit;
+            control = AddStockLineEditor(this, Panel3, name, etInteger);
         }
         control->SetBounds(place.Left, place.Top, place.Width, 20);
         control->SetTabStop(false);

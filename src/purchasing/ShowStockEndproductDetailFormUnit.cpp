@@ -1,19 +1,16 @@
 #include "ShowStockEndproductDetailFormUnit.h"
 
-#include <QPalette>
 #include <QSet>
 #include <cmath>
 #include <memory>
 
 #include "BillQuerySetUpUnit.h"
-#include "EndproductFieldLayoutUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FieldPlacementBinderUnit.h"
 #include "GeneralFunUnit.h"
 #include "KV3DLABELUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
-#include "KVLEditUnit.h"
 #include "KVNDBGridUnit.h"
 #include "KVPanelUnit.h"
 #include "ListFieldArraysUnit.h"
@@ -303,27 +300,13 @@ void TShowStockEndproductDetailForm::CreateHeaderEditors() {
 void TShowStockEndproductDetailForm::CreateLineEditors() {
     const TStockLineLayout start = StartStockLineLayout(TStockPanelVariant::View);
     for (const auto& [name, place] : start.P.Editors) {
-        TControl* control;
-        if (name.startsWith(QLatin1String("KVEdit_"))) {
-            auto* edit = Add<TKVEdit>(this, name, Panel3);
-            edit->SetEditType(etFloat);
-            edit->SetReadOnly(true);
-            edit->SetVisible(false);
-            control = edit;
-        } else if (name == QLatin1String("KVDBEdit_DETAIL_STOCK_TAX_RATE") ||
-                   name == QLatin1String("KVDBEdit_DETAIL_STOCK_KICKBACK_RATE")) {
-            auto* edit = Add<TKVLDBComboEdit>(this, name, Panel3);
-            edit->SetButtonCaption(QStringLiteral("%"));
-            edit->SetVisible(false);
-            control = edit;
-        } else {
-            auto* edit = Add<TKVDBEdit>(this, name, Panel3);
-            edit->SetEditType(EditTypeOf(name));
-            if (name == QLatin1String("KVDBEdit_DETAIL_REAL_STOCK_PRICE")) edit->SetVisible(false);
-            if (name == QLatin1String("KVDBComboEdit_DETAIL_STOCK_PRICE"))
-                edit->SetHint(QStringLiteral("按按钮显示编辑产品的成本价格"));
-            control = edit;
+        TControl* control = AddStockLineEditor(this, Panel3, name, etFloat);
+        if (auto* unbound = dynamic_cast<TKVEdit*>(control)) {
+            unbound->SetReadOnly(true);
+            unbound->SetVisible(false);
         }
+        if (name == QLatin1String("KVDBComboEdit_DETAIL_STOCK_PRICE"))
+            control->SetHint(QStringLiteral("按按钮显示编辑产品的成本价格"));
         control->SetBounds(place.Left, place.Top, place.Width, 20);
         control->SetTabStop(false);
         control->SetTag(502);

@@ -64,6 +64,24 @@ TEditTypes StockEditorType(const QString& Name, TEditTypes RecordIdType) {
     return etString;
 }
 
+TControl* AddStockLineEditor(TComponent* Owner, QWidget* Parent, const QString& Name, TEditTypes RecordIdType) {
+    if (Name.startsWith(QLatin1String("KVEdit_"))) {
+        auto* edit = Add<TKVEdit>(Owner, Name, Parent);
+        edit->SetEditType(etFloat);
+        return edit;
+    }
+    if (Name == QLatin1String("KVDBEdit_DETAIL_STOCK_TAX_RATE") || Name == QLatin1String("KVDBEdit_DETAIL_STOCK_KICKBACK_RATE")) {
+        auto* edit = Add<TKVLDBComboEdit>(Owner, Name, Parent);
+        edit->SetButtonCaption(QStringLiteral("%"));
+        edit->SetVisible(false);
+        return edit;
+    }
+    auto* edit = Add<TKVDBEdit>(Owner, Name, Parent);
+    edit->SetEditType(StockEditorType(Name, RecordIdType));
+    if (Name == QLatin1String("KVDBEdit_DETAIL_REAL_STOCK_PRICE")) edit->SetVisible(false);
+    return edit;
+}
+
 void AddStockSlotLabels(TComponent* Owner, QWidget* Parent, const TFieldPlacement& Start, int LabelBase,
                         std::array<TLabel*, 22>& Labels) {
     for (int n = 1; n <= 21; ++n) {

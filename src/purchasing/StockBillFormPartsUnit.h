@@ -48,6 +48,10 @@ TStockBillFrame BuildStockBillFrame(TKVAppPopBillForm& Form, int BannerWidth, TA
 // RecordIdType.
 TEditTypes StockEditorType(const QString& Name, TEditTypes RecordIdType);
 
+// A line editor by its name: an unbound number edit (KVEdit_), a "%" button edit (the two rates,
+// hidden until placed) or a plain data-aware edit (the actual price hidden until placed).
+TControl* AddStockLineEditor(TComponent* Owner, QWidget* Parent, const QString& Name, TEditTypes RecordIdType);
+
 // The 21 slot labels LabelBase + 1 .. 21 on Parent, captions and Tops from Labels.
 void AddStockSlotLabels(TComponent* Owner, QWidget* Parent, const TFieldPlacement& Start, int LabelBase,
                         std::array<TLabel*, 22>& Labels);
