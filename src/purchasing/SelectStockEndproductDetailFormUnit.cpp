@@ -1,12 +1,10 @@
 #include "SelectStockEndproductDetailFormUnit.h"
 
-#include <QPalette>
 #include <memory>
 
 #include "BillUnitOfWorkUnit.h"
 #include "ChoiceFunUnit.h"
 #include "DateFormUnit.h"
-#include "EndproductFieldLayoutUnit.h"
 #include "FindValuePickerUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FieldPlacementBinderUnit.h"
@@ -16,7 +14,6 @@
 #include "KV3DLABELUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
-#include "KVLEditUnit.h"
 #include "KVNDBGridUnit.h"
 #include "KVPanelUnit.h"
 #include "KVThreadUnit.h"
@@ -36,6 +33,7 @@
 #include "SetBillIDFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
+#include "StockBillFormPartsUnit.h"
 #include "StockBillRecordsUnit.h"
 #include "StockLineColumnsUnit.h"
 #include "SysOptionsUnit.h"
@@ -44,7 +42,6 @@
 
 namespace {
 
-constexpr TColor TitleColor = RGBColor(70, 194, 255);
 const QString NewBillLinesSql = QStringLiteral(
     "SELECT * FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = 'BILL_RECORD_ID' ORDER BY DETAIL_RECORD_ID");
 
@@ -71,14 +68,7 @@ bool AlwaysReadOnly(const QString& name) {
     return names.contains(name) || name.startsWith(QLatin1String("KVDBEdit_BILL_STOCK_"));
 }
 
-TEditTypes EditTypeOf(const QString& name) {
-    if (name.contains(QLatin1String("DATE"))) return etDate;
-    if (name == QLatin1String("KVDBEdit_DETAIL_RECORD_ID")) return etInteger;
-    if (name.contains(QLatin1String("NUMBER")) || name.contains(QLatin1String("MONEY")) ||
-        name.contains(QLatin1String("PRICE")) || name.contains(QLatin1String("RATE")))
-        return etFloat;
-    return etString;
-}
+TEditTypes EditTypeOf(const QString& name) { return StockEditorType(name, etInteger); }
 
 // The footer columns PriorLineTotals reads, in its order.
 const char* const TotalColumns[] = {"NDETAIL_STOCK_NUMBER",         "NDETAIL_STOCK_TAX_SHOULD_MONEY",
@@ -96,20 +86,6 @@ const std::pair<const char*, const char*> EditFills[] = {
     {"KVEdit_DETAIL_STOCK_TAX_MONEY", "NDETAIL_STOCK_TAX_MONEY"},
 };
 
-// The product layout rows the stock card starts an empty table with.
-const std::vector<TLayoutRow>& StockCardProductRows() {
-    static const std::vector<TLayoutRow> rows = {
-        {"ENDPRODUCT_ID", "产品编号", "String", 50, 20, "T", {}, 1},
-        {"ENDPRODUCT_NAME", "产品名称", "String", 50, 20, "T", {}, 2},
-        {"ENDPRODUCT_UNIT", "单位", "String", 10, 4, "DT", {}, 3},
-        {"ENDPRODUCT_SELL_PRICE", "销售价格", "Float", 0, 10, "T", {}, 4},
-        {"ENDPRODUCT_PAPER_NUMBER", "单价水票数", "Float", 0, 10, "T", {}, 5},
-        {"ENDPRODUCT_NUMBER", "库存数量", "Float", 0, 10, "T", {}, 6},
-        {"ENDPRODUCT_TEXT_NOTE", "备注", "String", 160, 80, "T", {}, 25},
-    };
-    return rows;
-}
-
 const char* const ProviderColumns[] = {"PROVIDER_RECORD_ID", "PROVIDER_ID",  "PROVIDER_NAME",     "PROVIDER_RELATION_NAME",
                                        "PROVIDER_PHONE",     "PROVIDER_ADD", "PROVIDER_REGION_ID", "PROVIDER_REGION_NAME"};
 
@@ -119,32 +95,14 @@ TSelectStockEndproductDetailForm::TSelectStockEndproductDetailForm(TComponent* A
     SetName(QStringLiteral("SelectStockEndproductDetailForm"));
     SetCaption(QStringLiteral("产品采购单据录入编辑窗口"));
     PickProvider = PickProviderWithPicker;
-    SetConstraints({818, 560, 818, 560});
-    SetBounds(Left(), Top(), 818, 560);
-
-    Panel4->SetHeight(33);
-    Panel4->SetColor(TitleColor);
-    Label240 = Add<TKV3DLabel>(this, "Label240", Panel4);
-    QFont banner(QStringLiteral("楷体_GB2312"));
-    banner.setPixelSize(16);
-    Label240->SetFont(banner);
-    Label240->SetBounds(0, 8, 810, 18);
-    Panel5 = Add<TPanel>(this, "Panel5", Panel1);
-    Panel5->SetAlign(alTop);
+    const TStockBillFrame frame =
+        BuildStockBillFrame(*this, 810, Bind(&TSelectStockEndproductDetailForm::DBGridApplyCellAttr));
+    Label240 = frame.Label240;
+    Panel5 = frame.Panel5;
+    KVPanel1 = frame.KVPanel1;
     Panel5->SetHeight(152);
-    KVPanel1 = Add<TKVPanel>(this, "KVPanel1", Panel5);
-    KVPanel1->SetAlign(alClient);
-    Panel3->SetAlign(alBottom);
     Panel3->SetHeight(165);
-    Panel3->SetColor(RGBColor(132, 215, 255));
     Panel2->SetHeight(97);
-    if (auto* grid = LineGrid()) {
-        grid->SetFixedColor(TitleColor);
-        grid->SetFooterRowCount(1);
-        grid->SetSumListActive(true);
-        grid->OnApplyCellAttr = Bind(&TSelectStockEndproductDetailForm::DBGridApplyCellAttr);
-        RestoreLayoutOnRightClick(grid);
-    }
     Button_Copy = AddPopupButton(this, Panel2, "Button_Copy", "单据复制", 557, 9);
     SpeedButton5 = Add<TSpeedButton>(this, "SpeedButton5", Panel2);
     SpeedButton5->SetCaption(QStringLiteral("产品库存资料"));
@@ -174,11 +132,6 @@ void TSelectStockEndproductDetailForm::ArrangeButtons() {
         {button1_first, {177, 36}}, {button1_prior, {253, 36}}, {button1_next, {329, 36}}, {button1_last, {405, 36}},
         {button_Ok, {481, 36}},     {button_close, {557, 36}}};
     for (const auto& [button, at] : places) button->SetBounds(at.first, at.second, 76, 27);
-    button_Ok->SetCaption(QStringLiteral("审核[F3]"));
-    button1_first->SetCaption(QStringLiteral("首单"));
-    button1_prior->SetCaption(QStringLiteral("前单"));
-    button1_next->SetCaption(QStringLiteral("下单"));
-    button1_last->SetCaption(QStringLiteral("末单"));
 }
 
 void TSelectStockEndproductDetailForm::CreateHeaderEditors() {
@@ -200,39 +153,19 @@ void TSelectStockEndproductDetailForm::CreateHeaderEditors() {
         control->SetTabStop(false);
         if (AlwaysReadOnly(name)) control->SetTag(2);
     }
-    for (int n = 1; n <= 21; ++n) {
-        TLabel* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(n), KVPanel1);
-        label->SetCaption(start.P.Labels.at(n).Caption);
-        label->SetAutoSize(true);
-        label->SetAlignment(taRightJustify);
-        label->SetBounds(HeaderSlotLeft(n) - 38, start.P.Labels.at(n).Top, 36, 12);
-        HeaderLabels[static_cast<size_t>(n)] = label;
-    }
+    AddStockSlotLabels(this, KVPanel1, start.P, 0, HeaderLabels);
 }
 
 void TSelectStockEndproductDetailForm::CreateLineEditors() {
     const TStockLineLayout start = StartStockLineLayout(TStockPanelVariant::Entry);
     for (const auto& [name, place] : start.P.Editors) {
         TControl* control;
-        if (name.startsWith(QLatin1String("KVEdit_"))) {
-            auto* edit = Add<TKVEdit>(this, name, Panel3);
-            edit->SetEditType(etFloat);
-            control = edit;
-        } else if (name == QLatin1String("KVDBEdit_DETAIL_STOCK_TAX_RATE") ||
-                   name == QLatin1String("KVDBEdit_DETAIL_STOCK_KICKBACK_RATE")) {
-            auto* edit = Add<TKVLDBComboEdit>(this, name, Panel3);
-            edit->SetButtonCaption(QStringLiteral("%"));
-            edit->SetVisible(false);
-            control = edit;
-        } else if (name.startsWith(QLatin1String("KVDBComboEdit_"))) {
+        if (name.startsWith(QLatin1String("KVDBComboEdit_"))) {
             auto* edit = Add<TKVDBComboEdit>(this, name, Panel3);
             edit->SetEditType(EditTypeOf(name));
             control = edit;
         } else {
-            auto* edit = Add<TKVDBEdit>(this, name, Panel3);
-            edit->SetEditType(EditTypeOf(name));
-            if (name == QLatin1String("KVDBEdit_DETAIL_REAL_STOCK_PRICE")) edit->SetVisible(false);
-            control = edit;
+            control = AddStockLineEditor(this, Panel3, name, etInteger);
         }
         control->SetBounds(place.Left, place.Top, place.Width, 20);
         control->SetTabStop(false);
@@ -240,15 +173,7 @@ void TSelectStockEndproductDetailForm::CreateLineEditors() {
     }
     auto* price = dynamic_cast<TKVDBComboEdit*>(FindComponent(QStringLiteral("KVDBComboEdit_DETAIL_STOCK_PRICE")));
     price->SetButtonHint(QStringLiteral("按按钮显示编辑产品的成本价格"));
-    for (int n = 1; n <= 21; ++n) {
-        const int key = StockLineLabelBase + n;
-        TLabel* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(key), Panel3);
-        label->SetCaption(start.P.Labels.at(key).Caption);
-        label->SetAutoSize(true);
-        label->SetAlignment(taRightJustify);
-        label->SetBounds(HeaderSlotLeft(n) - 38, start.P.Labels.at(key).Top, 36, 12);
-        LineLabels[static_cast<size_t>(n)] = label;
-    }
+    AddStockSlotLabels(this, Panel3, start.P, StockLineLabelBase, LineLabels);
 }
 
 void TSelectStockEndproductDetailForm::BindPickers() {
@@ -285,14 +210,7 @@ void TSelectStockEndproductDetailForm::FormCreate(TObject* Sender) {
     TKVAppPopBillForm::FormCreate(Sender);
     LineFields->assign(StockLineFieldEntries, {});
     LinePrintFields.assign(StockLinePrintEntries, {});
-    if (auto* grid = LineGrid()) {
-        grid->SetFillEmptyRows(true);
-        grid->SetLayoutWithOrder(true);
-        grid->LayoutFormName = QStringLiteral("SelectStockEndproductDetailForm");
-        grid->LayoutTableName = QStringLiteral("SYS_STOCK_ENDPRODUCT_DETAIL_TABLE");
-        grid->LayoutDatabaseName = MainDatabaseName;
-        grid->LayoutUserID = CurrentUserID;
-    }
+    UseStockLineGridLayout(LineGrid());
     BillCaption = QStringLiteral("采购单据");
     LineCaption = QStringLiteral("采购明细");
 }
@@ -337,30 +255,16 @@ void TSelectStockEndproductDetailForm::FormShow(TObject* Sender) {
 void TSelectStockEndproductDetailForm::ApplyFieldLayout() {
     const std::vector<TPlacedRow> rows = HeaderLayoutQuery ? ReadPlacedRows(*HeaderLayoutQuery) : std::vector<TPlacedRow>{};
     const TStockHeaderLayout L = ::ApplyFieldLayout(rows, TStockPanelVariant::Entry);
-    ApplyPlacementToControls(L.P, this, DSMaster);
+    ApplyStockHeaderPanel(this, L, DSMaster, HeaderSlotEditors, Panel5);
     for (const auto& [slot, colour] : L.LabelColors) HeaderLabels[static_cast<size_t>(slot)]->SetFontColor(LabelColor(colour));
-    for (const auto& [slot, editor] : L.P.SlotEditors) HeaderSlotEditors[static_cast<size_t>(slot)] = editor;
-    Panel5->SetHeight(L.Panel5Height);
 }
 
 void TSelectStockEndproductDetailForm::ApplyLineFieldLayout() {
     const std::vector<TPlacedRow> rows = LineLayoutQuery ? ReadPlacedRows(*LineLayoutQuery) : std::vector<TPlacedRow>{};
     const TStockLineLayout L = ::ApplyLineFieldLayout(rows, TStockPanelVariant::Entry);
-    ApplyPlacementToControls(L.P, this, DSDetail);
-    // The "%" editors are bound here: the binder knows the plain and the button edits.
-    for (const char* name : {"KVDBEdit_DETAIL_STOCK_TAX_RATE", "KVDBEdit_DETAIL_STOCK_KICKBACK_RATE"}) {
-        const TEditorPlace& place = L.P.Editors.at(QLatin1String(name));
-        auto* edit = dynamic_cast<TKVLDBComboEdit*>(FindComponent(QLatin1String(name)));
-        if (edit && place.Bound) {
-            edit->SetDataSource(DSDetail);
-            edit->SetDataField(place.DataField);
-        }
-    }
-    for (const QString& name : L.Shown) dynamic_cast<TControl*>(FindComponent(name))->SetVisible(true);
+    ApplyStockLinePanel(this, L, DSDetail, LineSlotEditors, Panel3);
     for (const auto& [label, colour] : L.LabelColors)
         LineLabels[static_cast<size_t>(label - StockLineLabelBase)]->SetFontColor(LabelColor(colour));
-    for (const auto& [slot, editor] : L.P.SlotEditors) LineSlotEditors[static_cast<size_t>(slot)] = editor;
-    Panel3->SetHeight(L.Panel3Height);
 }
 
 void TSelectStockEndproductDetailForm::OrderLineFields() {
@@ -395,21 +299,12 @@ void TSelectStockEndproductDetailForm::KeepLineFieldCaption(const QString& Field
 }
 
 void TSelectStockEndproductDetailForm::LoadBillLines() {
-    Query->CloseQuery();
-    Query->SQL().SetText(StockBillLinesSql(HasHeader() ? Header("BILL_RECORD_ID") : QString()));
-    Query->OpenQuery();
+    OpenStockBillLines(*Query, HasHeader() ? Header("BILL_RECORD_ID") : QString());
     ShowBillKindCaptions();
 }
 
 void TSelectStockEndproductDetailForm::ShowBillKindCaptions() {
-    const QString type = HasHeader() ? Header("BILL_TYPE") : QString();
-    const bool stockIn = type.isEmpty() || type == StockBillTypeIn;
-    Label240->SetCaption(stockIn ? QStringLiteral("采购入库单") : QStringLiteral("采购退货单"));
-    LineCaption = stockIn ? QStringLiteral("产品采购明细") : QStringLiteral("产品采购退货明细");
-    BillCaption = stockIn ? QStringLiteral("产品采购单") : QStringLiteral("产品采购退货单");
-    Label240->SetAutoSize(false);
-    Label240->SetWidth(810);
-    Label240->SetAlignment(taCenter);
+    ShowStockBillCaptions(*this, Label240, HasHeader() ? Header("BILL_TYPE") : QString(), 810);
 }
 
 // ---- new bill, lines, navigation
@@ -480,19 +375,11 @@ void TSelectStockEndproductDetailForm::button1_firstClick(TObject* Sender) {
 }
 
 void TSelectStockEndproductDetailForm::button1_priorClick(TObject* Sender) {
-    struct TReload {
-        TSelectStockEndproductDetailForm* Form;
-        ~TReload() { Form->LoadBillLines(); }
-    } reload{this};
-    TKVAppPopBillForm::button1_priorClick(Sender);
+    StepThenReload([&] { TKVAppPopBillForm::button1_priorClick(Sender); }, [this] { LoadBillLines(); });
 }
 
 void TSelectStockEndproductDetailForm::button1_nextClick(TObject* Sender) {
-    struct TReload {
-        TSelectStockEndproductDetailForm* Form;
-        ~TReload() { Form->LoadBillLines(); }
-    } reload{this};
-    TKVAppPopBillForm::button1_nextClick(Sender);
+    StepThenReload([&] { TKVAppPopBillForm::button1_nextClick(Sender); }, [this] { LoadBillLines(); });
 }
 
 void TSelectStockEndproductDetailForm::button1_lastClick(TObject* Sender) {
@@ -559,13 +446,7 @@ void TSelectStockEndproductDetailForm::DSDetailStateChange(TObject* Sender) {
 
 void TSelectStockEndproductDetailForm::DBGridApplyCellAttr(TObject*, TField*, TCanvas* Canvas, TGridDrawState) {
     if (!HasHeader()) return;
-    StockLineCellColours(Header("STATUS"), Header("BILL_TYPE"), Canvas->Brush->Color, Canvas->Font->Color, FooterFontColor);
-    if (auto* grid = LineGrid()) {
-        QPalette palette = grid->FooterBar()->palette();
-        palette.setColor(QPalette::WindowText, ColorToQColor(FooterFontColor));
-        palette.setColor(QPalette::Text, ColorToQColor(FooterFontColor));
-        grid->FooterBar()->setPalette(palette);
-    }
+    PaintStockLineCell(LineGrid(), Header("STATUS"), Header("BILL_TYPE"), Canvas, FooterFontColor);
 }
 
 // ---- print and stock card
@@ -573,45 +454,20 @@ void TSelectStockEndproductDetailForm::DBGridApplyCellAttr(TObject*, TField*, TC
 TSelectPrintTableForm* TSelectStockEndproductDetailForm::NewPrintChooser() { return new TSelectPrintTableForm(Application); }
 
 void TSelectStockEndproductDetailForm::Button_PrintClick(TObject* /*Sender*/) {
-    auto* chooser = NewPrintChooser();
-    chooser->MasterDetailTitle = QStringLiteral("设置产品采购单报表(主从表报表模版)");
-    CopyStockHeaderPrintFields(LinePrintFields, PrintFields);
-    chooser->DetailFields = LinePrintFields;
-    chooser->DataSetBinding1 = PrintBinding;
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->PrintIndex = QStringLiteral("SelectStockEndproduct");
-    chooser->TemplateKind = 2;
-    RunTemplateChooser(chooser, Query);
+    RunStockBillPrint(NewPrintChooser(), QStringLiteral("设置产品采购单报表(主从表报表模版)"), LinePrintFields, PrintFields,
+                      PrintBinding, Query);
 }
 
-const std::vector<TLayoutRow>& TSelectStockEndproductDetailForm::StockCardRows() const { return StockCardProductRows(); }
+const std::vector<TLayoutRow>& TSelectStockEndproductDetailForm::StockCardRows() const { return StockCardEntryRows(); }
 
 void TSelectStockEndproductDetailForm::SpeedButton5Click(TObject* /*Sender*/) {
     // Without a product layout the card has nothing to show.
     if (!Query->GetActive() || Query->IsEmpty() || !ProductLayoutQuery) return;
-    TProgramRights rights;
-    KVChild->GetProgramRights(QStringLiteral("产品库存管理"), QStringLiteral("产品库存资料管理"), CurrentUserID, rights);
-    if (!rights.Browse) {
+    if (!StockCardAllowed(*this)) {
         ShowWarning(QStringLiteral("您没有在程序\"产品库存资料管理\"中的权限"));
         return;
     }
-    if (ProductLayoutQuery && !ProductLayoutQuery->GetActive()) ProductLayoutQuery->OpenQuery();
-    if (ProductLayoutQuery && ProductLayoutQuery->IsEmpty()) {
-        if (!FillEmptyLayoutTable(EndproductFieldLayout(), StockCardRows())) return;
-        ProductLayoutQuery->CloseQuery();
-        ProductLayoutQuery->OpenQuery();
-    }
-    SpeedButton5->SetEnabled(false);
-    struct TEnable {
-        TSpeedButton* Button;
-        ~TEnable() { Button->SetEnabled(true); }
-    } enable{SpeedButton5};
-    std::unique_ptr<IProductCard> card = CreatePickService<IProductCard>(Application);
-    if (!card) return;
-    card->SetLayoutQuery(ProductLayoutQuery);
-    card->SetSourceDataSet(Query);
-    card->Execute();
+    ShowStockCard(Query, ProductLayoutQuery, StockCardRows(), SpeedButton5);
 }
 
 // ---- header pickers

@@ -4,6 +4,7 @@
 #include "KV3DLABELUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
+#include "StockBillFormPartsUnit.h"
 #include "StockBillRecordsUnit.h"
 
 TSelectStockEndproductDetailShowForm::TSelectStockEndproductDetailShowForm(TComponent* AOwner)
@@ -53,39 +54,17 @@ void TSelectStockEndproductDetailShowForm::ShowBillKindCaptions() {
     Label240->SetWidth(800);
 }
 
-const std::vector<TLayoutRow>& TSelectStockEndproductDetailShowForm::StockCardRows() const {
-    static const std::vector<TLayoutRow> rows = {
-        {"ENDPRODUCT_ID", "产品编号", "String", 50, 20, "T", {}, 1},
-        {"ENDPRODUCT_NAME", "产品名称", "String", 50, 20, "T", {}, 2},
-        {"ENDPRODUCT_SELL_PRICE", "销售价格", "Float", 0, 10, "T", {}, 3},
-        {"ENDPRODUCT_NUMBER", "库存数量", "Float", 0, 10, "T", {}, 4},
-        {"ENDPRODUCT_UNIT", "单位", "String", 10, 4, "DT", {}, 5},
-        {"ENDPRODUCT_TEXT_NOTE", "备注", "String", 160, 80, "T", {}, 25},
-    };
-    return rows;
-}
+const std::vector<TLayoutRow>& TSelectStockEndproductDetailShowForm::StockCardRows() const { return StockCardViewRows(); }
 
 void ShowStockBill(const TStockBillShowInputs& Inputs, TControl* Button) {
-    if (Button) Button->SetEnabled(false);
-    struct TEnable {
-        TControl* Button;
-        ~TEnable() {
-            if (Button) Button->SetEnabled(true);
-        }
-    } enable{Button};
-    auto* form = CreateForm<TSelectStockEndproductDetailShowForm>(nullptr);
-    struct TFree {
-        TSelectStockEndproductDetailShowForm* Form;
-        ~TFree() { Form->Free(); }
-    } free{form};
-    form->MasterDataSet = Inputs.MasterDataSet;
-    form->MoneyDecimals = Inputs.MoneyDecimals;
-    form->MoneyRule = Inputs.MoneyRule;
-    form->PriceDecimals = Inputs.PriceDecimals;
-    form->PriceRule = Inputs.PriceRule;
-    form->HeaderLayoutQuery = Inputs.HeaderLayoutQuery;
-    form->LineLayoutQuery = Inputs.LineLayoutQuery;
-    form->ProductLayoutQuery = Inputs.ProductLayoutQuery;
-    ForceWindowFocus(form);
-    form->ShowModal();
+    ShowStockBillModal<TSelectStockEndproductDetailShowForm>(Button, [&Inputs](TSelectStockEndproductDetailShowForm& form) {
+        form.MasterDataSet = Inputs.MasterDataSet;
+        form.MoneyDecimals = Inputs.MoneyDecimals;
+        form.MoneyRule = Inputs.MoneyRule;
+        form.PriceDecimals = Inputs.PriceDecimals;
+        form.PriceRule = Inputs.PriceRule;
+        form.HeaderLayoutQuery = Inputs.HeaderLayoutQuery;
+        form.LineLayoutQuery = Inputs.LineLayoutQuery;
+        form.ProductLayoutQuery = Inputs.ProductLayoutQuery;
+    });
 }

@@ -1,19 +1,16 @@
 #include "ShowStockEndproductDetailFormUnit.h"
 
-#include <QPalette>
 #include <QSet>
 #include <cmath>
 #include <memory>
 
 #include "BillQuerySetUpUnit.h"
-#include "EndproductFieldLayoutUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FieldPlacementBinderUnit.h"
 #include "GeneralFunUnit.h"
 #include "KV3DLABELUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
-#include "KVLEditUnit.h"
 #include "KVNDBGridUnit.h"
 #include "KVPanelUnit.h"
 #include "ListFieldArraysUnit.h"
@@ -22,6 +19,7 @@
 #include "PickServiceUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SharedState.h"
+#include "StockBillFormPartsUnit.h"
 #include "StockBillRecordsUnit.h"
 #include "StockEndproductListUnit.h"
 #include "StockFieldLayoutUnit.h"
@@ -33,7 +31,6 @@
 
 namespace {
 
-constexpr TColor TitleColor = RGBColor(70, 194, 255);
 constexpr int HeaderEntries = 58;
 const QString HeaderSqlPrefix = QStringLiteral(
     "SELECT A.*,B.PROVIDER_ID,B.PROVIDER_NAME,B.PROVIDER_RELATION_NAME,B.PROVIDER_PHONE,B.PROVIDER_ADD "
@@ -45,14 +42,7 @@ const char* const LineCalculatedFields[] = {
     "NDETAIL_STOCK_KICKBACK_MONEY", "NDETAIL_STOCK_SHOULD_MONEY", "NDETAIL_STOCK_TAX_RATE",
     "NDETAIL_STOCK_TAX_MONEY",    "NDETAIL_STOCK_TAX_SHOULD_MONEY", "DETAIL_REAL_STOCK_PRICE"};
 
-TEditTypes EditTypeOf(const QString& name) {
-    if (name.contains(QLatin1String("DATE"))) return etDate;
-    if (name.contains(QLatin1String("NUMBER")) || name.contains(QLatin1String("MONEY")) ||
-        name.contains(QLatin1String("PRICE")) || name.contains(QLatin1String("RATE")) ||
-        name == QLatin1String("KVDBEdit_DETAIL_RECORD_ID"))
-        return etFloat;
-    return etString;
-}
+TEditTypes EditTypeOf(const QString& name) { return StockEditorType(name, etFloat); }
 
 QString Text(TDataSet* Set, const char* Name) {
     const TField* field = Set ? Set->FindField(QString::fromLatin1(Name)) : nullptr;
@@ -226,70 +216,31 @@ TStockViewHeaderFields BuildStockViewHeaderFields(TDataSet* HeaderLayout, TDataS
     return THeaderFieldsBuilder(HeaderLayout, LineLayout, ProviderLayout, FinancialFormat).Run();
 }
 
-TStockViewCaptions StockViewCaptions(const QString& BillType) {
-    if (!BillType.isEmpty() && BillType != StockBillTypeIn)
-        return {QStringLiteral("采购退货单"), QStringLiteral("产品采购退货单"), QStringLiteral("产品采购退货明细")};
-    return {QStringLiteral("采购入库单"), QStringLiteral("产品采购单"), QStringLiteral("产品采购明细")};
-}
-
-const std::vector<TLayoutRow>& StockViewProductRows() {
-    static const std::vector<TLayoutRow> rows = {
-        {"ENDPRODUCT_ID", "产品编号", "String", 50, 20, "T", {}, 1},
-        {"ENDPRODUCT_NAME", "产品名称", "String", 50, 20, "T", {}, 2},
-        {"ENDPRODUCT_SELL_PRICE", "销售价格", "Float", 0, 10, "T", {}, 3},
-        {"ENDPRODUCT_NUMBER", "库存数量", "Float", 0, 10, "T", {}, 4},
-        {"ENDPRODUCT_UNIT", "单位", "String", 10, 4, "DT", {}, 5},
-        {"ENDPRODUCT_TEXT_NOTE", "备注", "String", 160, 80, "T", {}, 25},
-    };
-    return rows;
-}
+const std::vector<TLayoutRow>& StockViewProductRows() { return StockCardViewRows(); }
 
 // ---- the window
 
 TShowStockEndproductDetailForm::TShowStockEndproductDetailForm(TComponent* AOwner) : TKVAppPopBillForm(AOwner) {
     SetName(QStringLiteral("ShowStockEndproductDetailForm"));
     SetCaption(QStringLiteral("产品采购单据显示窗口"));
-    SetConstraints({818, 560, 818, 560});
-    SetBounds(Left(), Top(), 818, 560);
-
-    Panel4->SetHeight(33);
-    Panel4->SetColor(TitleColor);
-    Label240 = Add<TKV3DLabel>(this, "Label240", Panel4);
-    QFont banner(QStringLiteral("楷体_GB2312"));
-    banner.setPixelSize(16);
-    Label240->SetFont(banner);
-    Label240->SetBounds(0, 8, 800, 18);
-    Panel5 = Add<TPanel>(this, "Panel5", Panel1);
-    Panel5->SetAlign(alTop);
+    const TStockBillFrame frame =
+        BuildStockBillFrame(*this, 800, Bind(&TShowStockEndproductDetailForm::DBGridApplyCellAttr));
+    Label240 = frame.Label240;
+    Panel5 = frame.Panel5;
+    KVPanel1 = frame.KVPanel1;
     Panel5->SetBounds(0, 33, 818, 144);
-    KVPanel1 = Add<TKVPanel>(this, "KVPanel1", Panel5);
-    KVPanel1->SetAlign(alClient);
-    Panel3->SetAlign(alBottom);
     Panel3->SetHeight(136);
-    Panel3->SetColor(RGBColor(132, 215, 255));
     Panel2->SetHeight(70);
-    if (auto* grid = LineGrid()) {
-        grid->SetFixedColor(TitleColor);
-        grid->SetFooterRowCount(1);
-        grid->SetSumListActive(true);
-        grid->OnApplyCellAttr = Bind(&TShowStockEndproductDetailForm::DBGridApplyCellAttr);
-        RestoreLayoutOnRightClick(grid);
-    }
 
     SpeedButton5 = Add<TSpeedButton>(this, "SpeedButton5", Panel2);
     SpeedButton5->SetCaption(QStringLiteral("产品库存资料"));
     SpeedButton5->SetBounds(332, 8, 147, 27);
-    button1_first->SetCaption(QStringLiteral("首单"));
-    button1_prior->SetCaption(QStringLiteral("前单"));
-    button1_next->SetCaption(QStringLiteral("下单"));
-    button1_last->SetCaption(QStringLiteral("末单"));
     int left = 177;
     for (TBitBtn* b : {button1_first, button1_prior, button1_next, button1_last, Button_Print, button_close}) {
         b->SetBounds(left, 35, 76, 27);
         left += 76;
     }
     button_add->SetCaption(QStringLiteral("付款明细"));
-    button_Ok->SetCaption(QStringLiteral("审核[F3]"));
     // The editing buttons stay out of sight, so their keys do nothing either.
     int parked = 0;
     for (TBitBtn* b : {Button_New, button_add, button_edit, button_delete, button_save, button_cancel, button_Ok}) {
@@ -343,53 +294,24 @@ void TShowStockEndproductDetailForm::CreateHeaderEditors() {
         edit->SetTabStop(false);
         edit->SetTag(2);
     }
-    for (int n = 1; n <= 21; ++n) {
-        TLabel* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(n), KVPanel1);
-        label->SetCaption(start.P.Labels.at(n).Caption);
-        label->SetAutoSize(true);
-        label->SetAlignment(taRightJustify);
-        label->SetBounds(HeaderSlotLeft(n) - 38, start.P.Labels.at(n).Top, 36, 12);
-        HeaderLabels[static_cast<size_t>(n)] = label;
-    }
+    AddStockSlotLabels(this, KVPanel1, start.P, 0, HeaderLabels);
 }
 
 void TShowStockEndproductDetailForm::CreateLineEditors() {
     const TStockLineLayout start = StartStockLineLayout(TStockPanelVariant::View);
     for (const auto& [name, place] : start.P.Editors) {
-        TControl* control;
-        if (name.startsWith(QLatin1String("KVEdit_"))) {
-            auto* edit = Add<TKVEdit>(this, name, Panel3);
-            edit->SetEditType(etFloat);
-            edit->SetReadOnly(true);
-            edit->SetVisible(false);
-            control = edit;
-        } else if (name == QLatin1String("KVDBEdit_DETAIL_STOCK_TAX_RATE") ||
-                   name == QLatin1String("KVDBEdit_DETAIL_STOCK_KICKBACK_RATE")) {
-            auto* edit = Add<TKVLDBComboEdit>(this, name, Panel3);
-            edit->SetButtonCaption(QStringLiteral("%"));
-            edit->SetVisible(false);
-            control = edit;
-        } else {
-            auto* edit = Add<TKVDBEdit>(this, name, Panel3);
-            edit->SetEditType(EditTypeOf(name));
-            if (name == QLatin1String("KVDBEdit_DETAIL_REAL_STOCK_PRICE")) edit->SetVisible(false);
-            if (name == QLatin1String("KVDBComboEdit_DETAIL_STOCK_PRICE"))
-                edit->SetHint(QStringLiteral("按按钮显示编辑产品的成本价格"));
-            control = edit;
+        TControl* control = AddStockLineEditor(this, Panel3, name, etFloat);
+        if (auto* unbound = dynamic_cast<TKVEdit*>(control)) {
+            unbound->SetReadOnly(true);
+            unbound->SetVisible(false);
         }
+        if (name == QLatin1String("KVDBComboEdit_DETAIL_STOCK_PRICE"))
+            control->SetHint(QStringLiteral("按按钮显示编辑产品的成本价格"));
         control->SetBounds(place.Left, place.Top, place.Width, 20);
         control->SetTabStop(false);
         control->SetTag(502);
     }
-    for (int n = 1; n <= 21; ++n) {
-        const int key = StockLineLabelBase + n;
-        TLabel* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(key), Panel3);
-        label->SetCaption(start.P.Labels.at(key).Caption);
-        label->SetAutoSize(true);
-        label->SetAlignment(taRightJustify);
-        label->SetBounds(HeaderSlotLeft(n) - 38, start.P.Labels.at(key).Top, 36, 12);
-        LineLabels[static_cast<size_t>(n)] = label;
-    }
+    AddStockSlotLabels(this, Panel3, start.P, StockLineLabelBase, LineLabels);
 }
 
 void TShowStockEndproductDetailForm::FormCreate(TObject* Sender) {
@@ -399,14 +321,7 @@ void TShowStockEndproductDetailForm::FormCreate(TObject* Sender) {
     HeaderFields.assign(HeaderEntries, {});
     HeaderPrintFields.assign(HeaderEntries, {});
     GetFormDecimals(QStringLiteral("产品采购单据"), BillDecimals, BillRoundRule);
-    if (auto* grid = LineGrid()) {
-        grid->SetFillEmptyRows(true);
-        grid->SetLayoutWithOrder(true);
-        grid->LayoutFormName = QStringLiteral("SelectStockEndproductDetailForm");
-        grid->LayoutTableName = QStringLiteral("SYS_STOCK_ENDPRODUCT_DETAIL_TABLE");
-        grid->LayoutDatabaseName = MainDatabaseName;
-        grid->LayoutUserID = CurrentUserID;
-    }
+    UseStockLineGridLayout(LineGrid());
     SeedLayouts();
 }
 
@@ -456,39 +371,20 @@ void TShowStockEndproductDetailForm::OpenBill() {
                            : QString();
     QyNMaster->SQL().SetText(HeaderSqlPrefix + QuotedStr(id));
     QyNMaster->OpenQuery();
-    Query->CloseQuery();
-    Query->SQL().SetText(StockBillLinesSql(HasHeader() ? Header("BILL_RECORD_ID") : QString()));
-    Query->OpenQuery();
+    OpenStockBillLines(*Query, HasHeader() ? Header("BILL_RECORD_ID") : QString());
 }
 
 void TShowStockEndproductDetailForm::ApplyHeaderLayout() {
     const TStockHeaderLayout L = ::ApplyFieldLayout(ReadPlacedRows(*QyFieldNameMaster), TStockPanelVariant::View);
-    ApplyPlacementToControls(L.P, this, DSMaster);
-    for (const auto& [slot, editor] : L.P.SlotEditors) HeaderSlotEditors[static_cast<size_t>(slot)] = editor;
-    Panel5->SetHeight(L.Panel5Height);
+    ApplyStockHeaderPanel(this, L, DSMaster, HeaderSlotEditors, Panel5);
 }
 
 void TShowStockEndproductDetailForm::ApplyLineLayout() {
     const TStockLineLayout L = ::ApplyLineFieldLayout(ReadPlacedRows(*QyFieldNameDetail), TStockPanelVariant::View);
-    ApplyPlacementToControls(L.P, this, DSDetail);
-    // The "%" editors are bound here: the binder knows the plain and the button edits.
-    for (const char* name : {"KVDBEdit_DETAIL_STOCK_TAX_RATE", "KVDBEdit_DETAIL_STOCK_KICKBACK_RATE"}) {
-        const TEditorPlace& place = L.P.Editors.at(QLatin1String(name));
-        auto* edit = dynamic_cast<TKVLDBComboEdit*>(FindComponent(QLatin1String(name)));
-        if (!edit) continue;
-        edit->SetBounds(place.Left, place.Top, place.Width, 20);
-        edit->SetTabStop(place.TabStop);
-        if (place.Bound) {
-            edit->SetDataSource(DSDetail);
-            edit->SetDataField(place.DataField);
-        }
-    }
-    for (const QString& name : L.Shown) dynamic_cast<TControl*>(FindComponent(name))->SetVisible(true);
+    ApplyStockLinePanel(this, L, DSDetail, LineSlotEditors, Panel3);
     for (const auto& [label, colour] : L.LabelColors)
         if (colour == TStockLabelColor::Black)
             LineLabels[static_cast<size_t>(label - StockLineLabelBase)]->SetFontColor(clBlack);
-    for (const auto& [slot, editor] : L.P.SlotEditors) LineSlotEditors[static_cast<size_t>(slot)] = editor;
-    Panel3->SetHeight(L.Panel3Height);
 }
 
 void TShowStockEndproductDetailForm::SwitchLineMoneyEditors() {
@@ -545,13 +441,7 @@ void TShowStockEndproductDetailForm::ShowBillTypeCaptions() {
     const QString type = MasterDataSet && MasterDataSet->GetActive() && !MasterDataSet->IsEmpty()
                              ? Text(MasterDataSet, "BILL_TYPE")
                              : QString();
-    const TStockViewCaptions captions = StockViewCaptions(type);
-    Label240->SetCaption(captions.Title);
-    BillCaption = captions.Bill;
-    LineCaption = captions.Line;
-    Label240->SetAutoSize(false);
-    Label240->SetWidth(800);
-    Label240->SetAlignment(taCenter);
+    ShowStockBillCaptions(*this, Label240, type, 800);
 }
 
 void TShowStockEndproductDetailForm::QueryCalcFields(TDataSet* DataSet) {
@@ -562,14 +452,7 @@ void TShowStockEndproductDetailForm::QyNMasterCalcFields(TDataSet* DataSet) { Ca
 
 void TShowStockEndproductDetailForm::DBGridApplyCellAttr(TObject*, TField*, TCanvas* Canvas, TGridDrawState) {
     if (!HasHeader()) return;
-    StockLineCellColours(Header("STATUS"), Header("BILL_TYPE"), Canvas->Brush->Color, Canvas->Font->Color,
-                         FooterFontColor);
-    if (auto* grid = LineGrid()) {
-        QPalette palette = grid->FooterBar()->palette();
-        palette.setColor(QPalette::WindowText, ColorToQColor(FooterFontColor));
-        palette.setColor(QPalette::Text, ColorToQColor(FooterFontColor));
-        grid->FooterBar()->setPalette(palette);
-    }
+    PaintStockLineCell(LineGrid(), Header("STATUS"), Header("BILL_TYPE"), Canvas, FooterFontColor);
 }
 
 TSelectPrintTableForm* TShowStockEndproductDetailForm::NewPrintChooser() {
@@ -578,51 +461,25 @@ TSelectPrintTableForm* TShowStockEndproductDetailForm::NewPrintChooser() {
 
 void TShowStockEndproductDetailForm::Button_PrintClick(TObject* /*Sender*/) {
     auto* chooser = NewPrintChooser();
-    chooser->MasterDetailTitle = QStringLiteral("设置采购单报表(主从表报表模版)");
-    CopyStockHeaderPrintFields(PrintFields, HeaderPrintFields);
-    chooser->DetailFields = PrintFields;
-    chooser->DataSetBinding1 = QStringLiteral("M,ShowStockEndproductDetailForm.QyNMaster");
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->PrintIndex = QStringLiteral("SelectStockEndproduct");
-    chooser->TemplateKind = 2;
     ForceWindowFocus(chooser);
-    RunTemplateChooser(chooser, Query);
+    RunStockBillPrint(chooser, QStringLiteral("设置采购单报表(主从表报表模版)"), PrintFields, HeaderPrintFields,
+                      QStringLiteral("M,ShowStockEndproductDetailForm.QyNMaster"), Query);
 }
 
 void TShowStockEndproductDetailForm::SpeedButton5Click(TObject* /*Sender*/) {
     if (!Query->GetActive() || Query->IsEmpty()) return;
-    TProgramRights rights;
-    KVChild->GetProgramRights(QStringLiteral("产品库存管理"), QStringLiteral("产品库存资料管理"), CurrentUserID, rights);
-    if (!rights.Browse) {
+    if (!StockCardAllowed(*this)) {
         ShowWarningOwned(nullptr, QStringLiteral("您没有在程序\"产品库存资料管理\"中的权限"));
         return;
     }
     if (!ProductLayoutQuery) return;
-    if (!ProductLayoutQuery->GetActive()) ProductLayoutQuery->OpenQuery();
-    if (ProductLayoutQuery->IsEmpty()) {
-        if (!FillEmptyLayoutTable(EndproductFieldLayout(), StockViewProductRows())) return;
-        ProductLayoutQuery->CloseQuery();
-        ProductLayoutQuery->OpenQuery();
-    }
-    const TButtonHeld held(SpeedButton5);
-    std::unique_ptr<IProductCard> card = CreatePickService<IProductCard>(Application);
-    if (!card) return;
-    card->SetLayoutQuery(ProductLayoutQuery);
-    card->SetSourceDataSet(Query);
-    card->Execute();
+    ShowStockCard(Query, ProductLayoutQuery, StockViewProductRows(), SpeedButton5);
 }
 
 // ---- stepping: the base moves the caller's rows; the bill is read again wherever it lands
 
 void TShowStockEndproductDetailForm::StepAndReload(const std::function<void()>& Move) {
-    try {
-        Move();
-    } catch (...) {
-        OpenBill();
-        throw;
-    }
-    OpenBill();
+    StepThenReload(Move, [this] { OpenBill(); });
 }
 
 void TShowStockEndproductDetailForm::button1_firstClick(TObject* Sender) {

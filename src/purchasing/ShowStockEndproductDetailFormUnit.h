@@ -13,6 +13,7 @@
 #include "KVAppPopBillFormUnit.h"
 #include "KVNDBGridUnit.h"
 #include "LineColumnRowsUnit.h"
+#include "StockBillFormPartsUnit.h"
 #include "StdCtrlsUnit.h"
 
 class TKV3DLabel;
@@ -104,13 +105,6 @@ struct TStockViewHeaderFields {
 };
 TStockViewHeaderFields BuildStockViewHeaderFields(TDataSet* HeaderLayout, TDataSet* LineLayout, TDataSet* ProviderLayout,
                                                   bool FinancialFormat);
-
-// The title, bill caption and line caption of a bill type: a type that is set and not stock-in is a
-// return.
-struct TStockViewCaptions {
-    QString Title, Bill, Line;
-};
-TStockViewCaptions StockViewCaptions(const QString& BillType);
 
 // The six product layout rows the stock card seeds an empty product layout with.
 const std::vector<TLayoutRow>& StockViewProductRows();

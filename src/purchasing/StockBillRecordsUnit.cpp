@@ -178,3 +178,9 @@ QString StockBillLinesSql(const QString& BillRecordId) {
     return QStringLiteral("SELECT * FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = ") + QuotedStr(BillRecordId) +
            QStringLiteral(" ORDER BY DETAIL_RECORD_ID");
 }
+
+void OpenStockBillLines(TKVQuery& Lines, const QString& BillRecordId) {
+    Lines.CloseQuery();
+    Lines.SQL().SetText(StockBillLinesSql(BillRecordId));
+    Lines.OpenQuery();
+}

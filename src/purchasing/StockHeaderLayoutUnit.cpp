@@ -72,17 +72,10 @@ std::vector<TStockSlotField> MakeViewFields() {
 }
 
 const std::vector<TStockSlotField>& Fields(TStockPanelVariant variant) {
-    static const std::vector<TStockSlotField> entry(std::begin(EntryFields), std::end(EntryFields));
-    static const std::vector<TStockSlotField> display = MakeDisplayFields();
-    static const std::vector<TStockSlotField> view = MakeViewFields();
-    switch (variant) {
-        case TStockPanelVariant::Entry:
-            return entry;
-        case TStockPanelVariant::Display:
-            return display;
-        default:
-            return view;
-    }
+    return ByStockVariant<std::vector<TStockSlotField>>(variant, [](TStockPanelVariant v) {
+        if (v == TStockPanelVariant::Entry) return std::vector<TStockSlotField>(std::begin(EntryFields), std::end(EntryFields));
+        return v == TStockPanelVariant::Display ? MakeDisplayFields() : MakeViewFields();
+    });
 }
 
 QString PlaceBy(TStockHeaderLayout& L, TStockStep step, const QString& field, const QString& kind,
@@ -95,31 +88,11 @@ QString PlaceBy(TStockHeaderLayout& L, TStockStep step, const QString& field, co
     return {};
 }
 
-// An editor placed by name before the placement steps.
-TEditorPlace& BindByName(TStockHeaderLayout& L, const QString& editor, const QString& field, int tabOrder) {
-    TEditorPlace& e = L.P.Editors[editor];
-    e.Bound = true;
-    e.DataField = field;
-    e.TabStop = true;
-    e.TabOrder = tabOrder;
-    return e;
-}
-
 }  // namespace
 
 const std::vector<QString>& StockHeaderEditorNames(TStockPanelVariant Variant) {
-    const auto make = [](TStockPanelVariant v) {
-        std::vector<QString> list{BillIdEditor};
-        for (const TStockSlotField& f : Fields(v)) {
-            const QString name = QString::fromLatin1(f.Editor);
-            if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
-        }
-        return list;
-    };
-    static const std::vector<QString> entry = make(TStockPanelVariant::Entry);
-    static const std::vector<QString> display = make(TStockPanelVariant::Display);
-    static const std::vector<QString> view = make(TStockPanelVariant::View);
-    return Variant == TStockPanelVariant::Entry ? entry : Variant == TStockPanelVariant::Display ? display : view;
+    return ByStockVariant<std::vector<QString>>(
+        Variant, [](TStockPanelVariant v) { return StockEditorNameList({BillIdEditor}, Fields(v)); });
 }
 
 TStockHeaderLayout StartStockHeaderLayout(TStockPanelVariant Variant) {
@@ -152,7 +125,7 @@ QString PlaceTextEditor(TStockHeaderLayout& L, const QString& FieldName, const Q
     if (FieldName != QLatin1String("BILL_ID") || FindType != QLatin1String("T"))
         return PlaceBy(L, S::Text, FieldName, FindType, Caption, Slot);
     // The bill number stands in slot 1 whatever its slot number.
-    TEditorPlace& e = BindByName(L, BillIdEditor, FieldName, 0);
+    TEditorPlace& e = BindStockEditor(L.P, BillIdEditor, FieldName, 0);
     e.Left = HeaderSlotLeft(1);
     e.Top = StockSlotTop(1);
     L.P.Labels[1].Caption = Caption;
@@ -188,13 +161,13 @@ TStockHeaderLayout ApplyFieldLayout(const std::vector<TPlacedRow>& Rows, TStockP
     for (const TPlacedRow& row : Rows) {
         if (row.FieldName == QLatin1String("BILL_ID")) {
             L.P.Labels[1].Caption = row.Caption;
-            BindByName(L, BillIdEditor, row.FieldName, 0);
+            BindStockEditor(L.P, BillIdEditor, row.FieldName, 0);
         } else if (row.FieldName == QLatin1String("BILL_DATE")) {
             L.P.Labels[2].Caption = row.Caption;
-            BindByName(L, QStringLiteral("KVDBComboEdit_BILL_DATE"), row.FieldName, 1);
+            BindStockEditor(L.P, QStringLiteral("KVDBComboEdit_BILL_DATE"), row.FieldName, 1);
         } else if (row.FieldName == QLatin1String("BILL_TEXT_NOTE")) {
             L.P.Labels[21].Caption = row.Caption;
-            TEditorPlace& note = BindByName(L, NoteEditor, row.FieldName, 21);
+            TEditorPlace& note = BindStockEditor(L.P, NoteEditor, row.FieldName, 21);
             note.Left = HeaderSlotLeft(21);
             note.Top = StockSlotTop(21);
             L.P.SlotEditors[21] = NoteEditor;

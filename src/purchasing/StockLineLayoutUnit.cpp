@@ -61,17 +61,10 @@ std::vector<TStockSlotField> MakeViewFields() {
 }
 
 const std::vector<TStockSlotField>& Fields(TStockPanelVariant variant) {
-    static const std::vector<TStockSlotField> entry(std::begin(EntryFields), std::end(EntryFields));
-    static const std::vector<TStockSlotField> display = MakeDisplayFields();
-    static const std::vector<TStockSlotField> view = MakeViewFields();
-    switch (variant) {
-        case TStockPanelVariant::Entry:
-            return entry;
-        case TStockPanelVariant::Display:
-            return display;
-        default:
-            return view;
-    }
+    return ByStockVariant<std::vector<TStockSlotField>>(variant, [](TStockPanelVariant v) {
+        if (v == TStockPanelVariant::Entry) return std::vector<TStockSlotField>(std::begin(EntryFields), std::end(EntryFields));
+        return v == TStockPanelVariant::Display ? MakeDisplayFields() : MakeViewFields();
+    });
 }
 
 // Shown whenever their step takes a row; the actual price is never a tab stop.
@@ -81,18 +74,9 @@ bool ShownWhenTaken(const QString& editor) {
            editor == QLatin1String("KVDBEdit_DETAIL_REAL_STOCK_PRICE");
 }
 
-TEditorPlace& BindByName(TStockLineLayout& L, const QString& editor, const QString& field, int tabOrder) {
-    TEditorPlace& e = L.P.Editors[editor];
-    e.Bound = true;
-    e.DataField = field;
-    e.TabStop = true;
-    e.TabOrder = tabOrder;
-    return e;
-}
-
 // The line number and the product number stand in slots 1 and 2 whatever their slot numbers.
 QString PlaceFixed(TStockLineLayout& L, const QString& editor, const QString& field, int slot, const QString& caption) {
-    TEditorPlace& e = BindByName(L, editor, field, slot);
+    TEditorPlace& e = BindStockEditor(L.P, editor, field, slot);
     e.Left = HeaderSlotLeft(slot);
     e.Top = StockSlotTop(slot);
     L.P.Labels[StockLineLabelBase + slot].Caption = caption;
@@ -132,19 +116,11 @@ const std::vector<std::pair<QString, QString>>& StockLineEditorPairs() {
 }
 
 const std::vector<QString>& StockLineEditorNames(TStockPanelVariant Variant) {
-    const auto make = [](TStockPanelVariant v) {
-        std::vector<QString> list{RecordEditor, ProductEditor};
-        for (const TStockSlotField& f : Fields(v)) {
-            const QString name = QString::fromLatin1(f.Editor);
-            if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
-        }
+    return ByStockVariant<std::vector<QString>>(Variant, [](TStockPanelVariant v) {
+        std::vector<QString> list = StockEditorNameList({RecordEditor, ProductEditor}, Fields(v));
         for (const auto& [bound, unbound] : StockLineEditorPairs()) list.push_back(unbound);
         return list;
-    };
-    static const std::vector<QString> entry = make(TStockPanelVariant::Entry);
-    static const std::vector<QString> display = make(TStockPanelVariant::Display);
-    static const std::vector<QString> view = make(TStockPanelVariant::View);
-    return Variant == TStockPanelVariant::Entry ? entry : Variant == TStockPanelVariant::Display ? display : view;
+    });
 }
 
 TStockLineLayout StartStockLineLayout(TStockPanelVariant Variant) {
@@ -220,13 +196,13 @@ TStockLineLayout ApplyLineFieldLayout(const std::vector<TPlacedRow>& Rows, TStoc
     for (const TPlacedRow& row : Rows) {
         if (row.FieldName == QLatin1String("DETAIL_RECORD_ID")) {
             L.P.Labels[StockLineLabelBase + 1].Caption = row.Caption;
-            BindByName(L, RecordEditor, row.FieldName, 1);
+            BindStockEditor(L.P, RecordEditor, row.FieldName, 1);
         } else if (row.FieldName == QLatin1String("ENDPRODUCT_ID")) {
             L.P.Labels[StockLineLabelBase + 2].Caption = row.Caption;
-            BindByName(L, ProductEditor, row.FieldName, 2);
+            BindStockEditor(L.P, ProductEditor, row.FieldName, 2);
         } else if (row.FieldName == QLatin1String("STOCK_NOTE")) {
             L.P.Labels[StockLineLabelBase + 21].Caption = row.Caption;
-            TEditorPlace& note = BindByName(L, NoteEditor, row.FieldName, 21);
+            TEditorPlace& note = BindStockEditor(L.P, NoteEditor, row.FieldName, 21);
             note.Left = HeaderSlotLeft(21);
             note.Top = StockSlotTop(21);
             L.P.SlotEditors[21] = NoteEditor;

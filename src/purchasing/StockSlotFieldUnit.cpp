@@ -1,6 +1,7 @@
 #include "StockSlotFieldUnit.h"
 
 #include <QStringList>
+#include <algorithm>
 
 bool StockFieldTakes(const TStockSlotField& Entry, TStockStep Step, const QString& FieldName, const QString& FindType) {
     return Entry.Step == Step && FieldName == QLatin1String(Entry.Field) &&
@@ -26,4 +27,21 @@ void PlaceStockSlotField(TFieldPlacement& P, std::map<int, TStockLabelColor>& Co
     P.Labels[LabelBase + n].Caption = Caption;
     if (Entry.Records) P.SlotEditors[n] = QString::fromLatin1(Entry.Editor);
     if (Entry.Color != TStockLabelColor::Keep) Colors[LabelBase + n] = Entry.Color;
+}
+
+TEditorPlace& BindStockEditor(TFieldPlacement& P, const QString& Editor, const QString& Field, int TabOrder) {
+    TEditorPlace& e = P.Editors[Editor];
+    e.Bound = true;
+    e.DataField = Field;
+    e.TabStop = true;
+    e.TabOrder = TabOrder;
+    return e;
+}
+
+std::vector<QString> StockEditorNameList(std::vector<QString> List, const std::vector<TStockSlotField>& Fields) {
+    for (const TStockSlotField& f : Fields) {
+        const QString name = QString::fromLatin1(f.Editor);
+        if (std::find(List.begin(), List.end(), name) == List.end()) List.push_back(name);
+    }
+    return List;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <map>
+#include <vector>
 
 #include "SlotPanelUnit.h"
 
@@ -40,3 +41,17 @@ void PlaceStockSlotField(TFieldPlacement& P, std::map<int, TStockLabelColor>& Co
                          const TStockSlotField& Entry, const QString& Caption, double Slot);
 // The editor Top of a slot (slot 21: the sixth row).
 int StockSlotTop(int Slot);
+
+// An editor bound to Field by name, a tab stop at TabOrder.
+TEditorPlace& BindStockEditor(TFieldPlacement& P, const QString& Editor, const QString& Field, int TabOrder);
+// List followed by the editors of Fields not yet in it, in their order.
+std::vector<QString> StockEditorNameList(std::vector<QString> List, const std::vector<TStockSlotField>& Fields);
+
+// The table of a variant, each of the three made once by Make on the first call.
+template <class T, class TMake>
+const T& ByStockVariant(TStockPanelVariant Variant, TMake Make) {
+    static const T entry = Make(TStockPanelVariant::Entry);
+    static const T display = Make(TStockPanelVariant::Display);
+    static const T view = Make(TStockPanelVariant::View);
+    return Variant == TStockPanelVariant::Entry ? entry : Variant == TStockPanelVariant::Display ? display : view;
+}

@@ -4,48 +4,23 @@
 
 #include <QCoreApplication>
 
-#include "DataSchemaUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "KV3DLABELUnit.h"
 #include "KVEditUnit.h"
-#include "KVGridLayoutSchemaUnit.h"
-#include "MainDatabaseFixture.h"
 #include "ModalDriver.h"
 #include "PickServiceUnit.h"
-#include "ProductsSchemaUnit.h"
-#include "PurchasingSchemaUnit.h"
-#include "RecordingPresenter.h"
-#include "RightsSchemaUnit.h"
 #include "SelectStockEndproductDetailShowFormUnit.h"
 #include "SharedState.h"
+#include "StockBillFixtureBase.h"
 #include "StockFieldLayoutUnit.h"
 #include "VclTestSupport.h"
 
 namespace {
 
-class TFakeCard : public IProductCard {
-public:
-    explicit TFakeCard(int* shown) : FShown(shown) {}
-    void SetLayoutQuery(TKVQuery*) override {}
-    void SetSourceDataSet(TKVQuery*) override {}
-    void Execute() override { ++*FShown; }
-
-private:
-    int* FShown;
-};
-
-class StockBillShowWindowTest : public MainDatabaseFixture {
+class StockBillShowWindowTest : public StockBillFixtureBase {
 protected:
     void SetUp() override {
-        MainDatabaseFixture::SetUp();
-        RegisterDataSchema();
-        RegisterProductsSchema();
-        RegisterPurchasingSchema();
-        RegisterGridLayoutSchema();
-        RegisterRightsSchema();
-        Main = std::make_unique<TForm>(nullptr);
-        Application->SetMainForm(Main.get());
-        CurrentUserID = QStringLiteral("U01");
+        StockBillFixtureBase::SetUp();
         CurrentDateText = QStringLiteral("2024-05-06");
         RegisterPickService<IProductCard>([this](TComponent*) { return std::make_unique<TFakeCard>(&CardsShown); });
         Exec("INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME, PROVIDER_PHONE) VALUES "
@@ -80,13 +55,8 @@ protected:
         TForm::SetModalHook({});
         UnregisterPickService<IProductCard>();
         List.reset();
-        QCoreApplication::sendPostedEvents();
-        EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
-        Application->SetMainForm(nullptr);
-        Main.reset();
-        MainDatabaseFixture::TearDown();
+        StockBillFixtureBase::TearDown();
     }
-    static void Exec(const char* sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, QString::fromUtf8(sql))) << sql; }
     TQuery* Open(const char* sql) {
         auto* q = Add<TQuery>(List.get(), QStringLiteral("Q%1").arg(List->ComponentCount()));
         q->SetDatabaseName(MainDatabaseName);
@@ -115,7 +85,6 @@ protected:
         return f->Query->FieldByName(QString::fromLatin1(field))->AsString();
     }
 
-    std::unique_ptr<TForm> Main;
     std::unique_ptr<TForm> List;
     TKVQuery* Bills = nullptr;
     TQuery* HeaderLayout = nullptr;
@@ -123,8 +92,6 @@ protected:
     TKVQuery* ProductLayout = nullptr;
     TButton* Button = nullptr;
     int CardsShown = 0;
-    RecordingPresenter Boxes;
-    TExceptionRecorder Errors;
 };
 
 }  // namespace

@@ -5,50 +5,25 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "DataSchemaUnit.h"
 #include "KV3DLABELUnit.h"
 #include "KVEditUnit.h"
-#include "KVGridLayoutSchemaUnit.h"
-#include "MainDatabaseFixture.h"
 #include "ModalDriver.h"
 #include "PickServiceUnit.h"
-#include "ProductsSchemaUnit.h"
-#include "PurchasingSchemaUnit.h"
-#include "RecordingPresenter.h"
-#include "RightsSchemaUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SharedState.h"
 #include "ShowStockEndproductDetailFormUnit.h"
+#include "StockBillFixtureBase.h"
 #include "StockBillViewUnit.h"
 #include "VclTestSupport.h"
 
 namespace {
 
-class TFakeCard : public IProductCard {
-public:
-    explicit TFakeCard(int* shown) : FShown(shown) {}
-    void SetLayoutQuery(TKVQuery*) override {}
-    void SetSourceDataSet(TKVQuery*) override {}
-    void Execute() override { ++*FShown; }
-
-private:
-    int* FShown;
-};
-
 using TView = TShowStockEndproductDetailForm;
 
-class StockBillViewWindowTest : public MainDatabaseFixture {
+class StockBillViewWindowTest : public StockBillFixtureBase {
 protected:
     void SetUp() override {
-        MainDatabaseFixture::SetUp();
-        RegisterDataSchema();
-        RegisterProductsSchema();
-        RegisterPurchasingSchema();
-        RegisterGridLayoutSchema();
-        RegisterRightsSchema();
-        Main = std::make_unique<TForm>(nullptr);
-        Application->SetMainForm(Main.get());
-        CurrentUserID = QStringLiteral("U01");
+        StockBillFixtureBase::SetUp();
         RegisterPickService<IProductCard>([this](TComponent*) { return std::make_unique<TFakeCard>(&CardsShown); });
         Exec("INSERT INTO KV_PROVIDER_REGION_TABLE (PROVIDER_REGION_ID, PRIOR_ID, PROVIDER_REGION_NAME, ORDER_ID) VALUES "
              "('G001001', 'G001', '华东', 1)");
@@ -83,13 +58,8 @@ protected:
         TForm::SetModalHook({});
         UnregisterPickService<IProductCard>();
         Caller.reset();
-        QCoreApplication::sendPostedEvents();
-        EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
-        Application->SetMainForm(nullptr);
-        Main.reset();
-        MainDatabaseFixture::TearDown();
+        StockBillFixtureBase::TearDown();
     }
-    static void Exec(const char* sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, QString::fromUtf8(sql))) << sql; }
     TKVQuery* MakeQuery(const char* name, const char* sql) {
         auto* q = Add<TKVQuery>(Caller.get(), name);
         q->SetDatabaseName(MainDatabaseName);
@@ -126,7 +96,6 @@ protected:
         return dynamic_cast<TCustomEdit*>(f->FindComponent(QString::fromLatin1(Name)))->Text();
     }
 
-    std::unique_ptr<TForm> Main;
     std::unique_ptr<TForm> Caller;
     TKVQuery* Rows = nullptr;
     TKVQuery* Regions = nullptr;
@@ -134,8 +103,6 @@ protected:
     TKVQuery* ProductLayout = nullptr;
     TButton* Button = nullptr;
     int CardsShown = 0;
-    RecordingPresenter Boxes;
-    TExceptionRecorder Errors;
 };
 
 }  // namespace

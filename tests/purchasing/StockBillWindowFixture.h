@@ -7,20 +7,16 @@
 #include <QCoreApplication>
 
 #include "BillQuerySetUpUnit.h"
-#include "DataSchemaUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "KV3DLABELUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
-#include "KVGridLayoutSchemaUnit.h"
-#include "MainDatabaseFixture.h"
 #include "ProductsSchemaUnit.h"
 #include "PurchasingSchemaUnit.h"
 #include "QueuedChoices.h"
-#include "RecordingPresenter.h"
-#include "RightsSchemaUnit.h"
 #include "SelectStockEndproductDetailFormUnit.h"
 #include "SharedState.h"
+#include "StockBillFixtureBase.h"
 #include "StockBillRecordsUnit.h"
 #include "StockFieldLayoutUnit.h"
 #include "StockLineColumnsUnit.h"
@@ -94,18 +90,10 @@ public:
     TKVQuery* ProductLayout;
 };
 
-class StockBillWindowTest : public MainDatabaseFixture {
+class StockBillWindowTest : public StockBillFixtureBase {
 protected:
     void SetUp() override {
-        MainDatabaseFixture::SetUp();
-        RegisterDataSchema();
-        RegisterProductsSchema();
-        RegisterPurchasingSchema();
-        RegisterGridLayoutSchema();
-        RegisterRightsSchema();
-        Main = std::make_unique<TForm>(nullptr);
-        Application->SetMainForm(Main.get());
-        CurrentUserID = QStringLiteral("U01");
+        StockBillFixtureBase::SetUp();
         CurrentUserName = QStringLiteral("张三");
         CurrentDateText = QStringLiteral("2024-05-06");
         Exec("INSERT INTO KV_PROVIDER_TABLE (PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME, PROVIDER_PHONE) VALUES "
@@ -116,13 +104,8 @@ protected:
     void TearDown() override {
         if (Form) Form->Free();
         List.reset();
-        QCoreApplication::sendPostedEvents();
-        EXPECT_TRUE(Errors.messages.isEmpty()) << Errors.messages.join("; ").toStdString();
-        Application->SetMainForm(nullptr);
-        Main.reset();
-        MainDatabaseFixture::TearDown();
+        StockBillFixtureBase::TearDown();
     }
-    static void Exec(const char* sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, QString::fromUtf8(sql))) << sql; }
     void Bills() {
         Exec("INSERT INTO KV_STOCK_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, BILL_TYPE, STATUS, PROVIDER_RECORD_ID) VALUES "
              "('B1', '0001', '采购入库', '未审核', 'P1'), ('B2', '0002', '采购退货', '未审核', 'P1')");
@@ -176,11 +159,8 @@ protected:
     // 保存 as its button runs it: a refusal ends the handler only.
     void Save() { Guarded(Form, [this] { Form->button_saveClick(Form); }); }
 
-    std::unique_ptr<TForm> Main;
     std::unique_ptr<TTestStockList> List;
     TSelectStockEndproductDetailForm* Form = nullptr;
-    RecordingPresenter Boxes;
     TQueuedChoices Choices;
-    TExceptionRecorder Errors;
 };
 
