@@ -12,17 +12,12 @@
 #include "KVFunUnit.h"
 #include "MemDataSetUnit.h"
 #include "QueryUnit.h"
-#include "TreeNodeStepsUnit.h"
+#include "TreeBenchData.h"
 
 namespace {
 using Clock = BenchClock;
 
-QString Code(const QString& parent, int i) {
-    return (parent == TreeRootCode ? QString() : parent) + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-}
-
-// 10 first-level departments, 10 below each, 10 below each of those, and 1 or 2 below each of the
-// 1,000 third-level ones: 3,000 in all.
+// The 3,000 departments of the bench tree.
 void FillDepts(TDatabase& db) {
     ExecSql(MainDatabaseName, "CREATE TABLE SYS_COMPANY_TABLE (COMPANY_ID VARCHAR(16) NOT NULL, COMPANY_NAME "
                               "VARCHAR(40), COMPANY_PHONE VARCHAR(40), PRIOR_ID VARCHAR(16) NOT NULL, ORDER_ID "
@@ -39,22 +34,7 @@ void FillDepts(TDatabase& db) {
                       {"O", Variant(order)},
                       {"R", Variant(QStringLiteral("备注"))}});
     };
-    int third = 0;
-    for (int a = 1; a <= 10; ++a) {
-        const QString ca = Code(TreeRootCode, a);
-        add(ca, TreeRootCode, a);
-        for (int b = 1; b <= 10; ++b) {
-            const QString cb = Code(ca, b);
-            add(cb, ca, b);
-            for (int c = 1; c <= 10; ++c) {
-                const QString cc = Code(cb, c);
-                add(cc, cb, c);
-                const int children = third++ < 890 ? 2 : 1;
-                for (int d = 1; d <= children; ++d)
-                    add(Code(cc, d), cc, d);
-            }
-        }
-    }
+    ForEachTreeBenchNode(add);
     tx.Commit();
 }
 
@@ -116,9 +96,7 @@ void BM_DeptReportPrepare(benchmark::State& state) {
     for (auto _ : state)
         PrepareDeptReport(report, QStringLiteral("青岚公司"));
     state.counters["pages"] = report.Report->PageCount();
-    state.counters["us_per_page"] =
-        benchmark::Counter(static_cast<double>(report.Report->PageCount()) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["us_per_page"] = MicrosecondsPerPage(report.Report->PageCount(), state.iterations());
 }
 BENCHMARK(BM_DeptReportPrepare)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 

@@ -14,19 +14,14 @@
 #include "MemDataSetUnit.h"
 #include "QueryUnit.h"
 #include "QuickRptUnit.h"
-#include "TreeNodeStepsUnit.h"
+#include "TreeBenchData.h"
 
 namespace {
 using Clock = BenchClock;
 
 const TNodeTable Regions{"KV_CLIENT_REGION_TABLE", "CLIENT_REGION_ID", "CLIENT_REGION_NAME"};
 
-QString Code(const QString& parent, int i) {
-    return (parent == TreeRootCode ? QString() : parent) + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-}
-
-// 10 first-level regions, 10 below each, 10 below each of those, and 1 or 2 below each of the
-// 1,000 third-level ones: 3,000 in all.
+// The 3,000 regions of the bench tree.
 void FillRegions(TDatabase& db) {
     RegisterDataSchema();
     TKVTransaction tx(db);
@@ -40,22 +35,7 @@ void FillRegions(TDatabase& db) {
                       {"O", Variant(order)},
                       {"R", Variant(QStringLiteral("备注"))}});
     };
-    int third = 0;
-    for (int a = 1; a <= 10; ++a) {
-        const QString ca = Code(TreeRootCode, a);
-        add(ca, TreeRootCode, a);
-        for (int b = 1; b <= 10; ++b) {
-            const QString cb = Code(ca, b);
-            add(cb, ca, b);
-            for (int c = 1; c <= 10; ++c) {
-                const QString cc = Code(cb, c);
-                add(cc, cb, c);
-                const int children = third++ < 890 ? 2 : 1;
-                for (int d = 1; d <= children; ++d)
-                    add(Code(cc, d), cc, d);
-            }
-        }
-    }
+    ForEachTreeBenchNode(add);
     tx.Commit();
 }
 
@@ -134,9 +114,7 @@ void BM_RegionReportPrepare(benchmark::State& state) {
     for (auto _ : state)
         report.Prepare();
     state.counters["pages"] = report.PageCount();
-    state.counters["us_per_page"] =
-        benchmark::Counter(static_cast<double>(report.PageCount()) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["us_per_page"] = MicrosecondsPerPage(report.PageCount(), state.iterations());
 }
 BENCHMARK(BM_RegionReportPrepare)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
