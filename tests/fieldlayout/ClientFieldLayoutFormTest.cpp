@@ -1,65 +1,27 @@
 #include <gtest/gtest.h>
 
-#include "FieldLayoutFixture.h"
-#include "FieldLayoutTableUnit.h"
+#include "FieldLayoutDesignerFixture.h"
 #include "KVNDBGridUnit.h"
-#include "ModalDriver.h"
 #include "SelectClientFieldFormUnit.h"
 #include "SelectClientPhoneFieldFormUnit.h"
 #include "SetClientFieldFormUnit.h"
 #include "SetClientPhoneFieldFormUnit.h"
-#include "VclTestSupport.h"
 
 namespace {
-class ClientFieldLayoutFormTest : public FieldLayoutFixture {
+class ClientFieldLayoutFormTest : public FieldLayoutDesignerFixture {
 protected:
-    void TearDown() override {
-        if (Designer)
-            Designer->Free();
-        Layout.reset();
-        FieldLayoutFixture::TearDown();
-    }
-    template <class T>
-    TFieldLayoutForm* Open() {
-        if (Designer)
-            Designer->Free();
-        Designer = CreateForm<T>(nullptr);
-        Layout = OpenSqlQuery(MainDatabaseName, Designer->Kind().LayoutSql);
-        Designer->LayoutQuery = Layout.get();
-        EXPECT_TRUE(ShowActive(Designer));
-        return Designer;
-    }
     // "n:caption" of every button whose caption is not "未定义", with "(off)" for a disabled one.
-    QString Captions() const {
-        QStringList out;
-        for (int b = 1; b <= Designer->Kind().ButtonCount(); ++b) {
-            TSpeedButton* button = Designer->SlotButton(b);
-            if (button->Caption() != UndefinedSlotText)
-                out << QStringLiteral("%1:%2%3").arg(b).arg(button->Caption(), button->Enabled() ? "" : "(off)");
-        }
-        return out.join(' ');
-    }
-    QString Place(const char* name) const {
-        auto* c = dynamic_cast<TControl*>(Designer->FindComponent(QLatin1String(name)));
-        return c ? QStringLiteral("%1,%2,%3").arg(c->Left()).arg(c->Top()).arg(c->Width()) : QStringLiteral("none");
-    }
-    // Answers the next slot dialog: records its inputs, then runs the action.
-    void Answer(std::function<void(TSelectFieldForm*)> action) {
-        OnNextModal<TSelectFieldForm>([this, action](TSelectFieldForm* d) {
-            Given = QStringList({d->SlotFieldName, d->SlotCaption, d->SlotNumber, d->KVComboBox1->Text()}).join(' ');
-            action(d);
-        });
-    }
+    QString Captions() const { return FieldLayoutDesignerFixture::Captions(true); }
+    // The dialog's inputs, "field caption slot pool".
+    QString Shown(const TSelectFieldForm* d) const override { return SlotInputs(d); }
+    // Types the caption, sets the pool text without its change handler, chooses the input method
+    // and confirms.
     static void Pick(TSelectFieldForm* d, const QString& caption, const QString& pool, int method) {
         d->KVEdit1->SetText(caption);
         d->KVComboBox1->SetText(pool);
         d->KVComboBox2->SetItemIndex(method);
         d->Button_ok->Click();
     }
-
-    TFieldLayoutForm* Designer = nullptr;
-    std::unique_ptr<TQuery> Layout;
-    QString Given;
 };
 }  // namespace
 

@@ -17,19 +17,6 @@ const QStringList ClientDefaults = {
     "22 CLIENT_TEXT_NOTE 客户备注 String 160 80 T -",
 };
 
-TSlotConfirm Confirm(const QString& caption, const QString& pool, const QString& method, const QString& slotField,
-                     int slot, bool poolLocked = false, bool sortKey = false) {
-    TSlotConfirm c;
-    c.CaptionText = caption;
-    c.PoolText = pool;
-    c.MethodText = method;
-    c.PoolLocked = poolLocked;
-    c.SortKey = sortKey;
-    c.SlotFieldName = slotField;
-    c.SlotNumber = QString::number(slot);
-    return c;
-}
-
 // The slot a pool field may be confirmed in: its fixed slot, else a grid slot.
 int SlotFor(const TFieldLayoutKind& kind, const TPoolField& field) {
     for (const TSlotRestriction& r : kind.SlotRestrictions)
@@ -93,27 +80,27 @@ TEST_F(ClientFieldLayoutTableTest, RefusalsOfBothKindsLeaveTheTablesAsTheyWere) 
         TSlotFocus Focus;
     };
     const std::vector<TCase> cases = {
-        {&Client(), Confirm("附加", "13字符字段", Direct, "CLIENT_RELATION_NAME", 4), "字段类别错误", TSlotFocus::None},
-        {&Client(), Confirm(" ", "地址字段", Direct, "CLIENT_ADD", 21, true), "该字段是关键字段,必须输入字段名称",
+        {&Client(), SlotRequest("附加", "13字符字段", Direct, "CLIENT_RELATION_NAME", 4), "字段类别错误", TSlotFocus::None},
+        {&Client(), SlotRequest(" ", "地址字段", Direct, "CLIENT_ADD", 21, true), "该字段是关键字段,必须输入字段名称",
          TSlotFocus::Caption},
-        {&Client(), Confirm("编号", "编号字段", Direct, "", 3), "第一个字段才能是\"编号字段\"", TSlotFocus::PoolList},
-        {&Client(), Confirm("名称", "名称字段", Direct, "CLIENT_PHONE", 5), "第二个字段才能是\"名称字段\"",
+        {&Client(), SlotRequest("编号", "编号字段", Direct, "", 3), "第一个字段才能是\"编号字段\"", TSlotFocus::PoolList},
+        {&Client(), SlotRequest("名称", "名称字段", Direct, "CLIENT_PHONE", 5), "第二个字段才能是\"名称字段\"",
          TSlotFocus::PoolList},
-        {&Client(), Confirm("客户备注", "备注字段", Direct, "CLIENT_TEXT_NOTE", 22, true),
+        {&Client(), SlotRequest("客户备注", "备注字段", Direct, "CLIENT_TEXT_NOTE", 22, true),
          "最后一个字段才能是\"备注字段\"", TSlotFocus::PoolList},
-        {&Client(), Confirm("电话", "电话字段", Direct, "", 3), "该字段已被定义为：联系电话\r\n不能重复定义",
+        {&Client(), SlotRequest("电话", "电话字段", Direct, "", 3), "该字段已被定义为：联系电话\r\n不能重复定义",
          TSlotFocus::None},
-        {&Client(), Confirm("联系电话", "1字符字段", Direct, "CLIENT_RELATION_NAME", 4), "字段名称重复",
+        {&Client(), SlotRequest("联系电话", "1字符字段", Direct, "CLIENT_RELATION_NAME", 4), "字段名称重复",
          TSlotFocus::Caption},
-        {&Phone(), Confirm("附加", "7字符字段", Direct, "CLIENT_PHONE", 4), "字段类别错误", TSlotFocus::None},
-        {&Phone(), Confirm("", "备注字段", Direct, "PHONE_TEXT_NOTE", 22, true), "该字段是关键字段,必须输入字段名称",
+        {&Phone(), SlotRequest("附加", "7字符字段", Direct, "CLIENT_PHONE", 4), "字段类别错误", TSlotFocus::None},
+        {&Phone(), SlotRequest("", "备注字段", Direct, "PHONE_TEXT_NOTE", 22, true), "该字段是关键字段,必须输入字段名称",
          TSlotFocus::Caption},
-        {&Phone(), Confirm("地址", "客户地址字段", Direct, "", 6), "最后第2个字段才能是\"客户地址字段\"",
+        {&Phone(), SlotRequest("地址", "客户地址字段", Direct, "", 6), "最后第2个字段才能是\"客户地址字段\"",
          TSlotFocus::PoolList},
-        {&Phone(), Confirm("备注", "备注字段", Direct, "", 21), "最后一个字段才能是\"备注字段\"", TSlotFocus::PoolList},
-        {&Phone(), Confirm("电话", "客户电话字段", Direct, "CLIENT_RELATION_NAME", 3),
+        {&Phone(), SlotRequest("备注", "备注字段", Direct, "", 21), "最后一个字段才能是\"备注字段\"", TSlotFocus::PoolList},
+        {&Phone(), SlotRequest("电话", "客户电话字段", Direct, "CLIENT_RELATION_NAME", 3),
          "该字段已被定义为：联系电话\r\n不能重复定义", TSlotFocus::None},
-        {&Phone(), Confirm("来电内容", "1字符字段", Choose, "CLIENT_PHONE", 4), "字段名称重复", TSlotFocus::Caption},
+        {&Phone(), SlotRequest("来电内容", "1字符字段", Choose, "CLIENT_PHONE", 4), "字段名称重复", TSlotFocus::Caption},
     };
     const QStringList client = ClientRows(), phone = PhoneRows();
     for (const TCase& c : cases) {
@@ -136,17 +123,17 @@ TEST_F(ClientFieldLayoutTableTest, FixedSlotsRewriteTheDefaultRowsWithThePoolVal
         QString Row;  // the row written, as Rows shows it
     };
     const std::vector<TCase> cases = {
-        {&Client(), Confirm("客户备注", "备注字段", Direct, "CLIENT_TEXT_NOTE", 26, true),
+        {&Client(), SlotRequest("客户备注", "备注字段", Direct, "CLIENT_TEXT_NOTE", 26, true),
          "26 CLIENT_TEXT_NOTE 客户备注 String 160 80 T 否"},
-        {&Client(), Confirm("地址", "地址字段", Direct, "CLIENT_ADD", 21, true, true),
+        {&Client(), SlotRequest("地址", "地址字段", Direct, "CLIENT_ADD", 21, true, true),
          "21 CLIENT_ADD 地址 String 120 80 T 是"},
-        {&Client(), Confirm("主管员工", "主管员工字段", Direct, "CLIENT_EMPLOYEE_NAME", 7),
+        {&Client(), SlotRequest("主管员工", "主管员工字段", Direct, "CLIENT_EMPLOYEE_NAME", 7),
          "7 CLIENT_EMPLOYEE_NAME 主管员工 String 20 20 DT 否"},
-        {&Client(), Confirm("客户类别", "客户类别字段", Choose, "", 8), "8 CLIENT_KIND_NAME 客户类别 String 20 20 DT 否"},
-        {&Client(), Confirm("附加七", "7字符字段", Choose, "", 9), "9 CLIENT_TEXT_FIELD7 附加七 String 50 20 DT 否"},
-        {&Client(), Confirm("日期", "1日期字段", Direct, "", 10), "10 CLIENT_DATE_FIELD1 日期 Date 0 10 D 否"},
-        {&Phone(), Confirm("地址", "客户地址字段", Direct, "CLIENT_ADD", 21, true), "21 CLIENT_ADD 地址 String 120 80 T 否"},
-        {&Phone(), Confirm("数", "1数据字段", Choose, "", 6), "6 PHONE_NUMBER_FIELD1 数 Float 0 10 T 否"},
+        {&Client(), SlotRequest("客户类别", "客户类别字段", Choose, "", 8), "8 CLIENT_KIND_NAME 客户类别 String 20 20 DT 否"},
+        {&Client(), SlotRequest("附加七", "7字符字段", Choose, "", 9), "9 CLIENT_TEXT_FIELD7 附加七 String 50 20 DT 否"},
+        {&Client(), SlotRequest("日期", "1日期字段", Direct, "", 10), "10 CLIENT_DATE_FIELD1 日期 Date 0 10 D 否"},
+        {&Phone(), SlotRequest("地址", "客户地址字段", Direct, "CLIENT_ADD", 21, true), "21 CLIENT_ADD 地址 String 120 80 T 否"},
+        {&Phone(), SlotRequest("数", "1数据字段", Choose, "", 6), "6 PHONE_NUMBER_FIELD1 数 Float 0 10 T 否"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Row.toStdString());
@@ -160,9 +147,9 @@ TEST_F(ClientFieldLayoutTableTest, FixedSlotsRewriteTheDefaultRowsWithThePoolVal
     // Only the client's fixed slots take their field from wherever its row stands.
     Run("UPDATE SYS_CLIENT_FIELD_TABLE SET FIELD_ORDER = 9 WHERE FIELD_NAME = 'CLIENT_ADD'");
     Run("UPDATE SYS_CLIENT_PHONE_FIELD_TABLE SET FIELD_ORDER = 9 WHERE FIELD_NAME = 'CLIENT_ADD'");
-    EXPECT_TRUE(ConfirmSlot(Client(), Confirm("地址", "地址字段", Direct, "CLIENT_ADD", 21, true)).Done);
+    EXPECT_TRUE(ConfirmSlot(Client(), SlotRequest("地址", "地址字段", Direct, "CLIENT_ADD", 21, true)).Done);
     EXPECT_TRUE(ClientRows().contains("21 CLIENT_ADD 地址 String 120 80 T 否"));
-    EXPECT_EQ(ConfirmSlot(Phone(), Confirm("地址", "客户地址字段", Direct, "CLIENT_ADD", 21, true)).Refusal,
+    EXPECT_EQ(ConfirmSlot(Phone(), SlotRequest("地址", "客户地址字段", Direct, "CLIENT_ADD", 21, true)).Refusal,
               "该字段已被定义为：地址\r\n不能重复定义");
 }
 
@@ -173,23 +160,23 @@ TEST_F(ClientFieldLayoutTableTest, EveryPoolEntryOfEveryKindIsAStoredFieldAndAMi
             SCOPED_TRACE((kind->TableName + ' ' + field.Label).toStdString());
             Run("DELETE FROM " + kind->TableName);
             const TSlotResult result =
-                ConfirmSlot(*kind, Confirm(QStringLiteral("字段%1").arg(++n), field.Label, Direct, "", SlotFor(*kind, field)));
+                ConfirmSlot(*kind, SlotRequest(QStringLiteral("字段%1").arg(++n), field.Label, Direct, "", SlotFor(*kind, field)));
             EXPECT_TRUE(result.Done) << result.Refusal.toStdString();
         }
     }
     TFieldLayoutKind renamed = Client();
     renamed.Pool[0].FieldName = QStringLiteral("CLIENT_TEXT_FIELD13");
-    EXPECT_EQ(ConfirmSlot(renamed, Confirm("附加", "1字符字段", Direct, "", 9)).Refusal, "字段类别错误");
+    EXPECT_EQ(ConfirmSlot(renamed, SlotRequest("附加", "1字符字段", Direct, "", 9)).Refusal, "字段类别错误");
     renamed.DisplayFields << QStringLiteral("CLIENT_TEXT_FIELD13");
-    EXPECT_TRUE(ConfirmSlot(renamed, Confirm("附加", "1字符字段", Direct, "", 9)).Done);
+    EXPECT_TRUE(ConfirmSlot(renamed, SlotRequest("附加", "1字符字段", Direct, "", 9)).Done);
 }
 
 TEST_F(ClientFieldLayoutTableTest, AStatementFailingInASlotRewriteLeavesTheOldRow) {
     const QStringList before = ClientRows();
     // A new field in the contact's slot deletes the old row and inserts the new one; a new caption
     // updates the row in place.
-    const TSlotConfirm newField = Confirm("附加", "1字符字段", Direct, "CLIENT_RELATION_NAME", 4);
-    const TSlotConfirm newCaption = Confirm("电话", "电话字段", Direct, "CLIENT_PHONE", 5);
+    const TSlotConfirm newField = SlotRequest("附加", "1字符字段", Direct, "CLIENT_RELATION_NAME", 4);
+    const TSlotConfirm newCaption = SlotRequest("电话", "电话字段", Direct, "CLIENT_PHONE", 5);
     const std::vector<std::pair<const char*, TSlotConfirm>> cases = {
         {"DELETE", newField}, {"INSERT", newField}, {"UPDATE", newCaption}};
     for (const auto& [event, request] : cases) {

@@ -2,80 +2,21 @@
 
 #include "DataSchemaUnit.h"
 #include "EmployeeFieldLayoutUnit.h"
-#include "FieldLayoutFixture.h"
-#include "FieldLayoutTableUnit.h"
+#include "FieldLayoutDesignerFixture.h"
 #include "KVNDBGridUnit.h"
-#include "ModalDriver.h"
 #include "SelectEmployeeFieldFormUnit.h"
 #include "SetEmployeeFieldFormUnit.h"
-#include "VclTestSupport.h"
 
 namespace {
-class EmployeeFieldLayoutTest : public FieldLayoutFixture {
+class EmployeeFieldLayoutTest : public FieldLayoutDesignerFixture {
 protected:
     void SetUp() override {
-        FieldLayoutFixture::SetUp();
+        FieldLayoutDesignerFixture::SetUp();
         RegisterDataSchema();
         RegisterEmployeeFieldLayoutSchema();
     }
-    void TearDown() override {
-        if (Designer)
-            Designer->Free();
-        Layout.reset();
-        FieldLayoutFixture::TearDown();
-    }
-    TFieldLayoutForm* Open() {
-        if (Designer)
-            Designer->Free();
-        Designer = CreateForm<TSetEmployeeFieldForm>(nullptr);
-        Layout = OpenSqlQuery(MainDatabaseName, Designer->Kind().LayoutSql);
-        Designer->LayoutQuery = Layout.get();
-        EXPECT_TRUE(ShowActive(Designer));
-        return Designer;
-    }
-    QString Captions() const {
-        QStringList out;
-        for (int b = 1; b <= Designer->Kind().ButtonCount(); ++b)
-            if (Designer->SlotButton(b)->Caption() != UndefinedSlotText)
-                out << QStringLiteral("%1:%2").arg(b).arg(Designer->SlotButton(b)->Caption());
-        return out.join(' ');
-    }
-    QString Place(const char* name) const {
-        auto* c = dynamic_cast<TControl*>(Designer->FindComponent(QLatin1String(name)));
-        return c ? QStringLiteral("%1,%2,%3").arg(c->Left()).arg(c->Top()).arg(c->Width()) : QStringLiteral("none");
-    }
-    // Answers the next slot dialog: records its inputs and locks, then runs the action.
-    void Answer(std::function<void(TSelectFieldForm*)> action) {
-        OnNextModal<TSelectFieldForm>([this, action](TSelectFieldForm* d) {
-            Given = QStringList({d->SlotFieldName, d->SlotCaption, d->SlotNumber, d->KVComboBox1->Text(),
-                                 d->KVComboBox1->Enabled() ? "free" : "locked", d->KVComboBox2->Text(),
-                                 d->KVComboBox2->Enabled() ? "free" : "locked"})
-                        .join(' ');
-            action(d);
-        });
-    }
-    static void Pick(TSelectFieldForm* d, const QString& caption, const QString& pool, int method) {
-        d->KVEdit1->SetText(caption);
-        d->KVComboBox1->SetText(pool);
-        d->KVComboBox1->Change();
-        if (method >= 0 && d->KVComboBox2->Enabled())
-            d->KVComboBox2->SetItemIndex(method);
-        d->Button_ok->Click();
-    }
-    static void Close(TSelectFieldForm* d) {
-        if (d->ModalResult() == mrNone)
-            d->Button_Close->Click();
-    }
-    // Confirms slot with the dialog as it opens.
-    void ConfirmAsShown(int slot) {
-        Answer([](TSelectFieldForm* s) { s->Button_ok->Click(); });
-        Designer->SlotButton(slot)->Click();
-    }
+    TFieldLayoutForm* Open() { return FieldLayoutDesignerFixture::Open<TSetEmployeeFieldForm>(); }
     static QStringList EmployeeRows() { return Rows(QStringLiteral("SYS_EMPLOYEE_FIELD_TABLE")); }
-
-    TFieldLayoutForm* Designer = nullptr;
-    std::unique_ptr<TQuery> Layout;
-    QString Given;
 };
 }  // namespace
 
@@ -126,7 +67,7 @@ TEST_F(EmployeeFieldLayoutTest, SlotRulesAndTheStoredFindTypes) {
         {15, "2字符字段", "该字段已被定义为：身份证号\r\n不能重复定义"},
     };
     for (const auto& r : refused) {
-        Answer([&r](TSelectFieldForm* s) {
+        Answer([this, &r](TSelectFieldForm* s) {
             Pick(s, "甲", QString::fromUtf8(r.Pool), -1);
             Close(s);
         });
@@ -152,7 +93,7 @@ TEST_F(EmployeeFieldLayoutTest, SlotRulesAndTheStoredFindTypes) {
     int i = 0;
     for (const auto& c : stored) {
         const QString caption = QString::fromUtf8(captions[i++]);
-        Answer([&c, caption](TSelectFieldForm* s) {
+        Answer([this, &c, caption](TSelectFieldForm* s) {
             Pick(s, caption, QString::fromUtf8(c.Pool), c.Method);
             Close(s);
         });

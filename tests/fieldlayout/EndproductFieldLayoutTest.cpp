@@ -2,80 +2,21 @@
 
 #include "DataSchemaUnit.h"
 #include "EndproductFieldLayoutUnit.h"
-#include "FieldLayoutFixture.h"
-#include "FieldLayoutTableUnit.h"
+#include "FieldLayoutDesignerFixture.h"
 #include "KVNDBGridUnit.h"
-#include "ModalDriver.h"
 #include "SelectEndProductFieldFormUnit.h"
 #include "SetEndProductFieldFormUnit.h"
-#include "VclTestSupport.h"
 
 namespace {
-class EndproductFieldLayoutTest : public FieldLayoutFixture {
+class EndproductFieldLayoutTest : public FieldLayoutDesignerFixture {
 protected:
     void SetUp() override {
-        FieldLayoutFixture::SetUp();
+        FieldLayoutDesignerFixture::SetUp();
         RegisterDataSchema();
         RegisterEndproductFieldLayoutSchema();
     }
-    void TearDown() override {
-        if (Designer)
-            Designer->Free();
-        Layout.reset();
-        FieldLayoutFixture::TearDown();
-    }
-    TFieldLayoutForm* Open() {
-        if (Designer)
-            Designer->Free();
-        Designer = CreateForm<TSetEndProductFieldForm>(nullptr);
-        Layout = OpenSqlQuery(MainDatabaseName, Designer->Kind().LayoutSql);
-        Designer->LayoutQuery = Layout.get();
-        EXPECT_TRUE(ShowActive(Designer));
-        return Designer;
-    }
-    QString Captions() const {
-        QStringList out;
-        for (int b = 1; b <= Designer->Kind().ButtonCount(); ++b)
-            if (Designer->SlotButton(b)->Caption() != UndefinedSlotText)
-                out << QStringLiteral("%1:%2").arg(b).arg(Designer->SlotButton(b)->Caption());
-        return out.join(' ');
-    }
-    QString Place(const char* name) const {
-        auto* c = dynamic_cast<TControl*>(Designer->FindComponent(QLatin1String(name)));
-        return c ? QStringLiteral("%1,%2,%3").arg(c->Left()).arg(c->Top()).arg(c->Width()) : QStringLiteral("none");
-    }
-    // Answers the next slot dialog: records its inputs and locks, then runs the action.
-    void Answer(std::function<void(TSelectFieldForm*)> action) {
-        OnNextModal<TSelectFieldForm>([this, action](TSelectFieldForm* d) {
-            Given = QStringList({d->SlotFieldName, d->SlotCaption, d->SlotNumber, d->KVComboBox1->Text(),
-                                 d->KVComboBox1->Enabled() ? "free" : "locked", d->KVComboBox2->Text(),
-                                 d->KVComboBox2->Enabled() ? "free" : "locked"})
-                        .join(' ');
-            action(d);
-        });
-    }
-    static void Pick(TSelectFieldForm* d, const QString& caption, const QString& pool, int method) {
-        d->KVEdit1->SetText(caption);
-        d->KVComboBox1->SetText(pool);
-        d->KVComboBox1->Change();
-        if (method >= 0 && d->KVComboBox2->Enabled())
-            d->KVComboBox2->SetItemIndex(method);
-        d->Button_ok->Click();
-    }
-    static void Close(TSelectFieldForm* d) {
-        if (d->ModalResult() == mrNone)
-            d->Button_Close->Click();
-    }
-    // Confirms slot with the dialog as it opens.
-    void ConfirmAsShown(int slot) {
-        Answer([](TSelectFieldForm* s) { s->Button_ok->Click(); });
-        Designer->SlotButton(slot)->Click();
-    }
+    TFieldLayoutForm* Open() { return FieldLayoutDesignerFixture::Open<TSetEndProductFieldForm>(); }
     static QStringList ProductRows() { return Rows(QStringLiteral("SYS_ENDPRODUCT_FIELD_TABLE")); }
-
-    TFieldLayoutForm* Designer = nullptr;
-    std::unique_ptr<TQuery> Layout;
-    QString Given;
 };
 }  // namespace
 
@@ -113,7 +54,7 @@ TEST_F(EndproductFieldLayoutTest, AnEmptyLayoutShowsOnlyTheNoteAndTheFixedSlotsO
         EXPECT_TRUE(ProductRows().contains(QString::fromUtf8(f.Row))) << ProductRows().join('|').toStdString();
     }
     // A second confirmation reads the row written: still one row a slot.
-    Answer([](TSelectFieldForm* s) { Pick(s, "编号", "产品编号字段", -1); });
+    Answer([this](TSelectFieldForm* s) { Pick(s, "编号", "产品编号字段", -1); });
     d->SlotButton(1)->Click();
     EXPECT_EQ(ProductRows(), (QStringList{"1 ENDPRODUCT_ID 编号 String 50 20 T 否",
                                           "25 ENDPRODUCT_TEXT_NOTE 备注 String 160 80 T 否"}));
@@ -187,8 +128,8 @@ TEST_F(EndproductFieldLayoutTest, SlotRulesAndLocksOfThePool) {
     };
     for (const auto& r : refused) {
         QString focus;
-        Answer([&focus, &r](TSelectFieldForm* s) {
-            Pick(s, "甲", QString::fromUtf8(r.Pool), -1);
+        Answer([this, &focus, &r](TSelectFieldForm* s) {
+            Choose(s, "甲", QString::fromUtf8(r.Pool), -1);
             focus = s->KVComboBox1->hasFocus() || s->focusWidget() == s->KVComboBox1 ? "pool" : "other";
             Close(s);
         });
@@ -216,7 +157,7 @@ TEST_F(EndproductFieldLayoutTest, SlotRulesAndLocksOfThePool) {
     };
     for (const auto& c : stored) {
         QString shown;
-        Answer([&shown, &c](TSelectFieldForm* s) {
+        Answer([this, &shown, &c](TSelectFieldForm* s) {
             s->KVComboBox1->SetText(QString::fromUtf8(c.Pool));
             s->KVComboBox1->Change();
             shown = s->KVComboBox2->Text() + (s->KVComboBox2->Enabled() ? " free" : " locked");
@@ -232,7 +173,7 @@ TEST_F(EndproductFieldLayoutTest, SlotRulesAndLocksOfThePool) {
     EXPECT_EQ(Place("KVDBEdit_TEXT_FIELD1").section(',', 1, 1), "1000");
 
     // Clearing the name's slot deletes its row.
-    Answer([](TSelectFieldForm* s) { Pick(s, "", "产品名称字段", -1); });
+    Answer([this](TSelectFieldForm* s) { Pick(s, "", "产品名称字段", -1); });
     Designer->SlotButton(2)->Click();
     EXPECT_EQ(Designer->SlotButton(2)->Caption(), UndefinedSlotText);
     EXPECT_FALSE(ProductRows().join('|').contains("ENDPRODUCT_NAME"));
@@ -249,7 +190,7 @@ TEST_F(EndproductFieldLayoutTest, AChangeClearsTheSavedColumnsOfTheProductGrids)
     EXPECT_EQ(SqlNumber("SELECT COUNT(*) FROM SYS_ENDPRODUCT_NAME_TABLE"), 1);
 
     OnNextModal<TFieldLayoutForm>([this](TFieldLayoutForm* f) {
-        Answer([](TSelectFieldForm* s) { Pick(s, "名", "产品名称字段", -1); });
+        Answer([this](TSelectFieldForm* s) { Pick(s, "名", "产品名称字段", -1); });
         f->SlotButton(2)->Click();
         f->Button_Close->Click();
     });

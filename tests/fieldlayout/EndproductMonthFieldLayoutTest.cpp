@@ -2,64 +2,25 @@
 
 #include "DataSchemaUnit.h"
 #include "EndproductMonthFieldLayoutUnit.h"
-#include "FieldLayoutFixture.h"
-#include "FieldLayoutTableUnit.h"
-#include "ModalDriver.h"
+#include "FieldLayoutDesignerFixture.h"
 #include "SelectEndProductMonthFieldFormUnit.h"
 #include "SetEndproductMonthFieldFormUnit.h"
-#include "VclTestSupport.h"
 
 namespace {
-class LedgerLayoutTest : public FieldLayoutFixture {
+class LedgerLayoutTest : public FieldLayoutDesignerFixture {
 protected:
     void SetUp() override {
-        FieldLayoutFixture::SetUp();
+        FieldLayoutDesignerFixture::SetUp();
         RegisterDataSchema();
         RegisterEndproductMonthFieldLayoutSchema();
     }
-    void TearDown() override {
-        if (Designer)
-            Designer->Free();
-        Layout.reset();
-        FieldLayoutFixture::TearDown();
-    }
-    void Open() {
-        Designer = CreateForm<TSetEndproductMonthFieldForm>(nullptr);
-        Layout = OpenSqlQuery(MainDatabaseName, Designer->Kind().LayoutSql);
-        Designer->LayoutQuery = Layout.get();
-        EXPECT_TRUE(ShowActive(Designer));
-    }
-    QString Captions() const {
-        QStringList out;
-        for (int b = 1; b <= Designer->Kind().ButtonCount(); ++b)
-            if (Designer->SlotButton(b)->Caption() != UndefinedSlotText)
-                out << QStringLiteral("%1:%2").arg(b).arg(Designer->SlotButton(b)->Caption());
-        return out.join(' ');
-    }
-    QString Place(const char* name) const {
-        auto* c = dynamic_cast<TControl*>(Designer->FindComponent(QLatin1String(name)));
-        return c ? QStringLiteral("%1,%2,%3").arg(c->Left()).arg(c->Top()).arg(c->Width()) : QStringLiteral("none");
-    }
+    void Open() { FieldLayoutDesignerFixture::Open<TSetEndproductMonthFieldForm>(); }
     // The slot dialog of Slot, filled as a user would, confirmed.
     void Confirm(int Slot, const QString& Caption, const QString& Pool, int Method) {
-        OnNextModal<TSelectFieldForm>([=](TSelectFieldForm* d) {
-            d->KVEdit1->SetText(Caption);
-            if (!Pool.isEmpty()) {
-                d->KVComboBox1->SetText(Pool);
-                d->KVComboBox1->Change();
-            }
-            if (Method >= 0 && d->KVComboBox2->Enabled())
-                d->KVComboBox2->SetItemIndex(Method);
-            d->Button_ok->Click();
-            if (d->ModalResult() == mrNone)
-                d->Button_Close->Click();
-        });
+        OnNextModal<TSelectFieldForm>([this, Caption, Pool, Method](TSelectFieldForm* d) { Pick(d, Caption, Pool, Method); });
         Designer->SlotButton(Slot)->Click();
     }
     static QStringList LedgerRows() { return Rows(QStringLiteral("SYS_ENDPRODUCT_MONTH_FIELD_TABLE")); }
-
-    TFieldLayoutForm* Designer = nullptr;
-    std::unique_ptr<TQuery> Layout;
 };
 
 TEST_F(LedgerLayoutTest, PreviewsEmptyAndSeededLayouts) {

@@ -10,6 +10,7 @@
 #include "ClientPhoneFieldLayoutUnit.h"
 #include "ClientsSchemaUnit.h"
 #include "DeliverySchemaUnit.h"
+#include "FieldLayoutTableUnit.h"
 #include "KVFunUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "MainDatabaseFixture.h"
@@ -51,6 +52,20 @@ protected:
     static QStringList ClientRows() { return Rows(QStringLiteral("SYS_CLIENT_FIELD_TABLE")); }
     static QStringList PhoneRows() { return Rows(QStringLiteral("SYS_CLIENT_PHONE_FIELD_TABLE")); }
     static void Run(const QString& sql) { ASSERT_TRUE(ExecSql(MainDatabaseName, sql)) << sql.toStdString(); }
+    // What a slot dialog confirms: caption, pool label and input method for the slot, opened on
+    // slotField.
+    static TSlotConfirm SlotRequest(const QString& caption, const QString& pool, const QString& method,
+                                    const QString& slotField, int slot, bool poolLocked = false, bool sortKey = false) {
+        TSlotConfirm c;
+        c.CaptionText = caption;
+        c.PoolText = pool;
+        c.MethodText = method;
+        c.PoolLocked = poolLocked;
+        c.SortKey = sortKey;
+        c.SlotFieldName = slotField;
+        c.SlotNumber = QString::number(slot);
+        return c;
+    }
 
     RecordingPresenter Presenter;
 };

@@ -1,30 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "FieldLayoutFixture.h"
-#include "ModalDriver.h"
+#include "FieldLayoutDesignerFixture.h"
 #include "SelectSellDetailFieldFormUnit.h"
 #include "SelectSellMasterFieldFormUnit.h"
 #include "SetSellDetailFieldFormUnit.h"
 #include "SetSellMasterFieldFormUnit.h"
-#include "VclTestSupport.h"
 
 namespace {
-class FieldLayoutFormTest : public FieldLayoutFixture {
+class FieldLayoutFormTest : public FieldLayoutDesignerFixture {
 protected:
-    void TearDown() override {
-        if (Designer)
-            Designer->Free();
-        Layout.reset();
-        FieldLayoutFixture::TearDown();
-    }
-    template <class T>
-    TFieldLayoutForm* Open() {
-        Designer = CreateForm<T>(nullptr);
-        Layout = OpenLayout(Designer->Kind());
-        Designer->LayoutQuery = Layout.get();
-        EXPECT_TRUE(ShowActive(Designer));
-        return Designer;
-    }
     static std::unique_ptr<TQuery> OpenLayout(const TFieldLayoutKind& kind) {
         return OpenSqlQuery(MainDatabaseName, kind.LayoutSql);
     }
@@ -36,18 +20,8 @@ protected:
     }
     static QString Place(TControl* c) { return QStringLiteral("%1,%2,%3").arg(c->Left()).arg(c->Top()).arg(c->Width()); }
 
-    // Answers the next slot dialog: the inputs it was given, then the action.
-    void AnswerSlotDialog(std::function<void(TSelectFieldForm*)> action) {
-        OnNextModal<TSelectFieldForm>([this, action](TSelectFieldForm* d) {
-            Given = QStringList({d->SlotFieldName, d->SlotCaption, d->SlotNumber, d->KVComboBox1->Text()}).join(' ');
-            action(d);
-        });
-    }
-
-    TFieldLayoutForm* Designer = nullptr;
-    std::unique_ptr<TQuery> Layout;
-    QString Given;
-};
+    // The dialog's inputs, "field caption slot pool".
+    QString Shown(const TSelectFieldForm* d) const override { return SlotInputs(d); }};
 
 QStringList Undefined(int count) {
     QStringList out;
@@ -112,7 +86,7 @@ TEST_F(FieldLayoutFormTest, AnEmptyTableShowsNoSlotAndFixedSlotsOpenOnTheirBuilt
     TFieldLayoutForm* d = Open<TSetSellMasterFieldForm>();
     EXPECT_FALSE(d->LayoutLoaded);
     EXPECT_EQ(Captions(), Undefined(21));
-    AnswerSlotDialog([](TSelectFieldForm* s) { s->Button_Close->Click(); });
+    Answer([](TSelectFieldForm* s) { s->Button_Close->Click(); });
     d->SlotButton(1)->Click();
     EXPECT_EQ(Given, "BILL_ID 单据编号 1 单据编号字段");
     EXPECT_TRUE(d->LayoutChanged) << "closing the dialog still makes the owner reload";
@@ -121,17 +95,17 @@ TEST_F(FieldLayoutFormTest, AnEmptyTableShowsNoSlotAndFixedSlotsOpenOnTheirBuilt
     Designer = nullptr;
 
     d = Open<TSetSellDetailFieldForm>();
-    AnswerSlotDialog([](TSelectFieldForm* s) { s->Button_Close->Click(); });
+    Answer([](TSelectFieldForm* s) { s->Button_Close->Click(); });
     d->SlotButton(21)->Click();
     EXPECT_EQ(Given, "SELL_NOTE 备注 21 备注字段");
-    AnswerSlotDialog([](TSelectFieldForm* s) { s->Button_Close->Click(); });
+    Answer([](TSelectFieldForm* s) { s->Button_Close->Click(); });
     d->SlotButton(1)->Click();
     EXPECT_EQ(Given, "  1 ");
 }
 
 TEST_F(FieldLayoutFormTest, ConfirmingASlotPlacesTheNewFieldsEditor) {
     TFieldLayoutForm* d = Open<TSetSellMasterFieldForm>();
-    AnswerSlotDialog([](TSelectFieldForm* s) {
+    Answer([](TSelectFieldForm* s) {
         s->KVComboBox1->SetText("1附加字符字段");
         s->KVComboBox2->SetItemIndex(1);
         s->Button_ok->Click();
@@ -145,13 +119,13 @@ TEST_F(FieldLayoutFormTest, ConfirmingASlotPlacesTheNewFieldsEditor) {
         << "the sort key of the slot's row is kept";
 
     // A cleared slot reads "未定义"; a fixed slot changes only its caption.
-    AnswerSlotDialog([](TSelectFieldForm* s) {
+    Answer([](TSelectFieldForm* s) {
         s->KVEdit1->SetText("");
         s->Button_ok->Click();
     });
     d->SlotButton(9)->Click();
     EXPECT_EQ(d->SlotButton(9)->Caption(), "未定义");
-    AnswerSlotDialog([](TSelectFieldForm* s) {
+    Answer([](TSelectFieldForm* s) {
         s->KVEdit1->SetText("日期");
         s->Button_ok->Click();
     });
@@ -163,14 +137,14 @@ TEST_F(FieldLayoutFormTest, ConfirmingASlotPlacesTheNewFieldsEditor) {
 TEST_F(FieldLayoutFormTest, TheLineDialogKeepsASortKeyItCannotShow) {
     Run("UPDATE SYS_SELL_DETAIL_FIELD_TABLE SET FIELD_ORDER_TYPE = '是' WHERE FIELD_NAME = 'DETAIL_SELL_PRICE'");
     TFieldLayoutForm* d = Open<TSetSellDetailFieldForm>();
-    AnswerSlotDialog([](TSelectFieldForm* s) {
+    Answer([](TSelectFieldForm* s) {
         EXPECT_FALSE(s->CheckBox1->Visible());
         s->KVEdit1->SetText("价格");
         s->Button_ok->Click();
     });
     d->SlotButton(6)->Click();
     EXPECT_EQ(DetailRows().at(5), "6 DETAIL_SELL_PRICE 价格 Float 0 10 T 是");
-    AnswerSlotDialog([](TSelectFieldForm* s) { s->Button_ok->Click(); });
+    Answer([](TSelectFieldForm* s) { s->Button_ok->Click(); });
     d->SlotButton(7)->Click();
     EXPECT_EQ(DetailRows().at(6), "7 NDETAIL_SELL_MONEY 金额 Float 0 10 T 否");
 }
@@ -188,7 +162,7 @@ TEST_F(FieldLayoutFormTest, AChangedLayoutIsReloadedAndTheSavedGridLayoutsCleare
     EXPECT_FALSE(DesignSellMasterLayout(header.get(), nullptr));
     EXPECT_EQ(SqlNumber("SELECT COUNT(*) FROM SYS_SELL_MASTER_TABLE"), 1);
 
-    AnswerSlotDialog([](TSelectFieldForm* s) {
+    Answer([](TSelectFieldForm* s) {
         s->KVEdit1->SetText("已收");
         s->KVComboBox1->SetText("已收金额字段");
         s->Button_ok->Click();
@@ -202,7 +176,7 @@ TEST_F(FieldLayoutFormTest, AChangedLayoutIsReloadedAndTheSavedGridLayoutsCleare
     EXPECT_EQ(SqlNumber("SELECT COUNT(*) FROM SYS_SELL_MASTER_TABLE"), 0);
     EXPECT_EQ(SqlNumber("SELECT COUNT(*) FROM SYS_SELL_ENDPRODUCT_DETAIL_TABLE"), 1);
 
-    AnswerSlotDialog([](TSelectFieldForm* s) { s->Button_Close->Click(); });
+    Answer([](TSelectFieldForm* s) { s->Button_Close->Click(); });
     OnNextModal<TSetSellDetailFieldForm>([](TSetSellDetailFieldForm* f) {
         f->SlotButton(8)->Click();
         f->Button_Close->Click();

@@ -33,18 +33,6 @@ const QStringList DefaultDetailRows = {
     "21 SELL_NOTE 备注 String 160 80 T -",
 };
 
-TSlotConfirm Confirm(const QString& caption, const QString& pool, const QString& method, const QString& slotField,
-                     int slot, bool poolLocked = false, bool sortKey = false) {
-    TSlotConfirm c;
-    c.CaptionText = caption;
-    c.PoolText = pool;
-    c.MethodText = method;
-    c.PoolLocked = poolLocked;
-    c.SortKey = sortKey;
-    c.SlotFieldName = slotField;
-    c.SlotNumber = QString::number(slot);
-    return c;
-}
 }  // namespace
 
 using FieldLayoutTableTest = FieldLayoutFixture;
@@ -128,16 +116,16 @@ TEST_F(FieldLayoutTableTest, RefusalsLeaveTheTableAsItWas) {
         TSlotFocus Focus;
     };
     const std::vector<TCase> cases = {
-        {Confirm("  ", "单据编号字段", DirectInputText, "BILL_ID", 1, true), "该字段是关键字段,必须输入字段名称",
+        {SlotRequest("  ", "单据编号字段", DirectInputText, "BILL_ID", 1, true), "该字段是关键字段,必须输入字段名称",
          TSlotFocus::Caption},
-        {Confirm("附加", " ", DirectInputText, "", 11), "必须选择一个字段", TSlotFocus::PoolList},
-        {Confirm("附加", "1附加字符字段", "", "", 11), "必须选择输入方式", TSlotFocus::InputMethod},
-        {Confirm("附加", " 1附加字符字段", DirectInputText, "", 11), "字段类别错误", TSlotFocus::None},
-        {Confirm("附加", "1附加字符字", DirectInputText, "", 11), "字段类别错误", TSlotFocus::None},
-        {Confirm("客户名称", "1附加字符字段", DirectInputText, "", 11), "字段名称重复", TSlotFocus::Caption},
-        {Confirm("客户名称", "无此字段", DirectInputText, "", 11), "字段名称重复", TSlotFocus::Caption},
-        {Confirm("送水人员", "客户地址字段", DirectInputText, "CLIENT_ADD", 7), "字段名称重复", TSlotFocus::Caption},
-        {Confirm("附加", "3附加字符字段", DirectInputText, "CLIENT_RELATION_NAME", 5),
+        {SlotRequest("附加", " ", DirectInputText, "", 11), "必须选择一个字段", TSlotFocus::PoolList},
+        {SlotRequest("附加", "1附加字符字段", "", "", 11), "必须选择输入方式", TSlotFocus::InputMethod},
+        {SlotRequest("附加", " 1附加字符字段", DirectInputText, "", 11), "字段类别错误", TSlotFocus::None},
+        {SlotRequest("附加", "1附加字符字", DirectInputText, "", 11), "字段类别错误", TSlotFocus::None},
+        {SlotRequest("客户名称", "1附加字符字段", DirectInputText, "", 11), "字段名称重复", TSlotFocus::Caption},
+        {SlotRequest("客户名称", "无此字段", DirectInputText, "", 11), "字段名称重复", TSlotFocus::Caption},
+        {SlotRequest("送水人员", "客户地址字段", DirectInputText, "CLIENT_ADD", 7), "字段名称重复", TSlotFocus::Caption},
+        {SlotRequest("附加", "3附加字符字段", DirectInputText, "CLIENT_RELATION_NAME", 5),
          "该字段已被定义为：附加三\r\n不能重复定义", TSlotFocus::None},
     };
     for (const TCase& c : cases) {
@@ -151,7 +139,7 @@ TEST_F(FieldLayoutTableTest, RefusalsLeaveTheTableAsItWas) {
 
 TEST_F(FieldLayoutTableTest, ASlotIsRewrittenWithThePoolValuesAndReplacesItsOldRow) {
     Run("INSERT INTO SYS_SELL_MASTER_FIELD_TABLE VALUES ('BILL_TEXT_FIELD1', '附加', 'String', 99, 99, 'DT', '是', 11)");
-    TSlotResult r = ConfirmSlot(Master(), Confirm("附加", "2附加字符字段", DirectInputText, "BILL_TEXT_FIELD1", 11));
+    TSlotResult r = ConfirmSlot(Master(), SlotRequest("附加", "2附加字符字段", DirectInputText, "BILL_TEXT_FIELD1", 11));
     ASSERT_TRUE(r.Done) << r.Refusal.toStdString();
     EXPECT_EQ(MasterRows().filter("附加"), QStringList{"11 BILL_TEXT_FIELD2 附加 String 50 20 T 否"});
     EXPECT_EQ(QStringList({r.Written.FieldName, r.Written.Caption, r.Written.FieldType, r.Written.FieldWidth,
@@ -160,7 +148,7 @@ TEST_F(FieldLayoutTableTest, ASlotIsRewrittenWithThePoolValuesAndReplacesItsOldR
               "BILL_TEXT_FIELD2 附加 String 50 20 T");
 
     // The same field again: its row is edited; a default row's widths give way to the pool's.
-    r = ConfirmSlot(Master(), Confirm(" 客户 ", "客户名称字段", ChooseInputText, "CLIENT_NAME", 3, true, true));
+    r = ConfirmSlot(Master(), SlotRequest(" 客户 ", "客户名称字段", ChooseInputText, "CLIENT_NAME", 3, true, true));
     ASSERT_TRUE(r.Done) << r.Refusal.toStdString();
     EXPECT_EQ(MasterRows().at(2), "3 CLIENT_NAME 客户 String 20 10 DT 是");
 
@@ -173,34 +161,34 @@ TEST_F(FieldLayoutTableTest, ASlotIsRewrittenWithThePoolValuesAndReplacesItsOldR
     Run("DELETE FROM SYS_SELL_MASTER_FIELD_TABLE WHERE FIELD_NAME = 'BILL_EMPLOYEE_NAME'");
     for (const auto& [pool, method, find] : finds) {
         Run("DELETE FROM SYS_SELL_MASTER_FIELD_TABLE WHERE FIELD_ORDER = 12");
-        r = ConfirmSlot(Master(), Confirm("试验", QString::fromUtf8(pool), *method, "", 12));
+        r = ConfirmSlot(Master(), SlotRequest("试验", QString::fromUtf8(pool), *method, "", 12));
         ASSERT_TRUE(r.Done) << pool;
         EXPECT_EQ(r.Written.FindType, find) << pool;
         EXPECT_TRUE(MasterRows().filter("试验").at(0).endsWith(QStringLiteral(" %1 否").arg(find))) << pool;
     }
 
     // A caption with a quote is counted and stored as typed.
-    r = ConfirmSlot(Master(), Confirm("O'Neil", "2附加日期字段", ChooseInputText, "", 13));
+    r = ConfirmSlot(Master(), SlotRequest("O'Neil", "2附加日期字段", ChooseInputText, "", 13));
     ASSERT_TRUE(r.Done);
-    r = ConfirmSlot(Master(), Confirm("O'Neil", "2附加数据字段", DirectInputText, "", 14));
+    r = ConfirmSlot(Master(), SlotRequest("O'Neil", "2附加数据字段", DirectInputText, "", 14));
     EXPECT_EQ(r.Refusal, "字段名称重复");
     EXPECT_EQ(MasterRows().filter("O'Neil"), QStringList{"13 BILL_DATE_FIELD2 O'Neil Date 0 10 D 否"});
 
     // The line pool: the unit with "选择输入" is stored "DT".
-    r = ConfirmSlot(Detail(), Confirm("单位", "产品单位字段", ChooseInputText, "ENDPRODUCT_UNIT", 4));
+    r = ConfirmSlot(Detail(), SlotRequest("单位", "产品单位字段", ChooseInputText, "ENDPRODUCT_UNIT", 4));
     ASSERT_TRUE(r.Done);
     EXPECT_EQ(DetailRows().at(3), "4 ENDPRODUCT_UNIT 单位 String 10 10 DT 否");
 }
 
 TEST_F(FieldLayoutTableTest, ClearingDeletesTheSlotRowOnly) {
     const QStringList before = MasterRows();
-    TSlotResult r = ConfirmSlot(Master(), Confirm("", "", "", "", 15));
+    TSlotResult r = ConfirmSlot(Master(), SlotRequest("", "", "", "", 15));
     ASSERT_TRUE(r.Done);
     EXPECT_EQ(r.Written.Caption, "未定义");
     EXPECT_TRUE(r.Written.FieldName.isEmpty() && r.Written.FindType.isEmpty() && r.Written.FieldWidth.isEmpty());
     EXPECT_EQ(MasterRows(), before);
 
-    r = ConfirmSlot(Master(), Confirm(" ", "客户地址字段", DirectInputText, "CLIENT_ADD", 7));
+    r = ConfirmSlot(Master(), SlotRequest(" ", "客户地址字段", DirectInputText, "CLIENT_ADD", 7));
     ASSERT_TRUE(r.Done);
     EXPECT_EQ(MasterRows().size(), before.size() - 1);
     EXPECT_TRUE(MasterRows().filter("CLIENT_ADD").isEmpty());
@@ -211,7 +199,7 @@ TEST_F(FieldLayoutTableTest, AFailedWriteLeavesTheSlotAsItWas) {
     Run("CREATE TRIGGER REFUSE_FIELD2 BEFORE INSERT ON SYS_SELL_MASTER_FIELD_TABLE"
         " WHEN NEW.FIELD_NAME = 'BILL_TEXT_FIELD2' BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QStringList before = MasterRows();
-    EXPECT_ANY_THROW(ConfirmSlot(Master(), Confirm("附加二", "2附加字符字段", DirectInputText, "BILL_TEXT_FIELD1", 11)));
+    EXPECT_ANY_THROW(ConfirmSlot(Master(), SlotRequest("附加二", "2附加字符字段", DirectInputText, "BILL_TEXT_FIELD1", 11)));
     EXPECT_EQ(MasterRows(), before);
     Run("DROP TRIGGER REFUSE_FIELD2");
 }

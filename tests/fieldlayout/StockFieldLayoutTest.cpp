@@ -1,102 +1,37 @@
 #include <gtest/gtest.h>
 
 #include "DataSchemaUnit.h"
-#include "FieldLayoutFixture.h"
-#include "FieldLayoutTableUnit.h"
-#include "ModalDriver.h"
+#include "FieldLayoutDesignerFixture.h"
 #include "PurchasingSchemaUnit.h"
 #include "SelectFieldFormUnit.h"
 #include "SetStockDetailFieldFormUnit.h"
 #include "SetStockMasterFieldFormUnit.h"
 #include "StockFieldLayoutUnit.h"
-#include "VclTestSupport.h"
 
 namespace {
-class StockFieldLayoutTest : public FieldLayoutFixture {
+class StockFieldLayoutTest : public FieldLayoutDesignerFixture {
 protected:
     void SetUp() override {
-        FieldLayoutFixture::SetUp();
+        FieldLayoutDesignerFixture::SetUp();
         RegisterDataSchema();
         RegisterPurchasingSchema();
     }
-    void TearDown() override {
-        if (Designer)
-            Designer->Free();
-        Layout.reset();
-        FieldLayoutFixture::TearDown();
-    }
-    template <class TDesigner>
-    TFieldLayoutForm* Open() {
-        if (Designer)
-            Designer->Free();
-        Designer = CreateForm<TDesigner>(nullptr);
-        Layout = OpenSqlQuery(MainDatabaseName, Designer->Kind().LayoutSql);
-        Designer->LayoutQuery = Layout.get();
-        EXPECT_TRUE(ShowActive(Designer));
-        return Designer;
-    }
-    QString Captions() const {
-        QStringList out;
-        for (int b = 1; b <= Designer->Kind().ButtonCount(); ++b)
-            if (Designer->SlotButton(b)->Caption() != UndefinedSlotText)
-                out << QStringLiteral("%1:%2").arg(b).arg(Designer->SlotButton(b)->Caption());
-        return out.join(' ');
-    }
-    QString Place(const QString& name) const {
-        auto* c = dynamic_cast<TControl*>(Designer->FindComponent(name));
-        return c ? QStringLiteral("%1,%2,%3").arg(c->Left()).arg(c->Top()).arg(c->Width()) : QStringLiteral("none");
-    }
-    // Answers the next slot dialog: records its inputs and locks, then runs the action.
-    void Answer(std::function<void(TSelectFieldForm*)> action) {
-        OnNextModal<TSelectFieldForm>([this, action](TSelectFieldForm* d) {
-            Given = QStringList({d->SlotFieldName, d->SlotCaption, d->SlotNumber, d->KVComboBox1->Text(),
-                                 d->KVComboBox1->Enabled() ? "free" : "locked", d->KVComboBox2->Text(),
-                                 d->KVComboBox2->Enabled() ? "free" : "locked",
-                                 d->CheckBox1->Visible() ? "sort" : "nosort"})
-                        .join(' ');
-            action(d);
-        });
-    }
-    // Picks a pool label; Method -1 keeps the input method, else chooses it when free. The state
-    // of the input method box after the pick is kept in Picked.
-    void Pick(TSelectFieldForm* d, const QString& caption, const QString& pool, int method) {
-        d->KVEdit1->SetText(caption);
-        if (!pool.isEmpty()) {
-            d->KVComboBox1->SetText(pool);
-            d->KVComboBox1->Change();
-        }
-        Picked = d->KVComboBox2->Text() + (d->KVComboBox2->Enabled() ? " free" : " locked");
-        if (method >= 0 && d->KVComboBox2->Enabled())
-            d->KVComboBox2->SetItemIndex(method);
-        d->Button_ok->Click();
-        if (d->ModalResult() == mrNone)
-            d->Button_Close->Click();
-    }
-    void ConfirmAsShown(int slot) {
-        Answer([this](TSelectFieldForm* s) { Pick(s, s->KVEdit1->Text(), {}, -1); });
-        Designer->SlotButton(slot)->Click();
+    // The dialog as it opens, with whether it shows the sort box.
+    QString Shown(const TSelectFieldForm* d) const override {
+        return FieldLayoutDesignerFixture::Shown(d) + (d->CheckBox1->Visible() ? " sort" : " nosort");
     }
     // Every listed pool entry confirmed into an empty table: none is refused as a wrong field.
     static void EveryPoolEntryIsStored(const TFieldLayoutKind& kind, int slot) {
         for (const TPoolField& field : kind.Pool) {
             Run(QStringLiteral("DELETE FROM %1").arg(kind.TableName));
-            TSlotConfirm c;
-            c.CaptionText = QStringLiteral("甲");
-            c.PoolText = field.Label;
-            c.MethodText = DirectInputText;
-            c.SlotNumber = QString::number(field.FieldName == kind.NoteField ? 21 : slot);
-            const TSlotResult result = ConfirmSlot(kind, c);
+            const TSlotResult result = ConfirmSlot(
+                kind, SlotRequest("甲", field.Label, DirectInputText, "", field.FieldName == kind.NoteField ? 21 : slot));
             EXPECT_TRUE(result.Done) << field.Label.toStdString() << " " << result.Refusal.toStdString();
         }
     }
 
     static QStringList MasterTable() { return Rows(QStringLiteral("SYS_STOCK_MASTER_FIELD_TABLE")); }
     static QStringList DetailTable() { return Rows(QStringLiteral("SYS_STOCK_DETAIL_FIELD_TABLE")); }
-
-    TFieldLayoutForm* Designer = nullptr;
-    std::unique_ptr<TQuery> Layout;
-    QString Given;
-    QString Picked;
 };
 
 }  // namespace

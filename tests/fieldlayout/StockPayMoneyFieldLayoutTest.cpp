@@ -1,70 +1,31 @@
 #include <gtest/gtest.h>
 
-#include "FieldLayoutFixture.h"
-#include "FieldLayoutTableUnit.h"
-#include "ModalDriver.h"
+#include "FieldLayoutDesignerFixture.h"
 #include "SelectStockPayMoneyFieldFormUnit.h"
 #include "SetStockPayMoneyFieldFormUnit.h"
 #include "StockPayMoneyFieldLayoutUnit.h"
-#include "VclTestSupport.h"
 
 namespace {
-class StockPayMoneyFieldLayoutTest : public FieldLayoutFixture {
+class StockPayMoneyFieldLayoutTest : public FieldLayoutDesignerFixture {
 protected:
     void SetUp() override {
-        FieldLayoutFixture::SetUp();
+        FieldLayoutDesignerFixture::SetUp();
         RegisterStockPayMoneyFieldLayoutSchema();
     }
-    void TearDown() override {
-        if (Designer)
-            Designer->Free();
-        Layout.reset();
-        FieldLayoutFixture::TearDown();
+    TFieldLayoutForm* Open() { return FieldLayoutDesignerFixture::Open<TSetStockPayMoneyFieldForm>(); }
+    // "caption pool poolLock method methodLock".
+    QString Shown(const TSelectFieldForm* d) const override {
+        return QStringList({d->SlotCaption, d->KVComboBox1->Text(), Lock(d->KVComboBox1), d->KVComboBox2->Text(),
+                            Lock(d->KVComboBox2)})
+            .join(' ');
     }
-    TFieldLayoutForm* Open() {
-        if (Designer)
-            Designer->Free();
-        Designer = CreateForm<TSetStockPayMoneyFieldForm>(nullptr);
-        Layout = OpenSqlQuery(MainDatabaseName, Designer->Kind().LayoutSql);
-        Designer->LayoutQuery = Layout.get();
-        EXPECT_TRUE(ShowActive(Designer));
-        return Designer;
-    }
-    QString Captions() const {
-        QStringList out;
-        for (int b = 1; b <= Designer->Kind().ButtonCount(); ++b)
-            if (Designer->SlotButton(b)->Caption() != UndefinedSlotText)
-                out << QStringLiteral("%1:%2").arg(b).arg(Designer->SlotButton(b)->Caption());
-        return out.join(' ');
-    }
-    QString Place(const QString& name) const {
-        auto* c = dynamic_cast<TControl*>(Designer->FindComponent(name));
-        return c ? QStringLiteral("%1,%2,%3").arg(c->Left()).arg(c->Top()).arg(c->Width()) : QStringLiteral("none");
-    }
-    // Answers the next slot dialog: records what it shows, then picks (an empty pool: as shown).
+    // Answers the next slot dialog: keeps what it shows, then picks (an empty caption or pool: as shown).
     void Answer(const QString& caption, const QString& pool, int method) {
-        OnNextModal<TSelectFieldForm>([this, caption, pool, method](TSelectFieldForm* d) {
-            Given = QStringList({d->SlotCaption, d->KVComboBox1->Text(), d->KVComboBox1->Enabled() ? "free" : "locked",
-                                 d->KVComboBox2->Text(), d->KVComboBox2->Enabled() ? "free" : "locked"})
-                        .join(' ');
-            if (!caption.isEmpty())
-                d->KVEdit1->SetText(caption);
-            if (!pool.isEmpty()) {
-                d->KVComboBox1->SetText(pool);
-                d->KVComboBox1->Change();
-            }
-            if (method >= 0 && d->KVComboBox2->Enabled())
-                d->KVComboBox2->SetItemIndex(method);
-            d->Button_ok->Click();
-            if (d->ModalResult() == mrNone)
-                d->Button_Close->Click();
+        FieldLayoutDesignerFixture::Answer([this, caption, pool, method](TSelectFieldForm* d) {
+            Pick(d, caption.isEmpty() ? d->KVEdit1->Text() : caption, pool, method);
         });
     }
     static QStringList PayRows() { return Rows(QStringLiteral("SYS_STOCK_PAY_MONEY_FIELD_TABLE")); }
-
-    TFieldLayoutForm* Designer = nullptr;
-    std::unique_ptr<TQuery> Layout;
-    QString Given;
 };
 
 struct TSlotCase {
