@@ -9,6 +9,7 @@
 #include "FindValuePickerUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProductDeleteUnit.h"
@@ -32,11 +33,11 @@ bool InEdit(const TDataSet* DataSet) { return DataSet->State() == dsEdit || Data
 TEndProductForm::TEndProductForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SetName(QStringLiteral("EndProductForm"));
     SetCaption(QStringLiteral("产品库存资料录入编辑窗口"));
-    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel1);   KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(200);
-    KVTreeView->SetReadOnly(true);
-    Panel2 = Add<TPanel>(this, "Panel2", Panel1);                Panel2->SetAlign(alClient);
-    Label1 = Add<TLabel>(this, "Label1", Panel2);                Label1->SetAlign(alTop); Label1->SetHeight(20);
-    Panel6 = Add<TPanel>(this, "Panel6", Panel2);                Panel6->SetAlign(alBottom); Panel6->SetHeight(30);
+    KVTreeView = AddListTree(this, Panel1);
+    const TListPanels panels = AddListPanels(this, Panel1);
+    Panel2 = panels.Panel2;
+    Label1 = panels.Label1;
+    Panel6 = panels.Panel6;
     const auto speed = [this](TSpeedButton*& Button, const char* Name, const char* Caption) {
         Button = Add<TSpeedButton>(this, Name, Panel6);
         Button->SetBounds(0, 3, 120, 24);
@@ -46,14 +47,9 @@ TEndProductForm::TEndProductForm(TComponent* AOwner) : TKVDForm(AOwner) {
     speed(SpeedButton1, "SpeedButton1", "产品图片资料");
     speed(SpeedButton4, "SpeedButton4", "产品电子文档资料");
     speed(SpeedButton5, "SpeedButton5", "产品盘点资料");
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);          DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
+    DBGrid1 = AddListGrid(this, Panel2, DS);
     DBGrid1->SetFillEmptyRows(true);
-    Panel_Busy = Add<TPanel>(this, "Panel_Busy", Panel2);        Panel_Busy->SetAlign(alClient);
-    Panel_Busy->SetCaption(QStringLiteral("正在处理数据......"));
-    Panel_Busy->SetVisible(false);
+    Panel_Busy = AddBusyPanel(this, Panel2);
     Query_Type = Add<TKVQuery>(this, "Query_Type");
     UpdateSQL_Layout = Add<TUpdateSQL>(this, "UpdateSQL_Layout");
     Query_Layout = Add<TKVQuery>(this, "Query_Layout");
@@ -62,16 +58,8 @@ TEndProductForm::TEndProductForm(TComponent* AOwner) : TKVDForm(AOwner) {
     BindProductListQuery(Query, Query_Type);
     SetProductStatements(UpdateSQL1);
 
-    button_check->SetCaption(QStringLiteral("移动"));
-    button_check->SetVisible(true);
+    UseMoveAndSetUpButtons(this);
     ShowNavigationButtons();
-    Button_Other->SetCaption(QStringLiteral("设 置"));
-    button_save->SetVisible(false);
-    button_cancel->SetVisible(false);
-    DS->ButtonSave = nullptr;
-    DS->ButtonCancel = nullptr;
-    DS->ButtonCheck = nullptr;
-    DS->ButtonNew = button_check;
     DS->ButtonOther = Button_Other;
     DS->SpeedButton1 = SpeedButton1;
     DS->SpeedButton2 = SpeedButton2;
@@ -109,10 +97,7 @@ void TEndProductForm::FormCreate(TObject* Sender) {
     TKVDForm::FormCreate(Sender);
     AmountRule = ReadStockValueRule();
     GetFormDecimals(StockPriceDecimalsKey, PriceDecimals, PriceRule);
-    DBGrid1->LayoutFormName = QStringLiteral("EndProductForm");
-    DBGrid1->LayoutTableName = QStringLiteral("SYS_ENDPRODUCT_NAME_TABLE");
-    DBGrid1->LayoutDatabaseName = MainDatabaseName;
-    DBGrid1->SetLayoutWithOrder(true);
+    KeepGridLayout(DBGrid1, QStringLiteral("EndProductForm"), QStringLiteral("SYS_ENDPRODUCT_NAME_TABLE"));
     SetUpProductQuery(Query, CheckData, InsertData, EditData);
     GroupName = QStringLiteral("产品库存管理");
     ProgramName = QStringLiteral("产品库存资料管理");
@@ -331,15 +316,7 @@ void TEndProductForm::Button_OtherClick(TObject*) {
 void TEndProductForm::DesignLayout() {
     if (!DesignEndproductLayout(Query_Layout, DBGrid1))
         return;
-    struct TBusy {
-        TEndProductForm* F;
-        ~TBusy() {
-            F->Panel_Busy->SetVisible(false);
-            F->DBGrid1->raise();
-        }
-    } busy{this};
-    Panel_Busy->SetVisible(true);
-    Panel_Busy->raise();
+    TBusyPanelShown busy(Panel_Busy, DBGrid1);
     Query->CloseQuery();
     WarnWithoutStockField();
     DBGrid1->SetLayoutApplied(false);

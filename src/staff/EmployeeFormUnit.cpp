@@ -7,6 +7,7 @@
 #include "FieldLayoutTableUnit.h"
 #include "FindValuePickerUnit.h"
 #include "KVFunUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "SelectDeptFormUnit.h"
@@ -35,23 +36,18 @@ const TTextFieldPicker TextFieldPickers[] = {
 TEmployeeForm::TEmployeeForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SetName(QStringLiteral("EmployeeForm"));
     SetCaption(QStringLiteral("员工资料录入编辑窗口"));
-    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel1);   KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(200);
-    KVTreeView->SetReadOnly(true);
-    Panel2 = Add<TPanel>(this, "Panel2", Panel1);                Panel2->SetAlign(alClient);
-    Label1 = Add<TLabel>(this, "Label1", Panel2);                Label1->SetAlign(alTop); Label1->SetHeight(20);
-    Panel6 = Add<TPanel>(this, "Panel6", Panel2);                Panel6->SetAlign(alBottom); Panel6->SetHeight(30);
+    KVTreeView = AddListTree(this, Panel1);
+    const TListPanels panels = AddListPanels(this, Panel1);
+    Panel2 = panels.Panel2;
+    Label1 = panels.Label1;
+    Panel6 = panels.Panel6;
     SpeedButton3 = Add<TSpeedButton>(this, "SpeedButton3", Panel6); SpeedButton3->SetBounds(0, 3, 120, 24);
     SpeedButton3->SetCaption(QStringLiteral("相关图片资料"));
     SpeedButton2 = Add<TSpeedButton>(this, "SpeedButton2", Panel6); SpeedButton2->SetBounds(130, 3, 120, 24);
     SpeedButton2->SetCaption(QStringLiteral("相关电子文档资料"));
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);          DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
+    DBGrid1 = AddListGrid(this, Panel2, DS);
     DBGrid1->SetFillEmptyRows(true);
-    Panel_Busy = Add<TPanel>(this, "Panel_Busy", Panel2);        Panel_Busy->SetAlign(alClient);
-    Panel_Busy->SetCaption(QStringLiteral("正在处理数据......"));
-    Panel_Busy->SetVisible(false);
+    Panel_Busy = AddBusyPanel(this, Panel2);
     Query_Dept = Add<TKVQuery>(this, "Query_Dept");
     UpdateSQL_Layout = Add<TUpdateSQL>(this, "UpdateSQL_Layout");
     LayoutQuery = Add<TKVQuery>(this, "LayoutQuery");
@@ -62,15 +58,7 @@ TEmployeeForm::TEmployeeForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SetEmployeeStatements(UpdateSQL1);
     SetEmployeeMoveStatements(UpdateSQL_Move);
 
-    button_check->SetCaption(QStringLiteral("移动"));
-    button_check->SetVisible(true);
-    Button_Other->SetCaption(QStringLiteral("设 置"));
-    button_save->SetVisible(false);
-    button_cancel->SetVisible(false);
-    DS->ButtonSave = nullptr;
-    DS->ButtonCancel = nullptr;
-    DS->ButtonCheck = nullptr;
-    DS->ButtonNew = button_check;
+    UseMoveAndSetUpButtons(this);
     DS->SpeedButton1 = SpeedButton2;
     DS->SpeedButton2 = SpeedButton3;
 
@@ -94,11 +82,8 @@ TEmployeeForm::TEmployeeForm(TComponent* AOwner) : TKVDForm(AOwner) {
 void TEmployeeForm::FormCreate(TObject* Sender) {
     SetConstraints({MainClientWidth - 10, MainClientHeight - 35, MainClientWidth - 10, MainClientHeight - 35});
     TKVDForm::FormCreate(Sender);
-    DBGrid1->LayoutFormName = QStringLiteral("EmployeeForm");
-    DBGrid1->LayoutTableName = QStringLiteral("SYS_EMPLOYEE_DBGRID_TABLE");
-    DBGrid1->LayoutDatabaseName = MainDatabaseName;
+    KeepGridLayout(DBGrid1, QStringLiteral("EmployeeForm"), QStringLiteral("SYS_EMPLOYEE_DBGRID_TABLE"));
     DBGrid1->LayoutUserID = CurrentUserID;
-    DBGrid1->SetLayoutWithOrder(true);
     CheckData = std::make_shared<TCheckDataArray>(MakeEmployeeChecks());
     InsertData = std::make_shared<TInsertDataArray>();
     EditData = std::make_shared<TEditDataArray>();
@@ -110,12 +95,7 @@ void TEmployeeForm::FormCreate(TObject* Sender) {
     ProgramName = QStringLiteral("单位员工资料录入编辑");
     OpenSeededLayout(LayoutQuery, UpdateSQL_Layout, EmployeeFieldLayout());
     FindCaption = EmployeeFindCaptionHead;
-    FindFormDialog->Caption = QStringLiteral("员工资料");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("KV_EMPLOYEE_TABLE");
-    FindFormDialog->DataSet = Query;
+    SetUpListFind(FindFormDialog, QStringLiteral("员工资料"), QStringLiteral("KV_EMPLOYEE_TABLE"), Query);
     AutoEmployeeNumber = GetSysIDOption(SysIDKey::AutoEmployeeNumber);
     Query_Dept->SetDatabaseName(MainDatabaseName);
     Query_Dept->SQL().SetText(EmployeeDeptSql);
@@ -305,15 +285,7 @@ void TEmployeeForm::Button_OtherClick(TObject*) {
     }
     if (!DesignEmployeeLayout(LayoutQuery, DBGrid1))
         return;
-    struct TBusy {
-        TEmployeeForm* F;
-        ~TBusy() {
-            F->Panel_Busy->SetVisible(false);
-            F->DBGrid1->raise();
-        }
-    } busy{this};
-    Panel_Busy->SetVisible(true);
-    Panel_Busy->raise();
+    TBusyPanelShown busy(Panel_Busy, DBGrid1);
     Query->CloseQuery();
     DBGrid1->SetLayoutApplied(false);
     ApplyFieldOrder();
