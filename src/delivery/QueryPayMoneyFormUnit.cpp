@@ -5,7 +5,10 @@
 #include "ChoiceFunUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "BillFindPickersUnit.h"
+#include "ListLayoutQueryUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListPrintUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "KVFunUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -38,12 +41,6 @@ void CalcSettledBillFields(TDataSet* Bill) {
         else
             target->SetAsString(text);
     }
-}
-
-void OpenLayout(TKVQuery* Layout, const char* Table) {
-    Layout->SetDatabaseName(MainDatabaseName);
-    Layout->SQL().SetText(QStringLiteral("SELECT  *  FROM  %1  ORDER BY FIELD_ORDER").arg(QString::fromLatin1(Table)));
-    Layout->OpenQuery();
 }
 
 TCheckData YearDuplicateCheck() {
@@ -79,24 +76,20 @@ TQueryPayMoneyForm::TQueryPayMoneyForm(TComponent* AOwner) : TKVDForm(AOwner) {
     item(N2, "N2", "修改数据年份");
     item(N3, "N3", "删除数据年份");
     KVTreeView->SetPopupMenu(PopupMenu1);
-    Panel2 = Add<TPanel>(this, "Panel2", Panel1);                 Panel2->SetAlign(alClient);
-    Label1 = Add<TLabel>(this, "Label1", Panel2);                 Label1->SetAlign(alTop); Label1->SetHeight(20);
-    Panel6 = Add<TPanel>(this, "Panel6", Panel2);                 Panel6->SetAlign(alBottom); Panel6->SetHeight(30);
+    const TListPanels panels = AddListPanels(this, Panel1);
+    Panel2 = panels.Panel2;
+    Label1 = panels.Label1;
+    Panel6 = panels.Panel6;
     Button_Detail = Add<TButton>(this, "Button_Detail", Panel6);  Button_Detail->SetBounds(0, 3, 110, 24);
     Button_Detail->SetCaption(QStringLiteral("单据明细资料"));
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);           DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
+    DBGrid1 = AddListGrid(this, Panel2, DS);
     Query_Region = Add<TQuery>(this, "Query_Region");
     QyYear = Add<TKVQuery>(this, "QyYear");
     UpdateSQL_Year = Add<TUpdateSQL>(this, "UpdateSQL_Year");
     QyMasterField = Add<TKVQuery>(this, "QyMasterField");
     QyDetailField = Add<TKVQuery>(this, "QyDetailField");
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
-    for (TToolButton* b : {button_add, button_edit, button_delete, button_save, button_cancel})
-        b->SetVisible(false);
-    ShowNavigationButtons();
+    ShowBrowseButtonsOnly(this);
 
     for (const TListField& f : SendDududQueryFields())
         Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
@@ -128,11 +121,8 @@ TQueryPayMoneyForm::TQueryPayMoneyForm(TComponent* AOwner) : TKVDForm(AOwner) {
     Button_Detail->OnClick = Bind(&TQueryPayMoneyForm::Button_DetailClick);
     DBGrid1->OnDblClick = Bind(&TQueryPayMoneyForm::DBGrid1DblClick);
     DBGrid1->OnApplyCellAttr = Bind(&TQueryPayMoneyForm::DBGrid1ApplyCellAttr);
-    DBGrid1->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
-        if (Button == TMouseButton::mbRight)
-            DBGrid1->RestoreDefaultLayout();
-    };
-    Panel6->OnResize = [this](TObject*) { Button_Detail->SetLeft((Panel6->Width() - Button_Detail->Width()) / 2); };
+    RestoreLayoutOnRightClick(DBGrid1);
+    Panel6->OnResize = [this](TObject*) { CentreButtonRow(Panel6, {Button_Detail}, 0); };
     FindFormDialog->PopupWindow = [this](QString& Value, QString& ID, QString& FieldName) {
         FindFormDialogPopupWindow(Value, ID, FieldName);
     };
@@ -146,24 +136,14 @@ void TQueryPayMoneyForm::FormCreate(TObject* Sender) {
     Panel3->SetColor(DefaultBrowseColor);
     Panel4->SetColor(DefaultBrowseColor);
     TKVDForm::FormCreate(Sender);
-    DBGrid1->LayoutFormName = QStringLiteral("QueryPayMoneyForm");
-    DBGrid1->LayoutTableName = QStringLiteral("SYS_SELL_PAY_MONEY_TABLE");
-    DBGrid1->LayoutDatabaseName = MainDatabaseName;
+    KeepGridLayout(DBGrid1, QStringLiteral("QueryPayMoneyForm"), QStringLiteral("SYS_SELL_PAY_MONEY_TABLE"));
     DBGrid1->LayoutUserID = CurrentUserID;
-    DBGrid1->SetLayoutWithOrder(true);
     DBGrid1->SetFillEmptyRows(true);
     GroupName = QStringLiteral("送水管理");
     ProgramName = QStringLiteral("已日结送水单据统计查询");
-    FindFormDialog->Caption = QStringLiteral("送水单据");
-    FillEmptyLayoutTable(SellMasterFieldLayout());
-    FillEmptyLayoutTable(SellDetailFieldLayout());
-    OpenLayout(QyMasterField, "SYS_SELL_MASTER_FIELD_TABLE");
-    OpenLayout(QyDetailField, "SYS_SELL_DETAIL_FIELD_TABLE");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("KV_YEAR_SELL_MASTER_TABLE");
-    FindFormDialog->DataSet = Query;
+    OpenListLayout(QyMasterField, SellMasterFieldLayout());
+    OpenListLayout(QyDetailField, SellDetailFieldLayout());
+    SetUpListFind(FindFormDialog, QStringLiteral("送水单据"), QStringLiteral("KV_YEAR_SELL_MASTER_TABLE"), Query);
     GetFormDecimals(QStringLiteral("产品销售单据"), MoneyDecimals, MoneyRule);
     GetFormDecimals(QStringLiteral("产品销售单价"), PriceDecimals, PriceRule);
     Query_Region->SetDatabaseName(MainDatabaseName);
@@ -196,12 +176,9 @@ void TQueryPayMoneyForm::FormShow(TObject* Sender) {
     FindFormDialog->Caption = QStringLiteral("送水单据");
     TKVDForm::FormShow(Sender);
     if (!RunFind()) {
-        FindCondition = SettledBillNoRowsCondition;
+        FindCondition = TakeListFind(FindFormDialog, false, SettledBillNoRowsCondition, Label1, Panel2);
         SortClause = SettledBillNoRowsOrder;
-        Label1->SetCaption(QStringLiteral("查找条件：不显示资料"));
     }
-    Label1->SetBounds(5, Label1->Top(), Panel2->Width() - 10, Label1->Height());
-    Label1->SetAlignment(taCenter);
     LoadYearTree();
 }
 
@@ -216,15 +193,7 @@ void TQueryPayMoneyForm::LoadYearTree() {
 bool TQueryPayMoneyForm::RunFind() {
     if (!FindFormDialog->Execute())
         return false;
-    if (FindFormDialog->GetFindResult() == 1)
-        FindCondition.clear();
-    else
-        FindCondition = QLatin1Char('(') + FindFormDialog->GetConditions().join(QString()) + QLatin1Char(')');
-    QString text;
-    FindFormDialog->GetConditionText(text);
-    Label1->SetCaption(QStringLiteral("查找条件：") + text);
-    Label1->SetBounds(5, Label1->Top(), Panel2->Width() - 10, Label1->Height());
-    Label1->SetAlignment(taCenter);
+    FindCondition = TakeListFind(FindFormDialog, true, QString(), Label1, Panel2);
     SortClause.clear();
     LoadedYear.clear();
     return true;
@@ -273,11 +242,7 @@ void TQueryPayMoneyForm::RebuildSettledBillQuery() {
                 Variant value;
                 GetSqlValue(MainDatabaseName, probe, value);
             }
-            if (SortClause.isEmpty() && !Bill.SortCaptions.isEmpty())
-                SortClause = ChooseSortOrder(TStrings(Bill.SortCaptions), TStrings(Bill.SortKeys), QString(),
-                                             QStringLiteral("排序方式选择"));
-            if (SortClause.isEmpty())
-                SortClause = SettledBillDefaultOrder;
+            SortClause = ListSortClause(SortClause, Bill.SortCaptions, Bill.SortKeys, 1, SettledBillDefaultOrder);
             Query->CloseQuery();
             Query->SQL().SetText(statement + SortClause);
             Query->OpenQuery();

@@ -6,7 +6,10 @@
 #include "CodeTreeFunUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "BillFindPickersUnit.h"
+#include "ListLayoutQueryUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListPrintUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "KVFunUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "SelectNodeFormUnit.h"
@@ -27,12 +30,6 @@ const TNodeTable& ProductTypeTable() {
     return table;
 }
 
-void OpenLayout(TKVQuery* Layout, const char* Table) {
-    Layout->SetDatabaseName(MainDatabaseName);
-    Layout->SQL().SetText(QStringLiteral("SELECT  *  FROM  %1  ORDER BY FIELD_ORDER").arg(QString::fromLatin1(Table)));
-    Layout->OpenQuery();
-}
-
 }  // namespace
 
 TQuerySellMoneyItemForm::TQuerySellMoneyItemForm(TComponent* AOwner) : TKVDForm(AOwner) {
@@ -43,21 +40,17 @@ TQuerySellMoneyItemForm::TQuerySellMoneyItemForm(TComponent* AOwner) : TKVDForm(
     Button_Year->SetCaption(QStringLiteral("日结年份"));
     KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel3);    KVTreeView->SetAlign(alClient);
     KVTreeView->SetReadOnly(true);
-    Panel2 = Add<TPanel>(this, "Panel2", Panel1);                 Panel2->SetAlign(alClient);
-    Label1 = Add<TLabel>(this, "Label1", Panel2);                 Label1->SetAlign(alTop); Label1->SetHeight(20);
-    Panel6 = Add<TPanel>(this, "Panel6", Panel2);                 Panel6->SetAlign(alBottom); Panel6->SetHeight(30);
+    const TListPanels panels = AddListPanels(this, Panel1);
+    Panel2 = panels.Panel2;
+    Label1 = panels.Label1;
+    Panel6 = panels.Panel6;
     Button_Detail = Add<TButton>(this, "Button_Detail", Panel6);  Button_Detail->SetBounds(0, 3, 120, 24);
     Button_Detail->SetCaption(QStringLiteral("送水单明细资料"));
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);           DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
+    DBGrid1 = AddListGrid(this, Panel2, DS);
     QyDetailField = Add<TKVQuery>(this, "QyDetailField");
     QyMasterField = Add<TKVQuery>(this, "QyMasterField");
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
-    for (TToolButton* b : {button_add, button_edit, button_delete, button_save, button_cancel})
-        b->SetVisible(false);
-    ShowNavigationButtons();
+    ShowBrowseButtonsOnly(this);
     for (const QString& name : ProductSumFields())
         Query->AddField(name, name.startsWith(QLatin1String("ENDPRODUCT_")) ? ftString : ftFloat,
                         name.startsWith(QLatin1String("ENDPRODUCT_")) ? 50 : 0, fkData);
@@ -69,11 +62,8 @@ TQuerySellMoneyItemForm::TQuerySellMoneyItemForm(TComponent* AOwner) : TKVDForm(
     button_print->OnClick = Bind(&TQuerySellMoneyItemForm::button_printClick);
     Button_Year->OnClick = Bind(&TQuerySellMoneyItemForm::Button_YearClick);
     Button_Detail->OnClick = Bind(&TQuerySellMoneyItemForm::Button_DetailClick);
-    DBGrid1->OnMouseDown = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
-        if (Button == TMouseButton::mbRight)
-            DBGrid1->RestoreDefaultLayout();
-    };
-    Panel6->OnResize = [this](TObject*) { Button_Detail->SetLeft((Panel6->Width() - Button_Detail->Width()) / 2); };
+    RestoreLayoutOnRightClick(DBGrid1);
+    Panel6->OnResize = [this](TObject*) { CentreButtonRow(Panel6, {Button_Detail}, 0); };
     FindFormDialog->PopupWindow = [this](QString& Value, QString& ID, QString& FieldName) {
         FindFormDialogPopupWindow(Value, ID, FieldName);
     };
@@ -85,24 +75,16 @@ void TQuerySellMoneyItemForm::FormCreate(TObject* Sender) {
     if (MainClientWidth > 10 && MainClientHeight > 35)
         SetConstraints({MainClientWidth - 10, MainClientHeight - 35, MainClientWidth - 10, MainClientHeight - 35});
     TKVDForm::FormCreate(Sender);
-    DBGrid1->LayoutFormName = QStringLiteral("QuerySellMoneyItemForm");
-    DBGrid1->LayoutTableName = QStringLiteral("SYS_QUERY_ENDPRODUCT_TABLE");
-    DBGrid1->LayoutDatabaseName = MainDatabaseName;
+    KeepGridLayout(DBGrid1, QStringLiteral("QuerySellMoneyItemForm"), QStringLiteral("SYS_QUERY_ENDPRODUCT_TABLE"));
     DBGrid1->LayoutUserID = CurrentUserID;
-    DBGrid1->SetLayoutWithOrder(true);
     DBGrid1->SetFillEmptyRows(true);
     GroupName = QStringLiteral("送水管理");
     ProgramName = QStringLiteral("已日结送水明细统计查询");
     GetFormDecimals(QStringLiteral("产品销售单据"), MoneyDecimals, MoneyRule);
     GetFormDecimals(QStringLiteral("产品销售单价"), PriceDecimals, PriceRule);
-    FillEmptyLayoutTable(SellDetailFieldLayout());
-    FillEmptyLayoutTable(SellMasterFieldLayout());
-    OpenLayout(QyDetailField, "SYS_SELL_DETAIL_FIELD_TABLE");
-    OpenLayout(QyMasterField, "SYS_SELL_MASTER_FIELD_TABLE");
-    FindFormDialog->ColorOnFocus = DefaultFocusColor;
-    FindFormDialog->Color = DefaultEditColor;
-    FindFormDialog->ColorNotOnFocus = DefaultEditColor;
-    FindFormDialog->AllDataSQL = QStringLiteral("KV_YEAR_SELL_DETAIL_TABLE");
+    OpenListLayout(QyDetailField, SellDetailFieldLayout());
+    OpenListLayout(QyMasterField, SellMasterFieldLayout());
+    SetUpListFind(FindFormDialog, QStringLiteral("送水单据"), QStringLiteral("KV_YEAR_SELL_DETAIL_TABLE"), nullptr);
     KVTreeView->DataBaseName = MainDatabaseName;
     KVTreeView->HookEvents();
     KVTreeView->SetSetColor(true);
@@ -127,11 +109,8 @@ void TQuerySellMoneyItemForm::FormShow(TObject* Sender) {
         KVTreeView->SetSelected(root);
     if (!ChooseYear() || !RunFind()) {
         SortClause = ProductSumNoLinesOrder;
-        Label1->SetCaption(QStringLiteral("查找条件：不显示资料"));
-        FindCondition = ProductSumNoLinesCondition;
+        FindCondition = TakeListFind(FindFormDialog, false, ProductSumNoLinesCondition, Label1, Panel2);
     }
-    Label1->SetBounds(5, Label1->Top(), Panel2->Width() - 10, Label1->Height());
-    Label1->SetAlignment(taCenter);
     RebuildProductSumQuery();
 }
 
@@ -164,15 +143,7 @@ bool TQuerySellMoneyItemForm::ChooseYear() {
 bool TQuerySellMoneyItemForm::RunFind() {
     if (!FindFormDialog->Execute())
         return false;
-    if (FindFormDialog->GetFindResult() == 1)
-        FindCondition.clear();
-    else
-        FindCondition = QLatin1Char('(') + FindFormDialog->GetConditions().join(QString()) + QLatin1Char(')');
-    QString text;
-    FindFormDialog->GetConditionText(text);
-    Label1->SetCaption(QStringLiteral("查找条件：") + text);
-    Label1->SetBounds(5, Label1->Top(), Panel2->Width() - 10, Label1->Height());
-    Label1->SetAlignment(taCenter);
+    FindCondition = TakeListFind(FindFormDialog, true, QString(), Label1, Panel2);
     return true;
 }
 
@@ -211,11 +182,7 @@ void TQuerySellMoneyItemForm::RebuildProductSumQuery() {
     if (!typeCondition.isEmpty())
         conditions << typeCondition;
     LineConditions = conditions.join(QStringLiteral(" AND "));
-    if (SortClause.isEmpty() && !Sums.SortCaptions.isEmpty())
-        SortClause = ChooseSortOrder(TStrings(Sums.SortCaptions), TStrings(Sums.SortKeys), QString(),
-                                     QStringLiteral("排序方式选择"));
-    if (SortClause.isEmpty())
-        SortClause = ProductSumDefaultOrder;
+    SortClause = ListSortClause(SortClause, Sums.SortCaptions, Sums.SortKeys, 1, ProductSumDefaultOrder);
     struct TFollowAgain {
         TQuerySellMoneyItemForm* F;
         ~TFollowAgain() {

@@ -76,6 +76,13 @@ void UseMoveAndSetUpButtons(TKVDForm* Form) {
     Form->DS->ButtonNew = Form->button_check;
 }
 
+void ShowBrowseButtonsOnly(TKVDForm* Form) {
+    for (TToolButton* b : {Form->button_add, Form->button_edit, Form->button_delete, Form->button_save,
+                           Form->button_cancel})
+        b->SetVisible(false);
+    Form->ShowNavigationButtons();
+}
+
 void SetUpListFind(TFindFormDialog* Dialog, const QString& Caption, const QString& AllDataTable, TDataSet* DataSet) {
     Dialog->Caption = Caption;
     Dialog->ColorOnFocus = DefaultFocusColor;

@@ -56,6 +56,10 @@ void KeepGridLayout(TKVNDBGrid* Grid, const QString& FormName, const QString& Ta
 // switches the add button.
 void UseMoveAndSetUpButtons(TKVDForm* Form);
 
+// The tool bar of a list that only browses: add, edit, delete, save and cancel hidden, the four
+// move buttons shown.
+void ShowBrowseButtonsOnly(TKVDForm* Form);
+
 // The find dialog's caption, its boxes in the edit colours (DefaultFocusColor while focused), the
 // table "全部数据" reads and the data set it finds in.
 void SetUpListFind(TFindFormDialog* Dialog, const QString& Caption, const QString& AllDataTable, TDataSet* DataSet);

@@ -353,15 +353,11 @@ void TEndProductForm::RunAttachmentList(TAttachmentKind Kind, TSpeedButton* Butt
                               : QStringLiteral("没有产品记录,不能有产品图片资料"));
         return;
     }
-    TButtonHeld held(Button);
     TSelectAttachmentForm* list =
         documents ? static_cast<TSelectAttachmentForm*>(CreateForm<TSelectEndproductFileForm>(nullptr))
                   : CreateForm<TSelectEndproductPictureForm>(nullptr);
-    list->OwnerCode = Current("ENDPRODUCT_ID");
-    list->OwnerName = Current("ENDPRODUCT_NAME");
-    list->OwnerRecordID = Current("ENDPRODUCT_RECORD_ID");
-    list->Rights.Add = Rights.Add;
-    ExecuteDialog(list);
+    ShowOwnerAttachments(list, Current("ENDPRODUCT_RECORD_ID"), Current("ENDPRODUCT_ID"), Current("ENDPRODUCT_NAME"),
+                         Rights.Add, Button);
 }
 
 void TEndProductForm::SpeedButton1Click(TObject*) { RunAttachmentList(TAttachmentKind::Picture, SpeedButton1); }

@@ -309,15 +309,12 @@ void TEmployeeForm::RunAttachmentList(TAttachmentKind Kind, TSpeedButton* Button
                               : QStringLiteral("没有员工记录,不能有员工图片资料"));
         return;
     }
-    TButtonHeld held(Button);
     TSelectAttachmentForm* list =
         documents ? static_cast<TSelectAttachmentForm*>(CreateForm<TSelectEmployeeFileForm>(nullptr))
                   : CreateForm<TSelectEmployeePictureForm>(nullptr);
-    GetCompanyFullName(Current("COMPANY_ID"), list->OwnerCode);
-    list->OwnerName = Current("EMPLOYEE_NAME");
-    list->OwnerRecordID = Current("EMPLOYEE_RECORD_ID");
-    list->Rights.Add = Rights.Add;
-    ExecuteDialog(list);
+    QString dept;
+    GetCompanyFullName(Current("COMPANY_ID"), dept);
+    ShowOwnerAttachments(list, Current("EMPLOYEE_RECORD_ID"), dept, Current("EMPLOYEE_NAME"), Rights.Add, Button);
 }
 
 void TEmployeeForm::SpeedButton2Click(TObject*) { RunAttachmentList(TAttachmentKind::Document, SpeedButton2); }
