@@ -15,8 +15,6 @@
 #include "TreeBenchData.h"
 
 namespace {
-using Clock = BenchClock;
-
 // The 3,000 departments of the bench tree.
 void FillDepts(TDatabase& db) {
     ExecSql(MainDatabaseName, "CREATE TABLE SYS_COMPANY_TABLE (COMPANY_ID VARCHAR(16) NOT NULL, COMPANY_NAME "
@@ -70,18 +68,14 @@ void BM_DeptPrintList(benchmark::State& state) {
     bare.SetDatabaseName(MainDatabaseName);
     bare.SQL().SetText("SELECT COMPANY_ID,COMPANY_NAME,NOTE,ORDER_ID,COMPANY_PHONE FROM SYS_COMPANY_TABLE WHERE "
                        "PRIOR_ID = :PARENT ORDER BY ORDER_ID");
-    double listTime = 0, bareTime = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        list.EmptyDataSet();
-        BuildDeptPrintList(TreeRootCode, true, list);
-        listTime += Since(start);
-        start = Clock::now();
-        benchmark::DoNotOptimize(BareSelects(bare, TreeRootCode));
-        bareTime += Since(start);
-    }
-    state.counters["rows"] = list.RecordCount();
-    state.counters["x_bare_selects"] = listTime / bareTime;
+    TimeBesideBare(
+        state, "x_bare_selects",
+        [&list] {
+            list.EmptyDataSet();
+            BuildDeptPrintList(TreeRootCode, true, list);
+            return list.RecordCount();
+        },
+        [&bare] { benchmark::DoNotOptimize(BareSelects(bare, TreeRootCode)); });
 }
 BENCHMARK(BM_DeptPrintList)->Unit(benchmark::kMillisecond);
 

@@ -17,8 +17,6 @@
 #include "TreeBenchData.h"
 
 namespace {
-using Clock = BenchClock;
-
 const TNodeTable Regions{"KV_CLIENT_REGION_TABLE", "CLIENT_REGION_ID", "CLIENT_REGION_NAME"};
 
 // The 3,000 regions of the bench tree.
@@ -67,18 +65,14 @@ void BM_RegionPrintList(benchmark::State& state) {
     whole.SetDatabaseName(MainDatabaseName);
     whole.SQL().SetText("SELECT CLIENT_REGION_ID,CLIENT_REGION_NAME,NOTE,ORDER_ID FROM KV_CLIENT_REGION_TABLE "
                         "ORDER BY PRIOR_ID, ORDER_ID");
-    double listTime = 0, readTime = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        list.EmptyDataSet();
-        BuildTreePrintList(Regions, TreeRootCode, true, list);
-        listTime += Since(start);
-        start = Clock::now();
-        benchmark::DoNotOptimize(OneRead(whole));
-        readTime += Since(start);
-    }
-    state.counters["rows"] = list.RecordCount();
-    state.counters["x_one_read"] = listTime / readTime;
+    TimeBesideBare(
+        state, "x_one_read",
+        [&list] {
+            list.EmptyDataSet();
+            BuildTreePrintList(Regions, TreeRootCode, true, list);
+            return list.RecordCount();
+        },
+        [&whole] { benchmark::DoNotOptimize(OneRead(whole)); });
 }
 BENCHMARK(BM_RegionPrintList)->Unit(benchmark::kMillisecond);
 
