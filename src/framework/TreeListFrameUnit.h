@@ -1,0 +1,31 @@
+#pragma once
+// The frame of a list window over a code tree: the tree on the left, the find condition above the
+// grid, and under it a centred row of speed buttons, 137 pixels each.
+
+#include <initializer_list>
+#include <vector>
+
+class TKVDForm;
+class TKVNDBGrid;
+class TKVTreeView;
+class TLabel;
+class TPanel;
+class TSpeedButton;
+
+struct TTreeListFrame {
+    TKVTreeView* Tree;  // "KVTreeView"
+    TPanel* Panel2;
+    TLabel* Label;      // "KV3DLabel1", "查找条件："
+    TPanel* Panel6;     // the strip under the grid
+    TPanel* Panel7;     // the row of speed buttons
+    std::vector<TSpeedButton*> Buttons;
+    TKVNDBGrid* Grid;   // "DBGrid1" on the form's DS, one footer row summing, empty rows filled
+};
+
+struct TSpeedButtonSpec {
+    const char* Name;
+    const char* Caption;
+};
+
+// Adds the frame's controls to Form's Panel1 in their creation order; Flat speed buttons when asked.
+TTreeListFrame AddTreeListFrame(TKVDForm* Form, std::initializer_list<TSpeedButtonSpec> Buttons, bool Flat = false);
