@@ -51,18 +51,11 @@ const TFieldLayoutKind& PaymentLayoutTable() {
 TProviderMoneyMonthForm::TProviderMoneyMonthForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SetName(QStringLiteral("ProviderMoneyMonthForm"));
     SetCaption(QStringLiteral("产品采购欠款台账管理窗口"));
-    const TTreeListFrame frame = AddTreeListFrame(
-        this, {{"SpeedButton2", "采购明细资料"}, {"SpeedButton1", "付款明细资料"}, {"SpeedButton3", "相关厂商资料"}},
-        true);
-    KVTreeView = frame.Tree;
-    Panel2 = frame.Panel2;
-    KV3DLabel1 = frame.Label;
-    Panel6 = frame.Panel6;
-    Panel7 = frame.Panel7;
-    SpeedButton2 = frame.Buttons[0];
-    SpeedButton1 = frame.Buttons[1];
-    SpeedButton3 = frame.Buttons[2];
-    DBGrid1 = frame.Grid;
+    AddTreeListFrame(this, {KVTreeView, Panel2, KV3DLabel1, Panel6, Panel7, DBGrid1},
+                     {{SpeedButton2, "SpeedButton2", "采购明细资料"},
+                      {SpeedButton1, "SpeedButton1", "付款明细资料"},
+                      {SpeedButton3, "SpeedButton3", "相关厂商资料"}},
+                     true);
     UpStatus = Add<TUpdateSQL>(this, "UpStatus");
     QyFieldName = Add<TKVQuery>(this, "QyFieldName");
     QyFieldNameMaster = Add<TKVQuery>(this, "QyFieldNameMaster");

@@ -28,14 +28,8 @@ constexpr TColor UnverifiedColor = 0xFFD2FF;  // RGB(255, 210, 255)
 TEndproductCheckForm::TEndproductCheckForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SetName(QStringLiteral("EndproductCheckForm"));
     SetCaption(QStringLiteral("产品库存盘点资料管理窗口"));
-    const TTreeListFrame frame = AddTreeListFrame(this, {{"SpeedButton5", "产品库存资料"}});
-    KVTreeView = frame.Tree;
-    Panel2 = frame.Panel2;
-    KV3DLabel1 = frame.Label;
-    Panel6 = frame.Panel6;
-    Panel7 = frame.Panel7;
-    SpeedButton5 = frame.Buttons[0];
-    DBGrid1 = frame.Grid;
+    AddTreeListFrame(this, {KVTreeView, Panel2, KV3DLabel1, Panel6, Panel7, DBGrid1},
+                     {{SpeedButton5, "SpeedButton5", "产品库存资料"}});
     QyEndProductType = Add<TKVQuery>(this, "QyEndProductType");
     UpdateEndProductFieldName = Add<TUpdateSQL>(this, "UpdateEndProductFieldName");
     QyEndProductFieldName = Add<TKVQuery>(this, "QyEndProductFieldName");

@@ -42,18 +42,10 @@ void ShowEndproductMonthDateDialog() { ExecuteDialog(CreateForm<TSetEndproductMo
 TEndproductMonthForm::TEndproductMonthForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SetName(QStringLiteral("EndproductMonthForm"));
     SetCaption(QStringLiteral("产品进出平衡台帐管理窗口"));
-    const TTreeListFrame frame = AddTreeListFrame(this, {{"SpeedButton3", "采购入库明细资料"},
-                                                        {"SpeedButton1", "销售出库明细资料"},
-                                                        {"SpeedButton5", "产品库存资料"}});
-    KVTreeView = frame.Tree;
-    Panel2 = frame.Panel2;
-    KV3DLabel1 = frame.Label;
-    Panel6 = frame.Panel6;
-    Panel7 = frame.Panel7;
-    SpeedButton3 = frame.Buttons[0];
-    SpeedButton1 = frame.Buttons[1];
-    SpeedButton5 = frame.Buttons[2];
-    DBGrid1 = frame.Grid;
+    AddTreeListFrame(this, {KVTreeView, Panel2, KV3DLabel1, Panel6, Panel7, DBGrid1},
+                     {{SpeedButton3, "SpeedButton3", "采购入库明细资料"},
+                      {SpeedButton1, "SpeedButton1", "销售出库明细资料"},
+                      {SpeedButton5, "SpeedButton5", "产品库存资料"}});
     PanelShow = Add<TPanel>(this, "PanelShow", Panel2);         PanelShow->SetAlign(alClient);
     PanelShow->SetCaption(QStringLiteral("正在处理数据......"));
     PanelShow->SetVisible(false);
