@@ -8,6 +8,7 @@
 #include "GridFooterValueUnit.h"
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
+#include "LedgerListQueryUnit.h"
 #include "LedgerPeriodUnit.h"
 #include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
@@ -68,17 +69,7 @@ TProviderMoneyMonthForm::TProviderMoneyMonthForm(TComponent* AOwner) : TKVDForm(
 
     BindPayablesFields(Query);
     SetPayablesStatements(UpdateSQL1, UpStatus);
-    Query->SetTableName(QStringLiteral("KV_STOCK_MONEY_MONTH_TABLE"));
-    Query->SetUpdateObject(UpdateSQL1);
-    Query->SetCheckData(FChecks);
-    Query->SetInsertData(FInserts);
-    Query->SetEditData(FEdits);
-    Query->ActiveStatus = true;
-
-    button_check->SetCaption(QStringLiteral("审核"));
-    button_check->SetVisible(true);
-    Button_Other->SetCaption(QStringLiteral("设 置"));
-    DS->ButtonOther = Button_Other;
+    SetUpLedgerQuery(this, QStringLiteral("KV_STOCK_MONEY_MONTH_TABLE"), FChecks, FInserts, FEdits);
     DS->SpeedButton1 = SpeedButton1;
 
     KVTreeView->OnExpanding = Bind(&TProviderMoneyMonthForm::KVTreeViewExpanding);

@@ -12,6 +12,7 @@
 #include "EndproductFieldLayoutUnit.h"
 #include "KVFunUnit.h"
 #include "LedgerLayoutRowsUnit.h"
+#include "LedgerListQueryUnit.h"
 #include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
@@ -67,17 +68,7 @@ TEndproductMonthForm::TEndproductMonthForm(TComponent* AOwner) : TKVDForm(AOwner
 
     BindProductTypeLookup();
     SetLedgerStatements(UpdateSQL1, UpStatus);
-    Query->SetTableName(QStringLiteral("KV_ENDPRODUCT_MONTH_TABLE"));
-    Query->SetUpdateObject(UpdateSQL1);
-    Query->SetCheckData(FChecks);
-    Query->SetInsertData(FInserts);
-    Query->SetEditData(FEdits);
-    Query->ActiveStatus = true;
-
-    button_check->SetCaption(QStringLiteral("审核"));
-    button_check->SetVisible(true);
-    Button_Other->SetCaption(QStringLiteral("设 置"));
-    DS->ButtonOther = Button_Other;
+    SetUpLedgerQuery(this, QStringLiteral("KV_ENDPRODUCT_MONTH_TABLE"), FChecks, FInserts, FEdits);
     DS->SpeedButton1 = SpeedButton1;
     DS->SpeedButton2 = SpeedButton3;
     DS->SpeedButton3 = SpeedButton5;
