@@ -10,7 +10,7 @@ namespace {
 constexpr int ButtonWidth = 137;
 }  // namespace
 
-void AddTreeListFrame(TKVDForm* Form, const TTreeListFrame& Frame, std::initializer_list<TSpeedButtonSpec> Buttons,
+void AddTreeListFrame(TKVDForm* Form, const TTreeListFrame& Frame, std::initializer_list<TSpeedButtonItem> Buttons,
                       bool Flat) {
     auto* tree = Frame.Tree = Add<TKVTreeView>(Form, "KVTreeView", Form->Panel1);
     tree->SetAlign(alLeft);
@@ -28,12 +28,12 @@ void AddTreeListFrame(TKVDForm* Form, const TTreeListFrame& Frame, std::initiali
     auto* panel7 = Frame.Panel7 = Add<TPanel>(Form, "Panel7", panel6);
     panel7->SetBounds(0, 2, static_cast<int>(Buttons.size()) * ButtonWidth, 26);
     int left = 0;
-    for (const TSpeedButtonSpec& spec : Buttons) {
-        spec.Button = Add<TSpeedButton>(Form, QString::fromLatin1(spec.Name), panel7);
-        spec.Button->SetBounds(left, 1, ButtonWidth, 24);
-        spec.Button->SetCaption(QString::fromUtf8(spec.Caption));
+    for (const TSpeedButtonItem& item : Buttons) {
+        item.Button = Add<TSpeedButton>(Form, QString::fromLatin1(item.Name), panel7);
+        item.Button->SetBounds(left, 1, ButtonWidth, 24);
+        item.Button->SetCaption(QString::fromUtf8(item.Caption));
         if (Flat)
-            spec.Button->SetFlat(true);
+            item.Button->SetFlat(true);
         left += ButtonWidth;
     }
     auto* grid = Frame.Grid = Add<TKVNDBGrid>(Form, "DBGrid1", panel2);

@@ -21,7 +21,7 @@ struct TTreeListFrame {
     TKVNDBGrid*& Grid;   // "DBGrid1" on the form's DS, one footer row summing, empty rows filled
 };
 
-struct TSpeedButtonSpec {
+struct TSpeedButtonItem {
     TSpeedButton*& Button;
     const char* Name;
     const char* Caption;
@@ -29,5 +29,5 @@ struct TSpeedButtonSpec {
 
 // Adds the frame's controls to Form's Panel1 in their creation order, the speed buttons in their
 // order after Panel7; Flat speed buttons when asked.
-void AddTreeListFrame(TKVDForm* Form, const TTreeListFrame& Frame, std::initializer_list<TSpeedButtonSpec> Buttons,
+void AddTreeListFrame(TKVDForm* Form, const TTreeListFrame& Frame, std::initializer_list<TSpeedButtonItem> Buttons,
                       bool Flat = false);
