@@ -1,7 +1,6 @@
 #include "EditProviderMoneyMonthFormUnit.h"
 
 #include "CodeTreeFunUnit.h"
-#include "DateFormUnit.h"
 #include "KVChildUnit.h"
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
@@ -14,7 +13,6 @@
 #include "ListWindowStepsUnit.h"
 #include "SelectMonthFormUnit.h"
 #include "SelectProviderFormUnit.h"
-#include "SetStatusFormUnit.h"
 #include "SharedState.h"
 
 namespace {
@@ -30,21 +28,11 @@ TLabel* AddCaption(TComponent* Owner, const char* Name, QWidget* Parent, const c
 }
 }  // namespace
 
-TEditProviderMoneyMonthForm::TEditProviderMoneyMonthForm(TComponent* AOwner) : TKVBasePopEditShowForm(AOwner) {
-    SetName(QStringLiteral("EditProviderMoneyMonthForm"));
-    SetCaption(QStringLiteral("产品采购帐款台帐录入编辑窗口"));
-    SetClientSize(807, 260);
-    Panel2->SetHeight(72);
-    Panel4 = Add<TPanel>(this, "Panel4", this);             Panel4->SetAlign(alTop); Panel4->SetHeight(32);
-    Label240 = Add<TLabel>(this, "Label240", Panel4);       Label240->SetBounds(15, 9, 777, 14);
-    Label240->SetAlignment(taCenter);
-    Panel3 = Add<TPanel>(this, "Panel3", Panel1);           Panel3->SetAlign(alBottom); Panel3->SetHeight(24);
-    Button_Provider = Add<TButton>(this, "Button_Provider", Panel2); Button_Provider->SetBounds(350, 8, 100, 25);
-    Button_Provider->SetCaption(QStringLiteral("厂商详细资料"));
-    Button_Print->SetVisible(false);
-    button_Ok->SetCaption(QStringLiteral("审核[F3]"));
-    DS->Button_Print = nullptr;
-    DS->Button_Check = button_Ok;
+TEditProviderMoneyMonthForm::TEditProviderMoneyMonthForm(TComponent* AOwner)
+    : TLedgerRowEditForm(AOwner, QStringLiteral("EditProviderMoneyMonthForm"), QStringLiteral("产品采购帐款台帐录入编辑窗口"),
+                         260, "Button_Provider", QStringLiteral("厂商详细资料")) {
+    Button_Provider = FRowButton;
+    FPresetStatus = false;
 
     const auto button = [this](TKVDBComboEdit*& Edit, const char* Name, const char* Field, TEditTypes Kind, int Left,
                                int Top) {
@@ -68,6 +56,7 @@ TEditProviderMoneyMonthForm::TEditProviderMoneyMonthForm(TComponent* AOwner) : T
     Label1 = AddCaption(this, "Label1", Panel1, "台帐年月", 1, 10, clBlue);
     button(KVDBComboEdit8, "KVDBComboEdit8", "MONEY_MONTH", etString, 63, 10);
     KVDBComboEdit8->SetReadOnly(true);
+    FMonthEditor = KVDBComboEdit8;
     Label4 = AddCaption(this, "Label4", Panel1, "前月结转", 1, 40);
     plain(KVDBEdit3, "KVDBEdit3", "STOCK_PRIOR_MONEY", etFloat, 63, 40, 135, 12);
     Label5 = AddCaption(this, "Label5", Panel1, "本月采购", 202, 40);
@@ -98,41 +87,18 @@ TEditProviderMoneyMonthForm::TEditProviderMoneyMonthForm(TComponent* AOwner) : T
 }
 
 void TEditProviderMoneyMonthForm::FormCreate(TObject* Sender) {
-    TKVBasePopEditShowForm::FormCreate(Sender);
-    KVChild->RestoreTop = 160;
+    TLedgerRowEditForm::FormCreate(Sender);
     Label240->SetCaption(QString());
 }
 
-bool TEditProviderMoneyMonthForm::Editing() const {
-    return EditDataSet && (EditDataSet->State() == dsEdit || EditDataSet->State() == dsInsert);
-}
-
-QString TEditProviderMoneyMonthForm::Field(const char* Name) const {
-    if (!EditDataSet || !EditDataSet->Active() || (EditDataSet->IsEmpty() && !Editing()))
-        return {};
-    TField* f = EditDataSet->FindField(QString::fromLatin1(Name));
-    return f ? f->AsString() : QString();
-}
-
 void TEditProviderMoneyMonthForm::FormShow(TObject* Sender) {
-    TKVBasePopEditShowForm::FormShow(Sender);
+    TLedgerRowEditForm::FormShow(Sender);
     if (AddOnShow) {
         Button_addClick(Button_add);
         FocusMonth();
     }
     ShowStatus();
     ShowProviderTitle();
-}
-
-void TEditProviderMoneyMonthForm::FocusMonth() {
-    if (KVDBComboEdit8->CanFocus())
-        KVDBComboEdit8->SetFocus();
-}
-
-void TEditProviderMoneyMonthForm::ShowStatus() {
-    const QString status = Field("STATUS");
-    Panel3->SetCaption(status);
-    Panel3->SetFontColor(status == LedgerOpenStatus ? clRed : clWindowText);
 }
 
 void TEditProviderMoneyMonthForm::ShowProviderTitle() {
@@ -161,7 +127,7 @@ void TEditProviderMoneyMonthForm::AmountChange(TObject*) {
 
 void TEditProviderMoneyMonthForm::Button_addClick(TObject* Sender) {
     const QString month = Field("MONEY_MONTH");
-    TKVBasePopEditShowForm::Button_addClick(Sender);
+    TLedgerRowEditForm::Button_addClick(Sender);
     if (Editing())
         EditDataSet->FieldByName(QStringLiteral("MONEY_MONTH"))->SetAsString(month);
     ShowProviderTitle();
@@ -169,7 +135,7 @@ void TEditProviderMoneyMonthForm::Button_addClick(TObject* Sender) {
 }
 
 void TEditProviderMoneyMonthForm::button_deleteClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button_deleteClick(Sender);
+    TLedgerRowEditForm::button_deleteClick(Sender);
     ShowStatus();
     ShowProviderTitle();
 }
@@ -190,63 +156,7 @@ void TEditProviderMoneyMonthForm::button_saveClick(TObject* Sender) {
         for (const auto& [field, edit] : amounts)
             EditDataSet->FieldByName(QString::fromLatin1(field))->SetAsFloat(MoneyTextToFloat(edit->Text()));
     }
-    TKVBasePopEditShowForm::button_saveClick(Sender);
-    ShowProviderTitle();
-}
-
-void TEditProviderMoneyMonthForm::button_cancelClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button_cancelClick(Sender);
-    ShowStatus();
-}
-
-void TEditProviderMoneyMonthForm::button_OkClick(TObject*) {
-    if (!EditDataSet || !EditDataSet->Active() || EditDataSet->IsEmpty())
-        return;
-    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-    chooser->KVComboBox1->Items().Add(LedgerOpenStatus);
-    chooser->KVComboBox1->Items().Add(LedgerClosedStatus);
-    const QString status = Field("STATUS");
-    bool sameStatus = false;
-    struct TRestore {
-        TEditProviderMoneyMonthForm* F;
-        const bool& SameStatus;
-        ~TRestore() {
-            if (F->RecordUpdateSQL)
-                F->EditDataSet->SetUpdateObject(F->RecordUpdateSQL);
-            F->ShowProviderTitle();
-            if (!SameStatus)
-                F->ShowStatus();
-        }
-    } restore{this, sameStatus};
-    QString chosen;
-    if (!ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); }))
-        return;
-    sameStatus = chosen == status;
-    if (sameStatus)
-        return;
-    if (StatusUpdateSQL)
-        EditDataSet->SetUpdateObject(StatusUpdateSQL);
-    EditDataSet->VerifyRecord(chosen);
-}
-
-void TEditProviderMoneyMonthForm::button1_firstClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_firstClick(Sender);
-    ShowStatus();
-    ShowProviderTitle();
-}
-void TEditProviderMoneyMonthForm::button1_priorClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_priorClick(Sender);
-    ShowStatus();
-    ShowProviderTitle();
-}
-void TEditProviderMoneyMonthForm::button1_nextClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_nextClick(Sender);
-    ShowStatus();
-    ShowProviderTitle();
-}
-void TEditProviderMoneyMonthForm::button1_lastClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_lastClick(Sender);
-    ShowStatus();
+    TLedgerRowEditForm::button_saveClick(Sender);
     ShowProviderTitle();
 }
 
@@ -299,19 +209,7 @@ void TEditProviderMoneyMonthForm::KVDBComboEdit8ButtonClick(TObject*) {
     if (MonthPicker->ShowModal() != mrOk || !Editing())
         return;
     EditDataSet->FieldByName(QStringLiteral("MONEY_MONTH"))
-        ->SetAsString(MonthPicker->YearEdit->Text() + QStringLiteral("年") + MonthPicker->MonthEdit->Text() +
-                      QStringLiteral("月"));
+        ->SetAsString(ChosenMonthText(MonthPicker));
     if (KVDBComboEdit1->CanFocus())
         KVDBComboEdit1->SetFocus();
-}
-
-bool TEditProviderMoneyMonthForm::PickDateInto(TKVDBComboEdit* Edit, const char* FieldName) {
-    if (!Editing())
-        return false;
-    QString picked;
-    PickDate(Edit->Text(), CurrentDateText, picked);
-    if (picked.isEmpty() || !Editing())
-        return false;
-    EditDataSet->FieldByName(QString::fromLatin1(FieldName))->SetAsString(picked);
-    return true;
 }

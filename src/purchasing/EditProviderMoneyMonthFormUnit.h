@@ -3,8 +3,7 @@
 // It owns no rows: every step acts on the ledger window's query, whose checks, defaults, stamps and
 // status lock apply; the closing balance follows the three other amounts while the row is edited.
 
-#include "KVBasePopEditShowFormUnit.h"
-#include "StdCtrlsUnit.h"
+#include "LedgerRowEditFormUnit.h"
 
 class TKVDBComboEdit;
 class TKVDBEdit;
@@ -12,13 +11,10 @@ class TSelectEmployeeForm;
 class TSelectMonthForm;
 class TSelectProviderRegionForm;
 
-class TEditProviderMoneyMonthForm : public TKVBasePopEditShowForm {
+class TEditProviderMoneyMonthForm : public TLedgerRowEditForm {
 public:
     explicit TEditProviderMoneyMonthForm(TComponent* AOwner);
 
-    TPanel* Panel4;    // the top strip
-    TLabel* Label240;  // the supplier of the row
-    TPanel* Panel3;    // the status strip
     TLabel* Label1;    // "台帐年月"
     TLabel* Label2;    // "起始日期"
     TLabel* Label3;    // "终止日期"
@@ -44,8 +40,6 @@ public:
     TSelectEmployeeForm* EmployeePicker = nullptr;
     TKVQuery* ProviderLayoutQuery = nullptr;
     TKVQuery* ProviderRegionQuery = nullptr;
-    TUpdateSQL* StatusUpdateSQL = nullptr;
-    TUpdateSQL* RecordUpdateSQL = nullptr;
     bool AddOnShow = false;
 
     void FormCreate(TObject* Sender) override;
@@ -53,24 +47,15 @@ public:
     void Button_addClick(TObject* Sender) override;
     void button_deleteClick(TObject* Sender) override;
     void button_saveClick(TObject* Sender) override;
-    void button_cancelClick(TObject* Sender) override;
-    void button_OkClick(TObject* Sender) override;
-    void button1_firstClick(TObject* Sender) override;
-    void button1_priorClick(TObject* Sender) override;
-    void button1_nextClick(TObject* Sender) override;
-    void button1_lastClick(TObject* Sender) override;
     void Button_ProviderClick(TObject* Sender);
     void DSStateChange(TObject* Sender);
     void KVDBComboEdit8ButtonClick(TObject* Sender);
     void AmountChange(TObject* Sender);
 
-    void ShowStatus();
+    // The supplier of the row.
     void ShowProviderTitle();
+    void ShowRowTitle() override { ShowProviderTitle(); }
 
 private:
-    bool Editing() const;
-    QString Field(const char* Name) const;
-    bool PickDateInto(TKVDBComboEdit* Edit, const char* FieldName);
-    void FocusMonth();
     QString FShownRegionID, FShownProviderID, FShownProviderName, FRegionPath;
 };

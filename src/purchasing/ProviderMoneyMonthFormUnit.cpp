@@ -8,17 +8,19 @@
 #include "GridFooterValueUnit.h"
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
+#include "LedgerListQueryUnit.h"
 #include "LedgerPeriodUnit.h"
 #include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProviderFieldLayoutUnit.h"
 #include "PurchaseAnalysisStepsUnit.h"
+#include "ReentryGuardUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectMonthFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
-#include "SetStatusFormUnit.h"
+#include "RowVerifyStepUnit.h"
 #include "SetStockMonthMoneyDateFormUnit.h"
 #include "SharedState.h"
 #include "ShowProviderFormUnit.h"
@@ -26,11 +28,11 @@
 #include "ShowProviderStockMoneyFormUnit.h"
 #include "StockFieldLayoutUnit.h"
 #include "SysOptionsUnit.h"
+#include "TreeListFrameUnit.h"
 #include "TreeNodeStepsUnit.h"
 
 namespace {
 constexpr TColor UnverifiedColor = 0xFFD2FF;
-const QString FindHead = QStringLiteral("查找条件：");
 
 void OpenLedgerLayout(TKVQuery* Query, const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>& Rows) {
     OpenPurchaseLayout(Query, Kind, &Rows);
@@ -50,27 +52,11 @@ const TFieldLayoutKind& PaymentLayoutTable() {
 TProviderMoneyMonthForm::TProviderMoneyMonthForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SetName(QStringLiteral("ProviderMoneyMonthForm"));
     SetCaption(QStringLiteral("产品采购欠款台账管理窗口"));
-    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel1);  KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(220);
-    KVTreeView->SetReadOnly(true);
-    Panel2 = Add<TPanel>(this, "Panel2", Panel1);               Panel2->SetAlign(alClient);
-    KV3DLabel1 = Add<TLabel>(this, "KV3DLabel1", Panel2);       KV3DLabel1->SetAlign(alTop); KV3DLabel1->SetHeight(20);
-    KV3DLabel1->SetCaption(FindHead);
-    Panel6 = Add<TPanel>(this, "Panel6", Panel2);               Panel6->SetAlign(alBottom); Panel6->SetHeight(30);
-    Panel7 = Add<TPanel>(this, "Panel7", Panel6);               Panel7->SetBounds(0, 2, 3 * 137, 26);
-    const auto speed = [this](TSpeedButton*& Button, const char* Name, const char* Caption, int Left) {
-        Button = Add<TSpeedButton>(this, Name, Panel7);
-        Button->SetBounds(Left, 1, 137, 24);
-        Button->SetCaption(QString::fromUtf8(Caption));
-        Button->SetFlat(true);
-    };
-    speed(SpeedButton2, "SpeedButton2", "采购明细资料", 0);
-    speed(SpeedButton1, "SpeedButton1", "付款明细资料", 137);
-    speed(SpeedButton3, "SpeedButton3", "相关厂商资料", 274);
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);         DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
-    DBGrid1->SetFillEmptyRows(true);
+    AddTreeListFrame(this, {KVTreeView, Panel2, KV3DLabel1, Panel6, Panel7, DBGrid1},
+                     {{SpeedButton2, "SpeedButton2", "采购明细资料"},
+                      {SpeedButton1, "SpeedButton1", "付款明细资料"},
+                      {SpeedButton3, "SpeedButton3", "相关厂商资料"}},
+                     true);
     UpStatus = Add<TUpdateSQL>(this, "UpStatus");
     QyFieldName = Add<TKVQuery>(this, "QyFieldName");
     QyFieldNameMaster = Add<TKVQuery>(this, "QyFieldNameMaster");
@@ -83,17 +69,7 @@ TProviderMoneyMonthForm::TProviderMoneyMonthForm(TComponent* AOwner) : TKVDForm(
 
     BindPayablesFields(Query);
     SetPayablesStatements(UpdateSQL1, UpStatus);
-    Query->SetTableName(QStringLiteral("KV_STOCK_MONEY_MONTH_TABLE"));
-    Query->SetUpdateObject(UpdateSQL1);
-    Query->SetCheckData(FChecks);
-    Query->SetInsertData(FInserts);
-    Query->SetEditData(FEdits);
-    Query->ActiveStatus = true;
-
-    button_check->SetCaption(QStringLiteral("审核"));
-    button_check->SetVisible(true);
-    Button_Other->SetCaption(QStringLiteral("设 置"));
-    DS->ButtonOther = Button_Other;
+    SetUpLedgerQuery(this, QStringLiteral("KV_STOCK_MONEY_MONTH_TABLE"), FChecks, FInserts, FEdits);
     DS->SpeedButton1 = SpeedButton1;
 
     KVTreeView->OnExpanding = Bind(&TProviderMoneyMonthForm::KVTreeViewExpanding);
@@ -260,14 +236,7 @@ void TProviderMoneyMonthForm::button_editClick(TObject*) {
 }
 
 void TProviderMoneyMonthForm::DBGrid1DblClick(TObject*) {
-    if (EditorOpen)
-        return;
-    struct TOpen {
-        bool& Flag;
-        ~TOpen() { Flag = false; }
-    } open{EditorOpen};
-    EditorOpen = true;
-    OpenRowEditor(false);
+    RunUnlessRunning(EditorOpen, [this] { OpenRowEditor(false); });
 }
 
 void TProviderMoneyMonthForm::QueryBeforeInsert(TDataSet*) { RefreshCurrentDate(); }
@@ -277,20 +246,7 @@ void TProviderMoneyMonthForm::button_checkClick(TObject* Sender) {
     TKVDForm::button_checkClick(Sender);
     if (ListEmpty())
         return;
-    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-    chooser->KVComboBox1->Items().Add(LedgerOpenStatus);
-    chooser->KVComboBox1->Items().Add(LedgerClosedStatus);
-    const QString status = Current("STATUS");
-    chooser->CurrentStatus = status;
-    struct TRestore {
-        TProviderMoneyMonthForm* F;
-        ~TRestore() { F->Query->SetUpdateObject(F->UpdateSQL1); }
-    } restore{this};
-    QString chosen;
-    if (!ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); }) || chosen == status)
-        return;
-    Query->SetUpdateObject(UpStatus);
-    Query->VerifyRecord(chosen);
+    VerifyCurrentRow(Query, UpStatus, UpdateSQL1);
 }
 
 // The verified payments of the row's supplier dated in the row's range.

@@ -5,11 +5,11 @@
 #include "CodeTreeFunUnit.h"
 #include "DataSetUnit.h"
 #include "FieldsUnit.h"
+#include "KeyedStatementsUnit.h"
 #include "LedgerPeriodUnit.h"
 #include "MoneyFunUnit.h"
 #include "PurchaseAnalysisStepsUnit.h"
 #include "SharedState.h"
-#include "UpdateSqlUnit.h"
 
 namespace {
 const QString Table = QStringLiteral("KV_STOCK_MONEY_MONTH_TABLE");
@@ -23,25 +23,6 @@ const QStringList RowColumns = {
     QStringLiteral("VERIFY_DATE")};
 const QStringList StatusColumns = KeyColumns + QStringList{QStringLiteral("STATUS"), QStringLiteral("VERIFY_NAME"),
                                                            QStringLiteral("VERIFY_DATE")};
-
-void SetStatements(TUpdateSQL* Update, const QStringList& Columns, bool Rows) {
-    QStringList sets, params, keys;
-    for (const QString& c : Columns) {
-        sets << c + QStringLiteral(" = :") + c;
-        params << QLatin1Char(':') + c;
-    }
-    for (const QString& k : KeyColumns)
-        keys << k + QStringLiteral(" = :OLD_") + k;
-    const QString where = QStringLiteral(" WHERE ") + keys.join(QStringLiteral(" AND "));
-    Update->ModifySQL().SetText(QStringLiteral("UPDATE ") + Table + QStringLiteral(" SET ") +
-                                sets.join(QStringLiteral(", ")) + where);
-    if (!Rows)
-        return;
-    Update->InsertSQL().SetText(QStringLiteral("INSERT INTO ") + Table + QStringLiteral(" (") +
-                                Columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                                params.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    Update->DeleteSQL().SetText(QStringLiteral("DELETE FROM ") + Table + where);
-}
 
 TInsertData Item(const char* Field, const QString& Value) {
     TInsertData d;
@@ -95,8 +76,8 @@ void BindPayablesFields(TDataSet* Query) {
 }
 
 void SetPayablesStatements(TUpdateSQL* Rows, TUpdateSQL* Status) {
-    SetStatements(Rows, RowColumns, true);
-    SetStatements(Status, StatusColumns, false);
+    SetKeyedStatements(Rows, Table, RowColumns, KeyColumns);
+    SetKeyedStatements(Status, Table, StatusColumns, KeyColumns, false);
 }
 
 void BuildPayablesArrays(TListFieldArrays& Arrays, bool FinancialFormat) {

@@ -1,7 +1,6 @@
 #include "EditEndProductMonthFormUnit.h"
 
 #include "CodeTreeFunUnit.h"
-#include "DateFormUnit.h"
 #include "FieldLayoutKindUnit.h"
 #include "FieldPlacementBinderUnit.h"
 #include "FindValuePickerUnit.h"
@@ -16,7 +15,6 @@
 #include "SelectEditFormUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectMonthFormUnit.h"
-#include "SetStatusFormUnit.h"
 #include "SharedState.h"
 
 namespace {
@@ -24,21 +22,10 @@ const QString Plain = QStringLiteral("KVDBEdit_");
 const QString Button = QStringLiteral("KVDBComboEdit_");
 }  // namespace
 
-TEditEndProductMonthForm::TEditEndProductMonthForm(TComponent* AOwner) : TKVBasePopEditShowForm(AOwner) {
-    SetName(QStringLiteral("EditEndProductMonthForm"));
-    SetCaption(QStringLiteral("产品进出平衡台帐录入编辑窗口"));
-    SetClientSize(807, 292);
-    Panel2->SetHeight(72);
-    Panel4 = Add<TPanel>(this, "Panel4", this);            Panel4->SetAlign(alTop); Panel4->SetHeight(32);
-    Label240 = Add<TLabel>(this, "Label240", Panel4);      Label240->SetBounds(15, 9, 777, 14);
-    Label240->SetAlignment(taCenter);
-    Panel3 = Add<TPanel>(this, "Panel3", Panel1);          Panel3->SetAlign(alBottom); Panel3->SetHeight(24);
-    Button_Type = Add<TButton>(this, "Button_Type", Panel2); Button_Type->SetBounds(350, 8, 100, 25);
-    Button_Type->SetCaption(QStringLiteral("产品类别选择"));
-    Button_Print->SetVisible(false);
-    button_Ok->SetCaption(QStringLiteral("审核[F3]"));
-    DS->Button_Print = nullptr;
-    DS->Button_Check = button_Ok;
+TEditEndProductMonthForm::TEditEndProductMonthForm(TComponent* AOwner)
+    : TLedgerRowEditForm(AOwner, QStringLiteral("EditEndProductMonthForm"), QStringLiteral("产品进出平衡台帐录入编辑窗口"),
+                         292, "Button_Type", QStringLiteral("产品类别选择")) {
+    Button_Type = FRowButton;
 
     const TPlacementParams& params = EndproductMonthEditorPlacement();
     for (int n = 1; n <= 25; ++n) {
@@ -66,6 +53,7 @@ TEditEndProductMonthForm::TEditEndProductMonthForm(TComponent* AOwner) : TKVBase
     const auto editing = [this] { return Editing(); };
     KVDBComboEdit_ENDPRODUCT_MONTH = button(QStringLiteral("ENDPRODUCT_MONTH"), etString);
     KVDBComboEdit_ENDPRODUCT_MONTH->SetReadOnly(true);
+    FMonthEditor = KVDBComboEdit_ENDPRODUCT_MONTH;
     KVDBComboEdit_ENDPRODUCT_MONTH->OnButtonClick = Bind(&TEditEndProductMonthForm::KVDBComboEdit_ENDPRODUCT_MONTHButtonClick);
     KVDBComboEdit_ENDPRODUCT_ID = button(QStringLiteral("ENDPRODUCT_ID"), etString);
     KVDBComboEdit_ENDPRODUCT_ID->OnButtonClick = [this](TObject*) { PickProductByID(true); };
@@ -101,22 +89,6 @@ TEditEndProductMonthForm::TEditEndProductMonthForm(TComponent* AOwner) : TKVBase
     DS->OnStateChange = Bind(&TEditEndProductMonthForm::DSStateChange);
 }
 
-void TEditEndProductMonthForm::FormCreate(TObject* Sender) {
-    TKVBasePopEditShowForm::FormCreate(Sender);
-    KVChild->RestoreTop = 160;
-}
-
-bool TEditEndProductMonthForm::Editing() const {
-    return EditDataSet && (EditDataSet->State() == dsEdit || EditDataSet->State() == dsInsert);
-}
-
-QString TEditEndProductMonthForm::Field(const QString& Name) const {
-    if (!EditDataSet || !EditDataSet->Active() || (EditDataSet->IsEmpty() && !Editing()))
-        return {};
-    TField* f = EditDataSet->FindField(Name);
-    return f ? f->AsString() : QString();
-}
-
 bool TEditEndProductMonthForm::Placed(const QString& Editor) const {
     const auto it = FPlacement.Editors.find(Editor);
     return it != FPlacement.Editors.end() && it->second.Bound;
@@ -134,7 +106,7 @@ QString TEditEndProductMonthForm::Input(const QString& Editor, const QString& Fi
 }
 
 void TEditEndProductMonthForm::FormShow(TObject* Sender) {
-    TKVBasePopEditShowForm::FormShow(Sender);
+    TLedgerRowEditForm::FormShow(Sender);
     if (ListChecks && ListChecks->size() >= 2) {
         (*ListChecks)[0].Control = KVDBComboEdit_ENDPRODUCT_ID;
         (*ListChecks)[1].Control = KVDBComboEdit_ENDPRODUCT_MONTH;
@@ -159,11 +131,6 @@ void TEditEndProductMonthForm::ApplyFieldLayout() {
     }
 }
 
-void TEditEndProductMonthForm::FocusMonth() {
-    if (KVDBComboEdit_ENDPRODUCT_MONTH->CanFocus())
-        KVDBComboEdit_ENDPRODUCT_MONTH->SetFocus();
-}
-
 void TEditEndProductMonthForm::ShowTypePath() {
     const QString code = Field(QStringLiteral("ENDPRODUCT_TYPE_ID"));
     QString path;
@@ -171,12 +138,6 @@ void TEditEndProductMonthForm::ShowTypePath() {
         GetEndproductTypeFullName(code, path);
     Label240->SetBounds(15, Label240->Top(), 777, Label240->Height());
     Label240->SetCaption(path);
-}
-
-void TEditEndProductMonthForm::ShowStatus() {
-    const QString status = Field(QStringLiteral("STATUS"));
-    Panel3->SetCaption(status);
-    Panel3->SetFontColor(status == LedgerStatusOpen ? clRed : clWindowText);
 }
 
 void TEditEndProductMonthForm::QuantityChange(TObject*) {
@@ -193,7 +154,7 @@ void TEditEndProductMonthForm::Button_addClick(TObject* Sender) {
     const QString type = Field(QStringLiteral("ENDPRODUCT_TYPE_ID"));
     if (!type.isEmpty())
         LastTypeID = type;
-    TKVBasePopEditShowForm::Button_addClick(Sender);
+    TLedgerRowEditForm::Button_addClick(Sender);
     if (Editing())
         EditDataSet->FieldByName(QStringLiteral("ENDPRODUCT_TYPE_ID"))->SetAsString(LastTypeID);
     ShowTypePath();
@@ -201,7 +162,7 @@ void TEditEndProductMonthForm::Button_addClick(TObject* Sender) {
 }
 
 void TEditEndProductMonthForm::button_editClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button_editClick(Sender);
+    TLedgerRowEditForm::button_editClick(Sender);
     FocusMonth();
 }
 
@@ -209,7 +170,7 @@ void TEditEndProductMonthForm::button_deleteClick(TObject* Sender) {
     if (BeforeDeleteCheck && EditDataSet && EditDataSet->Active() && !EditDataSet->IsEmpty() &&
         Field(QStringLiteral("STATUS")) == LedgerStatusOpen)
         BeforeDeleteCheck();
-    TKVBasePopEditShowForm::button_deleteClick(Sender);
+    TLedgerRowEditForm::button_deleteClick(Sender);
     ShowStatus();
     ShowTypePath();
     FocusMonth();
@@ -240,56 +201,7 @@ void TEditEndProductMonthForm::button_saveClick(TObject* Sender) {
             if (Placed(q.Editor))
                 EditDataSet->FieldByName(q.Field)->SetAsFloat(MoneyTextToFloat(Input(q.Editor, q.Field)));
     }
-    TKVBasePopEditShowForm::button_saveClick(Sender);
-}
-
-void TEditEndProductMonthForm::button_cancelClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button_cancelClick(Sender);
-    ShowStatus();
-}
-
-void TEditEndProductMonthForm::button_OkClick(TObject*) {
-    if (!EditDataSet || !EditDataSet->Active() || EditDataSet->IsEmpty())
-        return;
-    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-    chooser->KVComboBox1->Items().Add(LedgerStatusOpen);
-    chooser->KVComboBox1->Items().Add(LedgerStatusVerified);
-    const QString status = Field(QStringLiteral("STATUS"));
-    chooser->CurrentStatus = status;
-    struct TRestore {
-        TEditEndProductMonthForm* F;
-        ~TRestore() {
-            if (F->EditUpdateSQL)
-                F->EditDataSet->SetUpdateObject(F->EditUpdateSQL);
-            F->ShowStatus();
-        }
-    } restore{this};
-    if (StatusUpdateSQL)
-        EditDataSet->SetUpdateObject(StatusUpdateSQL);
-    QString chosen;
-    if (ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); }) && chosen != status)
-        EditDataSet->VerifyRecord(chosen);
-}
-
-void TEditEndProductMonthForm::button1_firstClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_firstClick(Sender);
-    ShowStatus();
-    ShowTypePath();
-}
-void TEditEndProductMonthForm::button1_priorClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_priorClick(Sender);
-    ShowStatus();
-    ShowTypePath();
-}
-void TEditEndProductMonthForm::button1_nextClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_nextClick(Sender);
-    ShowStatus();
-    ShowTypePath();
-}
-void TEditEndProductMonthForm::button1_lastClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button1_lastClick(Sender);
-    ShowStatus();
-    ShowTypePath();
+    TLedgerRowEditForm::button_saveClick(Sender);
 }
 
 void TEditEndProductMonthForm::Button_TypeClick(TObject*) {
@@ -318,7 +230,7 @@ void TEditEndProductMonthForm::KVDBComboEdit_ENDPRODUCT_MONTHButtonClick(TObject
     chooser->PresetMonth = Field(QStringLiteral("ENDPRODUCT_MONTH"));
     QString month;
     if (ExecuteDialog(chooser, [&] {
-            month = chooser->YearEdit->Text() + QStringLiteral("年") + chooser->MonthEdit->Text() + QStringLiteral("月");
+            month = ChosenMonthText(chooser);
         }) &&
         Editing())
         EditDataSet->FieldByName(QStringLiteral("ENDPRODUCT_MONTH"))->SetAsString(month);
@@ -379,16 +291,5 @@ bool TEditEndProductMonthForm::PickMonthTextField(int N) {
     if (!chosen || !Editing())
         return false;
     EditDataSet->FieldByName(field)->SetAsString(value);
-    return true;
-}
-
-bool TEditEndProductMonthForm::PickDateInto(TKVDBComboEdit* Edit, const QString& FieldName) {
-    if (!Editing())
-        return false;
-    QString picked;
-    PickDate(Edit->Text(), CurrentDateText, picked);
-    if (picked.isEmpty() || !Editing())
-        return false;
-    EditDataSet->FieldByName(FieldName)->SetAsString(picked);
     return true;
 }

@@ -6,21 +6,17 @@
 #include <functional>
 
 #include "EndproductMonthRulesUnit.h"
-#include "KVBasePopEditShowFormUnit.h"
-#include "StdCtrlsUnit.h"
+#include "LedgerRowEditFormUnit.h"
 
 class IProductPicker;
 class TKVDBComboEdit;
 class TKVDBEdit;
 class TSelectEndproductTypeForm;
 
-class TEditEndProductMonthForm : public TKVBasePopEditShowForm {
+class TEditEndProductMonthForm : public TLedgerRowEditForm {
 public:
     explicit TEditEndProductMonthForm(TComponent* AOwner);
 
-    TPanel* Panel4;    // the top strip
-    TLabel* Label240;  // the type path of the row
-    TPanel* Panel3;    // the status strip
     TLabel* Labels[26] = {};  // Label1 .. Label25
     TButton* Button_Type;
     TKVDBComboEdit* KVDBComboEdit_ENDPRODUCT_MONTH;
@@ -39,26 +35,17 @@ public:
     TKVQuery* LayoutQuery = nullptr;
     TSelectEndproductTypeForm* TypePicker = nullptr;
     IProductPicker* ProductPicker = nullptr;
-    TUpdateSQL* StatusUpdateSQL = nullptr;
-    TUpdateSQL* EditUpdateSQL = nullptr;
     TCheckDataArrayRef ListChecks;  // the list's checks: their editors are this window's
     std::function<void()> BeforeDeleteCheck;  // the list's check before a row is deleted (aborts)
 
     QString LastTypeID;
     const TFieldPlacement& Placement() const { return FPlacement; }
 
-    void FormCreate(TObject* Sender) override;
     void FormShow(TObject* Sender) override;
     void Button_addClick(TObject* Sender) override;
     void button_editClick(TObject* Sender) override;
     void button_deleteClick(TObject* Sender) override;
     void button_saveClick(TObject* Sender) override;
-    void button_cancelClick(TObject* Sender) override;
-    void button_OkClick(TObject* Sender) override;
-    void button1_firstClick(TObject* Sender) override;
-    void button1_priorClick(TObject* Sender) override;
-    void button1_nextClick(TObject* Sender) override;
-    void button1_lastClick(TObject* Sender) override;
     void Button_TypeClick(TObject* Sender);
     void DSStateChange(TObject* Sender);
     void KVDBComboEdit_ENDPRODUCT_MONTHButtonClick(TObject* Sender);
@@ -70,17 +57,14 @@ public:
     bool PickProductByID(bool Force);
     bool PickProductByName(bool Force);
     bool PickMonthTextField(int N);
-    void ShowStatus();
+    // The type path of the row.
     void ShowTypePath();
+    void ShowRowTitle() override { ShowTypePath(); }
 
 private:
-    bool Editing() const;
-    QString Field(const QString& Name) const;
     bool Placed(const QString& Editor) const;
     // The editor's text when the layout placed it, else the row's value.
     QString Input(const QString& Editor, const QString& FieldName) const;
     bool PickProduct(bool ByName, bool Force);
-    bool PickDateInto(TKVDBComboEdit* Edit, const QString& FieldName);
-    void FocusMonth();
     TFieldPlacement FPlacement;
 };

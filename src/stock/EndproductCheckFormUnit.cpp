@@ -19,29 +19,17 @@
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SharedState.h"
+#include "TreeListFrameUnit.h"
 
 namespace {
 constexpr TColor UnverifiedColor = 0xFFD2FF;  // RGB(255, 210, 255)
-const QString FindHead = QStringLiteral("查找条件：");
 }  // namespace
 
 TEndproductCheckForm::TEndproductCheckForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SetName(QStringLiteral("EndproductCheckForm"));
     SetCaption(QStringLiteral("产品库存盘点资料管理窗口"));
-    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel1);  KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(220);
-    KVTreeView->SetReadOnly(true);
-    Panel2 = Add<TPanel>(this, "Panel2", Panel1);               Panel2->SetAlign(alClient);
-    KV3DLabel1 = Add<TLabel>(this, "KV3DLabel1", Panel2);       KV3DLabel1->SetAlign(alTop); KV3DLabel1->SetHeight(20);
-    KV3DLabel1->SetCaption(FindHead);
-    Panel6 = Add<TPanel>(this, "Panel6", Panel2);               Panel6->SetAlign(alBottom); Panel6->SetHeight(30);
-    Panel7 = Add<TPanel>(this, "Panel7", Panel6);               Panel7->SetBounds(0, 2, 137, 26);
-    SpeedButton5 = Add<TSpeedButton>(this, "SpeedButton5", Panel7); SpeedButton5->SetBounds(0, 1, 137, 24);
-    SpeedButton5->SetCaption(QStringLiteral("产品库存资料"));
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);         DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
-    DBGrid1->SetFillEmptyRows(true);
+    AddTreeListFrame(this, {KVTreeView, Panel2, KV3DLabel1, Panel6, Panel7, DBGrid1},
+                     {{SpeedButton5, "SpeedButton5", "产品库存资料"}});
     QyEndProductType = Add<TKVQuery>(this, "QyEndProductType");
     UpdateEndProductFieldName = Add<TUpdateSQL>(this, "UpdateEndProductFieldName");
     QyEndProductFieldName = Add<TKVQuery>(this, "QyEndProductFieldName");

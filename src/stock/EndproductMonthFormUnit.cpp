@@ -12,10 +12,12 @@
 #include "EndproductFieldLayoutUnit.h"
 #include "KVFunUnit.h"
 #include "LedgerLayoutRowsUnit.h"
+#include "LedgerListQueryUnit.h"
 #include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "PickServiceUnit.h"
+#include "ReentryGuardUnit.h"
 #include "ProductCardStepUnit.h"
 #include "ProviderFieldLayoutUnit.h"
 #include "ProductWindowStepsUnit.h"
@@ -23,16 +25,16 @@
 #include "SelectPrintTableFormUnit.h"
 #include "SetEndproductMonthDateFormUnit.h"
 #include "SetEndproductMonthFieldFormUnit.h"
-#include "SetStatusFormUnit.h"
+#include "RowVerifyStepUnit.h"
 #include "SellFieldLayoutUnit.h"
 #include "SharedState.h"
 #include "ShowClientSellEndproductFormUnit.h"
 #include "StockFieldLayoutUnit.h"
+#include "TreeListFrameUnit.h"
 #include "SysOptionsUnit.h"
 
 namespace {
 constexpr TColor UnverifiedColor = 0xFFD2FF;  // RGB(255, 210, 255)
-const QString FindHead = QStringLiteral("查找条件：");
 
 }  // namespace
 
@@ -41,26 +43,10 @@ void ShowEndproductMonthDateDialog() { ExecuteDialog(CreateForm<TSetEndproductMo
 TEndproductMonthForm::TEndproductMonthForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SetName(QStringLiteral("EndproductMonthForm"));
     SetCaption(QStringLiteral("产品进出平衡台帐管理窗口"));
-    KVTreeView = Add<TKVTreeView>(this, "KVTreeView", Panel1);  KVTreeView->SetAlign(alLeft); KVTreeView->SetWidth(220);
-    KVTreeView->SetReadOnly(true);
-    Panel2 = Add<TPanel>(this, "Panel2", Panel1);               Panel2->SetAlign(alClient);
-    KV3DLabel1 = Add<TLabel>(this, "KV3DLabel1", Panel2);       KV3DLabel1->SetAlign(alTop); KV3DLabel1->SetHeight(20);
-    KV3DLabel1->SetCaption(FindHead);
-    Panel6 = Add<TPanel>(this, "Panel6", Panel2);               Panel6->SetAlign(alBottom); Panel6->SetHeight(30);
-    Panel7 = Add<TPanel>(this, "Panel7", Panel6);               Panel7->SetBounds(0, 2, 3 * 137, 26);
-    const auto speed = [this](TSpeedButton*& Button, const char* Name, const char* Caption, int Left) {
-        Button = Add<TSpeedButton>(this, Name, Panel7);
-        Button->SetBounds(Left, 1, 137, 24);
-        Button->SetCaption(QString::fromUtf8(Caption));
-    };
-    speed(SpeedButton3, "SpeedButton3", "采购入库明细资料", 0);
-    speed(SpeedButton1, "SpeedButton1", "销售出库明细资料", 137);
-    speed(SpeedButton5, "SpeedButton5", "产品库存资料", 274);
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);         DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
-    DBGrid1->SetFillEmptyRows(true);
+    AddTreeListFrame(this, {KVTreeView, Panel2, KV3DLabel1, Panel6, Panel7, DBGrid1},
+                     {{SpeedButton3, "SpeedButton3", "采购入库明细资料"},
+                      {SpeedButton1, "SpeedButton1", "销售出库明细资料"},
+                      {SpeedButton5, "SpeedButton5", "产品库存资料"}});
     PanelShow = Add<TPanel>(this, "PanelShow", Panel2);         PanelShow->SetAlign(alClient);
     PanelShow->SetCaption(QStringLiteral("正在处理数据......"));
     PanelShow->SetVisible(false);
@@ -82,17 +68,7 @@ TEndproductMonthForm::TEndproductMonthForm(TComponent* AOwner) : TKVDForm(AOwner
 
     BindProductTypeLookup();
     SetLedgerStatements(UpdateSQL1, UpStatus);
-    Query->SetTableName(QStringLiteral("KV_ENDPRODUCT_MONTH_TABLE"));
-    Query->SetUpdateObject(UpdateSQL1);
-    Query->SetCheckData(FChecks);
-    Query->SetInsertData(FInserts);
-    Query->SetEditData(FEdits);
-    Query->ActiveStatus = true;
-
-    button_check->SetCaption(QStringLiteral("审核"));
-    button_check->SetVisible(true);
-    Button_Other->SetCaption(QStringLiteral("设 置"));
-    DS->ButtonOther = Button_Other;
+    SetUpLedgerQuery(this, QStringLiteral("KV_ENDPRODUCT_MONTH_TABLE"), FChecks, FInserts, FEdits);
     DS->SpeedButton1 = SpeedButton1;
     DS->SpeedButton2 = SpeedButton3;
     DS->SpeedButton3 = SpeedButton5;
@@ -232,7 +208,7 @@ void TEndproductMonthForm::OpenRowEditor() {
     editor->Rights = Rights;
     editor->EditDataSet = Query;
     editor->StatusUpdateSQL = UpStatus;
-    editor->EditUpdateSQL = UpdateSQL1;
+    editor->RecordUpdateSQL = UpdateSQL1;
     editor->ListChecks = FChecks;
     editor->BeforeDeleteCheck = [this] { QueryBeforeDelete(Query); };
     ExecuteDialog(editor);
@@ -251,14 +227,7 @@ void TEndproductMonthForm::button_editClick(TObject*) {
 }
 
 void TEndproductMonthForm::DBGrid1DblClick(TObject*) {
-    if (EditorOpen)
-        return;
-    struct TOpen {
-        bool& Flag;
-        ~TOpen() { Flag = false; }
-    } open{EditorOpen};
-    EditorOpen = true;
-    OpenRowEditor();
+    RunUnlessRunning(EditorOpen, [this] { OpenRowEditor(); });
 }
 
 void TEndproductMonthForm::QueryBeforeDelete(TDataSet*) {
@@ -285,27 +254,10 @@ void TEndproductMonthForm::button_checkClick(TObject* Sender) {
     TKVDForm::button_checkClick(Sender);
     if (ListEmpty())
         return;
-    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-    chooser->KVComboBox1->Items().Add(LedgerStatusOpen);
-    chooser->KVComboBox1->Items().Add(LedgerStatusVerified);
-    const QString status = Current("STATUS");
-    chooser->CurrentStatus = status;
-    struct TRestore {
-        TEndproductMonthForm* F;
-        ~TRestore() { F->Query->SetUpdateObject(F->UpdateSQL1); }
-    } restore{this};
-    Query->SetUpdateObject(UpStatus);
-    QString chosen;
-    if (!ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); }) || chosen == status)
-        return;
-    const QString stored =
-        StoredLedgerStatus(Current("ENDPRODUCT_MONTH_ID"), Current("ENDPRODUCT_MONTH"), Current("ENDPRODUCT_ID"));
-    const QString refusal = LedgerVerifyRefusal(status, stored);
-    if (!refusal.isEmpty()) {
-        ShowWarning(refusal);
-        return;
-    }
-    Query->VerifyRecord(chosen);
+    VerifyCurrentRow(Query, UpStatus, UpdateSQL1, [this](const QString& Status) {
+        return LedgerVerifyRefusal(Status, StoredLedgerStatus(Current("ENDPRODUCT_MONTH_ID"), Current("ENDPRODUCT_MONTH"),
+                                                              Current("ENDPRODUCT_ID")));
+    });
 }
 
 void TEndproductMonthForm::Button_OtherClick(TObject*) {

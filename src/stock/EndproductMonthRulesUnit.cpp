@@ -6,9 +6,9 @@
 #include "DataSetUnit.h"
 #include "FieldsUnit.h"
 #include "KVFunUnit.h"
+#include "KeyedStatementsUnit.h"
 #include "MoneyFunUnit.h"
 #include "SysOptionsUnit.h"
-#include "UpdateSqlUnit.h"
 
 namespace {
 const QStringList KeyColumns = {QStringLiteral("ENDPRODUCT_MONTH_ID"), QStringLiteral("ENDPRODUCT_MONTH"),
@@ -26,23 +26,6 @@ const QStringList RowColumns = {
 const QStringList StatusColumns = KeyColumns + QStringList{QStringLiteral("STATUS"), QStringLiteral("VERIFY_NAME"),
                                                            QStringLiteral("VERIFY_DATE")};
 const QString Table = QStringLiteral("KV_ENDPRODUCT_MONTH_TABLE");
-
-void SetStatements(TUpdateSQL* Update, const QStringList& Columns) {
-    QStringList sets, params, keys;
-    for (const QString& c : Columns) {
-        sets << c + QStringLiteral(" = :") + c;
-        params << QLatin1Char(':') + c;
-    }
-    for (const QString& k : KeyColumns)
-        keys << k + QStringLiteral(" = :OLD_") + k;
-    const QString where = QStringLiteral(" WHERE ") + keys.join(QStringLiteral(" AND "));
-    Update->ModifySQL().SetText(QStringLiteral("UPDATE ") + Table + QStringLiteral(" SET ") +
-                                sets.join(QStringLiteral(", ")) + where);
-    Update->InsertSQL().SetText(QStringLiteral("INSERT INTO ") + Table + QStringLiteral(" (") +
-                                Columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                                params.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    Update->DeleteSQL().SetText(QStringLiteral("DELETE FROM ") + Table + where);
-}
 
 TCheckFieldsData Pair(const char* Field) {
     const QString f = QString::fromLatin1(Field);
@@ -144,8 +127,8 @@ void BindLedgerFields(TDataSet* Query, TDataSet* Types) {
 }
 
 void SetLedgerStatements(TUpdateSQL* Rows, TUpdateSQL* Status) {
-    SetStatements(Rows, RowColumns);
-    SetStatements(Status, StatusColumns);
+    SetKeyedStatements(Rows, Table, RowColumns, KeyColumns);
+    SetKeyedStatements(Status, Table, StatusColumns, KeyColumns);
 }
 
 TCheckDataArray LedgerChecks() {

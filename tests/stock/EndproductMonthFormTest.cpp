@@ -274,4 +274,28 @@ TEST_F(LedgerEditor, PickersActOnlyWhileEditing) {
     });
 }
 
+TEST_F(LedgerEditor, VerifiesTheRowThroughTheStatusStatementsAndShowsEachRowsStatus) {
+    Open();
+    Locate("E1");
+    InEditor([this](TEditEndProductMonthForm* e) {
+        EXPECT_EQ(e->Panel3->Caption(), "未审核");
+        OnNextModal<TSetStatusForm>([](TSetStatusForm* f) {
+            EXPECT_EQ(f->KVComboBox1->ItemIndex(), 1) << "the other status preselected";
+            f->Button_Close->Click();
+        });
+        Press(e->button_Ok);
+        EXPECT_EQ(Value("SELECT STATUS FROM KV_ENDPRODUCT_MONTH_TABLE WHERE ENDPRODUCT_MONTH_ID = 'E1'"), "未审核");
+        EXPECT_EQ(e->EditDataSet->UpdateObject(), e->RecordUpdateSQL);
+        OnNextModal<TSetStatusForm>([](TSetStatusForm* f) { f->Button_ok->Click(); });
+        Press(e->button_Ok);
+        EXPECT_EQ(Value("SELECT STATUS FROM KV_ENDPRODUCT_MONTH_TABLE WHERE ENDPRODUCT_MONTH_ID = 'E1'"), "已审核");
+        EXPECT_EQ(e->Panel3->Caption(), "已审核");
+        EXPECT_EQ(e->Label240->Caption(), "饮用水桶装水");
+        EXPECT_EQ(e->EditDataSet->UpdateObject(), e->RecordUpdateSQL) << "the record statements again";
+        e->button1_next->Click();
+        EXPECT_EQ(e->EditDataSet->FieldByName("ENDPRODUCT_MONTH_ID")->AsString(), "E2");
+        EXPECT_EQ(e->Panel3->Caption(), "未审核");
+    });
+}
+
 }  // namespace
