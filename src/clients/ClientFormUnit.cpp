@@ -418,8 +418,7 @@ void TClientForm::MenuItem3Click(TObject*) {
 }
 
 void TClientForm::QueryBeforePost(TDataSet* DataSet) {
-    DataSet->FieldByName(QStringLiteral("CLIENT_PHONE_NEW"))
-        ->SetAsString(ClientPhoneSearchText(DataSet->FieldByName(QStringLiteral("CLIENT_PHONE"))->AsString()));
+    StorePhoneSearchText(DataSet, QStringLiteral("CLIENT_"));
 }
 
 void TClientForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {

@@ -281,8 +281,7 @@ void TSelectClientForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Ca
 void TSelectClientForm::QueryAfterInsert(TDataSet*) { RefreshCurrentDate(); }
 
 void TSelectClientForm::QueryBeforePost(TDataSet* DataSet) {
-    DataSet->FieldByName(QStringLiteral("CLIENT_PHONE_NEW"))
-        ->SetAsString(ClientPhoneSearchText(DataSet->FieldByName(QStringLiteral("CLIENT_PHONE"))->AsString()));
+    StorePhoneSearchText(DataSet, QStringLiteral("CLIENT_"));
 }
 
 void TSelectClientForm::OpenClientEditor(bool Adding) {

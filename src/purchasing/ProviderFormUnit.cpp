@@ -364,8 +364,7 @@ void TProviderForm::button_saveClick(TObject*) {
 }
 
 void TProviderForm::QueryBeforePost(TDataSet* DataSet) {
-    DataSet->FieldByName(QStringLiteral("PROVIDER_PHONE_NEW"))
-        ->SetAsString(ProviderPhoneSearchText(DataSet->FieldByName(QStringLiteral("PROVIDER_PHONE"))->AsString()));
+    StorePhoneSearchText(DataSet, QStringLiteral("PROVIDER_"));
 }
 
 void TProviderForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {

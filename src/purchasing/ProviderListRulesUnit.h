@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ArchiveListRulesUnit.h"
 #include "FieldsDataUnit.h"
 #include "GraphicsUnit.h"
 #include "ListFieldArraysUnit.h"
@@ -62,13 +63,8 @@ TEditDataArray ProviderEditStamps();
 // The list statement: the find condition and, at Level > 0, the region filter; without order.
 QString ProviderListStatement(const QString& FindCondition, const QString& RegionCode, int Level);
 
-enum class TProviderEditorButton { Add, Edit, DoubleClick };
-struct TProviderTreeState {
-    bool OnlyRoot = false;
-    bool HasNode = false;
-    bool RootSelected = false;
-    bool EmptyList = false;
-};
+using TProviderEditorButton = TArchiveEditorButton;
+using TProviderTreeState = TArchiveTreeState;
 // The advice shown instead of opening the editor, '' when it opens.
 QString ProviderEditorRefusal(TProviderEditorButton Button, const TProviderTreeState& State);
 // "没有厂商记录" or the status refusal of a move, '' when the provider may be moved.

@@ -202,8 +202,7 @@ void TSelectProviderForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* 
 void TSelectProviderForm::QueryAfterInsert(TDataSet*) { RefreshCurrentDate(); }
 
 void TSelectProviderForm::QueryBeforePost(TDataSet* DataSet) {
-    DataSet->FieldByName(QStringLiteral("PROVIDER_PHONE_NEW"))
-        ->SetAsString(ProviderPhoneSearchText(DataSet->FieldByName(QStringLiteral("PROVIDER_PHONE"))->AsString()));
+    StorePhoneSearchText(DataSet, QStringLiteral("PROVIDER_"));
 }
 
 void TSelectProviderForm::OpenProviderEditor(bool Adding) {
