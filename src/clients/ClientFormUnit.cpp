@@ -10,6 +10,7 @@
 #include "KVChildUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListRecordStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "SelectClientExcelIntoFormUnit.h"
@@ -303,18 +304,7 @@ void TClientForm::button_checkClick(TObject* Sender) {
     TKVDForm::button_checkClick(Sender);
     if (ListEmpty())
         return;
-    const QString status = Current("STATUS");
-    QString chosen;
-    if (!ChooseClientStatus(status, chosen) || chosen == status)
-        return;
-    Query->SetUpdateObject(UpdateSQL_Status);
-    try {
-        Query->VerifyRecord(chosen);
-    } catch (...) {
-        Query->SetUpdateObject(UpdateSQL1);
-        throw;
-    }
-    Query->SetUpdateObject(UpdateSQL1);
+    VerifyListRecord(Query, UpdateSQL_Status, UpdateSQL1, ChooseClientStatus);
 }
 
 TSelectClientRegionForm* TClientForm::EnsureRegionPicker() {

@@ -8,6 +8,7 @@
 #include "KV3DLABELUnit.h"
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
+#include "ListRecordStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProviderAttachmentFormsUnit.h"
@@ -276,39 +277,17 @@ void TProviderForm::DBGrid1DblClick(TObject*) { OpenProviderEditor(TProviderEdit
 
 // The guards, the attachment rows and the provider row go in one transaction; the copies only once
 // it is stored.
-void TProviderForm::button_deleteClick(TObject*) {
-    if (!Query->GetActive())
-        Abort();
-    if (Query->IsEmpty())
-        return;
-    DeleteOwnerRecord(Query, FSweep);
-}
+void TProviderForm::button_deleteClick(TObject*) { DeleteListOwnerRecord(Query, FSweep); }
 
 void TProviderForm::QueryBeforeDelete(TDataSet* DataSet) {
-    const QString id = DataSet->FieldByName(QStringLiteral("PROVIDER_RECORD_ID"))->AsString();
-    const QString refusal = ProviderDeleteRefusal(id, ProviderPaymentRefusal);
-    if (!refusal.isEmpty()) {
-        ShowWarning(refusal);
-        Abort();
-    }
-    if (!FSweep.SweepOwner(id))
-        Abort();
+    GuardProviderDelete(DataSet, FSweep, ProviderPaymentRefusal);
 }
 
 void TProviderForm::button_checkClick(TObject* Sender) {
     TKVDForm::button_checkClick(Sender);
     if (ListEmpty())
         return;
-    const QString status = Current("STATUS");
-    QString chosen;
-    struct TRecordStatements {
-        TProviderForm* F;
-        ~TRecordStatements() { F->Query->SetUpdateObject(F->UpdateSQL1); }
-    } restore{this};
-    if (!ChooseVerifyStatus(status, chosen) || chosen == status)
-        return;
-    Query->SetUpdateObject(UpStatus);
-    Query->VerifyRecord(chosen);
+    VerifyListRecord(Query, UpStatus, UpdateSQL1, ChooseVerifyStatus);
 }
 
 TSelectProviderRegionForm* TProviderForm::EnsureRegionPicker() {

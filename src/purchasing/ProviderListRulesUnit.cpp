@@ -1,6 +1,7 @@
 #include "ProviderListRulesUnit.h"
 
 #include "ArchiveListRulesUnit.h"
+#include "AttachmentStoreUnit.h"
 #include "CodeTreeFunUnit.h"
 #include "DatabaseUnit.h"
 #include "FieldsUnit.h"
@@ -244,6 +245,17 @@ QString ProviderDeleteRefusal(const QString& RecordID, const QString& PaymentTex
     if (count("KV_STOCK_MASTER_TABLE") > 0)
         return ProviderBillRefusal;
     return {};
+}
+
+void GuardProviderDelete(TDataSet* DataSet, TAttachmentSweep& Sweep, const QString& PaymentText) {
+    const QString id = DataSet->FieldByName(QStringLiteral("PROVIDER_RECORD_ID"))->AsString();
+    const QString refusal = ProviderDeleteRefusal(id, PaymentText);
+    if (!refusal.isEmpty()) {
+        ShowWarning(refusal);
+        Abort();
+    }
+    if (!Sweep.SweepOwner(id))
+        Abort();
 }
 
 void MoveProviderRegion(TKVQuery* Query, const QString& Region) {

@@ -14,6 +14,7 @@
 #include "ListFieldArraysUnit.h"
 #include "SelectNodeFormUnit.h"
 
+class TAttachmentSweep;
 class TCanvas;
 class TDataSet;
 class TField;
@@ -75,6 +76,9 @@ inline const QString PickerPaymentRefusal = QStringLiteral("有给该厂商的�
 inline const QString ProviderBillRefusal = QStringLiteral("有该厂商产品采购单据,不能删除该厂商资料");
 // The refusal of a delete: PaymentText with payments, then the bill refusal with purchase bills.
 QString ProviderDeleteRefusal(const QString& RecordID, const QString& PaymentText);
+// The before-delete step of a provider list: a refused delete is told (PaymentText for payments) and
+// aborted, else the provider's attachment rows are swept (aborted when that fails).
+void GuardProviderDelete(TDataSet* DataSet, TAttachmentSweep& Sweep, const QString& PaymentText);
 
 // Moves the current provider of Query to Region with its purchase bills and payments, in one
 // transaction; a failure rolls every part back, cancels the edit and propagates.

@@ -4,6 +4,7 @@
 #include "FieldLayoutTableUnit.h"
 #include "FindValuePickerUnit.h"
 #include "KVFunUnit.h"
+#include "ListRecordStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProviderFieldLayoutUnit.h"
@@ -151,38 +152,18 @@ void TSelectProviderForm::button_editClick(TObject*) {
 // it is stored.
 void TSelectProviderForm::button_deleteClick(TObject*) {
     Query->SetUpdateObject(UpdateSQL1);
-    if (!Query->GetActive())
-        Abort();
-    if (Query->IsEmpty())
-        return;
-    DeleteOwnerRecord(Query, FSweep);
+    DeleteListOwnerRecord(Query, FSweep);
 }
 
 void TSelectProviderForm::QueryBeforeDelete(TDataSet* DataSet) {
-    const QString id = DataSet->FieldByName(QStringLiteral("PROVIDER_RECORD_ID"))->AsString();
-    const QString refusal = ProviderDeleteRefusal(id, PickerPaymentRefusal);
-    if (!refusal.isEmpty()) {
-        ShowWarning(refusal);
-        Abort();
-    }
-    if (!FSweep.SweepOwner(id))
-        Abort();
+    GuardProviderDelete(DataSet, FSweep, PickerPaymentRefusal);
 }
 
 void TSelectProviderForm::Button_CheckClick(TObject* Sender) {
     TKVAppPopForm::button_cancelClick(Sender);
     if (ListEmpty())
         return;
-    const QString status = Query->FieldByName(QStringLiteral("STATUS"))->AsString();
-    QString chosen;
-    struct TRecordStatements {
-        TSelectProviderForm* F;
-        ~TRecordStatements() { F->Query->SetUpdateObject(F->UpdateSQL1); }
-    } restore{this};
-    if (!ChooseVerifyStatus(status, chosen) || chosen == status)
-        return;
-    Query->SetUpdateObject(UpStatus);
-    Query->VerifyRecord(chosen);
+    VerifyListRecord(Query, UpStatus, UpdateSQL1, ChooseVerifyStatus);
 }
 
 void TSelectProviderForm::button_OkClick(TObject*) {
