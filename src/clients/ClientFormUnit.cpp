@@ -262,17 +262,10 @@ void TClientForm::OpenClientEditor(TClientEditorButton Button) {
 
 TEditClientForm* TClientForm::MakeClientEditor(bool Add) {
     auto* editor = CreateForm<TEditClientForm>(nullptr);
-    editor->EditDataSet = Query;
-    editor->Rights = Rights;
+    editor->TakeListInputs({Query, Rights, Query_Layout, CheckData, EnsureRegionPicker(), EnsureEmployeePicker(),
+                            UpdateSQL1, UpdateSQL_Status, &FSweep});
     editor->RegionCode = CurrentRegionCode;
-    editor->LayoutQuery = Query_Layout;
     editor->AddOnShow = Add;
-    editor->CheckData = CheckData;
-    editor->RegionPicker = EnsureRegionPicker();
-    editor->EmployeePicker = EnsureEmployeePicker();
-    editor->StatusUpdateSQL = UpdateSQL_Status;
-    editor->RecordUpdateSQL = UpdateSQL1;
-    editor->Sweep = &FSweep;
     return editor;
 }
 

@@ -272,17 +272,10 @@ void TSelectClientForm::OpenClientEditor(bool Adding) {
     if (!EmployeePicker)
         EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
     auto* editor = CreateForm<TEditClientForm>(Application);
-    editor->EditDataSet = Query;
-    editor->Rights = Rights;
-    editor->LayoutQuery = LayoutQuery ? LayoutQuery : QyFieldName;
+    editor->TakeListInputs({Query, Rights, LayoutQuery ? LayoutQuery : QyFieldName, CheckData, RegionPicker,
+                            EmployeePicker, UpdateSQL1, UpStatus, &FSweep});
     editor->AddOnShow = Adding;
     editor->EditOnShow = !Adding;
-    editor->CheckData = CheckData;
-    editor->RegionPicker = RegionPicker;
-    editor->EmployeePicker = EmployeePicker;
-    editor->StatusUpdateSQL = UpStatus;
-    editor->RecordUpdateSQL = UpdateSQL1;
-    editor->Sweep = &FSweep;
     ExecuteDialog(editor);
 }
 

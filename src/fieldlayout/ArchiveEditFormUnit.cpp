@@ -32,6 +32,18 @@ TArchiveEditForm::TArchiveEditForm(TComponent* AOwner, const QString& Name, cons
     FShowCodeWhenUnnamed = true;
 }
 
+void TArchiveEditForm::TakeListInputs(const TArchiveListInputs& Inputs) {
+    EditDataSet = Inputs.Query;
+    Rights = Inputs.Rights;
+    LayoutQuery = Inputs.Layout;
+    CheckData = Inputs.Checks;
+    RegionPicker = Inputs.RegionPicker;
+    EmployeePicker = Inputs.EmployeePicker;
+    StatusUpdateSQL = Inputs.Status;
+    RecordUpdateSQL = Inputs.Record;
+    Sweep = Inputs.Sweep;
+}
+
 QString TArchiveEditForm::Column(const char* Name) const { return FKind.Prefix + QLatin1String(Name); }
 
 void TArchiveEditForm::BuildFieldPanel() {

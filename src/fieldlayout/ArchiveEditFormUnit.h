@@ -14,6 +14,7 @@
 #include "RegionRecordEditFormUnit.h"
 
 class TDataSet;
+class TKVQuery;
 
 // What an archive editor is laid out from and names.
 struct TArchiveEditKind {
@@ -26,6 +27,20 @@ struct TArchiveEditKind {
     QString* NameCaption = nullptr;
     std::array<QString*, 6> TextFieldCaptions{};
     bool (*ChooseStatus)(const QString& Current, QString& Chosen) = nullptr;
+};
+
+// What a list hands its archive editor: its query, rights, layout and checks, the pickers, the
+// record and status statements and its owner sweep.
+struct TArchiveListInputs {
+    TKVQuery* Query = nullptr;
+    TProgramRights Rights;
+    TDataSet* Layout = nullptr;
+    TCheckDataArrayRef Checks;
+    TSelectCodeTreeForm* RegionPicker = nullptr;
+    TSelectEmployeeForm* EmployeePicker = nullptr;
+    TUpdateSQL* Record = nullptr;
+    TUpdateSQL* Status = nullptr;
+    TAttachmentSweep* Sweep = nullptr;
 };
 
 // The status strip's colour of a status: red while "未审核", the button face otherwise.
@@ -42,6 +57,8 @@ public:
     // The caller's owner sweep that its before-delete step runs: the copies it noted are removed
     // once the delete is stored. Without it the delete is the query's own.
     TAttachmentSweep* Sweep = nullptr;
+
+    void TakeListInputs(const TArchiveListInputs& Inputs);
 
     void Button_addClick(TObject* Sender) override;
     void button_editClick(TObject* Sender) override;

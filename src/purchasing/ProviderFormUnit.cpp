@@ -256,18 +256,11 @@ void TProviderForm::OpenProviderEditor(TProviderEditorButton Button) {
 
 TEditProviderForm* TProviderForm::MakeProviderEditor(bool Add) {
     auto* editor = CreateForm<TEditProviderForm>(nullptr);
-    editor->EditDataSet = Query;
-    editor->Rights = Rights;
+    editor->TakeListInputs({Query, Rights, QyFieldName, CheckData, EnsureRegionPicker(), EnsureEmployeePicker(),
+                            UpdateSQL1, UpStatus, &FSweep});
     editor->RegionCode = SelectedRegionID;
-    editor->LayoutQuery = QyFieldName;
     editor->AddOnShow = Add;
-    editor->CheckData = CheckData;
-    editor->RegionPicker = EnsureRegionPicker();
-    editor->EmployeePicker = EnsureEmployeePicker();
-    editor->StatusUpdateSQL = UpStatus;
     editor->TotalsUpdateSQL = UpMoney;
-    editor->RecordUpdateSQL = UpdateSQL1;
-    editor->Sweep = &FSweep;
     return editor;
 }
 

@@ -192,17 +192,10 @@ void TSelectProviderForm::OpenProviderEditor(bool Adding) {
     if (!EmployeePicker)
         EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
     auto* editor = CreateForm<TEditProviderForm>(Application);
-    editor->EditDataSet = Query;
-    editor->Rights = Rights;
-    editor->LayoutQuery = LayoutQuery ? LayoutQuery : QyFieldName;
+    editor->TakeListInputs({Query, Rights, LayoutQuery ? LayoutQuery : QyFieldName, CheckData, RegionPicker,
+                            EmployeePicker, UpdateSQL1, UpStatus, &FSweep});
     editor->AddOnShow = Adding;
     editor->EditOnShow = !Adding;
-    editor->CheckData = CheckData;
-    editor->RegionPicker = RegionPicker;
-    editor->EmployeePicker = EmployeePicker;
-    editor->StatusUpdateSQL = UpStatus;
     editor->TotalsUpdateSQL = UpMoney;
-    editor->RecordUpdateSQL = UpdateSQL1;
-    editor->Sweep = &FSweep;
     ExecuteDialog(editor);
 }
