@@ -236,13 +236,8 @@ void TClientForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString
 }
 
 TClientTreeState TClientForm::TreeState() const {
-    TClientTreeState s;
-    TTreeNode* node = KVTreeView->Selected();
-    s.OnlyRoot = !Query_Region->GetActive() || Query_Region->IsEmpty();  // every region, kept by the menu
-    s.HasNode = node != nullptr;
-    s.RootSelected = node && node->Level() == 0;
-    s.EmptyList = ListEmpty();
-    return s;
+    // Query_Region holds every region, kept by the menu.
+    return ReadArchiveTreeState(KVTreeView, Query_Region, ListEmpty());
 }
 
 bool TClientForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }

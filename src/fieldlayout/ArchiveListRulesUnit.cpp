@@ -3,6 +3,7 @@
 #include "FieldsUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVQueryUnit.h"
+#include "KVTreeViewUnit.h"
 #include "SharedState.h"
 #include "UpdateSqlUnit.h"
 
@@ -125,6 +126,16 @@ TInsertDataArray ArchiveInsertDefaults(const QString& Prefix) {
 
 TEditDataArray ArchiveEditStamps() {
     return {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
+}
+
+TArchiveTreeState ReadArchiveTreeState(const TKVTreeView* Tree, const TDataSet* Regions, bool EmptyList) {
+    TArchiveTreeState s;
+    const TTreeNode* node = Tree->Selected();
+    s.OnlyRoot = !Regions->Active() || Regions->IsEmpty();
+    s.HasNode = node != nullptr;
+    s.RootSelected = node && node->Level() == 0;
+    s.EmptyList = EmptyList;
+    return s;
 }
 
 QString ArchiveEditorRefusal(const QString& Kind, TArchiveEditorButton Button, const TArchiveTreeState& State) {

@@ -14,6 +14,7 @@ class TDataSet;
 class TField;
 class TFindFormDialog;
 class TKVQuery;
+class TKVTreeView;
 class TUpdateSQL;
 
 // Update, insert and delete of the named columns of Table, the row by its old <Prefix>RECORD_ID.
@@ -50,6 +51,9 @@ struct TArchiveTreeState {
     bool RootSelected = false;
     bool EmptyList = false;
 };
+// The state of the region tree: only the root while Regions (every region) is closed or empty, and
+// its selected node.
+TArchiveTreeState ReadArchiveTreeState(const TKVTreeView* Tree, const TDataSet* Regions, bool EmptyList);
 // The advice shown instead of opening the editor of a Kind ("客户", "厂商"), '' when it opens.
 QString ArchiveEditorRefusal(const QString& Kind, TArchiveEditorButton Button, const TArchiveTreeState& State);
 // "没有<Kind>记录" or the status refusal of a move, '' when the record may be moved.

@@ -230,13 +230,7 @@ void TProviderForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QStri
 }
 
 TProviderTreeState TProviderForm::TreeState() const {
-    TProviderTreeState s;
-    TTreeNode* node = KVTreeView->Selected();
-    s.OnlyRoot = !QyProviderRegion->GetActive() || QyProviderRegion->IsEmpty();
-    s.HasNode = node != nullptr;
-    s.RootSelected = node && node->Level() == 0;
-    s.EmptyList = ListEmpty();
-    return s;
+    return ReadArchiveTreeState(KVTreeView, QyProviderRegion, ListEmpty());
 }
 
 bool TProviderForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }
