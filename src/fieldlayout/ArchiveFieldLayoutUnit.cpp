@@ -23,6 +23,16 @@ TPoolField Key(TPoolField f) {
 }
 }  // namespace
 
+TFieldLayoutKind MakeArchiveKind(const QString& Prefix, const QString& Table, const QString& RecordTable) {
+    TFieldLayoutKind k;
+    k.TableName = Table;
+    k.LayoutSql = QStringLiteral("SELECT  *  FROM  %1 ORDER BY FIELD_ORDER").arg(Table);
+    k.RecordTable = RecordTable;
+    AddSpareFamilies(k.Pool, Prefix, mlDirect);
+    AddArchiveKeyFields(k.Pool, Prefix);
+    return k;
+}
+
 void AddArchiveKeyFields(std::vector<TPoolField>& Pool, const QString& Prefix) {
     const auto col = [&](const char* name) { return Prefix + QLatin1String(name); };
     Pool.push_back(Key(Named("编号字段", col("ID"), 20, 13, T)));

@@ -8,6 +8,9 @@
 
 #include "FieldLayoutKindUnit.h"
 
+// A kind over Table (its rows read by FIELD_ORDER) of RecordTable, its pool opened with the spare
+// families and the key entries.
+TFieldLayoutKind MakeArchiveKind(const QString& Prefix, const QString& Table, const QString& RecordTable);
 // Appends the number and name (locked), phone, address and note (locked), contact and employee
 // entries on <Prefix>ID ... <Prefix>EMPLOYEE_NAME.
 void AddArchiveKeyFields(std::vector<TPoolField>& Pool, const QString& Prefix);

@@ -15,12 +15,8 @@ const QString Yes = QStringLiteral("是");
 const QString Prefix = QStringLiteral("CLIENT_");
 
 TFieldLayoutKind MakeClient() {
-    TFieldLayoutKind k;
-    k.TableName = QStringLiteral("SYS_CLIENT_FIELD_TABLE");
-    k.LayoutSql = QStringLiteral("SELECT  *  FROM  SYS_CLIENT_FIELD_TABLE ORDER BY FIELD_ORDER");
-    k.RecordTable = QStringLiteral("KV_CLIENT_TABLE");
-    AddSpareFamilies(k.Pool, Prefix, mlDirect);
-    AddArchiveKeyFields(k.Pool, Prefix);
+    TFieldLayoutKind k =
+        MakeArchiveKind(Prefix, QStringLiteral("SYS_CLIENT_FIELD_TABLE"), QStringLiteral("KV_CLIENT_TABLE"));
     TPoolField category = PoolField(QStringLiteral("客户类别字段"), QStringLiteral("CLIENT_KIND_NAME"), S, 20, 20, DT, mlChoose);
     category.ShownCaption = QStringLiteral("客户类别");
     category.PreviewDT = pkButton;

@@ -15,12 +15,8 @@ const QString Yes = QStringLiteral("是");
 const QString Prefix = QStringLiteral("PROVIDER_");
 
 TFieldLayoutKind MakeProvider() {
-    TFieldLayoutKind k;
-    k.TableName = QStringLiteral("SYS_PROVIDER_FIELD_TABLE");
-    k.LayoutSql = QStringLiteral("SELECT  *  FROM  SYS_PROVIDER_FIELD_TABLE ORDER BY FIELD_ORDER");
-    k.RecordTable = QStringLiteral("KV_PROVIDER_TABLE");
-    AddSpareFamilies(k.Pool, Prefix, mlDirect);
-    AddArchiveKeyFields(k.Pool, Prefix);
+    TFieldLayoutKind k =
+        MakeArchiveKind(Prefix, QStringLiteral("SYS_PROVIDER_FIELD_TABLE"), QStringLiteral("KV_PROVIDER_TABLE"));
     k.Pool.push_back(TypedSpareField(Prefix, "日期字段", "DATE_FIELD", 4, D, 0, DD, pkDate));
     for (int n = 7; n <= 12; ++n)
         k.Pool.push_back(TypedSpareField(Prefix, "字符字段", "TEXT_FIELD", n, S, 50, T, pkNone));
