@@ -10,6 +10,7 @@
 #include "KVChildUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListRecordStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "SelectClientExcelIntoFormUnit.h"
@@ -235,13 +236,8 @@ void TClientForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString
 }
 
 TClientTreeState TClientForm::TreeState() const {
-    TClientTreeState s;
-    TTreeNode* node = KVTreeView->Selected();
-    s.OnlyRoot = !Query_Region->GetActive() || Query_Region->IsEmpty();  // every region, kept by the menu
-    s.HasNode = node != nullptr;
-    s.RootSelected = node && node->Level() == 0;
-    s.EmptyList = ListEmpty();
-    return s;
+    // Query_Region holds every region, kept by the menu.
+    return ReadArchiveTreeState(KVTreeView, Query_Region, ListEmpty());
 }
 
 bool TClientForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }
@@ -261,17 +257,10 @@ void TClientForm::OpenClientEditor(TClientEditorButton Button) {
 
 TEditClientForm* TClientForm::MakeClientEditor(bool Add) {
     auto* editor = CreateForm<TEditClientForm>(nullptr);
-    editor->EditDataSet = Query;
-    editor->Rights = Rights;
+    editor->TakeListInputs({Query, Rights, Query_Layout, CheckData, EnsureRegionPicker(), EnsureEmployeePicker(),
+                            UpdateSQL1, UpdateSQL_Status, &FSweep});
     editor->RegionCode = CurrentRegionCode;
-    editor->LayoutQuery = Query_Layout;
     editor->AddOnShow = Add;
-    editor->CheckData = CheckData;
-    editor->RegionPicker = EnsureRegionPicker();
-    editor->EmployeePicker = EnsureEmployeePicker();
-    editor->StatusUpdateSQL = UpdateSQL_Status;
-    editor->RecordUpdateSQL = UpdateSQL1;
-    editor->Sweep = &FSweep;
     return editor;
 }
 
@@ -303,18 +292,7 @@ void TClientForm::button_checkClick(TObject* Sender) {
     TKVDForm::button_checkClick(Sender);
     if (ListEmpty())
         return;
-    const QString status = Current("STATUS");
-    QString chosen;
-    if (!ChooseClientStatus(status, chosen) || chosen == status)
-        return;
-    Query->SetUpdateObject(UpdateSQL_Status);
-    try {
-        Query->VerifyRecord(chosen);
-    } catch (...) {
-        Query->SetUpdateObject(UpdateSQL1);
-        throw;
-    }
-    Query->SetUpdateObject(UpdateSQL1);
+    VerifyListRecord(Query, UpdateSQL_Status, UpdateSQL1, ChooseClientStatus);
 }
 
 TSelectClientRegionForm* TClientForm::EnsureRegionPicker() {
@@ -418,8 +396,7 @@ void TClientForm::MenuItem3Click(TObject*) {
 }
 
 void TClientForm::QueryBeforePost(TDataSet* DataSet) {
-    DataSet->FieldByName(QStringLiteral("CLIENT_PHONE_NEW"))
-        ->SetAsString(ClientPhoneSearchText(DataSet->FieldByName(QStringLiteral("CLIENT_PHONE"))->AsString()));
+    StorePhoneSearchText(DataSet, QStringLiteral("CLIENT_"));
 }
 
 void TClientForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {

@@ -1,5 +1,6 @@
 #include "ClientListRulesUnit.h"
 
+#include "ArchiveListRulesUnit.h"
 #include "CodeTreeFunUnit.h"
 #include "GridCanvasUnit.h"
 #include "KVFindFormUnit.h"
@@ -10,6 +11,8 @@
 #include "UpdateSqlUnit.h"
 
 namespace {
+const QString Prefix = QStringLiteral("CLIENT_");
+
 // The stored columns of a client row, as the query binds them.
 struct TClientColumn {
     const char* Name;
@@ -39,26 +42,13 @@ QStringList ClientStoredColumns() {
 }
 
 void SetClientStatements(TUpdateSQL* Update, const QStringList& Names) {
-    QStringList sets, params;
-    for (const QString& n : Names) {
-        sets << n + QStringLiteral(" = :") + n;
-        params << QLatin1Char(':') + n;
-    }
-    const QString key = QStringLiteral(" WHERE CLIENT_RECORD_ID = :OLD_CLIENT_RECORD_ID");
-    Update->ModifySQL().SetText(QStringLiteral("UPDATE KV_CLIENT_TABLE SET ") + sets.join(QStringLiteral(", ")) + key);
-    Update->InsertSQL().SetText(QStringLiteral("INSERT INTO KV_CLIENT_TABLE (") + Names.join(QStringLiteral(", ")) +
-                                QStringLiteral(") VALUES (") + params.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    Update->DeleteSQL().SetText(QStringLiteral("DELETE FROM KV_CLIENT_TABLE") + key);
+    SetArchiveStatements(Update, QStringLiteral("KV_CLIENT_TABLE"), Prefix, Names);
 }
 
 void BindClientListQuery(TKVQuery* Query, TDataSet* Regions) {
     for (const auto& c : ClientColumns)
         Query->AddField(QString::fromLatin1(c.Name), c.Type, c.Size);
-    TField* regionName = Query->AddField(QStringLiteral("CLIENT_REGION_NAME"), ftString, 40, fkLookup);
-    regionName->SetKeyFields(QStringLiteral("CLIENT_REGION_ID"));
-    regionName->SetLookupDataSet(Regions);
-    regionName->SetLookupKeyFields(QStringLiteral("CLIENT_REGION_ID"));
-    regionName->SetLookupResultField(QStringLiteral("CLIENT_REGION_NAME"));
+    AddRegionLookup(Query, Prefix, Regions);
 }
 
 void SetClientFieldCaption(const QString& FieldName, const QString& Caption) {
@@ -73,40 +63,9 @@ void SetClientFieldCaption(const QString& FieldName, const QString& Caption) {
             *texts[i] = Caption;
 }
 
-namespace {
-void MarkSpecialFields(TFieldsDataArray& Columns) {
-    for (TFieldsData& entry : Columns) {
-        if (entry.FieldName == QLatin1String("CLIENT_REGION_NAME"))
-            entry.FindType.clear();
-        else if (entry.FieldName == QLatin1String("CLIENT_ID"))
-            entry.Footer = QStringLiteral("@Count");
-        else if (entry.FieldName == QLatin1String("CLIENT_PHONE"))
-            entry.FindType = QStringLiteral("BS");
-    }
-}
-
-void AddTrailingEntries(TListFieldArrays& Arrays) {
-    AppendStampColumns(Arrays, true, QStringLiteral("M"));
-    Arrays.AddColumn(QStringLiteral("CLIENT_RECORD_ID"), QStringLiteral("纪录编号"), QStringLiteral("C"), false, true,
-                     false);
-    Arrays.AddColumn(QStringLiteral("CLIENT_REGION_ID"), QStringLiteral("CLIENT_REGION_ID"), QStringLiteral("C"),
-                     false, true, false);
-    Arrays.AddColumn(QStringLiteral("CLIENT_PHONE_NEW"), QStringLiteral("CLIENT_PHONE_NEW"), QStringLiteral("C"),
-                     false, false, false);
-}
-}  // namespace
-
 void BuildClientListArrays(TDataSet* Layout, TListFieldArrays& Arrays, bool DateDescending) {
     Arrays.Clear();
-    TFieldsData& status =
-        Arrays.AddColumn(QStringLiteral("STATUS"), QStringLiteral("状态"), QStringLiteral("C"), true, true, true);
-    status.DisplayWidth = 8;
-    status.FindType = QStringLiteral("B");
-    status.FindParam = QStringLiteral("未审核;已审核");
-    status.Footer = QStringLiteral("合计");
-    Arrays.AddColumn(QStringLiteral("CLIENT_REGION_NAME"), QStringLiteral("客户区域"), QStringLiteral("C"), true, false,
-                     true)
-        .DisplayWidth = 8;
+    AddStatusAndRegionColumns(Arrays, Prefix, QStringLiteral("客户区域"));
     TListLayoutOptions options;
     options.DateSortDescending = DateDescending;
     options.SortFieldOf = [](const QString& Field) {
@@ -115,23 +74,12 @@ void BuildClientListArrays(TDataSet* Layout, TListFieldArrays& Arrays, bool Date
     options.SetCaption = SetClientFieldCaption;
     if (Layout)
         AppendLayoutEntries(Layout, Arrays, options);
-    MarkSpecialFields(*Arrays.Columns);
-    AddTrailingEntries(Arrays);
+    MarkArchiveColumns(*Arrays.Columns, Prefix, 0);
+    AddArchiveTrailingColumns(Arrays, Prefix);
 }
 
 TCheckDataArray MakeClientChecks() {
-    TCheckDataArray checks(3);
-    const char* fields[] = {"CLIENT_ID", "CLIENT_NAME", "CLIENT_RECORD_ID"};
-    for (int i = 0; i < 3; ++i) {
-        const QString field = QString::fromLatin1(fields[i]);
-        TCheckData& c = checks[i];
-        c.Pairs[0] = {field, field, QString(), QString(), QStringLiteral("C")};
-        c.TriggerField = field;
-        c.SqlPrefix = QStringLiteral("SELECT %1 FROM KV_CLIENT_TABLE WHERE ").arg(field);
-        c.IsDuplicateCheck = true;
-    }
-    checks[1].AskToContinue = true;
-    checks[2].Message = QStringLiteral("纪录编号重复");
+    TCheckDataArray checks = MakeArchiveChecks(Prefix, QStringLiteral("KV_CLIENT_TABLE"));
     SetClientCheckMessages(checks);
     return checks;
 }
@@ -149,87 +97,32 @@ QString ClientListStatement(const QString& FindCondition, const QString& RegionC
 }
 
 QString ClientEditorRefusal(TClientEditorButton Button, const TClientTreeState& State) {
-    switch (Button) {
-    case TClientEditorButton::Add:
-        if (State.OnlyRoot)
-            return QStringLiteral("必须先关闭这个窗口，然后打开“客户区域录入编辑”窗口输入客户区域资料");
-        if (!State.HasNode || State.RootSelected)
-            return QStringLiteral("必须选择一个客户区域节点");
-        return {};
-    case TClientEditorButton::Edit:
-        if (State.OnlyRoot)
-            return QStringLiteral("必须先在“客户区域录入编辑”按钮下打开“客户区域录入编辑”窗口输入客户区域资料");
-        if (!State.HasNode)
-            return QStringLiteral("必须选择一个客户区域节点");
-        if (State.EmptyList)
-            return QStringLiteral("没有客户资料");
-        return {};
-    case TClientEditorButton::DoubleClick:
-        if (State.OnlyRoot)
-            return QStringLiteral("必须先在“基本数据录入编辑”菜单下打开“客户区域录入编辑”窗口输入客户区域资料");
-        if (!State.HasNode)
-            return QStringLiteral("必须选择一个客户区域节点");
-        return {};
-    }
-    return {};
+    return ArchiveEditorRefusal(QStringLiteral("客户"), Button, State);
 }
 
 QString ClientMoveRefusal(const QString& RegionCode, const QString& Status) {
-    if (RegionCode.isEmpty())
-        return QStringLiteral("没有客户记录");
-    if (Status != QStringLiteral("未审核"))
-        return QStringLiteral("只有客户状态是“未审核”客户记录才能被移动");
-    return {};
+    return ArchiveMoveRefusal(QStringLiteral("客户"), RegionCode, Status);
 }
 
-QString ClientPhoneSearchText(const QString& Phone) { return QLatin1Char(' ') + Phone + QLatin1Char(' '); }
-
-namespace {
-const QString Unverified = QStringLiteral("未审核");
-
-TInsertData InsertItem(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QString::fromLatin1(Kind);
-    d.Value = Value;
-    d.Length = Length;
-    return d;
-}
-
-}  // namespace
+QString ClientPhoneSearchText(const QString& Phone) { return ArchivePhoneSearchText(Phone); }
 
 void SetUpClientQuery(TKVQuery* Query, TCheckDataArrayRef& Checks, TInsertDataArrayRef& Inserts,
                       TEditDataArrayRef& Edits) {
-    Checks = std::make_shared<TCheckDataArray>(MakeClientChecks());
-    Inserts = std::make_shared<TInsertDataArray>();
-    Edits = std::make_shared<TEditDataArray>();
-    Query->SetTableName(QStringLiteral("KV_CLIENT_TABLE"));
-    Query->ActiveStatus = true;
-    Query->SetCheckData(Checks);
-    Query->SetInsertData(Inserts);
-    Query->SetEditData(Edits);
+    SetUpArchiveQuery(Query, QStringLiteral("KV_CLIENT_TABLE"), MakeClientChecks(), Checks, Inserts, Edits);
 }
 
 void SetUpClientFindDialog(TFindFormDialog* Dialog, TKVQuery* Query) {
-    Dialog->Caption = QStringLiteral("客户资料");
-    Dialog->ColorOnFocus = DefaultFocusColor;
-    Dialog->Color = DefaultEditColor;
-    Dialog->ColorNotOnFocus = DefaultEditColor;
-    Dialog->AllDataSQL = QStringLiteral("KV_CLIENT_TABLE");
-    Dialog->DataSet = Query;
+    SetUpArchiveFindDialog(Dialog, Query, QStringLiteral("客户资料"), QStringLiteral("KV_CLIENT_TABLE"));
 }
 
 TInsertDataArray ClientInsertDefaults(bool AutoNumber) {
-    TInsertDataArray items = {InsertItem("CLIENT_RECORD_ID", "T", {}, 12), InsertItem("CREATE_NAME", "A", CurrentUserName),
-                              InsertItem("CREATE_DATE", "A", CurrentDateText), InsertItem("STATUS", "A", Unverified)};
+    TInsertDataArray items = ArchiveInsertDefaults(Prefix);
     if (AutoNumber)
-        items.push_back(InsertItem("CLIENT_ID", "Y", {}, 10));
+        items.push_back(MakeInsertItem("CLIENT_ID", "Y", {}, 10));
     return items;
 }
 
-TEditDataArray ClientEditStamps() {
-    return {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
-}
+TEditDataArray ClientEditStamps() { return ArchiveEditStamps(); }
 
 void DrawUnverifiedClientRow(TField* Field, TCanvas* Canvas, TColor Background, TColor HighlightText) {
     DrawUnverifiedRow(Field, Canvas, Background, HighlightText);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "ArchiveListRulesUnit.h"
 #include "FieldsDataUnit.h"
 #include "GraphicsUnit.h"
 #include "ListFieldArraysUnit.h"
@@ -34,14 +35,8 @@ void SetClientCheckMessages(TCheckDataArray& Checks);
 // The list statement: region filter at Level > 0, then the find condition; without Order.
 QString ClientListStatement(const QString& FindCondition, const QString& RegionCode, int Level);
 
-enum class TClientEditorButton { Add, Edit, DoubleClick };
-// What the tree offers when an editor button is pressed.
-struct TClientTreeState {
-    bool OnlyRoot = false;       // the tree holds the root and nothing else
-    bool HasNode = false;        // a node is selected
-    bool RootSelected = false;
-    bool EmptyList = false;
-};
+using TClientEditorButton = TArchiveEditorButton;
+using TClientTreeState = TArchiveTreeState;
 // The advice shown instead of opening the editor, '' when it opens.
 QString ClientEditorRefusal(TClientEditorButton Button, const TClientTreeState& State);
 

@@ -4,23 +4,23 @@
 
 #include "ClientFieldLayoutUnit.h"
 #include "ClientListRulesUnit.h"
+#include "ClientBatchUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "EditClientFormUnit.h"
 #include "FindValuePickerUnit.h"
 #include "KVFunUnit.h"
+#include "ListRecordStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "KVNDBGridUnit.h"
 #include "ModalDialogUnit.h"
 #include "SelectClientRegionFormUnit.h"
 #include "SelectEmployeeFormUnit.h"
-#include "SetStatusFormUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
 
 namespace {
 
 const QString Unverified = QStringLiteral("未审核");
-const QString Verified = QStringLiteral("已审核");
 
 QString Text(TDataSet* DataSet, const char* Field) {
     TField* field = DataSet->FindField(QString::fromLatin1(Field));
@@ -230,11 +230,7 @@ void TSelectClientForm::button_editClick(TObject*) {
 // The attachment rows go in the delete's transaction; their copies only once it is stored.
 void TSelectClientForm::button_deleteClick(TObject*) {
     Query->SetUpdateObject(UpdateSQL1);
-    if (!Query->GetActive())
-        Abort();
-    if (Query->IsEmpty())
-        return;
-    DeleteOwnerRecord(Query, FSweep);
+    DeleteListOwnerRecord(Query, FSweep);
 }
 
 void TSelectClientForm::QueryBeforeDelete(TDataSet* DataSet) {
@@ -247,21 +243,7 @@ void TSelectClientForm::button_cancelClick(TObject*) {
         Query->CancelRecord();
     if (ListEmpty())
         return;
-    const QString status = Query->FieldByName(QStringLiteral("STATUS"))->AsString();
-    QString chosen;
-    auto* chooser = CreateForm<TSetStatusForm>(nullptr);
-    chooser->KVComboBox1->Items().Add(Unverified);
-    chooser->KVComboBox1->Items().Add(Verified);
-    chooser->CurrentStatus = status;
-    struct TRecordStatements {
-        TSelectClientForm* Form;
-        ~TRecordStatements() { Form->Query->SetUpdateObject(Form->UpdateSQL1); }
-    } restore{this};
-    if (!ExecuteDialog(chooser, [&] { chosen = chooser->KVComboBox1->Text(); }) || chosen.isEmpty() ||
-        chosen == status)
-        return;
-    Query->SetUpdateObject(UpStatus);
-    Query->VerifyRecord(chosen);
+    VerifyListRecord(Query, UpStatus, UpdateSQL1, ChooseClientStatus);
 }
 
 void TSelectClientForm::button_OkClick(TObject*) {
@@ -281,8 +263,7 @@ void TSelectClientForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Ca
 void TSelectClientForm::QueryAfterInsert(TDataSet*) { RefreshCurrentDate(); }
 
 void TSelectClientForm::QueryBeforePost(TDataSet* DataSet) {
-    DataSet->FieldByName(QStringLiteral("CLIENT_PHONE_NEW"))
-        ->SetAsString(ClientPhoneSearchText(DataSet->FieldByName(QStringLiteral("CLIENT_PHONE"))->AsString()));
+    StorePhoneSearchText(DataSet, QStringLiteral("CLIENT_"));
 }
 
 void TSelectClientForm::OpenClientEditor(bool Adding) {
@@ -291,17 +272,10 @@ void TSelectClientForm::OpenClientEditor(bool Adding) {
     if (!EmployeePicker)
         EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
     auto* editor = CreateForm<TEditClientForm>(Application);
-    editor->EditDataSet = Query;
-    editor->Rights = Rights;
-    editor->LayoutQuery = LayoutQuery ? LayoutQuery : QyFieldName;
+    editor->TakeListInputs({Query, Rights, LayoutQuery ? LayoutQuery : QyFieldName, CheckData, RegionPicker,
+                            EmployeePicker, UpdateSQL1, UpStatus, &FSweep});
     editor->AddOnShow = Adding;
     editor->EditOnShow = !Adding;
-    editor->CheckData = CheckData;
-    editor->RegionPicker = RegionPicker;
-    editor->EmployeePicker = EmployeePicker;
-    editor->StatusUpdateSQL = UpStatus;
-    editor->RecordUpdateSQL = UpdateSQL1;
-    editor->Sweep = &FSweep;
     ExecuteDialog(editor);
 }
 

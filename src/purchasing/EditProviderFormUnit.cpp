@@ -1,7 +1,6 @@
 #include "EditProviderFormUnit.h"
 
 #include "CodeTreeFunUnit.h"
-#include "FieldPlacementEditorsUnit.h"
 #include "FieldPlacementSetsUnit.h"
 #include "KVAppPopFormUnit.h"
 #include "KVChildUnit.h"
@@ -9,41 +8,31 @@
 #include "ModalDialogUnit.h"
 #include "ProviderChangeRulesUnit.h"
 #include "SelectProviderChangeFormUnit.h"
-#include "SelectEmployeeFormUnit.h"
 #include "SetStatusFormUnit.h"
 #include "SharedState.h"
 
 namespace {
 
-const QString Unverified = QStringLiteral("未审核");
-
-QString* TextFieldCaption(int N) {
-    static QString* const captions[] = {&ProviderTextField1Caption, &ProviderTextField2Caption,
-                                        &ProviderTextField3Caption, &ProviderTextField4Caption,
-                                        &ProviderTextField5Caption, &ProviderTextField6Caption};
-    return captions[N - 1];
-}
-
-// The editor a placement set names for a field: a fixed column's, else the first step's of the kind.
-QString EditorNameOf(const TPlacementParams& Params, const QString& FieldName, bool Choice) {
-    for (const TFixedColumn& c : Params.FixedColumns)
-        if (c.FieldName == FieldName)
-            return c.Editor;
-    for (const TStepField& f : Params.Fields)
-        if (f.FieldName == FieldName && (f.Step == psChoice || f.Step == psDate) == Choice)
-            return f.Editor;
-    return {};
+TArchiveEditKind ProviderEditKind() {
+    TArchiveEditKind k;
+    k.Prefix = QStringLiteral("PROVIDER_");
+    k.Placement = ProviderEditorPlacement;
+    k.IdLabel = QStringLiteral("厂商编号");
+    k.NameLabel = QStringLiteral("厂商名称");
+    k.BuiltInRows = ProviderBuiltInRows();
+    k.IdCaption = &ProviderIDCaption;
+    k.NameCaption = &ProviderNameCaption;
+    k.TextFieldCaptions = {&ProviderTextField1Caption, &ProviderTextField2Caption, &ProviderTextField3Caption,
+                           &ProviderTextField4Caption, &ProviderTextField5Caption, &ProviderTextField6Caption};
+    k.ChooseStatus = ChooseVerifyStatus;
+    return k;
 }
 
 }  // namespace
 
-TColor ProviderStatusColor(const QString& Status) { return Status == Unverified ? clRed : clBtnFace; }
-
 TEditProviderForm::TEditProviderForm(TComponent* AOwner)
-    : TRegionRecordEditForm(AOwner, QStringLiteral("EditProviderForm"), QStringLiteral("厂商资料录入编辑窗口")) {
-    FRegion = &RegionCode;
-    FStatusColor = ProviderStatusColor;
-    FShowCodeWhenUnnamed = true;
+    : TArchiveEditForm(AOwner, QStringLiteral("EditProviderForm"), QStringLiteral("厂商资料录入编辑窗口"),
+                       ProviderEditKind()) {
     FRegionField = QStringLiteral("PROVIDER_REGION_ID");
     FRegionCaption = QStringLiteral("厂商区域");
     FRegionFullName = GetProviderRegionFullName;
@@ -51,28 +40,16 @@ TEditProviderForm::TEditProviderForm(TComponent* AOwner)
     Panel3 = Add<TPanel>(this, "Panel3", Panel1);         Panel3->SetAlign(alBottom); Panel3->SetHeight(25);
     Panel1->SetHeight(204);
     BuildFieldPanel();
+    KVDBEdit_PROVIDER_ID = FIdEdit;
+    KVDBEdit_PROVIDER_NAME = FNameEdit;
+    KVDBEdit_PROVIDER_ADD = FAddressEdit;
+    KVDBEdit_TEXT_NOTE = FNoteEdit;
+    KVDBComboEdit_PROVIDER_EMPLOYEE_NAME = FEmployeeEdit;
     BuildTotalsRow();
     WireRegionButtons();
     PlaceButtons();
     DS->OnStateChange = Bind(&TEditProviderForm::ProviderStateChange);
     BindPickers();
-}
-
-void TEditProviderForm::BuildFieldPanel() {
-    const TPlacementParams& params = ProviderEditorPlacement();
-    AddSlotLabels(params);
-    Labels[0]->SetCaption(QStringLiteral("厂商编号"));
-    Labels[1]->SetCaption(QStringLiteral("厂商名称"));
-    AddPlacementEditors(this, Panel1, params, 12);
-    KVDBEdit_PROVIDER_ID = PlainEditor(QStringLiteral("PROVIDER_ID"));
-    KVDBEdit_PROVIDER_NAME = PlainEditor(QStringLiteral("PROVIDER_NAME"));
-    KVDBEdit_PROVIDER_ADD = PlainEditor(QStringLiteral("PROVIDER_ADD"));
-    KVDBEdit_TEXT_NOTE = PlainEditor(QStringLiteral("PROVIDER_TEXT_NOTE"));
-    KVDBComboEdit_PROVIDER_EMPLOYEE_NAME = ChoiceEditor(QStringLiteral("PROVIDER_EMPLOYEE_NAME"));
-    KVDBEdit_PROVIDER_ID->SetBounds(63, 10, 135, 20);
-    KVDBEdit_PROVIDER_NAME->SetBounds(264, 10, 135, 20);
-    KVDBEdit_PROVIDER_ADD->SetWidth(738);
-    KVDBEdit_TEXT_NOTE->SetWidth(738);
 }
 
 void TEditProviderForm::BuildTotalsRow() { TotalEdits = AddProviderTotalsRow(this, Panel1, DS, 155); }
@@ -126,101 +103,17 @@ void TEditProviderForm::PlaceButtons() {
         button->SetBounds(left, 37, 76, 27);
 }
 
-TKVDBEdit* TEditProviderForm::PlainEditor(const QString& FieldName) const {
-    return dynamic_cast<TKVDBEdit*>(FindComponent(EditorNameOf(ProviderEditorPlacement(), FieldName, false)));
-}
-
-TKVDBComboEdit* TEditProviderForm::ChoiceEditor(const QString& FieldName) const {
-    return dynamic_cast<TKVDBComboEdit*>(FindComponent(EditorNameOf(ProviderEditorPlacement(), FieldName, true)));
-}
-
-void TEditProviderForm::BindPickers() {
-    for (int n = 1; n <= 6; ++n)
-        BindValueList(ChoiceEditor(QStringLiteral("PROVIDER_TEXT_FIELD%1").arg(n)),
-                      [this, n] { return ChooseTextFieldValue(n); });
-    for (int n = 1; n <= 3; ++n)
-        BindDatePicker(ChoiceEditor(QStringLiteral("PROVIDER_DATE_FIELD%1").arg(n)), [this, n] { return ChooseDate(n); });
-    KVDBComboEdit_PROVIDER_EMPLOYEE_NAME->OnButtonClick = [this](TObject*) { ChooseEmployee(); };
-}
-
 void TEditProviderForm::FormShow(TObject* Sender) {
-    TKVBasePopEditShowForm::FormShow(Sender);
-    SetTop(50);
-    ApplyFieldLayout();
-    ShowRegionOnShow();
-    if (AddOnShow)
-        Button_add->Click();
-    else if (EditOnShow)
-        button_edit->Click();
+    ShowAsAsked(Sender);
     ProviderStateChange(nullptr);
     if (Editing())
         KVDBEdit_PROVIDER_ID->SetFocus();
 }
 
-void TEditProviderForm::ApplyFieldLayout() {
-    const TPlacementParams& params = ProviderEditorPlacement();
-    PlaceFields(params, LayoutQuery, ProviderBuiltInRows());
-    for (const QString& line : {params.Address.FieldName, params.Note.FieldName}) {
-        TEditorPlace& place = FPlacement.Editors[PlainEditor(line)->Name()];
-        if (!place.Bound)
-            place.Top = params.HiddenTop;
-    }
-    ShowPlacement();
-}
-
-void TEditProviderForm::Button_addClick(TObject* Sender) {
-    UseRecordStatements();
-    TKVBasePopEditShowForm::Button_addClick(Sender);
-    TakeRegionOnAdd();
-    if (CheckData && !CheckData->empty())
-        (*CheckData)[0].Control = KVDBEdit_PROVIDER_ID->Widget();
-    KVDBEdit_PROVIDER_ID->SetFocus();
-}
-
 void TEditProviderForm::button_editClick(TObject* Sender) {
-    UseRecordStatements();
-    TKVBasePopEditShowForm::button_editClick(Sender);
+    TArchiveEditForm::button_editClick(Sender);
     if (CheckData && !CheckData->empty())
         (*CheckData)[0].Control = KVDBEdit_PROVIDER_ID->Widget();
-    KVDBEdit_PROVIDER_ID->SetFocus();
-}
-
-void TEditProviderForm::button_saveClick(TObject* Sender) {
-    if (KVDBEdit_PROVIDER_ID->Text().trimmed().isEmpty()) {
-        Refuse(KVDBEdit_PROVIDER_ID, QStringLiteral("必须输入") + ProviderIDCaption);
-        return;
-    }
-    if (KVDBEdit_PROVIDER_NAME->Text().trimmed().isEmpty()) {
-        Refuse(KVDBEdit_PROVIDER_NAME, QStringLiteral("必须输入") + ProviderNameCaption);
-        return;
-    }
-    TKVBasePopEditShowForm::button_saveClick(Sender);
-}
-
-void TEditProviderForm::button_cancelClick(TObject* Sender) {
-    TKVBasePopEditShowForm::button_cancelClick(Sender);
-    ShowStatus();
-}
-
-// The caller's before-delete step runs the guards and sweeps the attachment rows inside the delete's
-// transaction; the copies go only once the delete is stored.
-void TEditProviderForm::button_deleteClick(TObject* Sender) {
-    UseRecordStatements();
-    if (Sweep && EditDataSet && EditDataSet->Active() && !EditDataSet->IsEmpty())
-        DeleteOwnerRecord(EditDataSet, *Sweep);
-    else
-        TKVBasePopEditShowForm::button_deleteClick(Sender);
-    ShowStatus();
-}
-
-void TEditProviderForm::button_OkClick(TObject*) {
-    if (!EditDataSet || !EditDataSet->Active() || EditDataSet->IsEmpty())
-        return;
-    const QString status = CurrentText("STATUS");
-    QString chosen;
-    ChooseVerifyStatus(status, chosen);
-    StoreStatus(status, chosen);
-    ShowStatus();
 }
 
 // The change records are written through the totals statements while their window is open.
@@ -258,32 +151,3 @@ void TEditProviderForm::ProviderStateChange(TObject* Sender) {
     DSStateChange(Sender);
     button_Change->SetEnabled(!button_save->Enabled());
 }
-
-bool TEditProviderForm::ChooseRegion() { return PickRegion(); }
-
-bool TEditProviderForm::ChooseTextFieldValue(int N) {
-    if (!Editing() || N < 1 || N > 6)
-        return false;
-    return ChooseListValue(QStringLiteral("PROVIDER_TEXT_FIELD%1").arg(N), *TextFieldCaption(N),
-                           QStringLiteral("KV_PROVIDER_TEXT_FIELD%1_TABLE ").arg(N));
-}
-
-bool TEditProviderForm::ChooseEmployee() {
-    if (!Editing() || !EmployeePicker)
-        return false;
-    EmployeePicker->NodeOnly = false;
-    if (EmployeePicker->ShowModal() != mrOk || !Editing())
-        return false;
-    EditDataSet->FieldByName(QStringLiteral("PROVIDER_EMPLOYEE_NAME"))
-        ->SetAsString(EmployeePicker->Query_Select->FieldByName(QStringLiteral("EMPLOYEE_NAME"))->AsString());
-    return true;
-}
-
-bool TEditProviderForm::ChooseDate(int N) {
-    if (!Editing() || N < 1 || N > 3)
-        return false;
-    const QString field = QStringLiteral("PROVIDER_DATE_FIELD%1").arg(N);
-    return PickDateInto(ChoiceEditor(field), field);
-}
-
-void TEditProviderForm::ShowStatus() { ShowStatusStrip(); }

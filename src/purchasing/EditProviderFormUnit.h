@@ -7,15 +7,10 @@
 #include <array>
 #include <vector>
 
-#include "AttachmentStoreUnit.h"
-#include "FieldsDataUnit.h"
-#include "KVEditUnit.h"
-#include "RegionRecordEditFormUnit.h"
-
-class TDataSet;
+#include "ArchiveEditFormUnit.h"
 
 // Label24 shows the provider's full region path; Panel3 is the status strip.
-class TEditProviderForm : public TRegionRecordEditForm {
+class TEditProviderForm : public TArchiveEditForm {
 public:
     explicit TEditProviderForm(TComponent* AOwner);
 
@@ -28,48 +23,19 @@ public:
     TBitBtn* button_Change;                   // "数据更改"
 
     // ---- inputs
-    TDataSet* LayoutQuery = nullptr;
-    QString RegionCode;
-    TCheckDataArrayRef CheckData;
-    bool AddOnShow = false;
-    bool EditOnShow = false;
     TUpdateSQL* TotalsUpdateSQL = nullptr;
-    // The caller's owner sweep that its before-delete step runs (see TEditClientForm).
-    TAttachmentSweep* Sweep = nullptr;
 
     void FormShow(TObject* Sender) override;
-    void Button_addClick(TObject* Sender) override;
     void button_editClick(TObject* Sender) override;
-    void button_saveClick(TObject* Sender) override;
-    void button_cancelClick(TObject* Sender) override;
-    void button_deleteClick(TObject* Sender) override;
-    void button_OkClick(TObject* Sender) override;
     void button_ChangeClick(TObject* Sender);
     void ProviderStateChange(TObject* Sender);
 
-    void ApplyFieldLayout();
-    bool ChooseRegion();
-    // True when a value was chosen and written (N 1 to 6).
-    bool ChooseTextFieldValue(int N);
-    bool ChooseEmployee();
-    // True when a date was picked and written (N 1 to 3).
-    bool ChooseDate(int N);
-    void ShowStatus();
-
-    TKVDBEdit* PlainEditor(const QString& FieldName) const;
-    TKVDBComboEdit* ChoiceEditor(const QString& FieldName) const;
-
 private:
-    void BuildFieldPanel();
     void BuildTotalsRow();
     void PlaceButtons();
-    void BindPickers();
 };
 
 // The four totals, read-only in blue with their captions, at Top of Panel (Label25 ... Label28).
 std::array<TKVDBEdit*, 4> AddProviderTotalsRow(TComponent* Owner, TPanel* Panel, TKVDataSource* Source, int Top);
 // The layout used when the layout table gives no rows: number, name, note.
 const std::vector<TPlacedRow>& ProviderBuiltInRows();
-
-// The status strip's colour: red while "未审核", the button face otherwise.
-TColor ProviderStatusColor(const QString& Status);

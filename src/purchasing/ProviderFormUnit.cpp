@@ -8,6 +8,7 @@
 #include "KV3DLABELUnit.h"
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
+#include "ListRecordStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProviderAttachmentFormsUnit.h"
@@ -229,13 +230,7 @@ void TProviderForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QStri
 }
 
 TProviderTreeState TProviderForm::TreeState() const {
-    TProviderTreeState s;
-    TTreeNode* node = KVTreeView->Selected();
-    s.OnlyRoot = !QyProviderRegion->GetActive() || QyProviderRegion->IsEmpty();
-    s.HasNode = node != nullptr;
-    s.RootSelected = node && node->Level() == 0;
-    s.EmptyList = ListEmpty();
-    return s;
+    return ReadArchiveTreeState(KVTreeView, QyProviderRegion, ListEmpty());
 }
 
 bool TProviderForm::ListEmpty() const { return !Query->GetActive() || Query->IsEmpty(); }
@@ -255,18 +250,11 @@ void TProviderForm::OpenProviderEditor(TProviderEditorButton Button) {
 
 TEditProviderForm* TProviderForm::MakeProviderEditor(bool Add) {
     auto* editor = CreateForm<TEditProviderForm>(nullptr);
-    editor->EditDataSet = Query;
-    editor->Rights = Rights;
+    editor->TakeListInputs({Query, Rights, QyFieldName, CheckData, EnsureRegionPicker(), EnsureEmployeePicker(),
+                            UpdateSQL1, UpStatus, &FSweep});
     editor->RegionCode = SelectedRegionID;
-    editor->LayoutQuery = QyFieldName;
     editor->AddOnShow = Add;
-    editor->CheckData = CheckData;
-    editor->RegionPicker = EnsureRegionPicker();
-    editor->EmployeePicker = EnsureEmployeePicker();
-    editor->StatusUpdateSQL = UpStatus;
     editor->TotalsUpdateSQL = UpMoney;
-    editor->RecordUpdateSQL = UpdateSQL1;
-    editor->Sweep = &FSweep;
     return editor;
 }
 
@@ -276,39 +264,17 @@ void TProviderForm::DBGrid1DblClick(TObject*) { OpenProviderEditor(TProviderEdit
 
 // The guards, the attachment rows and the provider row go in one transaction; the copies only once
 // it is stored.
-void TProviderForm::button_deleteClick(TObject*) {
-    if (!Query->GetActive())
-        Abort();
-    if (Query->IsEmpty())
-        return;
-    DeleteOwnerRecord(Query, FSweep);
-}
+void TProviderForm::button_deleteClick(TObject*) { DeleteListOwnerRecord(Query, FSweep); }
 
 void TProviderForm::QueryBeforeDelete(TDataSet* DataSet) {
-    const QString id = DataSet->FieldByName(QStringLiteral("PROVIDER_RECORD_ID"))->AsString();
-    const QString refusal = ProviderDeleteRefusal(id, ProviderPaymentRefusal);
-    if (!refusal.isEmpty()) {
-        ShowWarning(refusal);
-        Abort();
-    }
-    if (!FSweep.SweepOwner(id))
-        Abort();
+    GuardProviderDelete(DataSet, FSweep, ProviderPaymentRefusal);
 }
 
 void TProviderForm::button_checkClick(TObject* Sender) {
     TKVDForm::button_checkClick(Sender);
     if (ListEmpty())
         return;
-    const QString status = Current("STATUS");
-    QString chosen;
-    struct TRecordStatements {
-        TProviderForm* F;
-        ~TRecordStatements() { F->Query->SetUpdateObject(F->UpdateSQL1); }
-    } restore{this};
-    if (!ChooseVerifyStatus(status, chosen) || chosen == status)
-        return;
-    Query->SetUpdateObject(UpStatus);
-    Query->VerifyRecord(chosen);
+    VerifyListRecord(Query, UpStatus, UpdateSQL1, ChooseVerifyStatus);
 }
 
 TSelectProviderRegionForm* TProviderForm::EnsureRegionPicker() {
@@ -364,8 +330,7 @@ void TProviderForm::button_saveClick(TObject*) {
 }
 
 void TProviderForm::QueryBeforePost(TDataSet* DataSet) {
-    DataSet->FieldByName(QStringLiteral("PROVIDER_PHONE_NEW"))
-        ->SetAsString(ProviderPhoneSearchText(DataSet->FieldByName(QStringLiteral("PROVIDER_PHONE"))->AsString()));
+    StorePhoneSearchText(DataSet, QStringLiteral("PROVIDER_"));
 }
 
 void TProviderForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {

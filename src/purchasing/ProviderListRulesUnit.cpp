@@ -1,5 +1,7 @@
 #include "ProviderListRulesUnit.h"
 
+#include "ArchiveListRulesUnit.h"
+#include "AttachmentStoreUnit.h"
 #include "CodeTreeFunUnit.h"
 #include "DatabaseUnit.h"
 #include "FieldsUnit.h"
@@ -14,6 +16,7 @@
 
 namespace {
 const QString Unverified = QStringLiteral("未审核");
+const QString Prefix = QStringLiteral("PROVIDER_");
 
 struct TProviderColumn {
     const char* Name;
@@ -126,16 +129,7 @@ QStringList ProviderStatusColumns() {
 }
 
 void SetProviderStatements(TUpdateSQL* Update, const QStringList& Names) {
-    QStringList sets, params;
-    for (const QString& n : Names) {
-        sets << n + QStringLiteral(" = :") + n;
-        params << QLatin1Char(':') + n;
-    }
-    const QString key = QStringLiteral(" WHERE PROVIDER_RECORD_ID = :OLD_PROVIDER_RECORD_ID");
-    Update->ModifySQL().SetText(QStringLiteral("UPDATE KV_PROVIDER_TABLE SET ") + sets.join(QStringLiteral(", ")) + key);
-    Update->InsertSQL().SetText(QStringLiteral("INSERT INTO KV_PROVIDER_TABLE (") + Names.join(QStringLiteral(", ")) +
-                                QStringLiteral(") VALUES (") + params.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    Update->DeleteSQL().SetText(QStringLiteral("DELETE FROM KV_PROVIDER_TABLE") + key);
+    SetArchiveStatements(Update, QStringLiteral("KV_PROVIDER_TABLE"), Prefix, Names);
 }
 
 void BindProviderListQuery(TKVQuery* Query, TDataSet* Regions) {
@@ -143,25 +137,13 @@ void BindProviderListQuery(TKVQuery* Query, TDataSet* Regions) {
         Query->AddField(QString::fromLatin1(c.Name), c.Type, c.Size);
     for (const char* c : TotalColumns)
         Query->AddField(QString::fromLatin1(c), ftFloat, 0);
-    TField* regionName = Query->AddField(QStringLiteral("PROVIDER_REGION_NAME"), ftString, 40, fkLookup);
-    regionName->SetKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
-    regionName->SetLookupDataSet(Regions);
-    regionName->SetLookupKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
-    regionName->SetLookupResultField(QStringLiteral("PROVIDER_REGION_NAME"));
+    AddRegionLookup(Query, Prefix, Regions);
 }
 
 void BuildProviderColumns(TDataSet* Layout, const TDataSet* Query, TListFieldArrays& Arrays, bool DateDescending) {
     Arrays.Clear();
     ClearProviderFieldCaptions();
-    TFieldsData& status =
-        Arrays.AddColumn(QStringLiteral("STATUS"), QStringLiteral("状态"), QStringLiteral("C"), true, true, true);
-    status.DisplayWidth = 8;
-    status.FindType = QStringLiteral("B");
-    status.FindParam = QStringLiteral("未审核;已审核");
-    status.Footer = QStringLiteral("合计");
-    Arrays.AddColumn(QStringLiteral("PROVIDER_REGION_NAME"), QStringLiteral("厂商区域"), QStringLiteral("C"), true, false,
-                     true)
-        .DisplayWidth = 8;
+    AddStatusAndRegionColumns(Arrays, Prefix, QStringLiteral("厂商区域"));
     const size_t first = Arrays.Columns->size();
     TListLayoutOptions options;
     options.DateSortDescending = DateDescending;
@@ -169,15 +151,7 @@ void BuildProviderColumns(TDataSet* Layout, const TDataSet* Query, TListFieldArr
     options.Accepts = [Query](const QString& Field) { return !Query || Query->FindField(Field); };
     if (Layout && Layout->Active())
         AppendLayoutEntries(Layout, Arrays, options);
-    for (size_t i = first; i < Arrays.Columns->size(); ++i) {
-        TFieldsData& entry = (*Arrays.Columns)[i];
-        if (entry.FieldName == QLatin1String("PROVIDER_REGION_NAME"))
-            entry.FindType.clear();
-        else if (entry.FieldName == QLatin1String("PROVIDER_ID"))
-            entry.Footer = QStringLiteral("@Count");
-        else if (entry.FieldName == QLatin1String("PROVIDER_PHONE"))
-            entry.FindType = QStringLiteral("BS");
-    }
+    MarkArchiveColumns(*Arrays.Columns, Prefix, first);
     Arrays.AddColumn({}, {}, {}, false, false, true);
     const QString totalCaptions[] = {QStringLiteral("采购次数"), QStringLiteral("采购金额"), QStringLiteral("已付金额"),
                                      QStringLiteral("未付金额")};
@@ -188,13 +162,7 @@ void BuildProviderColumns(TDataSet* Layout, const TDataSet* Query, TListFieldArr
         total.Footer = QStringLiteral("@Sum");
         total.Money = i > 0;
     }
-    AppendStampColumns(Arrays, true, QStringLiteral("M"));
-    Arrays.AddColumn(QStringLiteral("PROVIDER_RECORD_ID"), QStringLiteral("纪录编号"), QStringLiteral("C"), false, true,
-                     false);
-    Arrays.AddColumn(QStringLiteral("PROVIDER_REGION_ID"), QStringLiteral("PROVIDER_REGION_ID"), QStringLiteral("C"),
-                     false, true, false);
-    Arrays.AddColumn(QStringLiteral("PROVIDER_PHONE_NEW"), QStringLiteral("PROVIDER_PHONE_NEW"), QStringLiteral("C"),
-                     false, false, false);
+    AddArchiveTrailingColumns(Arrays, Prefix);
 }
 
 void OrderProviderFields(TKVQuery* Query, TDataSet* Layout) {
@@ -220,50 +188,25 @@ void OrderProviderFields(TKVQuery* Query, TDataSet* Layout) {
 }
 
 TCheckDataArray MakeProviderChecks() {
-    TCheckDataArray checks(3);
-    const char* fields[] = {"PROVIDER_ID", "PROVIDER_NAME", "PROVIDER_RECORD_ID"};
-    const QString messages[] = {QStringLiteral("厂商编号重复"), QStringLiteral("厂商名称重复,是否保存"),
-                                QStringLiteral("纪录编号重复")};
-    for (int i = 0; i < 3; ++i) {
-        const QString field = QString::fromLatin1(fields[i]);
-        TCheckData& c = checks[i];
-        c.Pairs[0] = {field, field, QString(), QString(), QStringLiteral("C")};
-        c.TriggerField = field;
-        c.SqlPrefix = QStringLiteral("SELECT %1 FROM KV_PROVIDER_TABLE WHERE ").arg(field);
-        c.IsDuplicateCheck = true;
-        c.Message = messages[i];
-    }
-    checks[1].AskToContinue = true;
+    TCheckDataArray checks = MakeArchiveChecks(Prefix, QStringLiteral("KV_PROVIDER_TABLE"));
+    checks[0].Message = QStringLiteral("厂商编号重复");
+    checks[1].Message = QStringLiteral("厂商名称重复,是否保存");
     return checks;
 }
 
 void SetUpProviderQuery(TKVQuery* Query, TCheckDataArrayRef& Checks, TInsertDataArrayRef& Inserts,
                         TEditDataArrayRef& Edits) {
-    Checks = std::make_shared<TCheckDataArray>(MakeProviderChecks());
-    Inserts = std::make_shared<TInsertDataArray>();
-    Edits = std::make_shared<TEditDataArray>();
     Query->SetDatabaseName(MainDatabaseName);
-    Query->SetTableName(QStringLiteral("KV_PROVIDER_TABLE"));
-    Query->ActiveStatus = true;
+    SetUpArchiveQuery(Query, QStringLiteral("KV_PROVIDER_TABLE"), MakeProviderChecks(), Checks, Inserts, Edits);
     Query->SetStatusEditValue(Unverified);
-    Query->SetCheckData(Checks);
-    Query->SetInsertData(Inserts);
-    Query->SetEditData(Edits);
 }
 
 void SetUpProviderFindDialog(TFindFormDialog* Dialog, TKVQuery* Query) {
-    Dialog->Caption = QStringLiteral("厂商资料");
-    Dialog->ColorOnFocus = DefaultFocusColor;
-    Dialog->Color = DefaultEditColor;
-    Dialog->ColorNotOnFocus = DefaultEditColor;
-    Dialog->AllDataSQL = QStringLiteral("KV_PROVIDER_TABLE");
-    Dialog->DataSet = Query;
+    SetUpArchiveFindDialog(Dialog, Query, QStringLiteral("厂商资料"), QStringLiteral("KV_PROVIDER_TABLE"));
 }
 
 TInsertDataArray ProviderInsertDefaults(bool AutoNumber) {
-    TInsertDataArray items = {MakeInsertItem("PROVIDER_RECORD_ID", "T", {}, 12),
-                              MakeInsertItem("CREATE_NAME", "A", CurrentUserName),
-                              MakeInsertItem("CREATE_DATE", "A", CurrentDateText), MakeInsertItem("STATUS", "A", Unverified)};
+    TInsertDataArray items = ArchiveInsertDefaults(Prefix);
     for (const char* total : TotalColumns)
         items.push_back(MakeInsertItem(total, "A", QStringLiteral("0")));
     if (AutoNumber)
@@ -271,9 +214,7 @@ TInsertDataArray ProviderInsertDefaults(bool AutoNumber) {
     return items;
 }
 
-TEditDataArray ProviderEditStamps() {
-    return {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
-}
+TEditDataArray ProviderEditStamps() { return ArchiveEditStamps(); }
 
 QString ProviderListStatement(const QString& FindCondition, const QString& RegionCode, int Level) {
     QString filter;
@@ -283,32 +224,11 @@ QString ProviderListStatement(const QString& FindCondition, const QString& Regio
 }
 
 QString ProviderEditorRefusal(TProviderEditorButton Button, const TProviderTreeState& State) {
-    const QString noNode = QStringLiteral("必须选择一个厂商区域节点");
-    switch (Button) {
-    case TProviderEditorButton::Add:
-        if (State.OnlyRoot)
-            return QStringLiteral("必须先关闭这个窗口，然后打开“厂商区域录入编辑”窗口输入厂商区域资料");
-        return !State.HasNode || State.RootSelected ? noNode : QString();
-    case TProviderEditorButton::Edit:
-        if (State.OnlyRoot)
-            return QStringLiteral("必须先在“厂商区域录入编辑”按钮下打开“厂商区域录入编辑”窗口输入厂商区域资料");
-        if (!State.HasNode)
-            return noNode;
-        return State.EmptyList ? QStringLiteral("没有厂商资料") : QString();
-    case TProviderEditorButton::DoubleClick:
-        if (State.OnlyRoot)
-            return QStringLiteral("必须先在“基本数据录入编辑”菜单下打开“厂商区域录入编辑”窗口输入厂商区域资料");
-        return State.HasNode ? QString() : noNode;
-    }
-    return {};
+    return ArchiveEditorRefusal(QStringLiteral("厂商"), Button, State);
 }
 
 QString ProviderMoveRefusal(const QString& RegionCode, const QString& Status) {
-    if (RegionCode.isEmpty())
-        return QStringLiteral("没有厂商记录");
-    if (Status != Unverified)
-        return QStringLiteral("只有厂商状态是“未审核”厂商记录才能被移动");
-    return {};
+    return ArchiveMoveRefusal(QStringLiteral("厂商"), RegionCode, Status);
 }
 
 QString ProviderDeleteRefusal(const QString& RecordID, const QString& PaymentText) {
@@ -325,6 +245,17 @@ QString ProviderDeleteRefusal(const QString& RecordID, const QString& PaymentTex
     if (count("KV_STOCK_MASTER_TABLE") > 0)
         return ProviderBillRefusal;
     return {};
+}
+
+void GuardProviderDelete(TDataSet* DataSet, TAttachmentSweep& Sweep, const QString& PaymentText) {
+    const QString id = DataSet->FieldByName(QStringLiteral("PROVIDER_RECORD_ID"))->AsString();
+    const QString refusal = ProviderDeleteRefusal(id, PaymentText);
+    if (!refusal.isEmpty()) {
+        ShowWarning(refusal);
+        Abort();
+    }
+    if (!Sweep.SweepOwner(id))
+        Abort();
 }
 
 void MoveProviderRegion(TKVQuery* Query, const QString& Region) {
@@ -354,7 +285,7 @@ void MoveProviderRegion(TKVQuery* Query, const QString& Region) {
     }
 }
 
-QString ProviderPhoneSearchText(const QString& Phone) { return QLatin1Char(' ') + Phone + QLatin1Char(' '); }
+QString ProviderPhoneSearchText(const QString& Phone) { return ArchivePhoneSearchText(Phone); }
 
 void DrawProviderRow(TField* Field, TCanvas* Canvas) {
     DrawUnverifiedRow(Field, Canvas, UnverifiedProviderColor, UnverifiedProviderColor);

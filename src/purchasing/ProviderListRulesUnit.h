@@ -8,11 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "ArchiveListRulesUnit.h"
 #include "FieldsDataUnit.h"
 #include "GraphicsUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "SelectNodeFormUnit.h"
 
+class TAttachmentSweep;
 class TCanvas;
 class TDataSet;
 class TField;
@@ -62,13 +64,8 @@ TEditDataArray ProviderEditStamps();
 // The list statement: the find condition and, at Level > 0, the region filter; without order.
 QString ProviderListStatement(const QString& FindCondition, const QString& RegionCode, int Level);
 
-enum class TProviderEditorButton { Add, Edit, DoubleClick };
-struct TProviderTreeState {
-    bool OnlyRoot = false;
-    bool HasNode = false;
-    bool RootSelected = false;
-    bool EmptyList = false;
-};
+using TProviderEditorButton = TArchiveEditorButton;
+using TProviderTreeState = TArchiveTreeState;
 // The advice shown instead of opening the editor, '' when it opens.
 QString ProviderEditorRefusal(TProviderEditorButton Button, const TProviderTreeState& State);
 // "没有厂商记录" or the status refusal of a move, '' when the provider may be moved.
@@ -79,6 +76,9 @@ inline const QString PickerPaymentRefusal = QStringLiteral("有给该厂商的�
 inline const QString ProviderBillRefusal = QStringLiteral("有该厂商产品采购单据,不能删除该厂商资料");
 // The refusal of a delete: PaymentText with payments, then the bill refusal with purchase bills.
 QString ProviderDeleteRefusal(const QString& RecordID, const QString& PaymentText);
+// The before-delete step of a provider list: a refused delete is told (PaymentText for payments) and
+// aborted, else the provider's attachment rows are swept (aborted when that fails).
+void GuardProviderDelete(TDataSet* DataSet, TAttachmentSweep& Sweep, const QString& PaymentText);
 
 // Moves the current provider of Query to Region with its purchase bills and payments, in one
 // transaction; a failure rolls every part back, cancels the edit and propagates.

@@ -4,6 +4,7 @@
 #include "FieldLayoutTableUnit.h"
 #include "FindValuePickerUnit.h"
 #include "KVFunUnit.h"
+#include "ListRecordStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProviderFieldLayoutUnit.h"
@@ -151,38 +152,18 @@ void TSelectProviderForm::button_editClick(TObject*) {
 // it is stored.
 void TSelectProviderForm::button_deleteClick(TObject*) {
     Query->SetUpdateObject(UpdateSQL1);
-    if (!Query->GetActive())
-        Abort();
-    if (Query->IsEmpty())
-        return;
-    DeleteOwnerRecord(Query, FSweep);
+    DeleteListOwnerRecord(Query, FSweep);
 }
 
 void TSelectProviderForm::QueryBeforeDelete(TDataSet* DataSet) {
-    const QString id = DataSet->FieldByName(QStringLiteral("PROVIDER_RECORD_ID"))->AsString();
-    const QString refusal = ProviderDeleteRefusal(id, PickerPaymentRefusal);
-    if (!refusal.isEmpty()) {
-        ShowWarning(refusal);
-        Abort();
-    }
-    if (!FSweep.SweepOwner(id))
-        Abort();
+    GuardProviderDelete(DataSet, FSweep, PickerPaymentRefusal);
 }
 
 void TSelectProviderForm::Button_CheckClick(TObject* Sender) {
     TKVAppPopForm::button_cancelClick(Sender);
     if (ListEmpty())
         return;
-    const QString status = Query->FieldByName(QStringLiteral("STATUS"))->AsString();
-    QString chosen;
-    struct TRecordStatements {
-        TSelectProviderForm* F;
-        ~TRecordStatements() { F->Query->SetUpdateObject(F->UpdateSQL1); }
-    } restore{this};
-    if (!ChooseVerifyStatus(status, chosen) || chosen == status)
-        return;
-    Query->SetUpdateObject(UpStatus);
-    Query->VerifyRecord(chosen);
+    VerifyListRecord(Query, UpStatus, UpdateSQL1, ChooseVerifyStatus);
 }
 
 void TSelectProviderForm::button_OkClick(TObject*) {
@@ -202,8 +183,7 @@ void TSelectProviderForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* 
 void TSelectProviderForm::QueryAfterInsert(TDataSet*) { RefreshCurrentDate(); }
 
 void TSelectProviderForm::QueryBeforePost(TDataSet* DataSet) {
-    DataSet->FieldByName(QStringLiteral("PROVIDER_PHONE_NEW"))
-        ->SetAsString(ProviderPhoneSearchText(DataSet->FieldByName(QStringLiteral("PROVIDER_PHONE"))->AsString()));
+    StorePhoneSearchText(DataSet, QStringLiteral("PROVIDER_"));
 }
 
 void TSelectProviderForm::OpenProviderEditor(bool Adding) {
@@ -212,17 +192,10 @@ void TSelectProviderForm::OpenProviderEditor(bool Adding) {
     if (!EmployeePicker)
         EmployeePicker = CreateForm<TSelectEmployeeForm>(this);
     auto* editor = CreateForm<TEditProviderForm>(Application);
-    editor->EditDataSet = Query;
-    editor->Rights = Rights;
-    editor->LayoutQuery = LayoutQuery ? LayoutQuery : QyFieldName;
+    editor->TakeListInputs({Query, Rights, LayoutQuery ? LayoutQuery : QyFieldName, CheckData, RegionPicker,
+                            EmployeePicker, UpdateSQL1, UpStatus, &FSweep});
     editor->AddOnShow = Adding;
     editor->EditOnShow = !Adding;
-    editor->CheckData = CheckData;
-    editor->RegionPicker = RegionPicker;
-    editor->EmployeePicker = EmployeePicker;
-    editor->StatusUpdateSQL = UpStatus;
     editor->TotalsUpdateSQL = UpMoney;
-    editor->RecordUpdateSQL = UpdateSQL1;
-    editor->Sweep = &FSweep;
     ExecuteDialog(editor);
 }

@@ -8,6 +8,7 @@
 #include "ExcelApplicationUnit.h"
 #include "KVChildUnit.h"
 #include "PrevFormUnit.h"
+#include "RecordingOpener.h"
 #include "WorkbookReaderUnit.h"
 
 namespace {
@@ -85,22 +86,16 @@ TEST_F(RegionPrint, ARegionComesFirstThenItsSubtreeIndented) {
     EXPECT_EQ(Names(List), QStringList({"东区", "  1.东一", "    1.东一甲", "  2.东二"}));
 }
 
-class RegionReports : public ClientsTest {
+// The workbooks the preview exports are recorded in Opened.
+class RegionReports : public ClientsTest, public TRecordingOpener {
 protected:
     void SetUp() override {
         ClientsTest::SetUp();
         Grant("基本数据录入编辑", "客户区域资料录入编辑", {"ADD_RIGHT", "PRINT_RIGHT"});
-        FPrevious = SetWorkbookOpener([this](const QString& file) {
-            Opened << file;
-            return true;
-        });
     }
     void TearDown() override {
         delete CurrentPrevForm.data();
         delete Form.data();
-        SetWorkbookOpener(FPrevious);
-        for (const QString& file : Opened)
-            QFile::remove(file);
         ClientsTest::TearDown();
     }
     void Open(int regions) {
@@ -120,8 +115,6 @@ protected:
         return CurrentPrevForm.data();
     }
     QPointer<TClientRegionForm> Form;
-    QStringList Opened;
-    TWorkbookOpener FPrevious;
 };
 
 // 35 detail rows a page, blanks after the last region, the total from the one preparation.

@@ -7,6 +7,7 @@
 #include "PrevFormUnit.h"
 #include "ProviderRegionFormUnit.h"
 #include "ProvidersFixture.h"
+#include "RecordingOpener.h"
 #include "PurchasingWindowsUnit.h"
 #include "SysOptionsUnit.h"
 #include "WindowFactoryUnit.h"
@@ -14,22 +15,16 @@
 
 namespace {
 
-class ProviderRegions : public ProvidersTest {
+// The workbooks the preview exports are recorded in Opened.
+class ProviderRegions : public ProvidersTest, public TRecordingOpener {
 protected:
     void SetUp() override {
         ProvidersTest::SetUp();
         Grant("基本数据录入编辑", "厂商区域资料录入编辑", {"ADD_RIGHT", "PRINT_RIGHT"});
-        FPrevious = SetWorkbookOpener([this](const QString& file) {
-            Opened << file;
-            return true;
-        });
     }
     void TearDown() override {
         delete CurrentPrevForm.data();
         delete Form.data();
-        SetWorkbookOpener(FPrevious);
-        for (const QString& file : Opened)
-            QFile::remove(file);
         ProvidersTest::TearDown();
     }
     void Open() {
@@ -66,8 +61,6 @@ protected:
         return CurrentPrevForm.data();
     }
     QPointer<TProviderRegionForm> Form;
-    QStringList Opened;
-    TWorkbookOpener FPrevious;
 };
 
 TEST_F(ProviderRegions, CodesAndOrdersAcrossLevelsAndTheFourLevelRefusal) {
