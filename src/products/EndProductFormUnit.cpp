@@ -104,7 +104,7 @@ void TEndProductForm::FormCreate(TObject* Sender) {
     Loading = true;
     SeedLayout();
     FindCaption = ProductFindCaptionHead;
-    SetUpProductFind(FindFormDialog, QStringLiteral("库存产品资料"), QStringLiteral("BOM_ENDPRODUCT_TABLE"), Query);
+    SetUpListFind(FindFormDialog, QStringLiteral("库存产品资料"), QStringLiteral("BOM_ENDPRODUCT_TABLE"), Query);
     Query_Type->SetDatabaseName(MainDatabaseName);
     Query_Type->SQL().SetText(
         QStringLiteral("SELECT ENDPRODUCT_TYPE_ID, ENDPRODUCT_TYPE_NAME FROM BOM_ENDPRODUCT_TYPE_TABLE"));

@@ -20,15 +20,6 @@ void SetUpProductTypeTree(TKVTreeView* Tree) {
     Tree->SetLevelSQL(1, QString(), QString(), QStringLiteral("A"), QString(), 0);
 }
 
-void SetUpProductFind(TFindFormDialog* Dialog, const QString& Caption, const QString& AllDataTable, TDataSet* DataSet) {
-    Dialog->Caption = Caption;
-    Dialog->ColorOnFocus = DefaultFocusColor;
-    Dialog->Color = DefaultEditColor;
-    Dialog->ColorNotOnFocus = DefaultEditColor;
-    Dialog->AllDataSQL = AllDataTable;
-    Dialog->DataSet = DataSet;
-}
-
 void SetProductTypeLevelSql(TKVTreeView* Tree, TTreeNode* Node) {
     const int level = Node->Level();
     if (level > TSelectCodeTreeForm::MaxLevel)

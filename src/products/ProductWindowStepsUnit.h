@@ -17,9 +17,6 @@ class TTreeNode;
 
 // The product-type tree under its root "G001" "产品类别" on the main database, its root expandable.
 void SetUpProductTypeTree(TKVTreeView* Tree);
-// The find dialog of a product window: Caption, the focus colours, "全部数据" over AllDataTable,
-// typed texts checked against DataSet's columns.
-void SetUpProductFind(TFindFormDialog* Dialog, const QString& Caption, const QString& AllDataTable, TDataSet* DataSet);
 // The level statements of the product-type tree before Node expands.
 void SetProductTypeLevelSql(TKVTreeView* Tree, TTreeNode* Node);
 // The find dialog's value picker of ENDPRODUCT_TEXT_FIELD1 to 6; False for other fields.

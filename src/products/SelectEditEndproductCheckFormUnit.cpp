@@ -8,6 +8,7 @@
 #include "GridFooterValueUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
 #include "ProductWindowStepsUnit.h"
@@ -198,7 +199,7 @@ void TSelectEditEndproductCheckForm::FormCreate(TObject* Sender) {
     Query->SetEditData(EditData);
     if (Grid) Grid->SetFieldsData(FieldsData);
     FindFormDialog->SetFieldsData(FieldsData);
-    SetUpProductFind(FindFormDialog, QStringLiteral("产品库存盘点资料"), QStringLiteral("KV_ENDPRODUCT_CHECK_TABLE"), Query);
+    SetUpListFind(FindFormDialog, QStringLiteral("产品库存盘点资料"), QStringLiteral("KV_ENDPRODUCT_CHECK_TABLE"), Query);
 
     Label_ID->SetCaption(EndproductIDCaption);
     Label_Name->SetCaption(EndproductNameCaption);

@@ -6,6 +6,7 @@
 #include "EndproductFieldLayoutUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FieldPlacementUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
 #include "ProductDeleteUnit.h"
@@ -122,7 +123,7 @@ void TSelectEndproductEditForm::FormCreate(TObject* Sender) {
     ProgramName = QStringLiteral("产品库存资料管理");
     Loading = true;
     OpenSeededLayout(QyFieldName, UpdateSQL_FieldName, EndproductFieldLayout());
-    SetUpProductFind(FindFormDialog, QStringLiteral("产品资料"), QStringLiteral("BOM_ENDPRODUCT_TABLE"), Query);
+    SetUpListFind(FindFormDialog, QStringLiteral("产品资料"), QStringLiteral("BOM_ENDPRODUCT_TABLE"), Query);
     QyEndProductType->SetDatabaseName(MainDatabaseName);
     QyEndProductType->SQL().SetText(
         QStringLiteral("SELECT ENDPRODUCT_TYPE_ID,ENDPRODUCT_TYPE_NAME FROM  BOM_ENDPRODUCT_TYPE_TABLE"));

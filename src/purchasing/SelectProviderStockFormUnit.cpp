@@ -6,6 +6,7 @@
 #include "FieldLayoutTableUnit.h"
 #include "KV3DLABELUnit.h"
 #include "KVNDBGridUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "PickServiceUnit.h"
 #include "ProductWindowStepsUnit.h"
@@ -114,7 +115,7 @@ void TSelectProviderStockForm::FormCreate(TObject* Sender) {
         Grid->LayoutDatabaseName = MainDatabaseName;
         Grid->LayoutUserID = CurrentUserID;
     }
-    SetUpProductFind(FindFormDialog, QStringLiteral("产品采购单据"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
+    SetUpListFind(FindFormDialog, QStringLiteral("产品采购单据"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
 
     OpenSeededLayout(QyFieldNameMaster, UPFieldNameMaster, StockMasterFieldLayout());
     OpenSeededLayout(QyFieldNameDetail, UPFieldNameDetail, StockDetailFieldLayout(), SupplierBillLineRows());

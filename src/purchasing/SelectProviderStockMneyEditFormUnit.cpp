@@ -10,6 +10,7 @@
 #include "KVEditUnit.h"
 #include "KVFunUnit.h"
 #include "KVLayoutShowPopFormUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "PaymentSlotEditorsUnit.h"
 #include "PaymentVerifyUnit.h"
@@ -123,7 +124,7 @@ void TSelectProviderStockMneyEditForm::FormCreate(TObject* Sender) {
     }
     GroupName = QStringLiteral("产品采购管理");
     ProgramName = QStringLiteral("产品采购付款单据管理");
-    SetUpProductFind(FindFormDialog, QStringLiteral("产品采购付款"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
+    SetUpListFind(FindFormDialog, QStringLiteral("产品采购付款"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
     OpenSeededLayout(QyFieldName, UPFieldName, StockPayMoneyFieldLayout());
     AutoPayNumber = GetSysIDOption(PaymentNumberOption);
     OpenSeededLayout(QyFieldNameMaster, UPFieldNameMaster, StockMasterFieldLayout(), PayablesMasterLayoutRows());

@@ -8,6 +8,7 @@
 #include "FindValuePickerUnit.h"
 #include "KV3DLABELUnit.h"
 #include "KVFunUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "PickServiceUnit.h"
 #include "ProductWindowStepsUnit.h"
@@ -200,7 +201,7 @@ void TStockEndproductForm::FormCreate(TObject* Sender) {
     if (EndproductNameCaption.isEmpty())
         EndproductNameCaption = QStringLiteral("产品名称");
 
-    SetUpProductFind(FindFormDialog, QStringLiteral("产品采购单据"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
+    SetUpListFind(FindFormDialog, QStringLiteral("产品采购单据"), QStringLiteral("ARCHIVE_RECORD_TABLE"), Query);
     Options = ReadPurchaseBillOptions();
     ArrangeQueryFields();
     BuildFieldArrays();

@@ -10,6 +10,7 @@
 #include "GridFooterValueUnit.h"
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "PaymentVerifyUnit.h"
@@ -114,7 +115,7 @@ void TStockPayMoneyForm::FormCreate(TObject* Sender) {
     QyProviderRegion->SetDatabaseName(MainDatabaseName);
     QyProviderRegion->SQL().SetText(QStringLiteral("SELECT  *  FROM  KV_PROVIDER_REGION_TABLE"));
     QyProviderRegion->OpenQuery();
-    SetUpProductFind(FindFormDialog, QStringLiteral("产品采购付款单据"), QStringLiteral("KV_STOCK_PAY_MONEY_TABLE"), Query);
+    SetUpListFind(FindFormDialog, QStringLiteral("产品采购付款单据"), QStringLiteral("KV_STOCK_PAY_MONEY_TABLE"), Query);
     AutoPayNumber = GetSysIDOption(PaymentNumberOption);
     ArrangeQueryFields();
     RebuildFieldArrays();

@@ -11,6 +11,7 @@
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
 #include "ListFieldArraysUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "PickServiceUnit.h"
@@ -92,7 +93,7 @@ void TEndproductCheckForm::FormCreate(TObject* Sender) {
     GroupName = QStringLiteral("产品库存管理");
     ProgramName = QStringLiteral("产品库存盘点资料管理");
     TreeLoadSuppressed = true;
-    SetUpProductFind(FindFormDialog, QStringLiteral("产品库存盘点资料"), QStringLiteral("KV_ENDPRODUCT_CHECK_TABLE"),
+    SetUpListFind(FindFormDialog, QStringLiteral("产品库存盘点资料"), QStringLiteral("KV_ENDPRODUCT_CHECK_TABLE"),
                      Query);
     FindFormDialog->SetFieldsData(Columns);
     Query->SetStatusEditValue(CheckStatusOpen);

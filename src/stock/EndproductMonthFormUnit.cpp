@@ -13,6 +13,7 @@
 #include "KVFunUnit.h"
 #include "LedgerLayoutRowsUnit.h"
 #include "LedgerListQueryUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
@@ -119,7 +120,7 @@ void TEndproductMonthForm::FormCreate(TObject* Sender) {
     TreeLoadSuppressed = true;
     GetFormDecimals(DecimalArea::EndproductPrice, StockPriceDecimals, StockPriceRule);
     OpenSeededLayout(QyFieldName, UpdateFieldName, EndproductMonthFieldLayout());
-    SetUpProductFind(FindFormDialog, QStringLiteral("产品进出平衡台帐"), QStringLiteral("KV_ENDPRODUCT_MONTH_TABLE"),
+    SetUpListFind(FindFormDialog, QStringLiteral("产品进出平衡台帐"), QStringLiteral("KV_ENDPRODUCT_MONTH_TABLE"),
                      Query);
     Query->SetStatusEditValue(LedgerStatusOpen);
     QyEndProductType->Open();
