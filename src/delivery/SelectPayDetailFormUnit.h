@@ -187,11 +187,6 @@ private:
     void WriteHeaderTotals();
     bool LookUpLineProduct(bool ByName, bool FromButton);
     bool PickLineTextValue(int N, bool FromButton);
-    // A value list for the field of Record from the button or Enter of Edit; True keeps the focus.
-    bool ChooseValueInto(TDataSet* Record, const TSellValueList& List, const TCustomEdit* Edit, bool FromButton);
-    // The calendar for the date field of Record from the button or Enter of Edit; True keeps the
-    // focus.
-    bool PickDateInto(TDataSet* Record, const QString& FieldName, const TCustomEdit* Edit, bool FromEnter);
     // The header query read again after a delete that was rolled back, on the bill RecordID.
     void RereadHeader(const QString& RecordID);
 
