@@ -468,16 +468,32 @@ TSelectPrintTableForm* TSelectPayDetailForm::NewPrintChooser() {
     return new TSelectPrintTableForm(Application);
 }
 
+void SetUpSellBillPrint(TSelectPrintTableForm* Chooser, const QString& Title, const TPrintFieldsArray& DetailFields,
+                        const QString& Binding) {
+    Chooser->MasterDetailTitle = Title;
+    Chooser->DetailFields = DetailFields;
+    Chooser->DataSetBinding1 = Binding;
+    Chooser->TemplateTable.clear();
+    Chooser->TemplateFolder = DataDirectory;
+    Chooser->PrintIndex = QStringLiteral("SelectPayDetailForm");
+    Chooser->TemplateKind = 2;
+}
+
+void RunSellBillLinesPrint(TSelectPrintTableForm* Chooser, TKVQuery* Lines, const QString& BillRecordID) {
+    struct TCloseLines {
+        TKVQuery* Lines;
+        ~TCloseLines() { Lines->CloseQuery(); }
+    } closeLines{Lines};
+    Lines->CloseQuery();
+    Lines->SQL().SetText(SellBillLinesSql(BillRecordID));
+    Lines->OpenQuery();
+    RunTemplateChooser(Chooser, Lines);
+}
+
 void TSelectPayDetailForm::Button_PrintClick(TObject* /*Sender*/) {
     auto* chooser = NewPrintChooser();
-    chooser->MasterDetailTitle = QStringLiteral("设置送水单报表(主从表报表模版)");
     CopyHeaderPrintFields(BillPrintFields, PrintFields);
-    chooser->DetailFields = BillPrintFields;
-    chooser->DataSetBinding1 = PrintBinding;
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->PrintIndex = QStringLiteral("SelectPayDetailForm");
-    chooser->TemplateKind = 2;
+    SetUpSellBillPrint(chooser, QStringLiteral("设置送水单报表(主从表报表模版)"), BillPrintFields, PrintBinding);
     RunTemplateChooser(chooser, Query);
 }
 

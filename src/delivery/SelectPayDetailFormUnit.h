@@ -26,6 +26,13 @@ class TSelectEmployeeForm;
 class TSelectPrintTableForm;
 class TUpdateSQL;
 
+// The master/detail template chooser of a delivery bill under this window's print index: Title,
+// the detail print fields, the binding and the data folder's templates.
+void SetUpSellBillPrint(TSelectPrintTableForm* Chooser, const QString& Title, const TPrintFieldsArray& DetailFields,
+                        const QString& Binding);
+// Runs Chooser on the lines of the bill BillRecordID read into Lines, closed again however it ends.
+void RunSellBillLinesPrint(TSelectPrintTableForm* Chooser, TKVQuery* Lines, const QString& BillRecordID);
+
 class TSelectPayDetailForm : public TKVAppPopBillForm {
 public:
     explicit TSelectPayDetailForm(TComponent* AOwner);
