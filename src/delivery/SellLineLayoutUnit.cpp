@@ -136,11 +136,9 @@ QString PlaceLineNumberEditor(TSellLineLayout& L, const QString& FieldName, cons
 
 QString PlaceLineFieldEditor(TSellLineLayout& L, const QString& FieldName, const QString& FindType,
                              const QString& Caption, double Slot) {
-    QString editor = PlaceLineDateEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineChoiceEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineTextEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineNumberEditor(L, FieldName, FindType, Caption, Slot);
-    return editor;
+    return PlaceInFirstStep<TSellLineLayout>(
+        {PlaceLineDateEditor, PlaceLineChoiceEditor, PlaceLineTextEditor, PlaceLineNumberEditor}, L, FieldName, FindType,
+        Caption, Slot);
 }
 
 void TidyLineFieldLayout(TSellLineLayout& L) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "FieldPlacementUnit.h"
@@ -14,5 +15,20 @@ inline constexpr int SlotOutOfViewTop = 1000;
 void ParkSlotEditors(TFieldPlacement& P, const std::vector<QString>& Names, const QString& NoteEditor);
 // Labels LabelBase + 1 .. 21 shown at Top(slot): the first reads FirstCaption, the others "未定义".
 void StartSlotLabels(TFieldPlacement& P, int LabelBase, const QString& FirstCaption, const std::function<int(int Slot)>& Top);
+// The first of Steps (the date, choice, text and number placings) that takes the row: the editor
+// it bound, or ''.
+template <class TLayout>
+using TSlotPlaceStep = QString (*)(TLayout& L, const QString& FieldName, const QString& FindType, const QString& Caption,
+                               double Slot);
+template <class TLayout>
+QString PlaceInFirstStep(std::initializer_list<TSlotPlaceStep<TLayout>> Steps, TLayout& L, const QString& FieldName,
+                         const QString& FindType, const QString& Caption, double Slot) {
+    for (const TSlotPlaceStep<TLayout> step : Steps) {
+        QString editor = step(L, FieldName, FindType, Caption, Slot);
+        if (!editor.isEmpty()) return editor;
+    }
+    return {};
+}
+
 // Over laid on Under: its Left, Top and tab order, and raised above it; Over's place.
 TEditorPlace& LayEditorOver(TFieldPlacement& P, const QString& Over, const QString& Under);

@@ -131,11 +131,9 @@ QString PlaceNumberEditor(TStockHeaderLayout& L, const QString& FieldName, const
 
 QString PlaceFieldEditor(TStockHeaderLayout& L, const QString& FieldName, const QString& FindType,
                          const QString& Caption, double Slot) {
-    QString editor = PlaceDateEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceChoiceEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceTextEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceNumberEditor(L, FieldName, FindType, Caption, Slot);
-    return editor;
+    return PlaceInFirstStep<TStockHeaderLayout>(
+        {PlaceDateEditor, PlaceChoiceEditor, PlaceTextEditor, PlaceNumberEditor}, L, FieldName, FindType,
+        Caption, Slot);
 }
 
 void TidyFieldLayout(TStockHeaderLayout& L) {

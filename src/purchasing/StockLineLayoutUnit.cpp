@@ -156,11 +156,9 @@ QString PlaceLineNumberEditor(TStockLineLayout& L, const QString& FieldName, con
 
 QString PlaceLineFieldEditor(TStockLineLayout& L, const QString& FieldName, const QString& FindType,
                              const QString& Caption, double Slot) {
-    QString editor = PlaceLineDateEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineChoiceEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineTextEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineNumberEditor(L, FieldName, FindType, Caption, Slot);
-    return editor;
+    return PlaceInFirstStep<TStockLineLayout>(
+        {PlaceLineDateEditor, PlaceLineChoiceEditor, PlaceLineTextEditor, PlaceLineNumberEditor}, L, FieldName, FindType,
+        Caption, Slot);
 }
 
 void TidyLineFieldLayout(TStockLineLayout& L) {
