@@ -313,28 +313,15 @@ void TSelectClientSendDududForm::PrintBillAfterCheckout() {
     if (!Query->GetActive() || Query->IsEmpty())
         return;
     TSelectPrintTableForm* chooser = NewPrintChooser();
-    chooser->MasterDetailTitle = QStringLiteral("设置费用单报表(主从表报表模版)");
     BillPrintFields = BillLinePrintFields(BuildLinePrintFields(QyFieldNameDetail), Bill.BillPrintFields);
-    chooser->DetailFields = BillPrintFields;
-    chooser->DataSetBinding1 = CallerBillBinding;
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->PrintIndex = QStringLiteral("SelectPayDetailForm");
-    chooser->TemplateKind = 2;
+    SetUpSellBillPrint(chooser, QStringLiteral("设置费用单报表(主从表报表模版)"), BillPrintFields, CallerBillBinding);
     struct TAfterPrint {
-        TKVQuery* Lines;
         TKVQuery* Bills;
-        ~TAfterPrint() {
-            Lines->CloseQuery();
-            Bills->EnableControls();
-        }
+        ~TAfterPrint() { Bills->EnableControls(); }
     };
     Query->DisableControls();
-    TAfterPrint after{QyDetail, Query};
-    QyDetail->CloseQuery();
-    QyDetail->SQL().SetText(SellBillLinesSql(Query->FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString()));
-    QyDetail->OpenQuery();
-    RunTemplateChooser(chooser, QyDetail);
+    TAfterPrint after{Query};
+    RunSellBillLinesPrint(chooser, QyDetail, Query->FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString());
 }
 
 void TSelectClientSendDududForm::SetRegionQuery(TKVQuery* AQuery) { RegionQuery = AQuery; }

@@ -1,5 +1,6 @@
 #include "SelectPayDetailFormUnit.h"
 
+#include "BillEntryStepsUnit.h"
 #include "DateFormUnit.h"
 #include "DeliveryStatusDialogsUnit.h"
 #include "FieldPlacementBinderUnit.h"
@@ -140,8 +141,6 @@ T* Find(const TComponent* owner, const QString& name) {
     return dynamic_cast<T*>(owner->FindComponent(name));
 }
 
-bool IsEditing(const TDataSet* ds) { return ds && (ds->State() == dsEdit || ds->State() == dsInsert); }
-
 QString Text(const TDataSet* ds, const char* name) {
     return ds ? ds->FieldByName(QString::fromLatin1(name))->AsString() : QString();
 }
@@ -221,12 +220,7 @@ TSelectPayDetailForm::TSelectPayDetailForm(TComponent* AOwner) : TKVAppPopBillFo
 TKVNDBGrid* TSelectPayDetailForm::LineGrid() const { return dynamic_cast<TKVNDBGrid*>(DBGrid); }
 
 void TSelectPayDetailForm::ArrangeButtons() {
-    const std::pair<TBitBtn*, std::pair<int, int>> places[] = {
-        {Button_New, {101, 9}},   {button_add, {177, 9}},    {button_edit, {253, 9}},   {button_delete, {329, 9}},
-        {button_save, {405, 9}},  {button_cancel, {481, 9}}, {Button_Copy, {557, 9}},   {Button_Print, {633, 9}},
-        {button1_first, {177, 36}}, {button1_prior, {253, 36}}, {button1_next, {329, 36}}, {button1_last, {405, 36}},
-        {button_Ok, {481, 36}},   {button_close, {557, 36}}};
-    for (const auto& [button, at] : places) button->SetBounds(at.first, at.second, 76, 27);
+    ArrangeBillEntryButtons(*this, Button_Copy);
     button_Ok->SetCaption(QStringLiteral("结帐[F3]"));
     button1_first->SetCaption(QStringLiteral("首单"));
     button1_prior->SetCaption(QStringLiteral("前单"));
@@ -474,16 +468,32 @@ TSelectPrintTableForm* TSelectPayDetailForm::NewPrintChooser() {
     return new TSelectPrintTableForm(Application);
 }
 
+void SetUpSellBillPrint(TSelectPrintTableForm* Chooser, const QString& Title, const TPrintFieldsArray& DetailFields,
+                        const QString& Binding) {
+    Chooser->MasterDetailTitle = Title;
+    Chooser->DetailFields = DetailFields;
+    Chooser->DataSetBinding1 = Binding;
+    Chooser->TemplateTable.clear();
+    Chooser->TemplateFolder = DataDirectory;
+    Chooser->PrintIndex = QStringLiteral("SelectPayDetailForm");
+    Chooser->TemplateKind = 2;
+}
+
+void RunSellBillLinesPrint(TSelectPrintTableForm* Chooser, TKVQuery* Lines, const QString& BillRecordID) {
+    struct TCloseLines {
+        TKVQuery* Lines;
+        ~TCloseLines() { Lines->CloseQuery(); }
+    } closeLines{Lines};
+    Lines->CloseQuery();
+    Lines->SQL().SetText(SellBillLinesSql(BillRecordID));
+    Lines->OpenQuery();
+    RunTemplateChooser(Chooser, Lines);
+}
+
 void TSelectPayDetailForm::Button_PrintClick(TObject* /*Sender*/) {
     auto* chooser = NewPrintChooser();
-    chooser->MasterDetailTitle = QStringLiteral("设置送水单报表(主从表报表模版)");
     CopyHeaderPrintFields(BillPrintFields, PrintFields);
-    chooser->DetailFields = BillPrintFields;
-    chooser->DataSetBinding1 = PrintBinding;
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->PrintIndex = QStringLiteral("SelectPayDetailForm");
-    chooser->TemplateKind = 2;
+    SetUpSellBillPrint(chooser, QStringLiteral("设置送水单报表(主从表报表模版)"), BillPrintFields, PrintBinding);
     RunTemplateChooser(chooser, Query);
 }
 
@@ -500,24 +510,7 @@ void TSelectPayDetailForm::DBGridMouseDown(TObject*, TMouseButton Button, TShift
 }
 
 void TSelectPayDetailForm::KVDBComboEdit_DETAIL_SELL_PRICEButtonClick(TObject* /*Sender*/) {
-    if (!Query->Active() || Query->IsEmpty()) {
-        ShowWarning(QStringLiteral("没有送水纪录，不能显示成本价格"));
-        return;
-    }
-    std::unique_ptr<ICostPricePopup> popup = CreatePickService<ICostPricePopup>(Application);
-    if (!popup) return;
-    TField* cost = Query->FieldByName(QStringLiteral("DETAIL_SELL_COST_PRICE"));
-    popup->SetCostPriceText(cost->AsString());
-    const auto editing = [this] { return Query->State() == dsEdit || Query->State() == dsInsert; };
-    popup->SetCostPriceEditable(editing());
-    if (!popup->Execute() || !editing()) return;
-    const QString text = popup->CostPriceText().trimmed();
-    bool number = false;
-    text.toDouble(&number);
-    if (text.isEmpty())
-        cost->SetValue(Variant());
-    else if (number)
-        cost->SetAsString(text);
+    EditLineCostPrice(Query, QStringLiteral("DETAIL_SELL_COST_PRICE"), QStringLiteral("没有送水纪录，不能显示成本价格"));
 }
 
 // ---- editors and states
@@ -556,14 +549,14 @@ void TSelectPayDetailForm::TLineEditors::SetText(TSellLineValue Value, const QSt
     if (Value == TSellLineValue::Price || Value == TSellLineValue::TicketsPerUnit) {
         TField* field = FForm.Query->FindField(Value == TSellLineValue::Price ? QStringLiteral("DETAIL_SELL_PRICE")
                                                                                : QStringLiteral("ENDPRODUCT_PAPER_NUMBER"));
-        if (field && IsEditing(FForm.Query) && field->AsString() != Text) field->SetAsString(Text);
+        if (field && RecordEditing(FForm.Query) && field->AsString() != Text) field->SetAsString(Text);
         return;
     }
     if (TCustomEdit* edit = FForm.EditorOf(Value)) edit->SetText(Text);
 }
 
-bool TSelectPayDetailForm::LineEditing() const { return IsEditing(Query); }
-bool TSelectPayDetailForm::HeaderEditing() const { return IsEditing(MasterDataSet); }
+bool TSelectPayDetailForm::LineEditing() const { return RecordEditing(Query); }
+bool TSelectPayDetailForm::HeaderEditing() const { return RecordEditing(MasterDataSet); }
 
 void TSelectPayDetailForm::SetHeaderUpdateObject() {
     if (MasterDataSet && HeaderUpdateSQL) MasterDataSet->SetUpdateObject(HeaderUpdateSQL);
@@ -597,9 +590,7 @@ void TSelectPayDetailForm::BindLineEditors() {
     tickets->OnSelect = [this](bool& Value) { KVEdit_NDETAIL_SELL_PAPER_NUMBERSelect(Value); };
 
     const auto combo = [this](const char* name, std::function<bool(bool)> pick) {
-        auto* edit = Find<TKVDBComboEdit>(this, QString::fromLatin1(name));
-        edit->OnButtonClick = [pick](TObject*) { pick(true); };
-        edit->OnSelect = [pick](bool& Value) { Value = pick(false); };
+        BindComboPick(Find<TKVDBComboEdit>(this, QString::fromLatin1(name)), pick);
     };
     combo("KVDBComboEdit_ENDPRODUCT_ID", [this](bool b) { return LookUpLineProductByID(b); });
     combo("KVDBComboEdit_ENDPRODUCT_NAME", [this](bool b) { return LookUpLineProductByName(b); });
@@ -613,22 +604,18 @@ void TSelectPayDetailForm::BindLineEditors() {
 }
 
 void TSelectPayDetailForm::BindHeaderEditors() {
-    for (const char* field : {"BILL_DATE", "BILL_DATE_FIELD1", "BILL_DATE_FIELD2"}) {
-        const QString name = QString::fromLatin1(field);
-        auto* edit = Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_") + name);
-        edit->OnButtonClick = [this, name](TObject*) { PickHeaderDate(name); };
-        edit->OnSelect = [this, name](bool& Value) { Value = SelectHeaderDate(name); };
-    }
-    for (int n = 1; n <= 6; ++n) {
-        auto* edit = Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_BILL_TEXT_FIELD%1").arg(n));
-        edit->OnButtonClick = [this, n](TObject*) { ChooseBillTextValue(n, true); };
-        edit->OnSelect = [this, n](bool& Value) { Value = ChooseBillTextValue(n, false); };
-    }
+    BindHeaderDateEditors(this, [this](const QString& name, bool FromEnter) {
+        if (FromEnter) return SelectHeaderDate(name);
+        PickHeaderDate(name);
+        return false;
+    });
+    for (int n = 1; n <= 6; ++n)
+        BindComboPick(Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_BILL_TEXT_FIELD%1").arg(n)),
+                      [this, n](bool FromButton) { return ChooseBillTextValue(n, FromButton); });
     Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_BILL_EMPLOYEE_NAME"))->OnButtonClick =
         [this](TObject*) { PickBillEmployee(); };
-    auto* client = Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_CLIENT_NAME"));
-    client->OnButtonClick = [this](TObject*) { LookUpBillClient(); };
-    client->OnSelect = [this](bool& Value) { Value = LookUpBillClient(); };
+    BindComboPick(Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_CLIENT_NAME")),
+                  [this](bool) { return LookUpBillClient(); });
     Find<TKVDBComboEdit>(this, QStringLiteral("KVDBComboEdit_CLIENT_REGION_NAME"))->OnButtonClick =
         Bind(&TSelectPayDetailForm::KVDBComboEdit_CLIENT_REGION_NAMEButtonClick);
 }
@@ -906,112 +893,58 @@ bool TSelectPayDetailForm::LookUpLineProduct(bool ByName, bool FromButton) {
             ~TLeading() { Calc.PriceEditorActive = false; }
         } leading{LineCalculator};
         LineCalculator.PriceEditorActive = true;
-        const auto put = [this](const char* name, const QString& value) {
-            Query->FieldByName(QString::fromLatin1(name))->SetAsString(value);
-        };
-        put("ENDPRODUCT_ID", product.EndproductID);
-        put("ENDPRODUCT_NAME", product.EndproductName);
-        put("ENDPRODUCT_UNIT", product.EndproductUnit);
-        put("ENDPRODUCT_TYPE_ID", product.EndproductTypeID);
-        put("DETAIL_SELL_COST_PRICE", product.EndproductCostPrice);
-        put("DETAIL_SELL_PRICE", product.EndproductSellPrice);
+        PutPickedProduct(Query, product, QStringLiteral("DETAIL_SELL_COST_PRICE"));
+        Query->FieldByName(QStringLiteral("DETAIL_SELL_PRICE"))->SetAsString(product.EndproductSellPrice);
     }
-    TControl* quantity = Editor("KVEdit_DETAIL_SELL_NUMBER");
-    const TControl* note = Find<TControl>(this, QStringLiteral("KVDBEdit_SELL_ENDPRODUCT_NOTE"));
-    if (quantity->Visible() && quantity->Enabled() && note && quantity->Top() < note->Top() && quantity->CanFocus())
-        quantity->SetFocus();
+    FocusQuantityAboveNote(Editor("KVEdit_DETAIL_SELL_NUMBER"),
+                           Find<TControl>(this, QStringLiteral("KVDBEdit_SELL_ENDPRODUCT_NOTE")));
     return true;
 }
 
 bool TSelectPayDetailForm::PickLineTextField1(bool FromButton) { return PickLineTextValue(1, FromButton); }
 bool TSelectPayDetailForm::PickLineTextField2(bool FromButton) { return PickLineTextValue(2, FromButton); }
 
-namespace {
-
-// Shows a value list window for List; the value picked, or nothing without OK.
-std::optional<QString> ChooseFromValueList(const TSellValueList& List) {
-    auto* picker = CreateForm<TSelectEditForm>(Application);
-    struct TFree {
-        TSelectEditForm* Picker;
-        ~TFree() { Picker->Free(); }
-    } free{picker};
-    picker->Setup(List.Field, List.Caption, List.Table);
-    picker->Query->OpenQuery();
-    ForceWindowFocus(picker);
-    if (picker->ShowModal() != mrOk) return std::nullopt;
-    return picker->Query->FieldByName(List.Field)->AsString();
-}
-
-}  // namespace
-
 bool TSelectPayDetailForm::PickLineTextValue(int N, bool FromButton) {
     if (!LineEditing()) return false;
     const TSellValueList list = LineTextValueList(N);
-    return ChooseValueInto(Query, list, Editor(N == 1 ? "KVDBComboEdit_SELL_TEXT_FIELD1" : "KVDBComboEdit_SELL_TEXT_FIELD2"),
-                           FromButton);
+    return ChooseListValueInto(Query, list.Field, list.Caption, list.Table,
+                               Editor(N == 1 ? "KVDBComboEdit_SELL_TEXT_FIELD1" : "KVDBComboEdit_SELL_TEXT_FIELD2"),
+                               FromButton, Application);
 }
 
 void TSelectPayDetailForm::PickLineDate(int N) {
     if (!LineEditing()) return;
-    PickDateInto(Query, QStringLiteral("SELL_DATE_FIELD%1").arg(N),
+    PickDateIntoField(Query, QStringLiteral("SELL_DATE_FIELD%1").arg(N),
                  Editor(N == 1 ? "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD1" : "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD2"),
                  false);
 }
 
 bool TSelectPayDetailForm::SelectLineDate(int N) {
     if (!LineEditing()) return false;
-    return PickDateInto(
+    return PickDateIntoField(
         Query, QStringLiteral("SELL_DATE_FIELD%1").arg(N),
         Editor(N == 1 ? "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD1" : "KVDBComboEdit_SELL_ENDPRODUCT_DATE_FIELD2"), true);
-}
-
-bool TSelectPayDetailForm::ChooseValueInto(TDataSet* Record, const TSellValueList& List, const TCustomEdit* Edit,
-                                           bool FromButton) {
-    if (!FromButton && !Edit->Text().trimmed().isEmpty()) return false;
-    const std::optional<QString> value = ChooseFromValueList(List);
-    if (!value) return true;
-    if (IsEditing(Record)) Record->FieldByName(List.Field)->SetAsString(*value);
-    return false;
-}
-
-bool TSelectPayDetailForm::PickDateInto(TDataSet* Record, const QString& FieldName, const TCustomEdit* Edit,
-                                        bool FromEnter) {
-    const QString typed = Edit->Text();
-    if (FromEnter && CheckDateText(typed, QStringLiteral("错误的日期格式"))) return false;
-    QString picked;
-    PickDate(typed, CurrentDateText, picked);
-    if (picked.isEmpty()) return FromEnter;
-    if (IsEditing(Record)) Record->FieldByName(FieldName)->SetAsString(picked);
-    return false;
 }
 
 // ---- header pickers
 
 void TSelectPayDetailForm::PickHeaderDate(const QString& FieldName) {
-    if (!HeaderEditing()) return;
-    PickDateInto(MasterDataSet, FieldName, Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + FieldName), false);
+    PickHeaderDateField(this, MasterDataSet, FieldName, false);
 }
 
 bool TSelectPayDetailForm::SelectHeaderDate(const QString& FieldName) {
-    if (!HeaderEditing()) return false;
-    return PickDateInto(MasterDataSet, FieldName, Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + FieldName),
-                        true);
+    return PickHeaderDateField(this, MasterDataSet, FieldName, true);
 }
 
 bool TSelectPayDetailForm::ChooseBillTextValue(int N, bool FromButton) {
     if (!HeaderEditing()) return false;
     const TSellValueList list = BillTextValueList(N);
-    return ChooseValueInto(MasterDataSet, list, Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + list.Field),
-                           FromButton);
+    return ChooseListValueInto(MasterDataSet, list.Field, list.Caption, list.Table,
+                               Find<TCustomEdit>(this, QStringLiteral("KVDBComboEdit_") + list.Field), FromButton,
+                               Application);
 }
 
-void TSelectPayDetailForm::PickBillEmployee() {
-    if (!HeaderEditing() || !EmployeePicker) return;
-    EmployeePicker->NodeOnly = false;
-    if (EmployeePicker->ShowModal() != mrOk || !HeaderEditing()) return;
-    MasterDataSet->FieldByName(QStringLiteral("BILL_EMPLOYEE_NAME"))
-        ->SetAsString(EmployeePicker->Query_Select->FieldByName(QStringLiteral("EMPLOYEE_NAME"))->AsString());
-}
+void TSelectPayDetailForm::PickBillEmployee() { ::PickBillEmployee(EmployeePicker, MasterDataSet); }
 
 bool TSelectPayDetailForm::LookUpBillClient() {
     if (!HeaderEditing()) return false;
@@ -1059,11 +992,7 @@ void TSelectPayDetailForm::Button_CopyClick(TObject* /*Sender*/) {
     }
     TSellBillCopy copy;
     if (!AutoBillNumbering) {
-        std::unique_ptr<TSetBillIDForm> numberForm(CreateForm<TSetBillIDForm>(nullptr));
-        numberForm->BillType = Text(MasterDataSet, "BILL_TYPE");
-        numberForm->TableMode = btmDelivery;
-        if (numberForm->ShowModal() != mrOk) return;
-        copy.BillID = numberForm->BillID();
+        if (!AskCopyBillID(Text(MasterDataSet, "BILL_TYPE"), btmDelivery, copy.BillID)) return;
     }
     SetHeaderUpdateObject();
     copy.Header = MasterDataSet;

@@ -26,6 +26,13 @@ class TSelectEmployeeForm;
 class TSelectPrintTableForm;
 class TUpdateSQL;
 
+// The master/detail template chooser of a delivery bill under this window's print index: Title,
+// the detail print fields, the binding and the data folder's templates.
+void SetUpSellBillPrint(TSelectPrintTableForm* Chooser, const QString& Title, const TPrintFieldsArray& DetailFields,
+                        const QString& Binding);
+// Runs Chooser on the lines of the bill BillRecordID read into Lines, closed again however it ends.
+void RunSellBillLinesPrint(TSelectPrintTableForm* Chooser, TKVQuery* Lines, const QString& BillRecordID);
+
 class TSelectPayDetailForm : public TKVAppPopBillForm {
 public:
     explicit TSelectPayDetailForm(TComponent* AOwner);
@@ -187,11 +194,6 @@ private:
     void WriteHeaderTotals();
     bool LookUpLineProduct(bool ByName, bool FromButton);
     bool PickLineTextValue(int N, bool FromButton);
-    // A value list for the field of Record from the button or Enter of Edit; True keeps the focus.
-    bool ChooseValueInto(TDataSet* Record, const TSellValueList& List, const TCustomEdit* Edit, bool FromButton);
-    // The calendar for the date field of Record from the button or Enter of Edit; True keeps the
-    // focus.
-    bool PickDateInto(TDataSet* Record, const QString& FieldName, const TCustomEdit* Edit, bool FromEnter);
     // The header query read again after a delete that was rolled back, on the bill RecordID.
     void RereadHeader(const QString& RecordID);
 

@@ -4,12 +4,10 @@
 #include <algorithm>
 
 #include "MoneyFunUnit.h"
+#include "SlotEditorStepsUnit.h"
 
 namespace {
 
-constexpr int OutOfViewTop = 1000;
-constexpr int EditorWidth = 135;
-constexpr int NoteWidth = 738;
 const QString NoteEditor = QStringLiteral("KVDBEdit_SELL_ENDPRODUCT_NOTE");
 
 enum class TRoutine { Date, Choice, Text, Number };
@@ -55,7 +53,7 @@ void Place(TSellLineLayout& L, const TLineField& f, const QString& caption, doub
     e.Bound = true;
     e.DataField = QString::fromLatin1(*f.DataField ? f.DataField : f.Field);
     e.TabStop = true;
-    if (*f.Twin) L.P.Editors[QString::fromLatin1(f.Twin)].Top = OutOfViewTop;
+    if (*f.Twin) L.P.Editors[QString::fromLatin1(f.Twin)].Top = SlotOutOfViewTop;
     const int n = WholeSlot(slot, 1, 21);
     if (n == 0) return;
     e.TabOrder = L.LineTabCounter;
@@ -106,21 +104,13 @@ const std::vector<QString>& SellLineEditorNames() {
 
 TSellLineLayout StartSellLineLayout() {
     TSellLineLayout L;
-    int parked = 0;
-    for (const QString& name : SellLineEditorNames()) {
-        TEditorPlace& e = L.P.Editors[name];
-        e.Left = 63;
-        e.Top = OutOfViewTop + 20 * parked++;
-        e.Width = name == NoteEditor ? NoteWidth : EditorWidth;
-    }
+    ParkSlotEditors(L.P, SellLineEditorNames(), NoteEditor);
     for (const char* bound : {"KVDBEdit_ENDPRODUCT_UNIT", "KVDBComboEdit_ENDPRODUCT_ID"}) {
         TEditorPlace& e = L.P.Editors[QString::fromLatin1(bound)];
         e.Bound = true;
         e.DataField = QString::fromLatin1(bound).section(QLatin1Char('_'), 1);
     }
-    for (int n = 1; n <= 21; ++n)
-        L.P.Labels[LineLabelBase + n] = {n == 1 ? QStringLiteral("产品名称") : UndefinedSlotCaption,
-                                         12 + 20 * (HeaderSlotRow(n) - 1), true};
+    StartSlotLabels(L.P, LineLabelBase, QStringLiteral("产品名称"), [](int n) { return 12 + 20 * (HeaderSlotRow(n) - 1); });
     return L;
 }
 
@@ -146,24 +136,17 @@ QString PlaceLineNumberEditor(TSellLineLayout& L, const QString& FieldName, cons
 
 QString PlaceLineFieldEditor(TSellLineLayout& L, const QString& FieldName, const QString& FindType,
                              const QString& Caption, double Slot) {
-    QString editor = PlaceLineDateEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineChoiceEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineTextEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineNumberEditor(L, FieldName, FindType, Caption, Slot);
-    return editor;
+    return PlaceInFirstStep<TSellLineLayout>(
+        {PlaceLineDateEditor, PlaceLineChoiceEditor, PlaceLineTextEditor, PlaceLineNumberEditor}, L, FieldName, FindType,
+        Caption, Slot);
 }
 
 void TidyLineFieldLayout(TSellLineLayout& L) {
     TidySlotPanel(L.P, {LineLabelBase, 2, 5, NoteEditor, 22}, L.Panel3Height);
     // The unbound amount editors over their bound twins, just before them in the Tab sequence.
     for (const auto& [unbound, bound] : SellLineOverlayPairs()) {
-        const TEditorPlace& under = L.P.Editors[bound];
-        TEditorPlace& over = L.P.Editors[unbound];
-        over.Left = under.Left;
-        over.Top = under.Top;
-        over.TabOrder = under.TabOrder;
-        over.TabStop = under.TabOrder >= 0;
-        over.Raised = ++L.P.RaiseCount;
+        TEditorPlace& over = LayEditorOver(L.P, unbound, bound);
+        over.TabStop = over.TabOrder >= 0;
     }
 }
 

@@ -465,21 +465,9 @@ void TSendDududForm::PrintCurrentBill() {
     if (ListEmpty())
         return;
     TSelectPrintTableForm* chooser = NewPrintChooser();
-    chooser->MasterDetailTitle = QStringLiteral("设置费用单报表(主从表报表模版)");
-    chooser->DetailFields = BillLinePrintFields(LinePrintFields, Bill.BillPrintFields);
-    chooser->DataSetBinding1 = Binding;
-    chooser->TemplateTable.clear();
-    chooser->TemplateFolder = DataDirectory;
-    chooser->PrintIndex = QStringLiteral("SelectPayDetailForm");
-    chooser->TemplateKind = 2;
-    struct TCloseLines {
-        TKVQuery* Lines;
-        ~TCloseLines() { Lines->CloseQuery(); }
-    } closeLines{QyDetail};
-    QyDetail->CloseQuery();
-    QyDetail->SQL().SetText(SellBillLinesSql(Query->FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString()));
-    QyDetail->OpenQuery();
-    RunTemplateChooser(chooser, QyDetail);
+    SetUpSellBillPrint(chooser, QStringLiteral("设置费用单报表(主从表报表模版)"),
+                       BillLinePrintFields(LinePrintFields, Bill.BillPrintFields), Binding);
+    RunSellBillLinesPrint(chooser, QyDetail, Query->FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString());
 }
 
 void TSendDududForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {

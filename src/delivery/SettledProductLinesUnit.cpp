@@ -1,7 +1,9 @@
 #include "SettledProductLinesUnit.h"
 
 #include "DataSetUnit.h"
+#include "LineColumnStepsUnit.h"
 #include "SellBillRecordsUnit.h"
+#include "SellLineListFieldsUnit.h"
 #include "SettledBillListUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
@@ -43,43 +45,12 @@ QString ValueCondition(const QString& Column, const QString& Param, const QStrin
 }  // namespace
 
 const std::vector<TListField>& ProductLineQueryFields() {
-    static const std::vector<TListField> fields = {
-        {"STATUS", ftString, 10, fkData},
-        {"BILL_ID", ftString, 16, fkData},
-        {"BILL_DATE", ftDate, 0, fkData},
-        {"BILL_TYPE", ftString, 16, fkData},
-        {"DETAIL_RECORD_ID", ftFloat, 0, fkData},
-        {"ENDPRODUCT_ID", ftString, 50, fkData},
-        {"ENDPRODUCT_NAME", ftString, 50, fkData},
-        {"ENDPRODUCT_UNIT", ftString, 10, fkData},
-        {"DETAIL_SELL_COST_PRICE", ftFloat, 0, fkData},
-        {"DETAIL_SELL_PRICE", ftFloat, 0, fkData},
-        {"NDETAIL_SELL_NUMBER", ftFloat, 0, fkCalculated},
-        {"NDETAIL_SELL_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_SELL_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_SELL_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-        {"ENDPRODUCT_PAPER_NUMBER", ftFloat, 0, fkData},
-        {"NDETAIL_SELL_PAPER_NUMBER", ftFloat, 0, fkCalculated},
-        {"SELL_TEXT_FIELD1", ftString, 50, fkData},
-        {"SELL_TEXT_FIELD2", ftString, 50, fkData},
-        {"SELL_NOTE", ftString, 160, fkData},
-        {"SELL_DATE_FIELD1", ftDate, 0, fkData},
-        {"SELL_DATE_FIELD2", ftDate, 0, fkData},
-        {"SELL_NUMBER_FIELD1", ftFloat, 0, fkData},
-        {"SELL_NUMBER_FIELD2", ftFloat, 0, fkData},
-        {"EDIT_NAME", ftString, 20, fkData},
-        {"EDIT_DATE", ftDate, 0, fkData},
-        {"CREATE_NAME", ftString, 20, fkData},
-        {"CREATE_DATE", ftDate, 0, fkData},
-        {"BILL_RECORD_ID", ftString, 16, fkData},
-        {"DETAIL_SELL_NUMBER", ftFloat, 0, fkData},
-        {"DETAIL_SEKICKBACK_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_SELL_SHOULD_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_SELL_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_REAL_SELL_PRICE", ftFloat, 0, fkCalculated},
-        {"ENDPRODUCT_TYPE_ID", ftString, 16, fkData},
-        {"DETAIL_SELL_PAPER_NUMBER", ftFloat, 0, fkData},
-    };
+    static const std::vector<TListField> fields = SellLineListFieldsAround(
+        {{"STATUS", ftString, 10, fkData},
+         {"BILL_ID", ftString, 16, fkData},
+         {"BILL_DATE", ftDate, 0, fkData},
+         {"BILL_TYPE", ftString, 16, fkData}},
+        {});
     return fields;
 }
 
@@ -132,10 +103,7 @@ TProductLineColumns ResetLineColumns(const std::vector<TLayoutRow>& LineRows, TD
             print(QStringLiteral("DETAIL_REAL_SELL_PRICE"), QStringLiteral("实售单价"));
         }
         if (FinancialFormat && IsMoneyColumn(row.FieldName)) {
-            entry.Money = true;
-            entry.Digits = 11;
-            entry.DisplayWidth = 21;
-            entry.Footer = QStringLiteral("@Sum");
+            UseFinancialMoneyFormat(entry);
             entry.Visible = true;
         }
         columns.push_back(entry);

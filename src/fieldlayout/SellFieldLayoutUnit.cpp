@@ -1,23 +1,12 @@
 #include "SellFieldLayoutUnit.h"
 
 #include "FieldLayoutTableUnit.h"
+#include "PoolFieldMakersUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString D = QStringLiteral("Date");
-const QString F = QStringLiteral("Float");
-const QString T = QStringLiteral("T");
-const QString DT = QStringLiteral("DT");
-const QString DD = QStringLiteral("D");
+using namespace PoolFieldTypes;
 const QString Yes = QStringLiteral("是");
 
-// A text field with both editors: plain for "T", with a button for "DT".
-TPoolField TextField(const QString& label, const QString& name, int width, int displayWidth, bool poolLocked = false) {
-    return {label, name, S, width, displayWidth, T, poolLocked, mlFree, pkPlain, pkButton, pkNone};
-}
-TPoolField DateField(const QString& label, const QString& name, TMethodLock lock, bool poolLocked = false) {
-    return {label, name, D, 0, 10, DD, poolLocked, lock, pkNone, pkNone, pkDate};
-}
 TPoolField NumberField(const QString& label, const QString& name, int displayWidth, TMethodLock lock,
                        TPreviewKind preview = pkPlain) {
     return {label, name, F, 0, displayWidth, T, false, lock, preview, pkNone, pkNone};
@@ -36,7 +25,7 @@ TFieldLayoutKind MakeSellMaster() {
               QStringLiteral("字符字段5、字符字段6、备注字段 可以输入160英文字符,其他字符字段可以输入50个英文字符")};
     k.Pool = {
         {QStringLiteral("单据编号字段"), QStringLiteral("BILL_ID"), S, 20, 13, T, true, mlDirect, pkPlain, pkNone, pkNone},
-        DateField(QStringLiteral("单据日期字段"), QStringLiteral("BILL_DATE"), mlChoose, true),
+        PoolDateField(QStringLiteral("单据日期字段"), QStringLiteral("BILL_DATE"), mlChoose, true),
         {QStringLiteral("客户名称字段"), QStringLiteral("CLIENT_NAME"), S, 20, 10, DT, true, mlChoose, pkNone, pkButton, pkNone},
         {QStringLiteral("客户联系人字段"), QStringLiteral("CLIENT_RELATION_NAME"), S, 20, 10, T, true, mlDirect, pkPlain, pkNone, pkNone},
         {QStringLiteral("客户电话字段"), QStringLiteral("CLIENT_PHONE"), S, 20, 10, T, true, mlDirect, pkPlain, pkNone, pkNone},
@@ -49,15 +38,15 @@ TFieldLayoutKind MakeSellMaster() {
         NumberField(QStringLiteral("已收金额字段"), QStringLiteral("BILL_SELL_PAY_MONEY"), 10, mlDirect),
         NumberField(QStringLiteral("未收金额字段"), QStringLiteral("BILL_SELL_OWE_MONEY"), 10, mlDirect),
         {QStringLiteral("经办人员字段"), QStringLiteral("BILL_EMPLOYEE_NAME"), S, 20, 10, DT, false, mlChoose, pkNone, pkButton, pkNone},
-        TextField(QStringLiteral("单据备注字段"), QStringLiteral("BILL_TEXT_NOTE"), 160, 80, true),
-        TextField(QStringLiteral("1附加字符字段"), QStringLiteral("BILL_TEXT_FIELD1"), 50, 20),
-        TextField(QStringLiteral("2附加字符字段"), QStringLiteral("BILL_TEXT_FIELD2"), 50, 20),
-        TextField(QStringLiteral("3附加字符字段"), QStringLiteral("BILL_TEXT_FIELD3"), 50, 20),
-        TextField(QStringLiteral("4附加字符字段"), QStringLiteral("BILL_TEXT_FIELD4"), 50, 60),
-        TextField(QStringLiteral("5附加字符字段"), QStringLiteral("BILL_TEXT_FIELD5"), 160, 60),
-        TextField(QStringLiteral("6附加字符字段"), QStringLiteral("BILL_TEXT_FIELD6"), 160, 60),
-        DateField(QStringLiteral("1附加日期字段"), QStringLiteral("BILL_DATE_FIELD1"), mlChoose),
-        DateField(QStringLiteral("2附加日期字段"), QStringLiteral("BILL_DATE_FIELD2"), mlChoose),
+        PoolTextField(QStringLiteral("单据备注字段"), QStringLiteral("BILL_TEXT_NOTE"), 160, 80, true),
+        PoolTextField(QStringLiteral("1附加字符字段"), QStringLiteral("BILL_TEXT_FIELD1"), 50, 20),
+        PoolTextField(QStringLiteral("2附加字符字段"), QStringLiteral("BILL_TEXT_FIELD2"), 50, 20),
+        PoolTextField(QStringLiteral("3附加字符字段"), QStringLiteral("BILL_TEXT_FIELD3"), 50, 20),
+        PoolTextField(QStringLiteral("4附加字符字段"), QStringLiteral("BILL_TEXT_FIELD4"), 50, 60),
+        PoolTextField(QStringLiteral("5附加字符字段"), QStringLiteral("BILL_TEXT_FIELD5"), 160, 60),
+        PoolTextField(QStringLiteral("6附加字符字段"), QStringLiteral("BILL_TEXT_FIELD6"), 160, 60),
+        PoolDateField(QStringLiteral("1附加日期字段"), QStringLiteral("BILL_DATE_FIELD1"), mlChoose),
+        PoolDateField(QStringLiteral("2附加日期字段"), QStringLiteral("BILL_DATE_FIELD2"), mlChoose),
         NumberField(QStringLiteral("1附加数据字段"), QStringLiteral("BILL_NUMBER_FIELD1"), 10, mlDirect),
         NumberField(QStringLiteral("2附加数据字段"), QStringLiteral("BILL_NUMBER_FIELD2"), 10, mlDirect),
     };
@@ -117,11 +106,11 @@ TFieldLayoutKind MakeSellDetail() {
         NumberField(QStringLiteral("实售金额字段"), QStringLiteral("NDETAIL_SELL_SHOULD_MONEY"), 10, mlDirect),
         NumberField(QStringLiteral("单价水票字段"), QStringLiteral("ENDPRODUCT_PAPER_NUMBER"), 10, mlDirect),
         NumberField(QStringLiteral("应付水票字段"), QStringLiteral("NDETAIL_SELL_PAPER_NUMBER"), 10, mlDirect),
-        TextField(QStringLiteral("备注字段"), QStringLiteral("SELL_NOTE"), 160, 80, true),
-        TextField(QStringLiteral("1附加字符字段"), QStringLiteral("SELL_TEXT_FIELD1"), 50, 20),
-        TextField(QStringLiteral("2附加字符字段"), QStringLiteral("SELL_TEXT_FIELD2"), 50, 20),
-        DateField(QStringLiteral("1附加日期字段"), QStringLiteral("SELL_DATE_FIELD1"), mlPreselected),
-        DateField(QStringLiteral("2附加日期字段"), QStringLiteral("SELL_DATE_FIELD2"), mlPreselected),
+        PoolTextField(QStringLiteral("备注字段"), QStringLiteral("SELL_NOTE"), 160, 80, true),
+        PoolTextField(QStringLiteral("1附加字符字段"), QStringLiteral("SELL_TEXT_FIELD1"), 50, 20),
+        PoolTextField(QStringLiteral("2附加字符字段"), QStringLiteral("SELL_TEXT_FIELD2"), 50, 20),
+        PoolDateField(QStringLiteral("1附加日期字段"), QStringLiteral("SELL_DATE_FIELD1"), mlPreselected),
+        PoolDateField(QStringLiteral("2附加日期字段"), QStringLiteral("SELL_DATE_FIELD2"), mlPreselected),
         NumberField(QStringLiteral("1附加数据字段"), QStringLiteral("SELL_NUMBER_FIELD1"), 10, mlPreselected),
         NumberField(QStringLiteral("2附加数据字段"), QStringLiteral("SELL_NUMBER_FIELD2"), 10, mlPreselected),
     };
@@ -151,11 +140,7 @@ TFieldLayoutKind MakeSellDetail() {
         {QStringLiteral("NDETAIL_SELL_PAPER_NUMBER"), QStringLiteral("合计水票数"), F, 0, 10, T, {}, 10},
         {QStringLiteral("SELL_NOTE"), QStringLiteral("备注"), S, 160, 80, T, {}, 21},
     };
-    k.NoteField = QStringLiteral("SELL_NOTE");
-    k.NotePlainWidth = 740;
-    k.NoteAnySlot = true;
-    k.NoteHidesOther = false;
-    k.SortKeyVisible = false;
+    UseLineLayoutNote(k, QStringLiteral("SELL_NOTE"));
     return k;
 }
 }  // namespace

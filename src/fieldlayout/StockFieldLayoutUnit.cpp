@@ -1,14 +1,10 @@
 #include "StockFieldLayoutUnit.h"
 
 #include "FieldLayoutTableUnit.h"
+#include "PoolFieldMakersUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString D = QStringLiteral("Date");
-const QString F = QStringLiteral("Float");
-const QString T = QStringLiteral("T");
-const QString DT = QStringLiteral("DT");
-const QString DD = QStringLiteral("D");
+using namespace PoolFieldTypes;
 
 TPoolField Plain(const char* label, const char* name, const QString& type, int width, int displayWidth,
                  TMethodLock lock, bool key = false, const char* suffix = "") {
@@ -25,13 +21,12 @@ TPoolField Choice(const char* label, const char* name, int width, int displayWid
 // A text field with both editors: plain for "T", with a button for "DT".
 TPoolField Text(const char* label, const char* name, int width, int displayWidth, bool key = false,
                 const char* suffix = "") {
-    TPoolField f{QString::fromUtf8(label), QLatin1String(name), S, width, displayWidth, T, key, mlFree,
-                 pkPlain, pkButton, pkNone};
+    TPoolField f = PoolTextField(QString::fromUtf8(label), QLatin1String(name), width, displayWidth, key);
     f.EditorSuffix = QLatin1String(suffix);
     return f;
 }
 TPoolField Date(const char* label, const char* name, TMethodLock lock, bool key = false, const char* suffix = "") {
-    TPoolField f{QString::fromUtf8(label), QLatin1String(name), D, 0, 10, DD, key, lock, pkNone, pkNone, pkDate};
+    TPoolField f = PoolDateField(QString::fromUtf8(label), QLatin1String(name), lock, key);
     f.EditorSuffix = QLatin1String(suffix);
     return f;
 }
@@ -185,11 +180,7 @@ TFieldLayoutKind MakeStockDetail() {
     k.TableSinceVersion = 3;
     k.PlainPrefix = QStringLiteral("KVDBEdit_");
     k.ButtonPrefix = QStringLiteral("KVDBComboEdit_");
-    k.NoteField = QStringLiteral("STOCK_NOTE");
-    k.NotePlainWidth = 740;
-    k.NoteAnySlot = true;
-    k.NoteHidesOther = false;
-    k.SortKeyVisible = false;
+    UseLineLayoutNote(k, QStringLiteral("STOCK_NOTE"));
     return k;
 }
 }  // namespace

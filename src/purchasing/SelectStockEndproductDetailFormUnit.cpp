@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BillEntryStepsUnit.h"
 #include "BillUnitOfWorkUnit.h"
 #include "ChoiceFunUnit.h"
 #include "DateFormUnit.h"
@@ -55,8 +56,6 @@ TColor LabelColor(TStockLabelColor colour) {
             return clBlack;
     }
 }
-
-bool IsEditing(const TDataSet* ds) { return ds && (ds->State() == dsEdit || ds->State() == dsInsert); }
 
 // The editors that show values only, whatever the state.
 bool AlwaysReadOnly(const QString& name) {
@@ -126,12 +125,7 @@ TSelectStockEndproductDetailForm::TSelectStockEndproductDetailForm(TComponent* A
 TKVNDBGrid* TSelectStockEndproductDetailForm::LineGrid() const { return dynamic_cast<TKVNDBGrid*>(DBGrid); }
 
 void TSelectStockEndproductDetailForm::ArrangeButtons() {
-    const std::pair<TBitBtn*, std::pair<int, int>> places[] = {
-        {Button_New, {101, 9}},     {button_add, {177, 9}},     {button_edit, {253, 9}},   {button_delete, {329, 9}},
-        {button_save, {405, 9}},    {button_cancel, {481, 9}},  {Button_Copy, {557, 9}},   {Button_Print, {633, 9}},
-        {button1_first, {177, 36}}, {button1_prior, {253, 36}}, {button1_next, {329, 36}}, {button1_last, {405, 36}},
-        {button_Ok, {481, 36}},     {button_close, {557, 36}}};
-    for (const auto& [button, at] : places) button->SetBounds(at.first, at.second, 76, 27);
+    ArrangeBillEntryButtons(*this, Button_Copy);
 }
 
 void TSelectStockEndproductDetailForm::CreateHeaderEditors() {
@@ -180,17 +174,14 @@ void TSelectStockEndproductDetailForm::BindPickers() {
     const auto combo = [this](const QString& name) {
         return dynamic_cast<TKVDBComboEdit*>(FindComponent(name));
     };
-    for (const char* field : {"BILL_DATE", "BILL_DATE_FIELD1", "BILL_DATE_FIELD2"}) {
-        const QString name = QString::fromLatin1(field);
-        auto* edit = combo(QStringLiteral("KVDBComboEdit_") + name);
-        edit->OnButtonClick = [this, name](TObject*) { PickHeaderDate(name); };
-        edit->OnSelect = [this, name](bool& Value) { Value = SelectHeaderDate(name); };
-    }
-    for (int n = 1; n <= 4; ++n) {
-        auto* edit = combo(QStringLiteral("KVDBComboEdit_BILL_TEXT_FIELD%1").arg(n));
-        edit->OnButtonClick = [this, n](TObject*) { ChooseBillTextValue(n, true); };
-        edit->OnSelect = [this, n](bool& Value) { Value = ChooseBillTextValue(n, false); };
-    }
+    BindHeaderDateEditors(this, [this](const QString& name, bool FromEnter) {
+        if (FromEnter) return SelectHeaderDate(name);
+        PickHeaderDate(name);
+        return false;
+    });
+    for (int n = 1; n <= 4; ++n)
+        BindComboPick(combo(QStringLiteral("KVDBComboEdit_BILL_TEXT_FIELD%1").arg(n)),
+                      [this, n](bool Forced) { return ChooseBillTextValue(n, Forced); });
     combo(QStringLiteral("KVDBComboEdit_BILL_EMPLOYEE_NAME"))->OnButtonClick = [this](TObject*) { ChooseBillEmployee(); };
     combo(QStringLiteral("KVDBComboEdit_PROVIDER_REGION_NAME"))->OnButtonClick =
         Bind(&TSelectStockEndproductDetailForm::KVDBComboEdit_PROVIDER_REGION_NAMEButtonClick);
@@ -199,11 +190,9 @@ void TSelectStockEndproductDetailForm::BindPickers() {
     auto* date = combo(QStringLiteral("KVDBComboEdit_STOCK_ENDPRODUCT_DATE_FIELD1"));
     date->OnButtonClick = Bind(&TSelectStockEndproductDetailForm::KVDBComboEdit_STOCK_ENDPRODUCT_DATE_FIELD1ButtonClick);
     date->OnSelect = [this](bool& Value) { Value = KVDBComboEdit_STOCK_ENDPRODUCT_DATE_FIELD1Select(); };
-    for (int n = 1; n <= 2; ++n) {
-        auto* edit = combo(QStringLiteral("KVDBComboEdit_STOCK_ENDPRODUCT_TEXT_FIELD%1").arg(n));
-        edit->OnButtonClick = [this, n](TObject*) { ChooseLineTextValue(n, true); };
-        edit->OnSelect = [this, n](bool& Value) { Value = ChooseLineTextValue(n, false); };
-    }
+    for (int n = 1; n <= 2; ++n)
+        BindComboPick(combo(QStringLiteral("KVDBComboEdit_STOCK_ENDPRODUCT_TEXT_FIELD%1").arg(n)),
+                      [this, n](bool Forced) { return ChooseLineTextValue(n, Forced); });
 }
 
 void TSelectStockEndproductDetailForm::FormCreate(TObject* Sender) {
@@ -472,41 +461,12 @@ void TSelectStockEndproductDetailForm::SpeedButton5Click(TObject* /*Sender*/) {
 
 // ---- header pickers
 
-bool TSelectStockEndproductDetailForm::PickDateInto(TDataSet* Record, const QString& FieldName, const TCustomEdit* Edit,
-                                                    bool FromEnter) {
-    const QString typed = Edit->Text();
-    if (FromEnter && CheckDateText(typed, QStringLiteral("错误的日期格式"))) return false;
-    QString picked;
-    PickDate(typed, CurrentDateText, picked);
-    if (picked.isEmpty()) return FromEnter;
-    if (IsEditing(Record)) Record->FieldByName(FieldName)->SetAsString(picked);
-    return false;
-}
-
-bool TSelectStockEndproductDetailForm::ChooseValueInto(TDataSet* Record, const QString& Field, const QString& Caption,
-                                                       const QString& Table, const TCustomEdit* Edit, bool Forced) {
-    if (!Forced && !Edit->Text().trimmed().isEmpty()) return false;
-    auto* picker = CreateForm<TSelectEditForm>(nullptr);
-    struct TFree {
-        TSelectEditForm* Picker;
-        ~TFree() { Picker->Free(); }
-    } free{picker};
-    picker->Setup(Field, Caption, Table);
-    picker->Query->OpenQuery();
-    ForceWindowFocus(picker);
-    if (picker->ShowModal() != mrOk) return true;
-    if (IsEditing(Record)) Record->FieldByName(Field)->SetAsString(picker->Query->FieldByName(Field)->AsString());
-    return false;
-}
-
 void TSelectStockEndproductDetailForm::PickHeaderDate(const QString& FieldName) {
-    if (!HeaderEditing()) return;
-    PickDateInto(MasterDataSet, FieldName, Editor(QStringLiteral("KVDBComboEdit_") + FieldName), false);
+    PickHeaderDateField(this, MasterDataSet, FieldName, false);
 }
 
 bool TSelectStockEndproductDetailForm::SelectHeaderDate(const QString& FieldName) {
-    if (!HeaderEditing()) return false;
-    return PickDateInto(MasterDataSet, FieldName, Editor(QStringLiteral("KVDBComboEdit_") + FieldName), true);
+    return PickHeaderDateField(this, MasterDataSet, FieldName, true);
 }
 
 bool TSelectStockEndproductDetailForm::ChooseBillTextValue(int N, bool Forced) {
@@ -514,17 +474,11 @@ bool TSelectStockEndproductDetailForm::ChooseBillTextValue(int N, bool Forced) {
     const QString field = QStringLiteral("BILL_TEXT_FIELD%1").arg(N);
     const QString captions[] = {StockBillTextField1Caption, StockBillTextField2Caption, StockBillTextField3Caption,
                                 StockBillTextField4Caption};
-    return ChooseValueInto(MasterDataSet, field, captions[N - 1], QStringLiteral("KV_STOCK_%1_TABLE ").arg(field),
-                           Editor(QStringLiteral("KVDBComboEdit_") + field), Forced);
+    return ChooseListValueInto(MasterDataSet, field, captions[N - 1], QStringLiteral("KV_STOCK_%1_TABLE ").arg(field),
+                               Editor(QStringLiteral("KVDBComboEdit_") + field), Forced, nullptr);
 }
 
-void TSelectStockEndproductDetailForm::ChooseBillEmployee() {
-    if (!HeaderEditing() || !EmployeePicker) return;
-    EmployeePicker->NodeOnly = false;
-    if (EmployeePicker->ShowModal() != mrOk || !HeaderEditing()) return;
-    MasterDataSet->FieldByName(QStringLiteral("BILL_EMPLOYEE_NAME"))
-        ->SetAsString(EmployeePicker->Query_Select->FieldByName(QStringLiteral("EMPLOYEE_NAME"))->AsString());
-}
+void TSelectStockEndproductDetailForm::ChooseBillEmployee() { PickBillEmployee(EmployeePicker, MasterDataSet); }
 
 void TSelectStockEndproductDetailForm::KVDBComboEdit_PROVIDER_REGION_NAMEButtonClick(TObject* /*Sender*/) {
     if (!HeaderEditing() || !RegionPicker) return;
@@ -555,14 +509,14 @@ void TSelectStockEndproductDetailForm::KVDBComboEdit_PROVIDER_NAMEButtonClick(TO
 
 void TSelectStockEndproductDetailForm::KVDBComboEdit_STOCK_ENDPRODUCT_DATE_FIELD1ButtonClick(TObject* /*Sender*/) {
     if (!LineEditing()) return;
-    PickDateInto(Query, QStringLiteral("STOCK_DATE_FIELD1"), Editor(QStringLiteral("KVDBComboEdit_STOCK_ENDPRODUCT_DATE_FIELD1")),
-                 false);
+    PickDateIntoField(Query, QStringLiteral("STOCK_DATE_FIELD1"),
+                      Editor(QStringLiteral("KVDBComboEdit_STOCK_ENDPRODUCT_DATE_FIELD1")), false);
 }
 
 bool TSelectStockEndproductDetailForm::KVDBComboEdit_STOCK_ENDPRODUCT_DATE_FIELD1Select() {
     if (!LineEditing()) return false;
-    return PickDateInto(Query, QStringLiteral("STOCK_DATE_FIELD1"),
-                        Editor(QStringLiteral("KVDBComboEdit_STOCK_ENDPRODUCT_DATE_FIELD1")), true);
+    return PickDateIntoField(Query, QStringLiteral("STOCK_DATE_FIELD1"),
+                             Editor(QStringLiteral("KVDBComboEdit_STOCK_ENDPRODUCT_DATE_FIELD1")), true);
 }
 
 bool TSelectStockEndproductDetailForm::ChooseLineTextValue(int N, bool Forced) {
@@ -570,14 +524,15 @@ bool TSelectStockEndproductDetailForm::ChooseLineTextValue(int N, bool Forced) {
     const QString field = QStringLiteral("STOCK_TEXT_FIELD%1").arg(N);
     // The value list window is given the table name trimmed, with its one trailing blank.
     const QString table = QStringLiteral("KV_%1_TABLE ").arg(field);
-    return ChooseValueInto(Query, field, N == 1 ? StockTextField1Caption : StockTextField2Caption, table,
-                           Editor(QStringLiteral("KVDBComboEdit_STOCK_ENDPRODUCT_TEXT_FIELD%1").arg(N)), Forced);
+    return ChooseListValueInto(Query, field, N == 1 ? StockTextField1Caption : StockTextField2Caption, table,
+                               Editor(QStringLiteral("KVDBComboEdit_STOCK_ENDPRODUCT_TEXT_FIELD%1").arg(N)), Forced,
+                               nullptr);
 }
 
 // ---- helpers
 
-bool TSelectStockEndproductDetailForm::LineEditing() const { return IsEditing(Query); }
-bool TSelectStockEndproductDetailForm::HeaderEditing() const { return IsEditing(MasterDataSet); }
+bool TSelectStockEndproductDetailForm::LineEditing() const { return RecordEditing(Query); }
+bool TSelectStockEndproductDetailForm::HeaderEditing() const { return RecordEditing(MasterDataSet); }
 bool TSelectStockEndproductDetailForm::HasHeader() const {
     return MasterDataSet && MasterDataSet->Active() && !MasterDataSet->IsEmpty();
 }
@@ -708,9 +663,8 @@ void TSelectStockEndproductDetailForm::BindLineAmounts() {
     auto* price = dynamic_cast<TKVDBComboEdit*>(Editor(QStringLiteral("KVDBComboEdit_DETAIL_STOCK_PRICE")));
     price->OnButtonClick = Bind(&TSelectStockEndproductDetailForm::KVDBComboEdit_DETAIL_STOCK_PRICEButtonClick);
     const auto product = [this](const char* name, bool byName) {
-        auto* edit = dynamic_cast<TKVDBComboEdit*>(Editor(QLatin1String(name)));
-        edit->OnButtonClick = [this, byName](TObject*) { ChooseLineProduct(byName, true); };
-        edit->OnSelect = [this, byName](bool& Value) { Value = ChooseLineProduct(byName, false); };
+        BindComboPick(dynamic_cast<TKVDBComboEdit*>(Editor(QLatin1String(name))),
+                      [this, byName](bool Forced) { return ChooseLineProduct(byName, Forced); });
     };
     product("KVDBComboEdit_ENDPRODUCT_ID", false);
     product("KVDBComboEdit_ENDPRODUCT_NAME", true);
@@ -721,23 +675,7 @@ void TSelectStockEndproductDetailForm::QueryCalcFields(TDataSet* DataSet) {
 }
 
 void TSelectStockEndproductDetailForm::KVDBComboEdit_DETAIL_STOCK_PRICEButtonClick(TObject* /*Sender*/) {
-    if (!Query->GetActive() || Query->IsEmpty()) {
-        ShowWarning(QStringLiteral("没有采购纪录，不能显示库存成本价格"));
-        return;
-    }
-    std::unique_ptr<ICostPricePopup> popup = CreatePickService<ICostPricePopup>(Application);
-    if (!popup) return;
-    TField* cost = Query->FieldByName(QStringLiteral("DETAIL_STOCK_COST_PRICE"));
-    popup->SetCostPriceText(cost->AsString());
-    popup->SetCostPriceEditable(LineEditing());
-    if (!popup->Execute() || !LineEditing()) return;
-    const QString text = popup->CostPriceText().trimmed();
-    bool number = false;
-    text.toDouble(&number);
-    if (text.isEmpty())
-        cost->SetValue(Variant());
-    else if (number)
-        cost->SetAsString(text);
+    EditLineCostPrice(Query, QStringLiteral("DETAIL_STOCK_COST_PRICE"), QStringLiteral("没有采购纪录，不能显示库存成本价格"));
 }
 
 bool TSelectStockEndproductDetailForm::ChooseLineProductByID(bool Forced) { return ChooseLineProduct(false, Forced); }
@@ -761,21 +699,12 @@ bool TSelectStockEndproductDetailForm::ChooseLineProduct(bool ByName, bool Force
     ProductPicker->SelectRootNode();
     TPickedProduct product;
     if (ProductPicker->Execute(product) && LineEditing()) {
-        const auto put = [this](const char* name, const QString& value) {
-            Query->FieldByName(QString::fromLatin1(name))->SetAsString(value);
-        };
-        put("ENDPRODUCT_ID", product.EndproductID);
-        put("ENDPRODUCT_NAME", product.EndproductName);
-        put("ENDPRODUCT_UNIT", product.EndproductUnit);
-        put("ENDPRODUCT_TYPE_ID", product.EndproductTypeID);
-        put("DETAIL_STOCK_COST_PRICE", product.EndproductCostPrice);
+        PutPickedProduct(Query, product, QStringLiteral("DETAIL_STOCK_COST_PRICE"));
         LineAmounts.Sign = StockBillSign(HasHeader() ? Header("BILL_TYPE") : StockBillTypeIn);
         LineAmounts.TakePickedPrice(MoneyTextToFloat(product.EndproductCostPrice));
     }
-    TControl* quantity = Editor(QStringLiteral("KVEdit_DETAIL_STOCK_NUMBER"));
-    const auto* note = dynamic_cast<const TControl*>(FindComponent(QStringLiteral("KVDBEdit_STOCK_ENDPRODUCT_NOTE")));
-    if (quantity->Visible() && quantity->Enabled() && note && quantity->Top() < note->Top() && quantity->CanFocus())
-        quantity->SetFocus();
+    FocusQuantityAboveNote(Editor(QStringLiteral("KVEdit_DETAIL_STOCK_NUMBER")),
+                           dynamic_cast<const TControl*>(FindComponent(QStringLiteral("KVDBEdit_STOCK_ENDPRODUCT_NOTE"))));
     return true;
 }
 
@@ -946,11 +875,7 @@ void TSelectStockEndproductDetailForm::Button_CopyClick(TObject* /*Sender*/) {
     }
     TPurchaseBillCopy copy;
     if (!AutoBillNumber) {
-        std::unique_ptr<TSetBillIDForm> numberForm(CreateForm<TSetBillIDForm>(nullptr));
-        numberForm->BillType = Header("BILL_TYPE");
-        numberForm->TableMode = btmPurchase;
-        if (numberForm->ShowModal() != mrOk) return;
-        copy.BillID = numberForm->BillID();
+        if (!AskCopyBillID(Header("BILL_TYPE"), btmPurchase, copy.BillID)) return;
     }
     if (BillUpdateSQL) MasterDataSet->SetUpdateObject(BillUpdateSQL);
     copy.Header = MasterDataSet;

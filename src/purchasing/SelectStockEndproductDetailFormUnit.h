@@ -203,7 +203,4 @@ private:
     TCustomEdit* Editor(const QString& Name) const;
     void ClearLineAmountEditors();
     void FocusEditor(const char* Name);
-    bool PickDateInto(TDataSet* Record, const QString& FieldName, const TCustomEdit* Edit, bool FromEnter);
-    bool ChooseValueInto(TDataSet* Record, const QString& Field, const QString& Caption, const QString& Table,
-                         const TCustomEdit* Edit, bool Forced);
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "KVFunUnit.h"
+#include "LayoutShowStepsUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
@@ -63,10 +64,7 @@ const std::vector<TListField>& LineFields() {
 
 const QString DefaultOrder = QStringLiteral(" ORDER BY B.BILL_DATE,B.BILL_ID,A.ENDPRODUCT_ID,A.ENDPRODUCT_NAME");
 
-QString Text(TDataSet* Set, const char* Field) {
-    TField* field = Set ? Set->FindField(QString::fromLatin1(Field)) : nullptr;
-    return field ? field->AsString() : QString();
-}
+QString Text(TDataSet* Set, const char* Field) { return ShownFieldText(Set, Field); }
 
 bool IsMoneyColumn(const QString& Field) {
     return Field == QLatin1String("NDETAIL_STOCK_MONEY") || Field == QLatin1String("NDETAIL_STOCK_KICKBACK_MONEY") ||
@@ -109,15 +107,7 @@ void TShowProviderStockEndproductForm::SetTypeSource(TDataSet* Source) {
 }
 
 void TShowProviderStockEndproductForm::ArrangeFields() {
-    Query->CloseQuery();
-    for (int i = 1; i < Query->FieldCount(); ++i)
-        Query->Fields(i)->SetVisible(false);
-    const bool header = HeaderLayoutQuery && HeaderLayoutQuery->Active() && !HeaderLayoutQuery->IsEmpty();
-    const int next = header ? OrderQueryFieldsBySlot(Query, HeaderLayoutQuery, 2) : 0;
-    if (LineLayoutQuery && LineLayoutQuery->Active())
-        OrderQueryFieldsBySlot(Query, LineLayoutQuery, next);
-    for (const char* name : {"STATUS", "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"})
-        Query->FieldByName(QString::fromLatin1(name))->SetVisible(true);
+    ArrangeShownLineFields(Query, HeaderLayoutQuery, LineLayoutQuery);
 }
 
 void TShowProviderStockEndproductForm::BuildColumns() {
@@ -148,16 +138,7 @@ void TShowProviderStockEndproductForm::BuildColumns() {
 }
 
 void TShowProviderStockEndproductForm::AddLineLayoutColumns() {
-    if (!LineLayoutQuery)
-        return;
-    if (!LineLayoutQuery->Active())
-        LineLayoutQuery->Open();
-    for (LineLayoutQuery->First(); !LineLayoutQuery->Eof(); LineLayoutQuery->Next()) {
-        const QString name = Text(LineLayoutQuery, "FIELD_NAME").trimmed();
-        const QString caption = Text(LineLayoutQuery, "FIELD_DISPLAY_NAME");
-        QString type;
-        GetFieldTypeCode(Text(LineLayoutQuery, "FIELD_TYPE"), type);
-        const int width = static_cast<int>(std::lround(MoneyTextToFloat(Text(LineLayoutQuery, "FIELD_DISPLAY_WIDTH"))));
+    const auto before = [this](const QString& name, const QString& caption) {
         if (Text(LineLayoutQuery, "FIELD_ORDER_TYPE") == QStringLiteral("是")) {
             const QString column = PurchaseLineSortColumn(name, Query);
             if (!column.isEmpty()) {
@@ -173,20 +154,11 @@ void TShowProviderStockEndproductForm::AddLineLayoutColumns() {
             StockTextField1Caption = caption;
         else if (name == QLatin1String("STOCK_ENDPRODUCT_TEXT_FIELD2"))
             StockTextField2Caption = caption;
-        TFieldsData& entry = AddColumn(name, caption, width, type,
-                                       type == QLatin1String("N") ? QStringLiteral("@Sum") : QString(),
-                                       name != QLatin1String("DETAIL_RECORD_ID"));
-        if (FinancialFormat && IsMoneyColumn(name)) {
-            entry.Footer = QStringLiteral("@Sum");
-            entry.Money = true;
-            entry.Digits = 11;
-            entry.DisplayWidth = 21;
-            entry.Visible = true;
-        }
+    };
+    AddShownLineColumns(*this, LineLayoutQuery, FinancialFormat, IsMoneyColumn, before, [this](const QString& name) {
         if (name == QLatin1String("DETAIL_RECORD_ID"))
             AddColumn("ENDPRODUCT_TYPE_NAME", QStringLiteral("产品类别"), 0, "C", {}, false);
-    }
-    LineLayoutQuery->First();
+    });
 }
 
 void TShowProviderStockEndproductForm::LoadLines() {

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "MoneyFunUnit.h"
+#include "SlotEditorStepsUnit.h"
 
 namespace {
 
-constexpr int EditorWidth = 135;
-constexpr int NoteWidth = 738;
 const QString NoteEditor = QStringLiteral("KVDBEdit_BILL_TEXT_NOTE");
 const QString BillIdEditor = QStringLiteral("KVDBEdit_BILL_ID");
 
@@ -98,15 +97,8 @@ const std::vector<QString>& StockHeaderEditorNames(TStockPanelVariant Variant) {
 TStockHeaderLayout StartStockHeaderLayout(TStockPanelVariant Variant) {
     TStockHeaderLayout L;
     L.Variant = Variant;
-    int parked = 0;
-    for (const QString& name : StockHeaderEditorNames(Variant)) {
-        TEditorPlace& e = L.P.Editors[name];
-        e.Left = 63;
-        e.Top = StockOutOfViewTop + 20 * parked++;
-        e.Width = name == NoteEditor ? NoteWidth : EditorWidth;
-    }
-    for (int n = 1; n <= 21; ++n)
-        L.P.Labels[n] = {n == 1 ? QStringLiteral("单据编号") : UndefinedSlotCaption, StockSlotTop(n) + 2, true};
+    ParkSlotEditors(L.P, StockHeaderEditorNames(Variant), NoteEditor);
+    StartSlotLabels(L.P, 0, QStringLiteral("单据编号"), [](int n) { return StockSlotTop(n) + 2; });
     return L;
 }
 
@@ -139,11 +131,9 @@ QString PlaceNumberEditor(TStockHeaderLayout& L, const QString& FieldName, const
 
 QString PlaceFieldEditor(TStockHeaderLayout& L, const QString& FieldName, const QString& FindType,
                          const QString& Caption, double Slot) {
-    QString editor = PlaceDateEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceChoiceEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceTextEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceNumberEditor(L, FieldName, FindType, Caption, Slot);
-    return editor;
+    return PlaceInFirstStep<TStockHeaderLayout>(
+        {PlaceDateEditor, PlaceChoiceEditor, PlaceTextEditor, PlaceNumberEditor}, L, FieldName, FindType,
+        Caption, Slot);
 }
 
 void TidyFieldLayout(TStockHeaderLayout& L) {

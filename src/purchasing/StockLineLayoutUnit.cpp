@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "MoneyFunUnit.h"
+#include "SlotEditorStepsUnit.h"
 
 namespace {
 
-constexpr int EditorWidth = 135;
-constexpr int NoteWidth = 738;
 constexpr int PanelBottom = 120;  // an editor above it was placed in the panel
 const QString NoteEditor = QStringLiteral("KVDBEdit_STOCK_ENDPRODUCT_NOTE");
 const QString RecordEditor = QStringLiteral("KVDBEdit_DETAIL_RECORD_ID");
@@ -126,16 +125,8 @@ const std::vector<QString>& StockLineEditorNames(TStockPanelVariant Variant) {
 TStockLineLayout StartStockLineLayout(TStockPanelVariant Variant) {
     TStockLineLayout L;
     L.Variant = Variant;
-    int parked = 0;
-    for (const QString& name : StockLineEditorNames(Variant)) {
-        TEditorPlace& e = L.P.Editors[name];
-        e.Left = 63;
-        e.Top = StockOutOfViewTop + 20 * parked++;
-        e.Width = name == NoteEditor ? NoteWidth : EditorWidth;
-    }
-    for (int n = 1; n <= 21; ++n)
-        L.P.Labels[StockLineLabelBase + n] = {n == 1 ? QStringLiteral("产品名称") : UndefinedSlotCaption,
-                                              StockSlotTop(n) + 5, true};
+    ParkSlotEditors(L.P, StockLineEditorNames(Variant), NoteEditor);
+    StartSlotLabels(L.P, StockLineLabelBase, QStringLiteral("产品名称"), [](int n) { return StockSlotTop(n) + 5; });
     return L;
 }
 
@@ -165,11 +156,9 @@ QString PlaceLineNumberEditor(TStockLineLayout& L, const QString& FieldName, con
 
 QString PlaceLineFieldEditor(TStockLineLayout& L, const QString& FieldName, const QString& FindType,
                              const QString& Caption, double Slot) {
-    QString editor = PlaceLineDateEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineChoiceEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineTextEditor(L, FieldName, FindType, Caption, Slot);
-    if (editor.isEmpty()) editor = PlaceLineNumberEditor(L, FieldName, FindType, Caption, Slot);
-    return editor;
+    return PlaceInFirstStep<TStockLineLayout>(
+        {PlaceLineDateEditor, PlaceLineChoiceEditor, PlaceLineTextEditor, PlaceLineNumberEditor}, L, FieldName, FindType,
+        Caption, Slot);
 }
 
 void TidyLineFieldLayout(TStockLineLayout& L) {
@@ -181,13 +170,8 @@ void TidyLineFieldLayout(TStockLineLayout& L) {
     // The height is taken after the unbound editors are aligned; they carry no label.
     TidySlotPanel(L.P, panel, L.Panel3Height);
     for (const auto& [bound, unbound] : StockLineEditorPairs()) {
-        const TEditorPlace& partner = L.P.Editors[bound];
-        TEditorPlace& typing = L.P.Editors[unbound];
-        typing.Left = partner.Left;
-        typing.Top = partner.Top;
-        typing.TabOrder = partner.TabOrder;
-        typing.TabStop = L.Variant == TStockPanelVariant::View || partner.Top < PanelBottom;
-        typing.Raised = ++L.P.RaiseCount;
+        TEditorPlace& typing = LayEditorOver(L.P, unbound, bound);
+        typing.TabStop = L.Variant == TStockPanelVariant::View || typing.Top < PanelBottom;
     }
 }
 

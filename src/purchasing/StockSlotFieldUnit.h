@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "SlotEditorStepsUnit.h"
 #include "SlotPanelUnit.h"
 
 // The windows that lay out purchase bills: the entry window, its read-only display twin, and the
@@ -31,7 +32,7 @@ struct TStockSlotField {
     int FourthColumnLeft = 0;  // 0: the fourth column's usual Left
 };
 
-inline constexpr int StockOutOfViewTop = 1000;
+inline constexpr int StockOutOfViewTop = SlotOutOfViewTop;
 
 // Whether the entry takes the field and input method at this step.
 bool StockFieldTakes(const TStockSlotField& Entry, TStockStep Step, const QString& FieldName, const QString& FindType);

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "KVFunUnit.h"
+#include "LayoutShowStepsUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "MoneyFunUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SellLineDisplayUnit.h"
+#include "SellLineListFieldsUnit.h"
 #include "SendDududListUnit.h"
 #include "SettledProductLinesUnit.h"
 #include "SharedState.h"
@@ -18,44 +20,12 @@ namespace {
 const QString LinesHead = QStringLiteral("SELECT B.STATUS,B.BILL_TYPE,B.BILL_ID,B.BILL_DATE,B.CLIENT_NAME,A.* FROM ");
 
 const std::vector<TListField>& LineFields() {
-    static const std::vector<TListField> fields = {
-        {"STATUS", ftString, 10, fkData},
-        {"BILL_TYPE", ftString, 16, fkData},
-        {"BILL_ID", ftString, 16, fkData},
-        {"BILL_DATE", ftDate, 0, fkData},
-        {"DETAIL_RECORD_ID", ftFloat, 0, fkData},
-        {"ENDPRODUCT_ID", ftString, 50, fkData},
-        {"ENDPRODUCT_NAME", ftString, 50, fkData},
-        {"ENDPRODUCT_UNIT", ftString, 10, fkData},
-        {"DETAIL_SELL_COST_PRICE", ftFloat, 0, fkData},
-        {"DETAIL_SELL_PRICE", ftFloat, 0, fkData},
-        {"NDETAIL_SELL_NUMBER", ftFloat, 0, fkCalculated},
-        {"NDETAIL_SELL_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_SELL_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_SELL_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-        {"ENDPRODUCT_PAPER_NUMBER", ftFloat, 0, fkData},
-        {"NDETAIL_SELL_PAPER_NUMBER", ftFloat, 0, fkCalculated},
-        {"SELL_TEXT_FIELD1", ftString, 50, fkData},
-        {"SELL_TEXT_FIELD2", ftString, 50, fkData},
-        {"SELL_NOTE", ftString, 160, fkData},
-        {"SELL_DATE_FIELD1", ftDate, 0, fkData},
-        {"SELL_DATE_FIELD2", ftDate, 0, fkData},
-        {"SELL_NUMBER_FIELD1", ftFloat, 0, fkData},
-        {"SELL_NUMBER_FIELD2", ftFloat, 0, fkData},
-        {"EDIT_NAME", ftString, 20, fkData},
-        {"EDIT_DATE", ftDate, 0, fkData},
-        {"CREATE_NAME", ftString, 20, fkData},
-        {"CREATE_DATE", ftDate, 0, fkData},
-        {"BILL_RECORD_ID", ftString, 16, fkData},
-        {"DETAIL_SELL_NUMBER", ftFloat, 0, fkData},
-        {"DETAIL_SEKICKBACK_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_SELL_SHOULD_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_SELL_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_REAL_SELL_PRICE", ftFloat, 0, fkCalculated},
-        {"ENDPRODUCT_TYPE_ID", ftString, 16, fkData},
-        {"DETAIL_SELL_PAPER_NUMBER", ftFloat, 0, fkData},
-        {"CLIENT_NAME", ftString, 50, fkData},
-    };
+    static const std::vector<TListField> fields = SellLineListFieldsAround(
+        {{"STATUS", ftString, 10, fkData},
+         {"BILL_TYPE", ftString, 16, fkData},
+         {"BILL_ID", ftString, 16, fkData},
+         {"BILL_DATE", ftDate, 0, fkData}},
+        {{"CLIENT_NAME", ftString, 50, fkData}});
     return fields;
 }
 
@@ -68,10 +38,7 @@ const std::pair<const char*, const char*> ShownValues[] = {
     {"DETAIL_SELL_PAPER_NUMBER", "NDETAIL_SELL_PAPER_NUMBER"},
 };
 
-QString Text(TDataSet* Set, const char* Field) {
-    TField* field = Set ? Set->FindField(QString::fromLatin1(Field)) : nullptr;
-    return field ? field->AsString() : QString();
-}
+QString Text(TDataSet* Set, const char* Field) { return ShownFieldText(Set, Field); }
 
 bool IsMoneyColumn(const QString& Field) {
     return Field == QLatin1String("NDETAIL_SELL_MONEY") || Field == QLatin1String("NDETAIL_SELL_KICKBACK_MONEY") ||
@@ -143,15 +110,7 @@ void TShowClientSellEndproductForm::FormShow(TObject* Sender) {
 }
 
 void TShowClientSellEndproductForm::ArrangeFields() {
-    Query->CloseQuery();
-    for (int i = 1; i < Query->FieldCount(); ++i)
-        Query->Fields(i)->SetVisible(false);
-    const bool header = HeaderLayoutQuery && HeaderLayoutQuery->Active() && !HeaderLayoutQuery->IsEmpty();
-    const int next = header ? OrderQueryFieldsBySlot(Query, HeaderLayoutQuery, 2) : 0;
-    if (LineLayoutQuery && LineLayoutQuery->Active())
-        OrderQueryFieldsBySlot(Query, LineLayoutQuery, next);
-    for (const char* name : {"STATUS", "CREATE_NAME", "CREATE_DATE", "EDIT_NAME", "EDIT_DATE"})
-        Query->FieldByName(QString::fromLatin1(name))->SetVisible(true);
+    ArrangeShownLineFields(Query, HeaderLayoutQuery, LineLayoutQuery);
 }
 
 void TShowClientSellEndproductForm::BuildColumns() {
@@ -175,32 +134,12 @@ void TShowClientSellEndproductForm::BuildColumns() {
 }
 
 void TShowClientSellEndproductForm::AddLineLayoutColumns() {
-    if (!LineLayoutQuery)
-        return;
-    if (!LineLayoutQuery->Active())
-        LineLayoutQuery->Open();
-    for (LineLayoutQuery->First(); !LineLayoutQuery->Eof(); LineLayoutQuery->Next()) {
-        const QString name = Text(LineLayoutQuery, "FIELD_NAME").trimmed();
-        const QString caption = Text(LineLayoutQuery, "FIELD_DISPLAY_NAME");
-        QString type;
-        GetFieldTypeCode(Text(LineLayoutQuery, "FIELD_TYPE"), type);
-        const int width = static_cast<int>(std::lround(MoneyTextToFloat(Text(LineLayoutQuery, "FIELD_DISPLAY_WIDTH"))));
+    AddShownLineColumns(*this, LineLayoutQuery, FinancialFormat, IsMoneyColumn, [](const QString& name, const QString& caption) {
         if (name == QLatin1String("ENDPRODUCT_ID"))
             EndproductIDCaption = caption;
         else if (name == QLatin1String("ENDPRODUCT_NAME"))
             EndproductNameCaption = caption;
-        TFieldsData& entry = AddColumn(name, caption, width, type,
-                                       type == QLatin1String("N") ? QStringLiteral("@Sum") : QString(),
-                                       name != QLatin1String("DETAIL_RECORD_ID"));
-        if (FinancialFormat && IsMoneyColumn(name)) {
-            entry.Footer = QStringLiteral("@Sum");
-            entry.Money = true;
-            entry.Digits = 11;
-            entry.DisplayWidth = 21;
-            entry.Visible = true;
-        }
-    }
-    LineLayoutQuery->First();
+    });
 }
 
 void TShowClientSellEndproductForm::LoadRows() {
