@@ -14,30 +14,10 @@
 #include "MainDatabaseFixture.h"
 #include "MemDataSetUnit.h"
 #include "QueuedChoices.h"
+#include "RecordingOpener.h"
 #include "RecordingPresenter.h"
 #include "ReportsSchemaUnit.h"
 #include "VclTestSupport.h"
-
-// Records the workbooks opened for the user and removes them at the end.
-class TRecordingOpener {
-public:
-    TRecordingOpener() {
-        FPrevious = SetWorkbookOpener([this](const QString& file) {
-            Opened << file;
-            return Answer;
-        });
-    }
-    ~TRecordingOpener() {
-        SetWorkbookOpener(FPrevious);
-        for (const QString& file : Opened)
-            QFile::remove(file);
-    }
-    QStringList Opened;
-    bool Answer = true;
-
-private:
-    TWorkbookOpener FPrevious;
-};
 
 struct TClientRow {
     QString Name;
