@@ -11,6 +11,7 @@
 #include "FindValuePickerUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "PickServiceUnit.h"
@@ -59,10 +60,7 @@ TClientPhoneForm::TClientPhoneForm(TComponent* AOwner) : TKVDForm(AOwner) {
     Button_Client->SetBounds(2, 2, 110, 24);                      Button_Client->SetCaption(QStringLiteral("来电客户资料"));
     Button_Bill = Add<TButton>(this, "Button_Bill", Panel_Buttons);
     Button_Bill->SetBounds(124, 2, 110, 24);                      Button_Bill->SetCaption(QStringLiteral("来电送水资料"));
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);           DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
+    DBGrid1 = AddListGrid(this, Panel2, DS);
     Panel_Busy = Add<TPanel>(this, "Panel_Busy", Panel2);         Panel_Busy->SetAlign(alClient);
     Panel_Busy->SetCaption(QStringLiteral("正在处理数据......"));
     QFont busy = Panel_Busy->Font();

@@ -10,6 +10,7 @@
 #include "KVChildUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListRecordStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
@@ -42,10 +43,7 @@ TClientForm::TClientForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SpeedButton5->SetCaption(QStringLiteral("电子文档资料"));
     SpeedButton7 = Add<TSpeedButton>(this, "SpeedButton7", Panel6); SpeedButton7->SetBounds(120, 3, 110, 24);
     SpeedButton7->SetCaption(QStringLiteral("相关图片资料"));
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);          DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
+    DBGrid1 = AddListGrid(this, Panel2, DS);
     DBGrid1->SetFillEmptyRows(true);
     PopupMenu1 = Add<TPopupMenu>(this, "PopupMenu1");
     const auto item = [this](TMenuItem*& Item, const char* Name, const char* Caption) {

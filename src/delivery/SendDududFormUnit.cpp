@@ -11,6 +11,7 @@
 #include "GridFooterValueUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "PickServiceUnit.h"
@@ -74,11 +75,8 @@ TSendDududForm::TSendDududForm(TComponent* AOwner) : TKVDForm(AOwner) {
         button->OnClick = Bind(&TSendDududForm::StatusButtonClick);
         StatusButtons[i] = button;
     }
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);          DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
+    DBGrid1 = AddListGrid(this, Panel2, DS);
     Query->DBNGride = DBGrid1;
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
     DBGrid1->SetFillEmptyRows(true);
     Panel_Busy = Add<TPanel>(this, "Panel_Busy", Panel2);        Panel_Busy->SetAlign(alClient);
     Panel_Busy->SetCaption(QStringLiteral("正在处理数据......"));

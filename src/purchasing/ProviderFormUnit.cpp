@@ -8,6 +8,7 @@
 #include "KV3DLABELUnit.h"
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListRecordStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
@@ -41,10 +42,7 @@ TProviderForm::TProviderForm(TComponent* AOwner) : TKVDForm(AOwner) {
     KV3DLabel1->SetAlignment(TAlignment::taCenter);
     PanelShow = Add<TPanel>(this, "PanelShow", Panel2);          PanelShow->SetAlign(alClient);
     PanelShow->SetCaption(QStringLiteral("正在处理数据......"));
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);          DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
+    DBGrid1 = AddListGrid(this, Panel2, DS);
     DBGrid1->SetFillEmptyRows(true);
     UpdateSQL_Region = Add<TUpdateSQL>(this, "UpdateSQL_Region");
     QyProviderRegion = Add<TKVQuery>(this, "QyProviderRegion");

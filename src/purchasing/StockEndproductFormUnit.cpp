@@ -291,16 +291,10 @@ void TStockEndproductForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&)
 }
 
 void TStockEndproductForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
-    if (!Node) {
+    if (!ReadTreeSelection(KVTreeView, Node, TreeRootCode, SelectedRegionID, &SelectedRegionName, &SelectedRegionLevel)) {
         Query->CloseQuery();
-        SelectedRegionID = TreeRootCode;
-        SelectedRegionName.clear();
-        SelectedRegionLevel = 0;
         return;
     }
-    KVTreeView->GetNodeID(Node, SelectedRegionID);
-    KVTreeView->GetNodeName(Node, SelectedRegionName);
-    SelectedRegionLevel = Node->Level();
     if (!TreeReloadSuspended)
         OpenBillList();
 }

@@ -10,6 +10,7 @@
 #include "KV3DLABELUnit.h"
 #include "KVFunUnit.h"
 #include "KVLayoutShowPopFormUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "MoneyFunUnit.h"
@@ -344,11 +345,8 @@ TStockLineQueryForm::TStockLineQueryForm(TComponent* AOwner, const TStockLineQue
     SpeedButton2 = BarButton(this, "SpeedButton2", Panel3, "相关产品采购单据", 141);
     SpeedButton4 = BarButton(this, "SpeedButton4", Panel3, "相关电子文档资料", 282);
     SpeedButton5 = BarButton(this, "SpeedButton5", Panel3, "产品库存资料", 423);
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);         DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
+    DBGrid1 = AddListGrid(this, Panel2, DS);
     Query->DBNGride = DBGrid1;
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
     DBGrid1->SetFillEmptyRows(true);
 
     button_find->SetCaption(QStringLiteral("查找F10"));

@@ -53,10 +53,7 @@ TStockPayMoneyForm::TStockPayMoneyForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SpeedButton4->SetCaption(QStringLiteral("相关电子文档资料"));
     PanelShow = Add<TPanel>(this, "PanelShow", Panel2);          PanelShow->SetAlign(alClient);
     PanelShow->SetCaption(QStringLiteral("正在处理数据......"));
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);          DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
+    DBGrid1 = AddListGrid(this, Panel2, DS);
     DBGrid1->SetFillEmptyRows(true);
     UpStatus = Add<TUpdateSQL>(this, "UpStatus");
     QyFieldName = Add<TKVQuery>(this, "QyFieldName");
@@ -190,16 +187,10 @@ void TStockPayMoneyForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
 }
 
 void TStockPayMoneyForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
-    if (!Node) {
+    if (!ReadTreeSelection(KVTreeView, Node, RootCode, RegionCode, &RegionName, &RegionLevel)) {
         Query->CloseQuery();
-        RegionCode = RootCode;
-        RegionName.clear();
-        RegionLevel = 0;
         return;
     }
-    KVTreeView->GetNodeID(Node, RegionCode);
-    KVTreeView->GetNodeName(Node, RegionName);
-    RegionLevel = Node->Level();
     if (!Loading)
         LoadPayments();
 }

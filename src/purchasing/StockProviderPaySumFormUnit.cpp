@@ -6,6 +6,7 @@
 #include "DatabaseUnit.h"
 #include "GridFooterValueUnit.h"
 #include "KVLayoutShowPopFormUnit.h"
+#include "ListPanelsUnit.h"
 #include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "PurchaseAnalysisStepsUnit.h"
@@ -71,10 +72,7 @@ TStockProviderPaySumForm::TStockProviderPaySumForm(TComponent* AOwner, const TPr
     SpeedButton2 = Add<TSpeedButton>(this, "SpeedButton2", Panel7); SpeedButton2->SetBounds(137, 1, 137, 24);
     SpeedButton2->SetCaption(Kind.DrillDownCaption);
     SpeedButton2->SetFlat(true);
-    DBGrid1 = Add<TKVNDBGrid>(this, "DBGrid1", Panel2);         DBGrid1->SetAlign(alClient);
-    DBGrid1->SetDataSource(DS);
-    DBGrid1->SetFooterRowCount(1);
-    DBGrid1->SetSumListActive(true);
+    DBGrid1 = AddListGrid(this, Panel2, DS);
     DBGrid1->SetFillEmptyRows(true);
     QyFieldName = Add<TKVQuery>(this, "QyFieldName");
     QyProviderFieldName = Add<TKVQuery>(this, "QyProviderFieldName");
