@@ -6,6 +6,7 @@
 #include "ProviderFormUnit.h"
 #include "ProviderMoneyMonthFormUnit.h"
 #include "ProviderRegionFormUnit.h"
+#include "PurchasingTemplatesUnit.h"
 #include "ShowProviderFormUnit.h"
 #include "ShowProviderStockEndproductFormUnit.h"
 #include "StockEndproductFormUnit.h"
@@ -65,4 +66,5 @@ void RegisterPurchasingWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockEndproductTypeSumForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("StockProviderRegionSumForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TStockProviderRegionSumForm>(Owner); });
+    RegisterPurchasingTemplates();
 }

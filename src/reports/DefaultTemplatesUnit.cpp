@@ -1,10 +1,14 @@
 #include "DefaultTemplatesUnit.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <map>
+#include <optional>
 
+#include "DatabaseUnit.h"
+#include "FieldLayoutTableUnit.h"
 #include "KVFunUnit.h"
 #include "PrintersUnit.h"
 #include "ReportCodesUnit.h"
@@ -24,8 +28,13 @@ constexpr int ColumnTextMargin = 2;
 
 int BodyWidth(const TReportTemplate& T) { return T.PageWidth - LeftMargin - RightMargin; }
 
-std::map<QString, TDefaultTemplateSource>& Sources() {
-    static std::map<QString, TDefaultTemplateSource> sources;
+struct TRegisteredTemplate {
+    TDefaultTemplateSource Source;
+    QString Table;
+};
+
+std::map<QString, TRegisteredTemplate>& Sources() {
+    static std::map<QString, TRegisteredTemplate> sources;
     return sources;
 }
 
@@ -117,29 +126,45 @@ void LayOut(TReportTemplate& T) {
     }
 }
 
+// The named fields, each once.
 std::vector<const TPrintFields*> Named(const TPrintFieldsArray& Fields) {
     std::vector<const TPrintFields*> named;
     for (const TPrintFields& f : Fields)
-        if (!f.FieldName.trimmed().isEmpty() && static_cast<int>(named.size()) < SumColumns)
+        if (!f.FieldName.trimmed().isEmpty() && static_cast<int>(named.size()) < SumColumns &&
+            std::none_of(named.begin(), named.end(), [&f](const TPrintFields* n) { return n->FieldName == f.FieldName; }))
             named.push_back(&f);
     return named;
 }
 
+std::vector<int> ColumnWidths(const TReportTemplate& T, const std::vector<const TPrintFields*>& Named) {
+    std::vector<int> weights;
+    for (const TPrintFields* f : Named)
+        weights.push_back(std::max<int>(4, static_cast<int>(f->Caption.size())) + 1);
+    return Shares(T, weights);
+}
+
+// The largest font size in which every caption stays on one line in its width.
+int CaptionFontSize(const std::vector<const TPrintFields*>& Named, const std::vector<int>& Widths) {
+    int size = -NormalFont;
+    for (size_t i = 0; i < Named.size(); ++i) {
+        const int chars = std::max<int>(1, static_cast<int>(Named[i]->Caption.size()));
+        size = std::min(size, (Widths[i] - 2 * ColumnTextMargin - 4) / chars);
+    }
+    return size;
+}
+
+// The fields as list columns; a list of more columns than the sheet holds with each caption on one
+// line in the small font keeps its first ones.
 void AddColumns(TReportTemplate& T, const TPrintFieldsArray& Fields) {
-    const std::vector<const TPrintFields*> named = Named(Fields);
+    std::vector<const TPrintFields*> named = Named(Fields);
     if (named.empty())
         return;
-    std::vector<int> weights;
-    for (const TPrintFields* f : named)
-        weights.push_back(std::max<int>(4, static_cast<int>(f->Caption.size())) + 1);
-    const std::vector<int> widths = Shares(T, weights);
-    // The largest font in which every caption stays on one line, within the two sizes.
-    int font = -NormalFont;
-    for (size_t i = 0; i < named.size(); ++i) {
-        const int chars = std::max<int>(1, static_cast<int>(named[i]->Caption.size()));
-        font = std::min(font, (widths[i] - 2 * ColumnTextMargin - 4) / chars);
+    std::vector<int> widths = ColumnWidths(T, named);
+    while (named.size() > 1 && CaptionFontSize(named, widths) < -SmallFont) {
+        named.pop_back();
+        widths = ColumnWidths(T, named);
     }
-    font = -std::max(font, -SmallFont);
+    const int font = -std::max(CaptionFontSize(named, widths), -SmallFont);
     std::vector<TCellText> captions, row;
     for (const TPrintFields* f : named) {
         captions.push_back({f->Caption, 1, true, font, false, {}});
@@ -207,34 +232,95 @@ TReportTemplate BuildDefaultTemplate(const TDefaultTemplate& D) {
     return t;
 }
 
-void RegisterDefaultTemplate(const QString& PrintID, TDefaultTemplateSource Source) {
-    Sources()[PrintID] = std::move(Source);
+void RegisterDefaultTemplate(const QString& PrintID, TDefaultTemplateSource Source, const QString& Table) {
+    Sources()[PrintID] = {std::move(Source), Table};
 }
 
 QStringList RegisteredDefaultTemplates() {
     QStringList ids;
-    for (const auto& [id, source] : Sources())
+    for (const auto& [id, registered] : Sources())
         ids << id;
     return ids;
 }
 
+std::unique_ptr<TQuery> DefaultTemplateLayout(const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>& Rows) {
+    FillEmptyLayoutTable(Kind, Rows);
+    return OpenSqlQuery(MainDatabaseName, Kind.LayoutSql);
+}
+
+std::unique_ptr<TQuery> DefaultTemplateLayout(const TFieldLayoutKind& Kind) {
+    return DefaultTemplateLayout(Kind, Kind.DefaultRows);
+}
+
+namespace {
+
+// The stream of the template, described in a unit of work that is never committed; none when the
+// description fails.
+std::optional<QByteArray> DescribedStream(const QString& PrintID, const TDefaultTemplateSource& Source) {
+    TDefaultTemplate description;
+    try {
+        TKVTransaction readOnly(MainDatabaseName);
+        description = Source();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    description.PrintID = PrintID;
+    QByteArray stream;
+    QBuffer buffer(&stream);
+    buffer.open(QIODevice::WriteOnly);
+    WriteReportTemplate(buffer, BuildDefaultTemplate(description));
+    return stream;
+}
+
+bool WriteFileWhole(const QString& Path, const QByteArray& Stream) {
+    QSaveFile file(Path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Stream) != Stream.size())
+        return false;
+    return file.commit();
+}
+
+bool WriteTableRow(const QString& Table, const QString& PrintID, const QByteArray& Stream) {
+    try {
+        WriteTemplateRow(Table, PrintID, Stream);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool RowMissing(const QString& Table, const QString& PrintID) {
+    if (Table.isEmpty())
+        return false;
+    QByteArray stored;
+    try {
+        return !ReadTemplateRow(Table, PrintID, stored);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 QStringList WriteMissingDefaultTemplates(const QString& Folder) {
     QStringList written;
-    if (Folder.isEmpty() || !QFileInfo(Folder).isDir())
-        return written;
-    for (const auto& [id, source] : Sources()) {
-        const QString path = TemplateFilePath(Folder, id);
-        if (QFileInfo::exists(path) ||
+    const bool folder = !Folder.isEmpty() && QFileInfo(Folder).isDir();
+    for (const auto& [id, registered] : Sources()) {
+        const QString path = folder ? TemplateFilePath(Folder, id) : QString();
+        const bool fileMissing = folder && !QFileInfo::exists(path);
+        const bool rowMissing = RowMissing(registered.Table, id);
+        if ((!fileMissing && !rowMissing) ||
             SqlValueText(QStringLiteral("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_ID = %1").arg(QuotedStr(id)))
                     .toInt() == 0)
             continue;
-        TDefaultTemplate description = source();
-        description.PrintID = id;
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        const std::optional<QByteArray> stream = DescribedStream(id, registered.Source);
+        if (!stream)
             continue;
-        WriteReportTemplate(file, BuildDefaultTemplate(description));
-        if (file.commit())
+        bool done = true;
+        if (fileMissing)
+            done = WriteFileWhole(path, *stream) && done;
+        if (rowMissing)
+            done = WriteTableRow(registered.Table, id, *stream) && done;
+        if (done)
             written << id;
     }
     return written;

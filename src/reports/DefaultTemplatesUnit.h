@@ -3,13 +3,18 @@
 // PRINT_ID, title and the window's print fields), registered by the folder that owns the window,
 // built into an A4 template (company name and title, the fields as list columns or as a bill's
 // header and lines, money right-aligned with two decimals, the bill's total in capitals, page
-// numbers) and written into the template folder where its file is missing.
+// numbers) and written into the template folder where its file is missing, and into the template
+// table of a key that some window prints from a table, where its row is missing.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "FieldLayoutKindUnit.h"
 #include "FieldsDataUnit.h"
+#include "QueryUnit.h"
 #include "ReportStreamUnit.h"
 
 struct TDefaultTemplate {
@@ -28,12 +33,21 @@ struct TDefaultTemplate {
 bool IsMoneyField(const QString& FieldName);
 TReportTemplate BuildDefaultTemplate(const TDefaultTemplate& Description);
 
-// The description is made when the files are written, so it sees the layouts stored by then.
+// The description is made when the files are written, so it sees the layouts stored by then; it is
+// made in a unit of work that is rolled back, so the layouts a window would seed into an empty
+// table are seen and none is written.
 using TDefaultTemplateSource = std::function<TDefaultTemplate()>;
-void RegisterDefaultTemplate(const QString& PrintID, TDefaultTemplateSource Source);
+// Table: the template table the template's key is also printed from ('' for none).
+void RegisterDefaultTemplate(const QString& PrintID, TDefaultTemplateSource Source, const QString& Table = {});
 QStringList RegisteredDefaultTemplates();
 
+// A layout as the window that prints the template finds it: the stored rows, with Rows written
+// first into an empty table (inside a description that write does not stay).
+std::unique_ptr<TQuery> DefaultTemplateLayout(const TFieldLayoutKind& Kind, const std::vector<TLayoutRow>& Rows);
+std::unique_ptr<TQuery> DefaultTemplateLayout(const TFieldLayoutKind& Kind);  // with the kind's default rows
+
 // Writes the file of every registered template whose row SYS_PRINT_NAME_TABLE holds and whose file
-// Folder lacks; an existing file is never touched. The ids written; a file that cannot be written
-// is left out.
+// Folder lacks, and its row of its template table where that table lacks one; an existing file or
+// row is never touched. The ids written; a template whose description, file or row fails is left
+// out (what of it could be written stays).
 QStringList WriteMissingDefaultTemplates(const QString& Folder);

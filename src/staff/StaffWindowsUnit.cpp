@@ -1,7 +1,10 @@
 #include "StaffWindowsUnit.h"
 
+#include "DefaultTemplatesUnit.h"
 #include "DeptFormUnit.h"
+#include "EmployeeFieldLayoutUnit.h"
 #include "EmployeeFormUnit.h"
+#include "EmployeeListRulesUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterStaffWindows() {
@@ -9,4 +12,10 @@ void RegisterStaffWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TDeptForm>(Owner); });
     RegisterWindowFactory(QStringLiteral("EmployeeForm"),
                           [](TComponent* Owner) -> TForm* { return CreateForm<TEmployeeForm>(Owner); });
+    RegisterDefaultTemplate(QStringLiteral("200700000010"), [] {
+        const auto layout = DefaultTemplateLayout(EmployeeFieldLayout());
+        TListFieldArrays arrays;
+        BuildEmployeeListArrays(layout.get(), arrays);
+        return TDefaultTemplate{{}, QStringLiteral("员工资料"), false, arrays.Print, {}, {}};
+    });
 }

@@ -61,10 +61,18 @@ protected:
 };
 
 TEST_F(DefaultTemplates, EachMissingFileIsWrittenAndNoOtherIsTouched) {
-    const QStringList shipped = {"200700000001", "200700000002", "200700000003", "200700000004",
-                                 "200700000007", "200700000008", "201600000001", "201600000002"};
-    EXPECT_EQ(WriteMissingDefaultTemplates(Folder.path()), shipped);
+    QStringList shipped;
+    TQuery rows;
+    rows.SetDatabaseName(MainDatabaseName);
+    rows.SQL().SetText(QStringLiteral("SELECT PRINT_ID FROM SYS_PRINT_NAME_TABLE ORDER BY PRINT_ID"));
+    for (rows.Open(); !rows.Eof(); rows.Next())
+        shipped << rows.Fields(0)->AsString();
+    ASSERT_EQ(shipped.size(), 24);
+    EXPECT_EQ(WriteMissingDefaultTemplates(Folder.path()), shipped) << "every enrolled row gets its template";
     EXPECT_TRUE(WriteMissingDefaultTemplates(Folder.path()).isEmpty()) << "the second start writes nothing";
+    for (const char* layout : {"SYS_STOCK_DETAIL_FIELD_TABLE", "SYS_PROVIDER_FIELD_TABLE", "SYS_EMPLOYEE_FIELD_TABLE"})
+        EXPECT_EQ(SqlNumber(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(layout))), 0)
+            << layout << ": describing a template seeds no layout";
 
     QFile drawn(File("201600000001"));
     ASSERT_TRUE(drawn.open(QIODevice::WriteOnly));
@@ -78,9 +86,32 @@ TEST_F(DefaultTemplates, EachMissingFileIsWrittenAndNoOtherIsTouched) {
     EXPECT_EQ(Bytes(File("201600000001")), "drawn by the user");
 }
 
-// Each shipped template printed on the rows of its window: the company and the title, the
+// The purchase bills' key is also printed from a template table: their rows go there as well,
+// each only where the table lacks it, whatever the files.
+TEST_F(DefaultTemplates, TheBillsTemplateTableGetsEachMissingRowAndKeepsTheOthers) {
+    WriteMissingDefaultTemplates(Folder.path());
+    QByteArray row;
+    for (const char* id : {"200700000037", "200700000038"}) {
+        ASSERT_TRUE(ReadTemplateRow(StockTemplateTable, id, row)) << id;
+        EXPECT_EQ(row, Bytes(File(id))) << id << ": the row holds the file's template";
+    }
+    EXPECT_EQ(SqlNumber("SELECT COUNT(*) FROM " + StockTemplateTable), 2);
+    for (const QString& table : {EmployeeTemplateTable, SellClientTemplateTable})
+        EXPECT_EQ(SqlNumber("SELECT COUNT(*) FROM " + table), 0) << table.toStdString();
+
+    WriteTemplateRow(StockTemplateTable, "200700000037", "drawn by the user");
+    Exec("DELETE FROM " + StockTemplateTable + " WHERE PRINT_ID = '200700000038'");
+    EXPECT_EQ(WriteMissingDefaultTemplates(Folder.path()), QStringList{"200700000038"})
+        << "the missing row comes back though its file is there";
+    ASSERT_TRUE(ReadTemplateRow(StockTemplateTable, "200700000037", row));
+    EXPECT_EQ(row, "drawn by the user");
+    ASSERT_TRUE(ReadTemplateRow(StockTemplateTable, "200700000038", row));
+    EXPECT_EQ(row, Bytes(File("200700000038")));
+}
+
+// Each enrolled template printed on the rows of its window: the company and the title, the
 // captions, the rows' values (money with two decimals), the bill's total in capitals, the page.
-TEST_F(DefaultTemplates, EveryShippedTemplatePrintsItsHeaderCaptionsAndRows) {
+TEST_F(DefaultTemplates, EveryEnrolledTemplatePrintsItsHeaderCaptionsAndRows) {
     const struct {
         const char* Id;
         const char* Title;
@@ -99,10 +130,29 @@ TEST_F(DefaultTemplates, EveryShippedTemplatePrintsItsHeaderCaptionsAndRows) {
         {"200700000002", "已日结送水单资料", {"单据编号", "单据日期", "客户名称", "单据金额"}, false, false},
         {"200700000003", "送水单日结报表", {"日结编号", "日结日期", "单据金额", "已付金额", "未付金额", "备注"},
          false, false},
+        {"200700000010", "员工资料", {"员工编号", "员工姓名", "性别", "联系电话"}, false, false},
+        {"201600000003", "产品进出平衡台帐", {"台账年月", "产品编号", "前月结转", "本月结存"}, false, false},
+        {"201600000005", "厂商产品采购单据", {"单据编号", "单据日期", "实购金额", "应付金额"}, false, false},
+        {"201600000006", "厂商产品采购付款报表", {"付款编号", "付款日期", "付款金额", "退款金额"}, false, false},
+        {"200700000036", "产品采购单据", {"单据编号", "厂商名称", "应付金额", "经办人员"}, false, false},
+        {"200700000037", "产品采购入库单", {"单据编号", "厂商名称", "应付金额", "产品名称", "产品数量", "纳税金额"},
+         true, true},
+        {"200700000038", "产品采购退货单", {"单据编号", "厂商名称", "应付金额", "产品名称", "产品数量", "纳税金额"},
+         true, true},
+        {"200700000039", "产品采购明细", {"单据编号", "厂商区域", "产品名称", "产品数量", "应付金额"}, false, false},
+        {"200700000044", "产品采购明细", {"单据编号", "厂商名称", "产品类别", "应付金额"}, false, false},
+        {"200700000040", "产品采购分类统计", {"产品类别", "产品数量", "应付金额"}, false, false},
+        {"200700000041", "产品采购数据统计报表", {"产品编号", "产品名称", "单位", "产品数量", "应付金额"}, false,
+         false},
+        {"200700000045", "产品采购分类统计报表", {"产品类别", "产品数量", "纳税金额"}, false, false},
+        {"200700000042", "产品采购付款明细", {"付款编号", "付款金额", "厂商名称", "经办人员"}, false, false},
+        {"200700000043", "产品采购付款统计报表", {"厂商编号", "厂商名称", "付款金额"}, false, false},
+        {"200700000048", "库房产品盘点报表", {"盘点编号", "产品名称", "盈亏数量", "盈亏金额"}, false, false},
+        {"200700000049", "厂商资料", {"厂商编号", "厂商名称", "联系电话", "未付金额"}, false, false},
     };
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    WriteMissingDefaultTemplates(Folder.path());
+    ASSERT_EQ(WriteMissingDefaultTemplates(Folder.path()).size(), std::size(cases));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Id);
         TReportRunTime runtime(nullptr);
