@@ -1,0 +1,83 @@
+// The templates a fresh installation ships for purchase bills, printed through the bill list's and
+// the entry window's own choosers on their own queries.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "OtherFunUnit.h"
+#include "SelectStockEndproductDetailFormUnit.h"
+#include "ShippedTemplatePrint.h"
+#include "StockBillListFixture.h"
+
+namespace {
+
+QString Capitals(const char* Amount) {
+    QString text;
+    AmountToCapitals(QString::fromLatin1(Amount), text);
+    return text;
+}
+
+class ShippedPurchaseTemplates : public StockBillListTest {
+protected:
+    void SetUp() override {
+        StockBillListTest::SetUp();
+        if (!TShippedTemplatePrint::CanRead())
+            GTEST_SKIP() << "pdftotext is not installed";
+        RegisterPurchasingWindows();
+        Shipped = std::make_unique<TShippedTemplatePrint>(Home.filePath("DataFile"));
+        ASSERT_TRUE(Shipped->Ready);
+        Grant();
+        Open();
+    }
+    void TearDown() override {
+        Shipped.reset();
+        StockBillListTest::TearDown();
+    }
+    void ExpectPrinted(const QString& Text, const QStringList& Expected) {
+        for (const QString& e : Expected)
+            EXPECT_TRUE(Text.contains(e)) << e.toStdString() << " in\n" << Text.toStdString();
+        const std::vector<QString> texts = Boxes.Texts();
+        EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
+    }
+
+    std::unique_ptr<TShippedTemplatePrint> Shipped;
+};
+
+TEST_F(ShippedPurchaseTemplates, TheBillListPrintsItsBills) {
+    ExpectPrinted(Shipped->Print(Form->button_print, QStringLiteral("产品采购单据")),
+                  {"送水有限公司", "产品采购单据", "单据编号", "应付金额", "0001", "0002", "0003", "甲厂", "乙厂",
+                   "100.00", "第 1/1 页"});
+}
+
+// Each bill with its header, its lines and its payable in capitals, a return's as a positive
+// amount.
+TEST_F(ShippedPurchaseTemplates, TheEntryWindowPrintsEachBillWithItsLinesAndThePayableInCapitals) {
+    Exec("INSERT INTO KV_STOCK_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, "
+         "ENDPRODUCT_NAME, ENDPRODUCT_UNIT, DETAIL_STOCK_NUMBER, DETAIL_STTAX_SHOULD_MONEY, DETAIL_STOCK_SHOULD_MONEY) "
+         "VALUES ('B2', 1, '001', '001', '矿泉水', '桶', -5, -50, -50)");
+    const struct {
+        const char* Bill;
+        const char* Title;
+        QStringList Expected;
+    } cases[] = {
+        {"B1", "产品采购入库单", {"0001", "采购入库", "甲厂", "纯净水", "60.00", "40.00", "100.00", Capitals("100")}},
+        {"B2", "产品采购退货单", {"0002", "采购退货", "乙厂", "矿泉水", "50.00", Capitals("50")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Bill);
+        ASSERT_TRUE(At(c.Bill));
+        QString text;
+        OnNextModal<TSelectStockEndproductDetailForm>([&](TSelectStockEndproductDetailForm* entry) {
+            text = Shipped->Print(entry->Button_Print, QString::fromUtf8(c.Title));
+            entry->SetModalResult(mrCancel);
+        });
+        Form->button_edit->Click();
+        ExpectPrinted(text, QStringList{"送水有限公司", QString::fromUtf8(c.Title), "单据编号", "厂商名称", "产品名称",
+                                        "应付金额", "金额大写", "第 1/1 页"} +
+                                c.Expected);
+        EXPECT_FALSE(text.contains("-50.00")) << text.toStdString();
+        Boxes.Clear();
+    }
+}
+
+}  // namespace
