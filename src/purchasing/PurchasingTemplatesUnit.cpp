@@ -31,12 +31,6 @@ TStockBillColumns BillListColumns(const std::vector<TLayoutRow>* Lines, bool One
     const auto lines = Lines ? DefaultTemplateLayout(StockDetailFieldLayout(), *Lines)
                              : DefaultTemplateLayout(StockDetailFieldLayout());
     const auto providers = DefaultTemplateLayout(ProviderFieldLayout());
-    EndproductIDCaption = GetDetailFieldCaption(lines.get(), QStringLiteral("ENDPRODUCT_ID"));
-    if (EndproductIDCaption.isEmpty())
-        EndproductIDCaption = QStringLiteral("产品编号");
-    EndproductNameCaption = GetDetailFieldCaption(lines.get(), QStringLiteral("ENDPRODUCT_NAME"));
-    if (EndproductNameCaption.isEmpty())
-        EndproductNameCaption = QStringLiteral("产品名称");
     TStockBillColumnOptions options;
     options.OneSupplier = OneSupplier;
     return BuildFieldArrays({header.get(), lines.get(), providers.get()}, options);
