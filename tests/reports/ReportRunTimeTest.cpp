@@ -1,10 +1,16 @@
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QPrinter>
+#include <QTextLayout>
+#include <cmath>
 #include <gtest/gtest.h>
 
+#include "CellTextUnit.h"
 #include "FormsUnit.h"
+#include "LogFontUnit.h"
 #include "PrintersUnit.h"
 #include "ReportControlUnit.h"
 #include "ReportsFixture.h"
@@ -270,5 +276,74 @@ TEST(ReportCodes, DateCodesHaveAFourDigitYearAndVariablesOverrideThem) {
     EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`未定义")), QString());
     runtime.SetVariable(QStringLiteral("Date"), QStringLiteral("某日"));
     EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`DATE")), QStringLiteral("某日"));
+}
+}  // namespace
+
+namespace {
+// A cell's text against the room its text rectangle gives: Room units more than the narrowest room
+// that holds the text on one line (negative: less).
+struct TFitCase {
+    const char* Text;
+    int FontHeight;
+    int Room;
+};
+
+// The narrowest whole room that holds Text on one line, laid out as a 96-dpi screen lays it out.
+int OneLineRoom(const QString& Text, const QFont& Font) {
+    QImage screen(1, 1, QImage::Format_RGB32);
+    screen.setDotsPerMeterX(3780);
+    screen.setDotsPerMeterY(3780);
+    QTextLayout layout(Text, Font, &screen);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    return static_cast<int>(std::ceil(line.naturalTextWidth()));
+}
+
+TEST_F(ReportRunTimeTest, ACellTextThatItsWidthCannotHoldWrapsAndEveryCharacterIsPrinted) {
+    const TFitCase cases[] = {
+        {"0755-1234", -12, -1}, {"0755-1235", -12, 0}, {"0755-1236", -12, 1},
+        {"2024-03-05", -12, -1}, {"2024-03-06", -12, 0}, {"2024-03-07", -12, 1},
+        {"13812345678", -9, -1}, {"13812345679", -9, 0}, {"13812345670", -9, 1},
+        {"张三丰", -16, -1}, {"李四光", -16, 0}, {"王五福", -16, 1},
+    };
+    TDesigner d;
+    d.Control->NewTable(1, static_cast<int>(std::size(cases)) + 1);
+    d.Cell(0, 0)->SetCellText(QStringLiteral("<单位名称>"));
+    std::vector<int> heights;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        TReportCell* cell = d.Cell(static_cast<int>(i) + 1, 0);
+        TLogFont font = DefaultLogFont();
+        font.lfHeight = cases[i].FontHeight;
+        cell->SetLogFont(font);
+        const QString text = QString::fromUtf8(cases[i].Text);
+        const QFont qfont = LogFontToQFont(font);
+        cell->SetCellWidth(OneLineRoom(text, qfont) + cases[i].Room + 2 * cell->TextMargin + 2);
+        cell->SetCellText(text);
+        heights.push_back((cases[i].Room < 0 ? 2 : 1) * CellTextLineHeight(qfont) + 4);
+    }
+    d.Control->UpdateLines();
+    TReportRunTime runtime(nullptr);
+    ASSERT_TRUE(LoadTemplate(runtime, d.Save()));
+    runtime.SetVariable(QStringLiteral("单位名称"), QStringLiteral("送水有限公司"));
+    runtime.PdfFileName = Dir.filePath(QStringLiteral("out.pdf"));
+    runtime.Print(true);
+    ASSERT_TRUE(QFile::exists(runtime.PdfFileName)) << Boxes.LastText().toStdString();
+
+    // The rows as printed and as the preview lays the page out.
+    ASSERT_EQ(runtime.PageStreams().size(), 1u);
+    TDesigner preview;
+    ASSERT_TRUE(preview.Load(*runtime.PageStreams()[0]));
+    ASSERT_TRUE(runtime.LoadPage(1));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(runtime.PageLines().Line(static_cast<int>(i) + 1)->LineHeight(), heights[i]) << cases[i].Text;
+        EXPECT_EQ(preview.Control->Line(static_cast<int>(i) + 1)->LineHeight(), heights[i]) << cases[i].Text;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString printed = PdfText().remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const TFitCase& c : cases)
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(c.Text))) << c.Text << " in " << printed.toStdString();
 }
 }  // namespace
