@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "CellTextUnit.h"
+#include "DialogAnswers.h"
+#include "DialogsUnit.h"
 #include "FormsUnit.h"
 #include "LogFontUnit.h"
 #include "PrintersUnit.h"
@@ -108,12 +112,13 @@ protected:
         }
     }
     // Text of the PDF, '' when it cannot be read.
-    QString PdfText() const {
+    static QString PdfText(const QString& file) {
         QProcess p;
-        p.start(QStringLiteral("pdftotext"), {Dir.filePath(QStringLiteral("out.pdf")), QStringLiteral("-")});
+        p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
+    QString PdfText() const { return PdfText(Dir.filePath(QStringLiteral("out.pdf"))); }
 
     TClientWindow Window;
     TPdfPrinter Pdf;
@@ -345,5 +350,69 @@ TEST_F(ReportRunTimeTest, ACellTextThatItsWidthCannotHoldWrapsAndEveryCharacterI
     const QString printed = PdfText().remove(QRegularExpression(QStringLiteral("\\s")));
     for (const TFitCase& c : cases)
         EXPECT_TRUE(printed.contains(QString::fromUtf8(c.Text))) << c.Text << " in " << printed.toStdString();
+}
+}  // namespace
+
+namespace {
+// The PDF printer asks where the printout goes: the report's title in the documents folder to
+// start with (characters a file name cannot hold replaced); an answered name (".pdf" added when it
+// has no extension) gets the pages and the user is told where they went; a cancel writes nothing
+// and says nothing.
+struct TPdfSaveCase {
+    const char* Title;
+    const char* Suggested;
+    const char* Answer;  // nullptr: cancelled
+    const char* Written;
+};
+
+TEST_F(ReportRunTimeTest, ThePdfPrinterAsksWhereToSaveAndSaysWhereThePrintoutWent) {
+    const TPdfSaveCase cases[] = {
+        {"客户资料", "客户资料.pdf", "客户.pdf", "客户.pdf"},
+        {"", "未命名报表.pdf", "无名", "无名.pdf"},
+        {"../甲:乙*", ".._甲_乙_.pdf", "甲乙.pdf", "甲乙.pdf"},
+        {"未打印的客户资料", "未打印的客户资料.pdf", nullptr, nullptr},
+    };
+    AddClients({"张三", "李四"});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    int n = 0;
+    for (const TPdfSaveCase& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TReportRunTime runtime(nullptr);
+        LoadClients(runtime);
+        runtime.PdfFileName.clear();
+        runtime.ReportTitle = QString::fromUtf8(c.Title);
+        const QDir folder(Dir.filePath(QStringLiteral("打印%1").arg(++n)));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        const QString inTemp = QDir::temp().filePath(QString::fromUtf8(c.Suggested));
+        QFile::remove(inTemp);
+        Boxes.Clear();
+        TDialogAnswers answers;
+        QString startFolder, startName;
+        if (c.Answer)
+            answers.Next<TSaveDialog>([&](TSaveDialog& d) {
+                startFolder = d.InitialDir();
+                startName = d.FileName();
+                d.SetFiles({folder.filePath(QString::fromUtf8(c.Answer))});
+                return true;
+            });
+        runtime.Print(true);
+        ASSERT_EQ(answers.Shown.size(), 1u);
+        EXPECT_EQ(runtime.DatasetCount(), 0);
+        if (!c.Answer) {
+            EXPECT_TRUE(folder.isEmpty());
+            EXPECT_FALSE(QFile::exists(inTemp));
+            EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.LastText().toStdString();
+            continue;
+        }
+        EXPECT_EQ(startFolder, documents);
+        EXPECT_EQ(startName, QString::fromUtf8(c.Suggested));
+        const QString written = folder.filePath(QString::fromUtf8(c.Written));
+        EXPECT_EQ(folder.entryList(QDir::Files), QStringList{QString::fromUtf8(c.Written)});
+        EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("报表已打印到：") + QDir::toNativeSeparators(written)});
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            continue;
+        const QString text = PdfText(written);
+        EXPECT_TRUE(text.contains(QStringLiteral("张三")) && text.contains(QStringLiteral("李四"))) << text.toStdString();
+    }
 }
 }  // namespace
