@@ -40,17 +40,29 @@ const TFontMetricsOf& MetricsOf(const QFont& font) {
     return kept.back();
 }
 
-// A text of one paragraph no wider than the room is its own only line: no break is searched.
+// A text of one paragraph whose advance, with the overhang of its last glyph, fits the room is its
+// own only line, as the layout would leave it: no break is searched.
 bool FitsOneLine(const QString& text, const QFont& font, int width) {
     for (const QChar c : text)
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             return false;
-    return MetricsOf(font).Metrics.horizontalAdvance(text) <= qMax(1, width);
+    if (text.isEmpty())
+        return true;
+    const QFontMetricsF& metrics = MetricsOf(font).Metrics;
+    const qreal overhang = qMax<qreal>(0, -metrics.rightBearing(text.back()));
+    return metrics.horizontalAdvance(text) + overhang <= qMax(1, width);
 }
 
-void WrapParagraph(const QString& paragraph, const QFont& font, int width, QStringList& lines) {
+// Lines of text as drawn into a box Width wide, and whether each of them fits it (a glyph wider
+// than the box cannot be broken).
+struct TWrappedText {
+    QStringList Lines;
+    bool Fits = true;
+};
+
+void WrapParagraph(const QString& paragraph, const QFont& font, int width, TWrappedText& wrapped) {
     if (paragraph.isEmpty()) {
-        lines << QString();
+        wrapped.Lines << QString();
         return;
     }
     QTextLayout layout(paragraph, font, TemplateScreen());
@@ -60,20 +72,25 @@ void WrapParagraph(const QString& paragraph, const QFont& font, int width, QStri
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(qMax(1, width));
-        lines << paragraph.mid(line.textStart(), line.textLength());
+        wrapped.Lines << paragraph.mid(line.textStart(), line.textLength());
+        wrapped.Fits = wrapped.Fits && line.naturalTextWidth() <= width;
     }
     layout.endLayout();
+}
+
+TWrappedText Wrap(const QString& Text, const QFont& Font, int Width) {
+    if (FitsOneLine(Text, Font, Width))
+        return {{Text}, true};
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    TWrappedText wrapped;
+    for (const QString& paragraph : Text.split(lineBreak))
+        WrapParagraph(paragraph, Font, Width, wrapped);
+    return wrapped;
 }
 }  // namespace
 
 QStringList WrapCellText(const QString& Text, const QFont& Font, int Width) {
-    if (FitsOneLine(Text, Font, Width))
-        return {Text};
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines;
-    for (const QString& paragraph : Text.split(lineBreak))
-        WrapParagraph(paragraph, Font, Width, lines);
-    return lines;
+    return Wrap(Text, Font, Width).Lines;
 }
 
 int CellTextLineHeight(const QFont& Font) {
@@ -87,25 +104,25 @@ int MeasureCellText(const QString& Text, const QFont& Font, int Width) {
 void DrawCellText(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font, int HorzAlign) {
     const Qt::Alignment horz = HorzAlign == 1 ? Qt::AlignHCenter : HorzAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
     const int lineHeight = CellTextLineHeight(Font);
-    // One line inside the rectangle needs no clip.
-    if (lineHeight <= Rect.height() && FitsOneLine(Text, Font, Rect.width())) {
-        Painter.setFont(Font);
-        Painter.drawText(QRect(Rect.left(), Rect.top(), Rect.width(), lineHeight), horz | Qt::AlignTop | Qt::TextSingleLine,
-                         Text);
-        return;
+    // The lines drawn are the lines measured, each drawn whole: the device's own metrics (a printer's,
+    // a zoomed screen's) neither break nor cut them again. Only what overflows the rectangle is cut.
+    const TWrappedText wrapped = Wrap(Text, Font, Rect.width());
+    const bool clipped = !wrapped.Fits || static_cast<qint64>(wrapped.Lines.size()) * lineHeight > Rect.height();
+    if (clipped) {
+        Painter.save();
+        Painter.setClipRect(Rect, Qt::IntersectClip);
     }
-    Painter.save();
     Painter.setFont(Font);
-    Painter.setClipRect(Rect, Qt::IntersectClip);
     int top = Rect.top();
-    for (const QString& line : WrapCellText(Text, Font, Rect.width())) {
+    for (const QString& line : wrapped.Lines) {
         if (top > Rect.bottom())
             break;
-        Painter.drawText(QRect(Rect.left(), top, Rect.width(), lineHeight), horz | Qt::AlignTop | Qt::TextSingleLine,
-                         line);
+        Painter.drawText(QRect(Rect.left(), top, Rect.width(), lineHeight),
+                         horz | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, line);
         top += lineHeight;
     }
-    Painter.restore();
+    if (clipped)
+        Painter.restore();
 }
 
 QString CutToGbkBytes(const QString& Text, int MaxBytes) {

@@ -18,7 +18,8 @@ QStringList WrapCellText(const QString& Text, const QFont& Font, int Width);
 int CellTextLineHeight(const QFont& Font);
 // Height of the text's lines in a box Width wide.
 int MeasureCellText(const QString& Text, const QFont& Font, int Width);
-// Draws the lines from Rect's top, left, centred (1) or right (2) aligned, clipped to Rect.
+// Draws the lines measured for Rect's width from its top, left, centred (1) or right (2) aligned;
+// only a text that overflows Rect is clipped to it.
 void DrawCellText(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font, int HorzAlign);
 // Text cut at a character boundary to at most MaxBytes GBK bytes.
 QString CutToGbkBytes(const QString& Text, int MaxBytes = MaxCellTextBytes);

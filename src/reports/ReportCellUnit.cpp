@@ -179,7 +179,9 @@ void TReportCell::CalcMinHeight() {
         return;
     }
     const QString text = CellText.isEmpty() ? QStringLiteral("汉") : CellText;
-    int h = MeasureCellText(text, LogFontToQFont(LogFont), CellWidth - 2 * TextMargin);
+    // Measured in the width of the text rectangle (CalcRects), where it is drawn.
+    const int room = CellWidth - 2 * TextMargin - (SlaveCells.empty() ? 2 : 1);
+    int h = MeasureCellText(text, LogFontToQFont(LogFont), room);
     if (h <= 0)
         h = 16;
     if (SlaveCells.empty()) {

@@ -8,12 +8,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <cmath>
 
 #include "ApplicationUnit.h"
 #include "CellTextUnit.h"
 #include "ConvertUnit.h"
 #include "DataSetUnit.h"
+#include "DialogsUnit.h"
 #include "FieldsUnit.h"
 #include "FormsUnit.h"
 #include "KVFunUnit.h"
@@ -66,6 +69,26 @@ bool DefaultPrintDialog(QPrinter& Printer, int Pages, int& From, int& To) {
         To = Printer.toPage();
     }
     return true;
+}
+
+// The title as a file name: the characters a file name cannot hold become "_".
+QString FileNameOfTitle(const QString& Title) {
+    static const QRegularExpression notInNames(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    QString name = Title;
+    return name.replace(notInNames, QStringLiteral("_"));
+}
+
+// The file the PDF printer writes, as the user chose it: the title in the documents folder to
+// start with; '' when cancelled.
+QString AskPdfFileName(const QString& Title) {
+    TSaveDialog dialog(nullptr);
+    dialog.SetTitle(QStringLiteral("保存报表"));
+    dialog.SetFilter(QStringLiteral("PDF 文件|*.pdf"));
+    dialog.SetDefaultExt(QStringLiteral("pdf"));
+    dialog.SetOptions(ofOverwritePrompt | ofPathMustExist);
+    dialog.SetInitialDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.SetFileName(FileNameOfTitle(Title) + QStringLiteral(".pdf"));
+    return dialog.Execute() ? dialog.FileName() : QString();
 }
 
 // Closes the progress window however the work ends.
@@ -644,23 +667,31 @@ QString TReportRunTime::JobTitle() const {
 }
 
 void TReportRunTime::PrintPages(bool NoDialog, int Pages) {
+    const auto cancelled = [this] {
+        if (!FPreviewShowing)
+            ClearDatasets();
+    };
     TPrinter* target = Printer();
     std::unique_ptr<QPrinter> printer;
+    bool tellWhere = false;
     if (target->PrinterName() == TPrinter::PdfPrinterName) {
+        QString file = PdfFileName;
+        if (file.isEmpty()) {
+            file = AskPdfFileName(JobTitle());
+            if (file.isEmpty())
+                return cancelled();
+            tellWhere = true;
+        }
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(!PdfFileName.isEmpty() ? PdfFileName
-                                                          : QDir::temp().filePath(JobTitle() + QStringLiteral(".pdf")));
+        printer->setOutputFileName(file);
     } else {
         printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(target->PrinterName()), QPrinter::HighResolution);
     }
     printer->setPageLayout(target->PageLayout());
     int from = 1, to = Pages;
-    if (!NoDialog && !PrintDialog(*printer, Pages, from, to)) {
-        if (!FPreviewShowing)
-            ClearDatasets();
-        return;
-    }
+    if (!NoDialog && !PrintDialog(*printer, Pages, from, to))
+        return cancelled();
     from = qBound(1, from, Pages);
     to = qBound(from, to, Pages);
     printer->setDocName(JobTitle());
@@ -685,8 +716,14 @@ void TReportRunTime::PrintPages(bool NoDialog, int Pages) {
         if (page < to)
             printer->newPage();
     }
-    painter.end();
+    const bool ended = painter.end();
     CloseProgress();
+    // The print dialog may have sent the pages to a real printer instead.
+    if (!tellWhere || FAbort || printer->outputFormat() != QPrinter::PdfFormat)
+        return;
+    if (!ended)
+        throw Exception(QStringLiteral("报表文件无法写入"));
+    ShowWarning(QStringLiteral("报表已打印到：") + QDir::toNativeSeparators(printer->outputFileName()));
 }
 
 void TReportRunTime::Print(bool NoDialog) {

@@ -46,7 +46,8 @@ public:
     TDataSet* DefaultDataSet = nullptr;
     TPrintFieldsArray PrintFields;
     QString ReportTitle;
-    // The file the PDF printer writes ('' : the title's name in the temporary folder).
+    // The file the PDF printer writes without asking; '' : the user chooses it in a save dialog and
+    // is told where the pages went.
     QString PdfFileName;
 
     bool HasCompanyName() const { return FHasCompanyName; }

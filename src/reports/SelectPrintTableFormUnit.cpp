@@ -280,6 +280,7 @@ void TSelectPrintTableForm::Output(bool Preview) {
     ReportRunTime1->SetVariable(QStringLiteral("单位名称"),
                                 CompanyNameText.isEmpty() ? CurrentCompanyName : CompanyNameText);
     ReportRunTime1->DefaultDataSet = PrintDataSet;
+    ReportRunTime1->ReportTitle = RadioGroup->Items()[RadioGroup->ItemIndex()];
     ReportRunTime1->AddSpace = CheckBox1->Checked();
     std::unique_ptr<TKeptPosition> kept;
     if (TDataSet* printed = PrintDataSet; printed && printed->Active())

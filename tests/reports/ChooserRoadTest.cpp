@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
+#include "DialogAnswers.h"
+#include "DialogsUnit.h"
 #include "KVBaseFormUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
@@ -16,6 +20,7 @@
 #include "ReportControlUnit.h"
 #include "ReportRunTimeUnit.h"
 #include "ReportsFixture.h"
+#include "RunTimeTestSupport.h"
 #include "SavePrintTableFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SharedState.h"
@@ -215,4 +220,36 @@ TEST_F(ChooserRoad, AddStorePreviewPrintEditAndDelete) {
     EXPECT_EQ(SqlNumber("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE WHERE PRINT_INDEX = 'FixtureListForm'"), 0);
     EXPECT_TRUE(QFile::exists(file)) << "the chooser's delete leaves the file";
     EXPECT_EQ(SqlNumber("SELECT COUNT(*) FROM SYS_PRINT_NAME_TABLE"), 0) << "nothing else was touched";
+}
+
+TEST_F(ChooserRoad, PrintingToThePdfPrinterAsksWhereAndSaysWhere) {
+    ASSERT_TRUE(ExecSql(MainDatabaseName, QStringLiteral("INSERT INTO SYS_PRINT_NAME_TABLE VALUES "
+                                                         "('BX1', 'FixtureListForm', '客户名单', 'M')")));
+    WriteBytes(TemplateFilePath(DataFolder, QStringLiteral("BX1")), MakeTemplate({{{"<单位名称>"}, {"[客户]", "[电话]"}}}));
+    Window->PdfFile.clear();
+    const QString chosen = Dir.filePath(QStringLiteral("客户名单.pdf"));
+    TDialogAnswers answers;
+    PrintFromTheWindow([&](TSelectPrintTableForm* f) {
+        QString folder, name;
+        answers.Next<TSaveDialog>([&](TSaveDialog& d) {
+            folder = d.InitialDir();
+            name = d.FileName();
+            d.SetFiles({chosen});
+            return true;
+        });
+        f->Button_Print->Click();
+        EXPECT_EQ(folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        EXPECT_EQ(name, QStringLiteral("客户名单.pdf")) << "the chosen template's title";
+        EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("报表已打印到：") + QDir::toNativeSeparators(chosen)});
+        const QString text = PdfText(chosen);
+        EXPECT_TRUE(text.contains("送水有限公司") && text.contains("王五") && text.contains("1503")) << text.toStdString();
+
+        QFile::remove(chosen);
+        Boxes.Clear();
+        f->Button_Print->Click();
+        EXPECT_EQ(answers.Shown.size(), 2u) << "asked again, and cancelled";
+        EXPECT_FALSE(QFile::exists(chosen));
+        EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.LastText().toStdString();
+        EXPECT_EQ(Window->Query->RecNo(), 2) << "after a cancelled print";
+    });
 }

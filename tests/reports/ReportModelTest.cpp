@@ -77,7 +77,7 @@ TEST(ReportCell, WidthsAndNeededHeights) {
          [](TReportCell& c) { return 3 * LineOfText(c) + 4; }},
         {"a long text wraps at word boundaries",
          [](TReportCell& c) { c.SetCellWidth(60); c.SetCellText("aa bb cc dd ee ff"); return c.RequiredHeight; },
-         [](TReportCell& c) { return static_cast<int>(WrapCellText("aa bb cc dd ee ff", LogFontToQFont(c.LogFont), 50).size()) * LineOfText(c) + 4; }},
+         [](TReportCell& c) { return static_cast<int>(WrapCellText("aa bb cc dd ee ff", LogFontToQFont(c.LogFont), 60 - 2 * c.TextMargin - 2).size()) * LineOfText(c) + 4; }},
     };
     for (const Case& k : cases) {
         TOneCell one(200);

@@ -1,10 +1,20 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QPrinter>
+#include <QTextLayout>
+#include <cmath>
 #include <gtest/gtest.h>
 
+#include "CellTextUnit.h"
+#include "DialogAnswers.h"
+#include "DialogsUnit.h"
 #include "FormsUnit.h"
+#include "LogFontUnit.h"
 #include "PrintersUnit.h"
 #include "ReportControlUnit.h"
 #include "ReportsFixture.h"
@@ -102,12 +112,13 @@ protected:
         }
     }
     // Text of the PDF, '' when it cannot be read.
-    QString PdfText() const {
+    static QString PdfText(const QString& file) {
         QProcess p;
-        p.start(QStringLiteral("pdftotext"), {Dir.filePath(QStringLiteral("out.pdf")), QStringLiteral("-")});
+        p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
+    QString PdfText() const { return PdfText(Dir.filePath(QStringLiteral("out.pdf"))); }
 
     TClientWindow Window;
     TPdfPrinter Pdf;
@@ -270,5 +281,138 @@ TEST(ReportCodes, DateCodesHaveAFourDigitYearAndVariablesOverrideThem) {
     EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`未定义")), QString());
     runtime.SetVariable(QStringLiteral("Date"), QStringLiteral("某日"));
     EXPECT_EQ(runtime.EvaluateCode(QStringLiteral("`DATE")), QStringLiteral("某日"));
+}
+}  // namespace
+
+namespace {
+// A cell's text against the room its text rectangle gives: Room units more than the narrowest room
+// that holds the text on one line (negative: less).
+struct TFitCase {
+    const char* Text;
+    int FontHeight;
+    int Room;
+};
+
+// The narrowest whole room that holds Text on one line, laid out as a 96-dpi screen lays it out.
+int OneLineRoom(const QString& Text, const QFont& Font) {
+    QImage screen(1, 1, QImage::Format_RGB32);
+    screen.setDotsPerMeterX(3780);
+    screen.setDotsPerMeterY(3780);
+    QTextLayout layout(Text, Font, &screen);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    return static_cast<int>(std::ceil(line.naturalTextWidth()));
+}
+
+TEST_F(ReportRunTimeTest, ACellTextThatItsWidthCannotHoldWrapsAndEveryCharacterIsPrinted) {
+    const TFitCase cases[] = {
+        {"0755-1234", -12, -1}, {"0755-1235", -12, 0}, {"0755-1236", -12, 1},
+        {"2024-03-05", -12, -1}, {"2024-03-06", -12, 0}, {"2024-03-07", -12, 1},
+        {"13812345678", -9, -1}, {"13812345679", -9, 0}, {"13812345670", -9, 1},
+        {"张三丰", -16, -1}, {"李四光", -16, 0}, {"王五福", -16, 1},
+    };
+    TDesigner d;
+    d.Control->NewTable(1, static_cast<int>(std::size(cases)) + 1);
+    d.Cell(0, 0)->SetCellText(QStringLiteral("<单位名称>"));
+    std::vector<int> heights;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        TReportCell* cell = d.Cell(static_cast<int>(i) + 1, 0);
+        TLogFont font = DefaultLogFont();
+        font.lfHeight = cases[i].FontHeight;
+        cell->SetLogFont(font);
+        const QString text = QString::fromUtf8(cases[i].Text);
+        const QFont qfont = LogFontToQFont(font);
+        cell->SetCellWidth(OneLineRoom(text, qfont) + cases[i].Room + 2 * cell->TextMargin + 2);
+        cell->SetCellText(text);
+        heights.push_back((cases[i].Room < 0 ? 2 : 1) * CellTextLineHeight(qfont) + 4);
+    }
+    d.Control->UpdateLines();
+    TReportRunTime runtime(nullptr);
+    ASSERT_TRUE(LoadTemplate(runtime, d.Save()));
+    runtime.SetVariable(QStringLiteral("单位名称"), QStringLiteral("送水有限公司"));
+    runtime.PdfFileName = Dir.filePath(QStringLiteral("out.pdf"));
+    runtime.Print(true);
+    ASSERT_TRUE(QFile::exists(runtime.PdfFileName)) << Boxes.LastText().toStdString();
+
+    // The rows as printed and as the preview lays the page out.
+    ASSERT_EQ(runtime.PageStreams().size(), 1u);
+    TDesigner preview;
+    ASSERT_TRUE(preview.Load(*runtime.PageStreams()[0]));
+    ASSERT_TRUE(runtime.LoadPage(1));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(runtime.PageLines().Line(static_cast<int>(i) + 1)->LineHeight(), heights[i]) << cases[i].Text;
+        EXPECT_EQ(preview.Control->Line(static_cast<int>(i) + 1)->LineHeight(), heights[i]) << cases[i].Text;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString printed = PdfText().remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const TFitCase& c : cases)
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(c.Text))) << c.Text << " in " << printed.toStdString();
+}
+}  // namespace
+
+namespace {
+// The PDF printer asks where the printout goes: the report's title in the documents folder to
+// start with (characters a file name cannot hold replaced); an answered name (".pdf" added when it
+// has no extension) gets the pages and the user is told where they went; a cancel writes nothing
+// and says nothing.
+struct TPdfSaveCase {
+    const char* Title;
+    const char* Suggested;
+    const char* Answer;  // nullptr: cancelled
+    const char* Written;
+};
+
+TEST_F(ReportRunTimeTest, ThePdfPrinterAsksWhereToSaveAndSaysWhereThePrintoutWent) {
+    const TPdfSaveCase cases[] = {
+        {"客户资料", "客户资料.pdf", "客户.pdf", "客户.pdf"},
+        {"", "未命名报表.pdf", "无名", "无名.pdf"},
+        {"../甲:乙*", ".._甲_乙_.pdf", "甲乙.pdf", "甲乙.pdf"},
+        {"未打印的客户资料", "未打印的客户资料.pdf", nullptr, nullptr},
+    };
+    AddClients({"张三", "李四"});
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    int n = 0;
+    for (const TPdfSaveCase& c : cases) {
+        SCOPED_TRACE(c.Title);
+        TReportRunTime runtime(nullptr);
+        LoadClients(runtime);
+        runtime.PdfFileName.clear();
+        runtime.ReportTitle = QString::fromUtf8(c.Title);
+        const QDir folder(Dir.filePath(QStringLiteral("打印%1").arg(++n)));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        const QString inTemp = QDir::temp().filePath(QString::fromUtf8(c.Suggested));
+        QFile::remove(inTemp);
+        Boxes.Clear();
+        TDialogAnswers answers;
+        QString startFolder, startName;
+        if (c.Answer)
+            answers.Next<TSaveDialog>([&](TSaveDialog& d) {
+                startFolder = d.InitialDir();
+                startName = d.FileName();
+                d.SetFiles({folder.filePath(QString::fromUtf8(c.Answer))});
+                return true;
+            });
+        runtime.Print(true);
+        ASSERT_EQ(answers.Shown.size(), 1u);
+        EXPECT_EQ(runtime.DatasetCount(), 0);
+        if (!c.Answer) {
+            EXPECT_TRUE(folder.isEmpty());
+            EXPECT_FALSE(QFile::exists(inTemp));
+            EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.LastText().toStdString();
+            continue;
+        }
+        EXPECT_EQ(startFolder, documents);
+        EXPECT_EQ(startName, QString::fromUtf8(c.Suggested));
+        const QString written = folder.filePath(QString::fromUtf8(c.Written));
+        EXPECT_EQ(folder.entryList(QDir::Files), QStringList{QString::fromUtf8(c.Written)});
+        EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("报表已打印到：") + QDir::toNativeSeparators(written)});
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            continue;
+        const QString text = PdfText(written);
+        EXPECT_TRUE(text.contains(QStringLiteral("张三")) && text.contains(QStringLiteral("李四"))) << text.toStdString();
+    }
 }
 }  // namespace
