@@ -14,6 +14,7 @@ void SetUpLedgerQuery(TKVDForm* Form, const QString& Table, TCheckDataArrayRef C
 
     Form->button_check->SetCaption(QStringLiteral("审核"));
     Form->button_check->SetVisible(true);
+    Form->ShowNavigationButtons();
     Form->Button_Other->SetCaption(QStringLiteral("设 置"));
     Form->DS->ButtonOther = Form->Button_Other;
 }

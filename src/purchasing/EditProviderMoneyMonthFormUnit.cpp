@@ -7,13 +7,13 @@
 #include "LedgerPeriodUnit.h"
 #include "ModalDialogUnit.h"
 #include "MoneyFunUnit.h"
-#include "PickServiceUnit.h"
 #include "ProviderMoneyMonthRulesUnit.h"
 #include "RecordEditPickersUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "SelectMonthFormUnit.h"
 #include "SelectProviderFormUnit.h"
 #include "SharedState.h"
+#include "ShowProviderFormUnit.h"
 
 namespace {
 TLabel* AddCaption(TComponent* Owner, const char* Name, QWidget* Parent, const char* Caption, int Left, int Top,
@@ -169,8 +169,7 @@ void TEditProviderMoneyMonthForm::Button_ProviderClick(TObject*) {
     if (ProviderLayoutQuery && !ProviderLayoutQuery->GetActive())
         ProviderLayoutQuery->OpenQuery();
     if (!editing) {
-        // The supplier card comes with its own window.
-        ShowWarning(PickServiceMissingText(QStringLiteral("厂商资料显示窗口")));
+        ShowProviderCard(Field("PROVIDER_RECORD_ID"), ProviderLayoutQuery);
         return;
     }
     auto* picker = CreateForm<TSelectProviderForm>(Application);

@@ -10,12 +10,12 @@
 #include "PaymentListRulesUnit.h"
 #include "PaymentSlotEditorsUnit.h"
 #include "PaymentVerifyUnit.h"
-#include "PickServiceUnit.h"
 #include "ProviderPickUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
 #include "SharedState.h"
+#include "ShowProviderFormUnit.h"
 #include "StockPayMoneyFieldLayoutUnit.h"
 #include "UpdateSqlUnit.h"
 
@@ -88,9 +88,7 @@ TEditStockPayMoneyForm::TEditStockPayMoneyForm(TComponent* AOwner) : TKVBasePopE
              at("PROVIDER_PHONE"),     at("PROVIDER_ADD"),   at("PROVIDER_REGION_ID"), at("PROVIDER_REGION_NAME")};
         return true;
     };
-    ShowProviderCard = [](const QString&, TKVQuery*) {
-        ShowWarning(PickServiceMissingText(QStringLiteral("厂商资料显示窗口")));
-    };
+    ShowProviderCard = [](const QString& RecordID, TKVQuery* Layout) { ::ShowProviderCard(RecordID, Layout); };
 }
 
 TKVDBEdit* TEditStockPayMoneyForm::PlainEditor(const QString& FieldName) const {

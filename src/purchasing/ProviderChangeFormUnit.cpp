@@ -50,6 +50,7 @@ TProviderChangeForm::TProviderChangeForm(TComponent* AOwner) : TKVDForm(AOwner) 
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
     for (TToolButton* hidden : {button_add, button_edit, button_save, button_cancel, Button_Other, button_check})
         hidden->SetVisible(false);
+    ShowNavigationButtons();
 
     AddProviderChangeFields(Query, true);
     SetProviderChangeStatements(UpdateSQL1);

@@ -81,7 +81,9 @@ TProviderForm::TProviderForm(TComponent* AOwner) : TKVDForm(AOwner) {
     button_save->SetCaption(QStringLiteral("设 置"));
     button_cancel->SetCaption(QStringLiteral("移动"));
     Button_Other->SetVisible(false);
+    button_check->SetCaption(QStringLiteral("审核"));
     button_check->SetVisible(true);
+    ShowNavigationButtons();
     DS->ButtonSave = nullptr;
     DS->ButtonCancel = nullptr;
     DS->ButtonNew = button_cancel;

@@ -66,6 +66,8 @@ TStockPayMoneyForm::TStockPayMoneyForm(TComponent* AOwner) : TKVDForm(AOwner) {
 
     SetUpPaymentQuery(*Query, *UpdateSQL1, *UpStatus, QyProviderRegion);
     Button_Other->SetCaption(QStringLiteral("移动"));
+    Button_Other->SetVisible(true);
+    ShowNavigationButtons();
     button_check->SetCaption(QStringLiteral("审核"));
     button_check->SetVisible(true);
     button_close->SetCaption(QStringLiteral("设 置"));

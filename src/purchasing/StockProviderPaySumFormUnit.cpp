@@ -87,6 +87,7 @@ TStockProviderPaySumForm::TStockProviderPaySumForm(TComponent* AOwner, const TPr
                         static_cast<TControl*>(button_cancel), static_cast<TControl*>(button_check),
                         static_cast<TControl*>(Button_Other)})
         b->SetVisible(false);
+    ShowNavigationButtons();
 
     KVTreeView->OnExpanding = Bind(&TStockProviderPaySumForm::KVTreeViewExpanding);
     KVTreeView->OnChange = Bind(&TStockProviderPaySumForm::KVTreeViewChange);

@@ -226,8 +226,6 @@ void TEditEmployeeForm::Button_addClick(TObject* Sender) {
         return;
     ShowTitle(DeptFullName);
     EditDataSet->FieldByName(QStringLiteral("COMPANY_ID"))->SetAsString(DeptID);
-    if (TField* dept = EditDataSet->FindField(QStringLiteral("COMPANY_DEPT_NAME")))
-        dept->SetAsString(DeptFullName);
     if (CheckData && !CheckData->empty())
         (*CheckData)[0].Control = KVDBEdit41->Widget();
     KVDBEdit41->SetFocus();

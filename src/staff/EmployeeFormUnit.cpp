@@ -59,6 +59,7 @@ TEmployeeForm::TEmployeeForm(TComponent* AOwner) : TKVDForm(AOwner) {
     SetEmployeeMoveStatements(UpdateSQL_Move);
 
     UseMoveAndSetUpButtons(this);
+    ShowNavigationButtons();
     DS->SpeedButton1 = SpeedButton2;
     DS->SpeedButton2 = SpeedButton3;
 

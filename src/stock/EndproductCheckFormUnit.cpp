@@ -55,6 +55,7 @@ TEndproductCheckForm::TEndproductCheckForm(TComponent* AOwner) : TKVDForm(AOwner
     for (TControl* hidden : std::initializer_list<TControl*>{button_add, button_edit, button_save, button_cancel,
                                                              Button_Other, button_check})
         hidden->SetVisible(false);
+    ShowNavigationButtons();
     DS->ButtonAdd = nullptr;
     DS->ButtonEdit = nullptr;
     DS->ButtonSave = nullptr;

@@ -371,6 +371,34 @@ TEST_F(PayablesEditor, VerifiesWithoutPresetAndTheProviderButtonFollowsTheState)
     });
 }
 
+TEST_F(PayablesEditor, InBrowseTheProviderButtonShowsTheRowsProviderCard) {
+    Open();
+    Locate("P1", "2024年03月");
+    bool shown = false;
+    OnNextModal<TEditProviderMoneyMonthForm>([&](TEditProviderMoneyMonthForm* e) {
+        shown = true;
+        ASSERT_EQ(e->EditDataSet->State(), dsBrowse);
+        EXPECT_EQ(e->Button_Provider->Caption(), "厂商详细资料");
+        QString number;
+        bool held = false;
+        OnNextModal<TShowProviderForm>([&](TShowProviderForm* card) {
+            number = card->KVDBEdit_PROVIDER_ID->Text();
+            EXPECT_EQ(card->ProviderRecordID, "P1");
+            EXPECT_EQ(card->LayoutQuery, e->ProviderLayoutQuery);
+            held = !e->Button_Provider->Enabled();
+            card->button_close->Click();
+        });
+        e->Button_Provider->Click();
+        EXPECT_EQ(number, "S01");
+        EXPECT_TRUE(held) << "the button is held while the card is open";
+        EXPECT_TRUE(e->Button_Provider->Enabled());
+        EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.LastText().toStdString();
+        e->button_close->Click();
+    });
+    Form->DBGrid1->DblClick();
+    EXPECT_TRUE(shown);
+}
+
 class CutOffDay : public PayablesTest {
 protected:
     static QString Stored() {

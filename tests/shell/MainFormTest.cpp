@@ -12,6 +12,7 @@
 #include "ModalDriver.h"
 #include "PasswordChangeFormUnit.h"
 #include "PhoneBoxUnit.h"
+#include "PickServiceUnit.h"
 #include "ProgramUnit.h"
 #include "RegistrySettingsUnit.h"
 #include "SelectStockEndproductDetailFormUnit.h"
@@ -84,6 +85,52 @@ TEST_F(MainFormTest, NoBackupIsOfferedRightAfterEnrolmentAndAMissingCompanyLeave
     Create()->Show();
     EXPECT_EQ(Main->Caption(), QStringLiteral("zezodered"));
     EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+// Every program command of the menus, the two windows the main window opens by key and every pick
+// service one folder offers the others finds its window: none answers that it is not provided.
+TEST_F(MainFormTest, EveryMenuCommandAndPickServiceHasItsWindow) {
+    Create();
+    QStringList keys, reached;
+    std::function<void(TMenuItem*)> walk = [&](TMenuItem* item) {
+        for (int i = 0; i < item->Count(); ++i) {
+            if (const TProgramCommand* command = FindProgramCommand(item->Items(i)->Name())) {
+                keys << command->WindowKey;
+                reached << command->Item;
+            }
+            walk(item->Items(i));
+        }
+    };
+    walk(Main->MainMenu->Items());
+    for (const TProgramCommand& c : ProgramCommands())
+        EXPECT_TRUE(reached.contains(c.Item)) << c.Item.toStdString() << " is on no menu";
+    keys << QStringLiteral("SetPhoneForm") << IncomingCallWindowKey;
+    for (const QString& key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        ASSERT_TRUE(HasWindowFactory(key));
+        QPointer<TForm> window = CreateRegisteredWindow(key, Main);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->objectName(), key);
+        delete window.data();
+    }
+    const auto made = [this](auto instance) {
+        QCoreApplication::sendPostedEvents();
+        return instance != nullptr;
+    };
+    const std::pair<QString, bool> services[] = {
+        {IClientPicker::ServiceCaption(), made(CreatePickService<IClientPicker>(Main))},
+        {ICallerClientList::ServiceCaption(), made(CreatePickService<ICallerClientList>(Main))},
+        {IProductPicker::ServiceCaption(), made(CreatePickService<IProductPicker>(Main))},
+        {IProductCard::ServiceCaption(), made(CreatePickService<IProductCard>(Main))},
+        {IProviderCard::ServiceCaption(), made(CreatePickService<IProviderCard>(Main))},
+        {ICostPricePopup::ServiceCaption(), made(CreatePickService<ICostPricePopup>(Main))},
+        {ICallerBillList::ServiceCaption(), made(CreatePickService<ICallerBillList>(Main))},
+        {IPurchaseLinesPopup::ServiceCaption(), made(CreatePickService<IPurchaseLinesPopup>(Main))},
+    };
+    for (const auto& [caption, found] : services)
+        EXPECT_TRUE(found) << caption.toStdString();
+    for (const QString& text : Boxes.Texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("尚未提供"))) << text.toStdString();
 }
 
 TEST_F(MainFormTest, TheGateRefusesWithoutTheBrowseRightAndReportsWindowsNotBuiltYet) {

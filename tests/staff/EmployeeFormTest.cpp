@@ -197,6 +197,57 @@ TEST_F(EmployeeList, ADuplicateNumberIsRefusedInTheEditorAndLaterTouchesNothingC
     Form->Query->CancelRecord();
 }
 
+// A new employee belongs to the selected department on every level, whether the editor was opened by
+// 增加 or by a double click on the grid; the editor's title shows the department's path.
+TEST_F(EmployeeList, AnEmployeeIsAddedInADepartmentOfEveryLevel) {
+    Depts({{"003", "G001", "销售部"},
+           {"003001", "003", "送水组"},
+           {"003001001", "003001", "一班"},
+           {"003001001001", "003001001", "早班"}});
+    Open();
+    const struct {
+        const char* Code;
+        const char* Name;
+        const char* Path;
+    } levels[] = {{"003", "销售部", "销售部"},
+                  {"003001", "送水组", "销售部送水组"},
+                  {"003001001", "一班", "销售部送水组一班"},
+                  {"003001001001", "早班", "销售部送水组一班早班"}};
+    int number = 10;
+    for (const auto& level : levels) {
+        for (const bool doubleClick : {false, true}) {
+            SCOPED_TRACE(std::string(level.Code) + (doubleClick ? " double click" : " 增加"));
+            const QString id = QStringLiteral("000%1").arg(++number);
+            Select(level.Code);
+            QString title;
+            OnNextModal<TEditEmployeeForm>([&](TEditEmployeeForm* e) {
+                if (doubleClick)
+                    e->Button_add->Click();
+                title = e->Label24->Caption();
+                e->KVDBEdit41->SetFocus();
+                e->KVDBEdit41->SetText(id);
+                e->KVDBEdit5->SetFocus();
+                e->KVDBEdit5->SetText(QStringLiteral("李四"));
+                Press(e->button_save);
+                EXPECT_EQ(e->EditDataSet->State(), dsBrowse) << Boxes.LastText().toStdString();
+                if (e->EditDataSet->State() != dsBrowse)
+                    Press(e->button_cancel);
+                e->Close();
+            });
+            if (doubleClick)
+                Form->DBGrid1->DblClick();
+            else
+                Form->button_add->Click();
+            EXPECT_EQ(title, QString::fromUtf8(level.Path));
+            EXPECT_EQ(Value("SELECT COMPANY_ID FROM KV_EMPLOYEE_TABLE WHERE EMPLOYEE_ID = '" + id + "'"),
+                      QString::fromUtf8(level.Code));
+            EXPECT_EQ(Form->Query->FieldByName("EMPLOYEE_ID")->AsString(), id);
+            EXPECT_EQ(Form->Query->FieldByName("COMPANY_DEPT_NAME")->AsString(), QString::fromUtf8(level.Name));
+        }
+    }
+    EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.LastText().toStdString();
+}
+
 TEST_F(EmployeeList, AMoveWritesTheDepartmentAndStampsOnlyWhenItChanges) {
     Open();
     ASSERT_TRUE(Locate("E3"));

@@ -327,8 +327,8 @@ void TDataSet::WriteFieldCell(TField* field, TCellValue cell) {
             Fail("Dataset not in edit or insert mode");
         if (field->ReadOnly() && !calcState && field->FieldKind() != fkLookup)
             throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(field->DisplayName()));
-        if (field->FieldKind() == fkLookup && !calcState)
-            WriteLookupField(field, cell);
+        if (field->FieldKind() == fkLookup && !calcState && !WriteLookupField(field, cell))
+            return;
         if (TCellValue* values = FStore.CalcValues(FActiveEntry))
             values[field->FCalcIndex] = std::move(cell);
     }
@@ -339,16 +339,29 @@ void TDataSet::WriteFieldCell(TField* field, TCellValue cell) {
     DataEvent(deFieldChange, field);
 }
 
-// Writing a lookup field stores the key of the looked-up value in the key fields.
-void TDataSet::WriteLookupField(TField* field, const TCellValue& cell) {
+// Writing a lookup field stores the key of the looked-up value in the key fields. The value the keys
+// already look up keeps them, whichever other keys share it; a value the lookup does not hold changes
+// nothing: the keys stay and the field goes on showing what they look up (False).
+bool TDataSet::WriteLookupField(TField* field, const TCellValue& cell) {
     TDataSet* lookup = field->LookupDataSet();
     const std::vector<TField*> keys = FieldList(field->KeyFields());
     if (!lookup || !lookup->Active() || keys.empty())
-        return;
+        return true;
     const Variant value = VariantFromCell(field->DataType(), cell.View());
+    std::vector<Variant> keyValues;
+    for (TField* k : keys)
+        keyValues.push_back(k->Value());
+    const Variant shown = lookup->Lookup(field->LookupKeyFields(),
+                                         keyValues.size() == 1 ? keyValues[0] : Variant::Array(keyValues),
+                                         field->LookupResultField());
+    if (!shown.IsNull() && shown == value)
+        return true;
     const Variant found = lookup->Lookup(field->LookupResultField(), value, field->LookupKeyFields());
+    if (found.IsNull())
+        return false;
     for (size_t i = 0; i < keys.size(); ++i)
-        keys[i]->SetValue(keys.size() == 1 || found.IsNull() ? found : found[static_cast<int>(i)]);
+        keys[i]->SetValue(keys.size() == 1 ? found : found[static_cast<int>(i)]);
+    return true;
 }
 
 void TDataSet::CalculateFields(TRecordEntry* entry) {

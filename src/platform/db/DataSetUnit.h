@@ -186,7 +186,7 @@ private:
     TCellView FieldCell(const TField* field) const;
     TCellView OldFieldCell(const TField* field) const;
     void WriteFieldCell(TField* field, TCellValue cell);
-    void WriteLookupField(TField* field, const TCellValue& cell);
+    bool WriteLookupField(TField* field, const TCellValue& cell);
     void CalculateFields(TRecordEntry* entry);
     std::vector<TField*> FieldList(const QString& names) const;
     int FindRecord(const std::vector<TField*>& fields, const Variant& values, TLocateOptions options);

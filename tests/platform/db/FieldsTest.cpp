@@ -193,6 +193,7 @@ TEST_F(FieldsTest, CalculatedFieldsRunOnFetchAndAfterEachWrite) {
 }
 
 TEST_F(FieldsTest, LookupFieldsReadAndWriteThroughTheirKey) {
+    Exec("INSERT INTO PRODUCT VALUES ('P4', '矿泉水')");  // a second product of that name
     auto products = Open("SELECT * FROM PRODUCT");
     TField* name = Q->AddField("PRODUCT_NAME", ftString, 20, fkLookup);
     name->SetKeyFields("PRODUCT_ID");
@@ -209,6 +210,16 @@ TEST_F(FieldsTest, LookupFieldsReadAndWriteThroughTheirKey) {
     EXPECT_EQ(name->AsString(), QString::fromUtf8("矿泉水"));
     Q->FieldByName("PRODUCT_ID")->SetAsString("P1");
     EXPECT_EQ(name->AsString(), QString::fromUtf8("桶装水"));
+    // A name the lookup does not hold keeps the key, and the field shows what the key looks up.
+    for (const char* unknown : {"纯净水", "", "桶装水 "}) {
+        name->SetAsString(QString::fromUtf8(unknown));
+        EXPECT_EQ(Q->FieldByName("PRODUCT_ID")->AsString(), QStringLiteral("P1")) << unknown;
+        EXPECT_EQ(name->AsString(), QString::fromUtf8("桶装水")) << unknown;
+    }
+    // The name its key already looks up keeps the key, though another key has it too.
+    Q->FieldByName("PRODUCT_ID")->SetAsString("P4");
+    name->SetAsString("矿泉水");
+    EXPECT_EQ(Q->FieldByName("PRODUCT_ID")->AsString(), QStringLiteral("P4"));
     Q->Cancel();
     EXPECT_EQ(products->RecNo(), 1);  // the lookup dataset's cursor does not move
 }
