@@ -223,12 +223,24 @@ TEST_F(PayablesLedgerTest, PostingJoinsTheCallersTransaction) {
     EXPECT_EQ(Number("SELECT COUNT(*) FROM SYS_ID_TABLE"), 1);
 }
 
-TEST_F(PayablesLedgerTest, QuotesInKeysAndNoDate) {
+TEST_F(PayablesLedgerTest, QuotesInKeys) {
     ASSERT_TRUE(PostStockMoneyMonth("2024-02-10", "P'1", "O'Neil", "R'1", "7", "0", true));
     EXPECT_DOUBLE_EQ(
         Number("SELECT STOCK_TODAY_MONEY FROM KV_STOCK_MONEY_MONTH_TABLE WHERE PROVIDER_RECORD_ID = 'R''1'"), 7);
-    EXPECT_THROW(Post("2024-13-01", "7", "0"), EConvertError);
-    EXPECT_EQ(Number("SELECT COUNT(*) FROM KV_STOCK_MONEY_MONTH_TABLE"), 1);
+}
+
+TEST_F(PayablesLedgerTest, DateWithoutALedgerMonthIsRefusedWithTheLedgersText) {
+    const QStringList before = Snapshot("KV_STOCK_MONEY_MONTH_TABLE");
+    RecordingPresenter boxes;
+    for (const char* date : {"2024-13-01", "", "2024/02/30"}) {
+        SCOPED_TRACE(date);
+        boxes.Clear();
+        EXPECT_FALSE(Post(date, "7", "0"));
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(boxes.Shown[0].Kind, TMessageKind::Error);
+        EXPECT_EQ(boxes.Shown[0].Text, "厂商编号:P01\r\n厂商名称:甲厂\r\n台帐年月数据错误");
+    }
+    EXPECT_EQ(Snapshot("KV_STOCK_MONEY_MONTH_TABLE"), before);
 }
 
 // ---- stock ledger -------------------------------------------------------------------------------
