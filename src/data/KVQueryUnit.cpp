@@ -504,19 +504,21 @@ bool TKVQuery::RefreshRecord() {
     if (condition.Sql.isEmpty()) return false;
     AimInner(QStringLiteral("SELECT *"), condition);
     FInner->Open();
-    if (FInner->IsEmpty()) {
-        FInner->Close();
-        return false;
-    }
+    const bool shown = ShowStoredRow(*FInner);
+    FInner->Close();
+    return shown;
+}
+
+bool TKVQuery::ShowStoredRow(const TDataSet& Stored) {
+    if (!Active() || Editing() || IsEmpty() || Stored.IsEmpty()) return false;
     TRecordEntry* entry = ActiveEntry();
     const int columns = FieldDefs().Count();
     std::vector<TCellValue> cells;
     cells.reserve(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c) {
-        const TField* stored = FInner->FindField(FieldDefs().Items(c).Name);
+        const TField* stored = Stored.FindField(FieldDefs().Items(c).Name);
         cells.push_back(TCellValue::Of(stored ? stored->Cell() : CellOf(entry->Data, c)));
     }
-    FInner->Close();
     std::vector<TCellView> views;
     views.reserve(cells.size());
     for (const TCellValue& cell : cells) views.push_back(cell.View());

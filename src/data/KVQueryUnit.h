@@ -94,6 +94,9 @@ public:
     // Reads the current record again from its table by its key, for windows whose own transaction
     // enclosing a save was rolled back. Browse state only; False when the table has no such row.
     bool RefreshRecord();
+    // The same for a row read by the caller (a join that also gives the looked-up columns): every
+    // field of the current record that Stored has by name takes its value. Browse state only.
+    bool ShowStoredRow(const TDataSet& Stored);
     // Before the saves of a transaction that may be rolled back: the current record as it stands.
     TKVKeptRecord KeepRecord() const;
     // After that transaction was rolled back: the record returns to the kept state (its row, its

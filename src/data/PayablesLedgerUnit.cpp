@@ -6,6 +6,7 @@
 #include "MoneyFunUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
+#include "SysUtilsUnit.h"
 
 namespace {
 
@@ -94,7 +95,12 @@ bool PostStockMoneyMonth(const QString& BillDate, const QString& ProviderID, con
     p.ProviderID = ProviderID;
     p.ProviderName = ProviderName;
     p.ProviderRecordID = ProviderRecordID;
-    p.Month = LedgerMonthOf(SysIDKey::StockMoneyMonthCutDay, BillDate);
+    try {
+        p.Month = LedgerMonthOf(SysIDKey::StockMoneyMonthCutDay, BillDate);
+    } catch (const EConvertError&) {
+        ShowError(p.ProviderLines() + CrLf + QStringLiteral("台帐年月数据错误"));
+        return false;
+    }
     p.Into = MoneyTextToFloat(IntoMoney);
     p.Out = MoneyTextToFloat(OutMoney);
     RoundByRule(2, QString(), p.Delta, p.Into - p.Out);

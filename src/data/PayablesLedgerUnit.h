@@ -8,6 +8,6 @@
 // supplier's ledger month; creates the month when needed. ProviderID and ProviderName are shown in
 // the refusals. IntoMoney and OutMoney are plain decimal texts. All statements run in one
 // transaction: a refusal or a failed statement leaves the ledger as it was and gives False.
-// A BillDate that is no date raises EConvertError.
+// A BillDate that gives no ledger month is refused with "台帐年月数据错误".
 bool PostStockMoneyMonth(const QString& BillDate, const QString& ProviderID, const QString& ProviderName,
                          const QString& ProviderRecordID, const QString& IntoMoney, const QString& OutMoney, bool Post);

@@ -1,7 +1,6 @@
 #include "StockLedgerUnit.h"
 
 #include <QDateTime>
-#include <QRandomGenerator>
 
 #include "DatabaseUnit.h"
 #include "KVFunUnit.h"
@@ -67,9 +66,29 @@ TRefusalBox Refusal(const TStockPosting& p, bool& rowFound, QString& text) {
     return TRefusalBox::None;
 }
 
+// As the program's other record ids: the stamp (yymmddhhnnss) of the first second from now whose
+// id no row of the ledger holds. Rows made in one burst take the seconds after the latest stamp.
 QString NewMonthRowID() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmss")) +
-           QString::number(QRandomGenerator::global()->bounded(9999));
+    const QString format = QStringLiteral("yyMMddhhmmss");
+    QDateTime moment = QDateTime::currentDateTime();
+    Variant latest;
+    GetSqlValueParam(QStringLiteral("SELECT MAX(ENDPRODUCT_MONTH_ID) FROM KV_ENDPRODUCT_MONTH_TABLE WHERE "
+                                    "ENDPRODUCT_MONTH_ID >= :NOW AND length(ENDPRODUCT_MONTH_ID) = 12"),
+                     {{QStringLiteral("NOW"), Variant(moment.toString(format))}}, latest);
+    if (!latest.AsString().isEmpty()) {
+        // Stamps at or after now lie in this century.
+        const QDateTime taken =
+            QDateTime::fromString(QStringLiteral("20") + latest.AsString(), QStringLiteral("yyyyMMddhhmmss"));
+        if (taken.isValid()) moment = taken.addSecs(1);
+    }
+    const auto held = [&] {
+        Variant row;
+        GetSqlValueParam(QStringLiteral("SELECT 1 FROM KV_ENDPRODUCT_MONTH_TABLE WHERE ENDPRODUCT_MONTH_ID = :ID"),
+                         {{QStringLiteral("ID"), Variant(moment.toString(format))}}, row);
+        return !row.AsString().isEmpty();
+    };
+    while (held()) moment = moment.addSecs(1);
+    return moment.toString(format);
 }
 
 double CurrentStock(const TStockPosting& p) {

@@ -19,16 +19,20 @@ const QString DeletedMeanwhileText = QStringLiteral("该记录已被其它用户
 
 QString Text(TDataSet* Row, const char* Name) { return Row->FieldByName(QString::fromLatin1(Name))->AsString(); }
 
-// The stored status of the row's payment; False when the payment is no longer stored.
-bool StoredStatus(TKVQuery* Query, QString& Status) {
-    const auto row = OpenParamQuery(QStringLiteral("SELECT STATUS FROM KV_STOCK_PAY_MONEY_TABLE"
-                                                   " WHERE PROVIDER_RECORD_ID = :PROVIDER AND STOCK_PAY_RECORD_ID = :PAY"),
-                                    {{QStringLiteral("PROVIDER"), Variant(Text(Query, "PROVIDER_RECORD_ID"))},
-                                     {QStringLiteral("PAY"), Variant(Text(Query, "STOCK_PAY_RECORD_ID"))}});
-    if (row->IsEmpty())
-        return false;
-    Status = row->Fields(0)->AsString();
-    return true;
+// The row's payment as stored, with its provider's columns as the lists join them; empty when the
+// payment is no longer stored.
+std::unique_ptr<TQuery> StoredPayment(TKVQuery* Query) {
+    return OpenParamQuery(
+        QStringLiteral("SELECT B.PROVIDER_ID,B.PROVIDER_NAME,B.PROVIDER_RELATION_NAME,B.PROVIDER_PHONE,B.PROVIDER_ADD,"
+                       "A.* FROM KV_STOCK_PAY_MONEY_TABLE A LEFT JOIN KV_PROVIDER_TABLE B ON A.PROVIDER_RECORD_ID = "
+                       "B.PROVIDER_RECORD_ID WHERE A.PROVIDER_RECORD_ID = :PROVIDER AND A.STOCK_PAY_RECORD_ID = :PAY"),
+        {{QStringLiteral("PROVIDER"), Variant(Text(Query, "PROVIDER_RECORD_ID"))},
+         {QStringLiteral("PAY"), Variant(Text(Query, "STOCK_PAY_RECORD_ID"))}});
+}
+
+// The row shows the payment as stored.
+void ShowStoredPayment(TKVQuery* Query) {
+    if (const auto stored = StoredPayment(Query); !stored->IsEmpty()) Query->ShowStoredRow(*stored);
 }
 }  // namespace
 
@@ -55,16 +59,19 @@ TPaymentVerifyResult VerifyPayment(TKVQuery* Query, TUpdateSQL* StatusSQL, TUpda
     bool unchanged = false, missing = false;
     TBillUnitOfWork unit(Query);
     const bool stored = unit.Run([&] {
-        if (!StoredStatus(Query, old)) {
+        // The status and every posted value come from the stored payment, never from the row shown.
+        const auto payment = StoredPayment(Query);
+        if (payment->IsEmpty()) {
             missing = true;
             ShowWarning(DeletedMeanwhileText);
             return false;
         }
+        old = Text(payment.get(), "STATUS");
         if (old == Chosen) {
             unchanged = true;
             return false;
         }
-        const TPaymentPosting posting = PaymentPostingOf(Query);
+        const TPaymentPosting posting = PaymentPostingOf(payment.get());
         Query->VerifyRecord(Chosen);
         if (!Query->Succeeded)
             return false;
@@ -73,19 +80,18 @@ TPaymentVerifyResult VerifyPayment(TKVQuery* Query, TUpdateSQL* StatusSQL, TUpda
             return true;
         return PostPaymentVerify(posting, Chosen == PaymentVerified);
     });
-    if (stored) {
+    if (stored || unchanged) {
+        ShowStoredPayment(Query);
         unit.Finish(true);
-        return TPaymentVerifyResult::Stored;
-    }
-    if (unchanged) {
-        unit.Finish(true);
-        return TPaymentVerifyResult::Unchanged;
+        return stored ? TPaymentVerifyResult::Stored : TPaymentVerifyResult::Unchanged;
     }
     unit.Finish(false);
     // The old status goes back with new verifier stamps, as a status change of its own.
     try {
-        if (!missing)
+        if (!missing) {
             Query->VerifyRecord(old);
+            ShowStoredPayment(Query);
+        }
     } catch (...) {
         if (!unit.Failed())
             throw;

@@ -21,7 +21,8 @@ struct TPaymentPosting {
     QString Money;  // STOCK_PAY_MONEY as text
 };
 
-// The row's STOCK_PAY_DATE, PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME and STOCK_PAY_MONEY.
+// The STOCK_PAY_DATE, PROVIDER_RECORD_ID, PROVIDER_ID, PROVIDER_NAME and STOCK_PAY_MONEY of a
+// payment row.
 TPaymentPosting PaymentPostingOf(TDataSet* Payment);
 
 // Posts (Post) or reverses the payment in the ledger, then the provider's totals. False after the
@@ -33,10 +34,11 @@ enum class TPaymentVerifyResult { Unchanged, Stored, Refused };
 
 // Stores Chosen as the status of the query's current payment through the status statements and
 // posts the change, in one transaction; the record statements are in use afterwards. The stored
-// status is read inside the transaction: the same status writes nothing, a payment no longer in the
+// payment is read inside the transaction, and its status decides and its date, amount and provider
+// are posted, whatever the row shows: the same status writes nothing, a payment no longer in the
 // table is reported and nothing is posted. A refusal or failure rolls all back, its message shown
-// after the rollback; then the old status is written back with new verifier stamps. An error is
-// raised after that.
+// after the rollback; then the old status is written back with new verifier stamps. The row shows
+// the payment as stored afterwards. An error is raised after that.
 TPaymentVerifyResult VerifyPayment(TKVQuery* Query, TUpdateSQL* StatusSQL, TUpdateSQL* RecordSQL,
                                    const QString& Chosen);
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "BillEntryStepsUnit.h"
-#include "BillUnitOfWorkUnit.h"
 #include "ChoiceFunUnit.h"
 #include "DateFormUnit.h"
 #include "FindValuePickerUnit.h"
@@ -596,10 +595,6 @@ const std::pair<const char*, const char*> SavedBoxes[] = {
     {"KVEdit_DETAIL_STOCK_TAX_MONEY", "DETAIL_STOCK_TAX_MONEY"},
 };
 
-// The header totals in the order of FooterTotals.
-const char* const HeaderTotalColumns[] = {"BILL_STTAX_SHOULD_MONEY", "BILL_STOCK_MONEY", "BILL_STOCK_KICKBACK_MONEY",
-                                          "BILL_STOCK_SHOULD_MONEY", "BILL_STOCK_TAX_MONEY"};
-
 }  // namespace
 
 bool TSelectStockEndproductDetailForm::TLineBoxes::Editing() const { return FForm.LineEditing(); }
@@ -748,46 +743,9 @@ void TSelectStockEndproductDetailForm::QueryBeforePost(TDataSet* /*DataSet*/) {
     Query->FieldByName(QStringLiteral("DETAIL_STTAX_SHOULD_MONEY"))->SetAsString(p.PayableWithTax);
 }
 
-std::array<double, 5> TSelectStockEndproductDetailForm::FooterTotals() const {
-    const double sign = StockBillSign(HasHeader() ? Header("BILL_TYPE") : StockBillTypeIn);
-    std::array<double, 5> sums{};
-    for (size_t i = 0; i < sums.size(); ++i) {
-        QString value;
-        GetGridFooterValue(LineGrid(), QLatin1String(TotalColumns[i + 1]), value);
-        sums[i] = sign * MoneyTextToFloat(value) + 0.0;
-    }
-    return sums;
-}
-
-void TSelectStockEndproductDetailForm::WriteHeaderTotals(bool Save) {
-    const std::array<double, 5> sums = FooterTotals();
-    std::array<QString, 5> values;
-    for (size_t i = 0; i < sums.size(); ++i) values[i] = ShortestFloatText(sums[i]);
-    if (Save) {
-        // Payable as money less discount, payable with tax as payable plus tax, 2 places by the rule.
-        RoundByRule(2, MoneyRule, values[3], sums[1] - sums[2]);
-        RoundByRule(2, MoneyRule, values[0], MoneyTextToFloat(values[3]) + sums[4]);
-    }
-    bool same = true;
-    for (size_t i = 0; i < values.size(); ++i)
-        same = same && MoneyTextToFloat(Header(HeaderTotalColumns[i])) == MoneyTextToFloat(values[i]) &&
-               !MasterDataSet->FieldByName(QLatin1String(HeaderTotalColumns[i]))->IsNull();
-    if (same) return;
-    if (!HeaderEditing()) {
-        MasterDataSet->InternalChange = true;
-        MasterDataSet->EditRecord();
-    }
-    for (size_t i = 0; i < values.size(); ++i)
-        MasterDataSet->FieldByName(QLatin1String(HeaderTotalColumns[i]))->SetAsString(values[i]);
-    MasterDataSet->InternalChange = true;
-    MasterDataSet->SaveRecord();
-    MasterDataSet->InternalChange = false;
-    if (!MasterDataSet->Succeeded || HeaderEditing()) Abort();
-}
-
 void TSelectStockEndproductDetailForm::SaveBillSteps() {
     // Also after line sums equal to PriorLineTotals: a line saved by 增行 left the header behind.
-    WriteHeaderTotals(true);
+    WriteStockBillTotals(*MasterDataSet, MoneyRule);
 }
 
 void TSelectStockEndproductDetailForm::button_saveClick(TObject* Sender) {
@@ -829,8 +787,7 @@ void TSelectStockEndproductDetailForm::button_saveClick(TObject* Sender) {
 // ---- delete
 
 void TSelectStockEndproductDetailForm::DeleteBillSteps(bool WholeBill) {
-    FDeleteStepsRan = true;
-    if (!WholeBill) WriteHeaderTotals(false);
+    if (!WholeBill) WriteStockBillTotals(*MasterDataSet, MoneyRule);
 }
 
 void TSelectStockEndproductDetailForm::RereadHeader(const QString& RecordID) {
@@ -844,7 +801,6 @@ void TSelectStockEndproductDetailForm::button_deleteClick(TObject* Sender) {
     if (BillUpdateSQL && MasterDataSet) MasterDataSet->SetUpdateObject(BillUpdateSQL);
     if (!HasHeader()) return;
     const QString recordId = Header("BILL_RECORD_ID");
-    FDeleteStepsRan = false;
     try {
         THeldMessages held;
         TKVAppPopBillForm::button_deleteClick(Sender);
@@ -853,15 +809,6 @@ void TSelectStockEndproductDetailForm::button_deleteClick(TObject* Sender) {
         RereadHeader(recordId);
         LoadBillLines();
         throw;
-    }
-    // Nothing was deleted (the chooser closed): the totals are still taken from the footers.
-    if (!FDeleteStepsRan && HasHeader() && Header("BILL_RECORD_ID") == recordId) {
-        TBillUnitOfWork unit(MasterDataSet);
-        unit.Run([this] {
-            WriteHeaderTotals(false);
-            return true;
-        });
-        unit.Finish(true);
     }
     LoadBillLines();
 }

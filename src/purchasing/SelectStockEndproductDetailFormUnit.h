@@ -190,12 +190,7 @@ private:
     bool ChooseLineProduct(bool ByName, bool Forced);
     TCustomEdit* BoxEditor(TPurchaseBox Box) const;
     void CopyLineEditorsToLine();
-    // The five signed footer sums: payable with tax, money, discount, payable, tax.
-    std::array<double, 5> FooterTotals() const;
-    // The header totals of a save (Save) or a delete, written in the open unit of work.
-    void WriteHeaderTotals(bool Save);
     void RereadHeader(const QString& RecordID);
-    bool FDeleteStepsRan = false;
     bool LineEditing() const;
     bool HeaderEditing() const;
     bool HasHeader() const;

@@ -10,6 +10,7 @@
 #include "MoneyFunUnit.h"
 #include "PurchaseLineAmountsUnit.h"
 #include "SharedState.h"
+#include "SysUtilsUnit.h"
 #include "UpdateSqlUnit.h"
 
 namespace {
@@ -183,4 +184,47 @@ void OpenStockBillLines(TKVQuery& Lines, const QString& BillRecordId) {
     Lines.CloseQuery();
     Lines.SQL().SetText(StockBillLinesSql(BillRecordId));
     Lines.OpenQuery();
+}
+
+const std::array<const char*, 5> StockBillTotalColumns = {"BILL_STTAX_SHOULD_MONEY", "BILL_STOCK_MONEY",
+                                                          "BILL_STOCK_KICKBACK_MONEY", "BILL_STOCK_SHOULD_MONEY",
+                                                          "BILL_STOCK_TAX_MONEY"};
+
+bool StoredStockBillTotals(const QString& BillRecordId, const QString& MoneyRule, std::array<QString, 5>& Totals) {
+    const auto sums = OpenParamQuery(
+        QStringLiteral("SELECT A.STATUS,SUM(B.DETAIL_STOCK_MONEY),SUM(B.DETAIL_STKICKBACK_MONEY),"
+                       "SUM(B.DETAIL_STOCK_TAX_MONEY) FROM KV_STOCK_MASTER_TABLE A LEFT JOIN KV_STOCK_DETAIL_TABLE B "
+                       "ON B.BILL_RECORD_ID = A.BILL_RECORD_ID WHERE A.BILL_RECORD_ID = :ID GROUP BY A.BILL_RECORD_ID"),
+        {{QStringLiteral("ID"), Variant(BillRecordId)}});
+    if (sums->IsEmpty()) return false;
+    const QString status = sums->Fields(0)->AsString();
+    if (!status.isEmpty() && status != StockStatusOpen) return false;
+    const auto rounded = [&](QString& text, double value) { RoundByRule(2, MoneyRule, text, value); };
+    rounded(Totals[1], sums->Fields(1)->AsFloat());
+    rounded(Totals[2], sums->Fields(2)->AsFloat());
+    rounded(Totals[4], sums->Fields(3)->AsFloat());
+    rounded(Totals[3], PlainNumber(Totals[1]) - PlainNumber(Totals[2]));
+    rounded(Totals[0], PlainNumber(Totals[3]) + PlainNumber(Totals[4]));
+    return true;
+}
+
+void WriteStockBillTotals(TKVQuery& Header, const QString& MoneyRule) {
+    std::array<QString, 5> totals;
+    if (!StoredStockBillTotals(Header.FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString(), MoneyRule, totals))
+        return;
+    const auto field = [&Header](size_t i) { return Header.FieldByName(QLatin1String(StockBillTotalColumns[i])); };
+    bool same = true;
+    for (size_t i = 0; i < totals.size(); ++i)
+        same = same && !field(i)->IsNull() && MoneyTextToFloat(field(i)->AsString()) == MoneyTextToFloat(totals[i]);
+    if (same) return;
+    const bool editing = Header.State() == dsEdit || Header.State() == dsInsert;
+    if (!editing) {
+        Header.InternalChange = true;
+        Header.EditRecord();
+    }
+    for (size_t i = 0; i < totals.size(); ++i) field(i)->SetAsString(totals[i]);
+    Header.InternalChange = true;
+    Header.SaveRecord();
+    Header.InternalChange = false;
+    if (!Header.Succeeded || Header.State() == dsEdit || Header.State() == dsInsert) Abort();
 }

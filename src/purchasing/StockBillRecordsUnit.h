@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 #include "FieldsDataUnit.h"
 
@@ -50,3 +51,15 @@ void SetStockLineCounterBill(TKVQuery& Lines, const QString& BillRecordId);
 QString StockBillLinesSql(const QString& BillRecordId);
 // Opens Lines again on the lines of that bill.
 void OpenStockBillLines(TKVQuery& Lines, const QString& BillRecordId);
+
+// The header columns of the five bill totals: payable with tax, money, discount, payable, tax.
+extern const std::array<const char*, 5> StockBillTotalColumns;
+// The five totals of the stored bill from its stored lines, read in one grouped statement: money,
+// discount and tax are the lines' sums, payable is money less discount and payable with tax is
+// payable plus tax, each to 2 places by MoneyRule. False, with nothing read, when the bill is not
+// stored or not open ("未审核" or no status).
+bool StoredStockBillTotals(const QString& BillRecordId, const QString& MoneyRule, std::array<QString, 5>& Totals);
+// Writes those totals into the current header row of an open bill as a program change and saves
+// it, unless the row holds them already; inside the caller's unit of work. A header that is not
+// stored afterwards ends with the silent abort.
+void WriteStockBillTotals(TKVQuery& Header, const QString& MoneyRule);

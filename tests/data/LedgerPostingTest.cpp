@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -222,12 +223,24 @@ TEST_F(PayablesLedgerTest, PostingJoinsTheCallersTransaction) {
     EXPECT_EQ(Number("SELECT COUNT(*) FROM SYS_ID_TABLE"), 1);
 }
 
-TEST_F(PayablesLedgerTest, QuotesInKeysAndNoDate) {
+TEST_F(PayablesLedgerTest, QuotesInKeys) {
     ASSERT_TRUE(PostStockMoneyMonth("2024-02-10", "P'1", "O'Neil", "R'1", "7", "0", true));
     EXPECT_DOUBLE_EQ(
         Number("SELECT STOCK_TODAY_MONEY FROM KV_STOCK_MONEY_MONTH_TABLE WHERE PROVIDER_RECORD_ID = 'R''1'"), 7);
-    EXPECT_THROW(Post("2024-13-01", "7", "0"), EConvertError);
-    EXPECT_EQ(Number("SELECT COUNT(*) FROM KV_STOCK_MONEY_MONTH_TABLE"), 1);
+}
+
+TEST_F(PayablesLedgerTest, DateWithoutALedgerMonthIsRefusedWithTheLedgersText) {
+    const QStringList before = Snapshot("KV_STOCK_MONEY_MONTH_TABLE");
+    RecordingPresenter boxes;
+    for (const char* date : {"2024-13-01", "", "2024/02/30"}) {
+        SCOPED_TRACE(date);
+        boxes.Clear();
+        EXPECT_FALSE(Post(date, "7", "0"));
+        ASSERT_EQ(boxes.Shown.size(), 1u);
+        EXPECT_EQ(boxes.Shown[0].Kind, TMessageKind::Error);
+        EXPECT_EQ(boxes.Shown[0].Text, "厂商编号:P01\r\n厂商名称:甲厂\r\n台帐年月数据错误");
+    }
+    EXPECT_EQ(Snapshot("KV_STOCK_MONEY_MONTH_TABLE"), before);
 }
 
 // ---- stock ledger -------------------------------------------------------------------------------
@@ -281,7 +294,7 @@ TEST_F(StockLedgerTest, FirstMovementOpensWithTheCurrentStock) {
     EXPECT_EQ(Text("SELECT ENDPRODUCT_TYPE_ID || ENDPRODUCT_UNIT || BILL_START_DATE || BILL_END_DATE || STATUS || "
                    "CREATE_NAME || CREATE_DATE FROM KV_ENDPRODUCT_MONTH_TABLE"),
               "001桶2024-02-012024-02-29未审核张三2024-05-01");
-    EXPECT_TRUE(QRegularExpression("^\\d{12}\\d{1,4}$")
+    EXPECT_TRUE(QRegularExpression("^\\d{12}$")
                     .match(Text("SELECT ENDPRODUCT_MONTH_ID FROM KV_ENDPRODUCT_MONTH_TABLE"))
                     .hasMatch());
 
@@ -472,6 +485,32 @@ TEST_F(StockLedgerTest, StatementsThatChangeNoRowHaveFailed) {
     EXPECT_EQ(boxes.Texts(), (std::vector<QString>{"产品编号：009\r\n产品名称：无此产品\r\n修改该产品数据库时发生错误",
                                                    "产品编号：001\r\n产品名称：纯净水\r\n"
                                                    "该产品在写进产品进出台帐数据库时发生错误"}));
+}
+
+// A bill of many new products posted within a second or so: every new month row gets an id that
+// no other row of the ledger holds, past the stamps rows already hold.
+TEST_F(StockLedgerTest, RowsMadeInOneSecondGetIdsNoOtherRowHolds) {
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmss"));
+    AddMonth("2024年01月", "2024-01-01", "2024-01-31", 30, 35, "未审核", now.toLatin1().constData());
+    const int products = 1000;
+    TKVTransaction transaction(MainDatabaseName);
+    for (int i = 0; i < products; ++i)
+        Exec(QStringLiteral(
+                 "INSERT INTO BOM_ENDPRODUCT_TABLE (ENDPRODUCT_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, "
+                 "ENDPRODUCT_NAME, ENDPRODUCT_UNIT, ENDPRODUCT_NUMBER) VALUES ('M%1', '001', 'M%1', '桶装%1', "
+                 "'桶', 0)")
+                 .arg(i));
+    for (int i = 0; i < products; ++i)
+        ASSERT_TRUE(PostEndproductMonth("2024-02-10", "001", QStringLiteral("M%1").arg(i),
+                                        QStringLiteral("桶装%1").arg(i), "桶", "0", "1", "0", 2, "四舍五入", true))
+            << i;
+    transaction.Commit();
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM KV_ENDPRODUCT_MONTH_TABLE"), products + 1);
+    EXPECT_EQ(Number("SELECT COUNT(DISTINCT ENDPRODUCT_MONTH_ID) FROM KV_ENDPRODUCT_MONTH_TABLE"), products + 1);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM KV_ENDPRODUCT_MONTH_TABLE WHERE length(ENDPRODUCT_MONTH_ID) = 12 AND "
+                     "ENDPRODUCT_MONTH_ID NOT GLOB '*[^0-9]*' AND ENDPRODUCT_MONTH_ID > '" +
+                     now + "'"),
+              products);
 }
 
 TEST_F(StockLedgerTest, DateWithoutALedgerMonthIsRefusedUnderTheBuiltInCaptions) {

@@ -401,6 +401,61 @@ TEST_F(PurchaseBillWindowTest, DeletingALineRewritesTheTotals) {
     EXPECT_EQ(List->Query->State(), dsBrowse);
 }
 
+// The header totals come from the bill's stored lines, whatever the line layout shows (here without
+// 应付金额), and only an open bill's header is written: a delete chooser closed writes nothing.
+TEST_F(PurchaseBillWindowTest, TheTotalsOfADeleteComeFromTheStoredLinesOfAnOpenBillOnly) {
+    FillEmptyLayoutTable(StockDetailFieldLayout());
+    Exec("DELETE FROM SYS_STOCK_DETAIL_FIELD_TABLE WHERE FIELD_NAME = 'NDETAIL_STOCK_TAX_SHOULD_MONEY'");
+    const struct {
+        const char* Status;
+        int Answer;          // of the delete chooser: 1 the current line, 0 closed
+        int Lines;           // left afterwards
+        const char* Totals;  // the header's five totals afterwards, '' when unchanged
+    } cases[] = {
+        {"未审核", 1, 1, "22|20|0|20|2"},
+        {"未审核", 0, 2, ""},
+        {"已审核", 0, 2, ""},
+        {"已审核", 1, 2, ""},  // refused by the status lock
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Status) + std::to_string(c.Answer));
+        Exec("DELETE FROM KV_STOCK_MASTER_TABLE");
+        Exec("DELETE FROM KV_STOCK_DETAIL_TABLE");
+        TwoLineBill("采购入库", 1);
+        Exec(QStringLiteral("UPDATE KV_STOCK_MASTER_TABLE SET STATUS = '%1'")
+                 .arg(QString::fromUtf8(c.Status))
+                 .toUtf8()
+                 .constData());
+        const QStringList header = Rows("KV_STOCK_MASTER_TABLE");
+        OpenOn("B3");
+        Form->Rights.Edit = true;
+        Form->Rights.Manage = true;
+        Choices.Answers = {c.Answer};
+        Form->Query->First();
+        Delete();
+        EXPECT_EQ(SqlNumber("SELECT COUNT(*) FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = 'B3'"), c.Lines);
+        if (QString::fromLatin1(c.Totals).isEmpty())
+            EXPECT_EQ(Rows("KV_STOCK_MASTER_TABLE"), header);
+        else
+            EXPECT_EQ(Sql("SELECT printf('%g|%g|%g|%g|%g', BILL_STTAX_SHOULD_MONEY, BILL_STOCK_MONEY, "
+                          "BILL_STOCK_KICKBACK_MONEY, BILL_STOCK_SHOULD_MONEY, BILL_STOCK_TAX_MONEY) FROM "
+                          "KV_STOCK_MASTER_TABLE"),
+                      QString::fromLatin1(c.Totals));
+        EXPECT_EQ(Form->Query->RecordCount(), c.Lines);
+        EXPECT_EQ(List->Query->State(), dsBrowse);
+        Form->Free();
+        Form = nullptr;
+    }
+    // A save follows the same rule.
+    Open();
+    NewBill(1);
+    TypeStandardLine();
+    Save();
+    ASSERT_EQ(Form->Query->State(), dsBrowse) << Boxes.LastText().toStdString();
+    EXPECT_DOUBLE_EQ(SqlNumber("SELECT BILL_STTAX_SHOULD_MONEY FROM KV_STOCK_MASTER_TABLE WHERE BILL_ID = '0009'"),
+                     105.3);
+}
+
 TEST_F(PurchaseBillWindowTest, CopiesUnderGeneratedAndTypedNumbers) {
     TwoLineBill("采购退货", -1);
     Exec("UPDATE KV_STOCK_MASTER_TABLE SET STATUS = '已审核', VERIFY_NAME = '王五', BILL_DATE = '2023-01-02', "

@@ -223,6 +223,128 @@ TEST_F(StockEndproductForm, ARefusedVerificationChangesNothing) {
     EXPECT_EQ(Form->Query->UpdateObject(), Form->UpdateSQL1);
 }
 
+// The list still shows B1 (2024-03-01, 甲厂, payable 100, 10 units) as it was before another window
+// changed it: verifying from the list posts the bill as stored, and the row then shows it so;
+// un-verifying takes out what was posted.
+struct TStaleBill {
+    const char* Name;
+    const char* Change;
+    const char* Month;     // of both ledgers
+    const char* Provider;  // whose totals move
+    double Payable, Units;
+    const char* Date;
+    const char* ProviderName;
+};
+
+void PrintTo(const TStaleBill& c, std::ostream* os) { *os << c.Name; }
+
+class StaleBill : public StockBillListTest, public ::testing::WithParamInterface<TStaleBill> {};
+
+TEST_P(StaleBill, VerifyPostsTheBillAsStoredAndUnverifyTakesItOut) {
+    const TStaleBill& c = GetParam();
+    Grant();
+    Open();
+    ASSERT_TRUE(At("B1"));
+    Exec(QString::fromUtf8(c.Change));
+    const auto books = [] {
+        return SqlValueText(
+                   "SELECT group_concat(PROVIDER_RECORD_ID || PROVIDER_STOCK_NUMBER || '/' || "
+                   "PROVIDER_STOCK_MONEY || '/' || PROVIDER_OWE_MONEY) FROM KV_PROVIDER_TABLE") +
+               SqlValueText("SELECT group_concat(ENDPRODUCT_NUMBER) FROM BOM_ENDPRODUCT_TABLE");
+    };
+    const QString start = books();
+    const QString provider = QString::fromLatin1(c.Provider);
+    const auto total = [&](const char* column) {
+        return SqlNumber(QStringLiteral("SELECT %1 FROM KV_PROVIDER_TABLE WHERE PROVIDER_RECORD_ID = '%2'")
+                             .arg(QLatin1String(column), provider));
+    };
+    const double bills = total("PROVIDER_STOCK_NUMBER"), bought = total("PROVIDER_STOCK_MONEY");
+    Form->ChooseStatus = [](const QString&, QString& chosen) {
+        chosen = "已审核";
+        return true;
+    };
+    Form->button_check->Click();
+    EXPECT_EQ(Stored("STATUS", "B1"), "已审核");
+    EXPECT_EQ(SqlValueText("SELECT group_concat(ENDPRODUCT_MONTH) FROM KV_ENDPRODUCT_MONTH_TABLE"),
+              QString::fromUtf8(c.Month));
+    EXPECT_DOUBLE_EQ(SqlNumber("SELECT STOCK_INTO_NUMBER FROM KV_ENDPRODUCT_MONTH_TABLE"), c.Units);
+    EXPECT_DOUBLE_EQ(SqlNumber("SELECT ENDPRODUCT_NUMBER FROM BOM_ENDPRODUCT_TABLE"), 40 + c.Units);
+    EXPECT_EQ(SqlValueText("SELECT group_concat(PROVIDER_RECORD_ID || MONEY_MONTH) FROM KV_STOCK_MONEY_MONTH_TABLE"),
+              provider + QString::fromUtf8(c.Month));
+    EXPECT_DOUBLE_EQ(SqlNumber("SELECT STOCK_INTO_MONEY FROM KV_STOCK_MONEY_MONTH_TABLE"), c.Payable);
+    EXPECT_DOUBLE_EQ(total("PROVIDER_STOCK_NUMBER"), bills + 1);
+    EXPECT_DOUBLE_EQ(total("PROVIDER_STOCK_MONEY"), bought + c.Payable);
+    EXPECT_EQ(Row("STATUS"), "已审核");
+    EXPECT_EQ(Row("BILL_DATE"), QString::fromUtf8(c.Date));
+    EXPECT_EQ(Row("PROVIDER_NAME"), QString::fromUtf8(c.ProviderName));
+    EXPECT_DOUBLE_EQ(Form->Query->FieldByName("BILL_STTAX_SHOULD_MONEY")->AsFloat(), c.Payable);
+
+    Form->ChooseStatus = [](const QString&, QString& chosen) {
+        chosen = "未审核";
+        return true;
+    };
+    Form->button_check->Click();
+    EXPECT_EQ(Stored("STATUS", "B1"), "未审核");
+    EXPECT_EQ(books(), start);
+    EXPECT_DOUBLE_EQ(SqlNumber("SELECT TOTAL(ABS(STOCK_INTO_NUMBER)) FROM KV_ENDPRODUCT_MONTH_TABLE"), 0);
+    EXPECT_DOUBLE_EQ(SqlNumber("SELECT TOTAL(ABS(STOCK_INTO_MONEY)) + TOTAL(ABS(STOCK_TODAY_MONEY)) FROM "
+                               "KV_STOCK_MONEY_MONTH_TABLE"),
+                     0);
+    EXPECT_EQ(Row("STATUS"), "未审核");
+    EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.LastText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChangedElsewhere, StaleBill,
+    ::testing::Values(
+        TStaleBill{"Date", "UPDATE KV_STOCK_MASTER_TABLE SET BILL_DATE = '2024-04-02' WHERE BILL_RECORD_ID = 'B1'",
+                   "2024年04月", "R1", 100, 10, "2024-04-02", "甲厂"},
+        TStaleBill{"Payable",
+                   "UPDATE KV_STOCK_MASTER_TABLE SET BILL_STTAX_SHOULD_MONEY = 150 WHERE BILL_RECORD_ID = 'B1'",
+                   "2024年03月", "R1", 150, 10, "2024-03-01", "甲厂"},
+        TStaleBill{"Provider", "UPDATE KV_STOCK_MASTER_TABLE SET PROVIDER_RECORD_ID = 'R2' WHERE BILL_RECORD_ID = 'B1'",
+                   "2024年03月", "R2", 100, 10, "2024-03-01", "乙厂"},
+        TStaleBill{"Lines",
+                   "UPDATE KV_STOCK_DETAIL_TABLE SET DETAIL_STOCK_NUMBER = 16 WHERE BILL_RECORD_ID = 'B1' AND "
+                   "DETAIL_RECORD_ID = 1",
+                   "2024年03月", "R1", 100, 20, "2024-03-01", "甲厂"}),
+    [](const ::testing::TestParamInfo<TStaleBill>& info) { return std::string(info.param.Name); });
+
+// A bill whose date cannot be read is refused by the first posting it reaches, in its own words.
+TEST_F(StockEndproductForm, ABillWithoutADateIsRefusedWithTheLedgersText) {
+    const struct {
+        const char* Bill;
+        const char* Text;  // the end of the refusal
+    } cases[] = {
+        {"B1", "：纯净水\r\n台帐年月数据错误"},                       // the stock posting of its first line
+        {"B3", "厂商编号:P01\r\n厂商名称:甲厂\r\n台帐年月数据错误"},  // no lines: the payables posting
+    };
+    Exec("UPDATE KV_STOCK_MASTER_TABLE SET BILL_DATE = NULL");
+    Grant();
+    Open();
+    Form->ChooseStatus = [](const QString&, QString& chosen) {
+        chosen = "已审核";
+        return true;
+    };
+    const auto books = [] {
+        return SqlValueText("SELECT group_concat(PROVIDER_STOCK_MONEY) FROM KV_PROVIDER_TABLE") +
+               SqlValueText("SELECT COUNT(*) FROM KV_ENDPRODUCT_MONTH_TABLE") +
+               SqlValueText("SELECT COUNT(*) FROM KV_STOCK_MONEY_MONTH_TABLE") +
+               SqlValueText("SELECT group_concat(ENDPRODUCT_NUMBER) FROM BOM_ENDPRODUCT_TABLE");
+    };
+    const QString before = books();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Bill);
+        ASSERT_TRUE(At(c.Bill));
+        Boxes.Clear();
+        Form->button_check->Click();
+        ASSERT_EQ(Boxes.Texts().size(), 1u);
+        EXPECT_TRUE(Boxes.LastText().endsWith(QString::fromUtf8(c.Text))) << Boxes.LastText().toStdString();
+        EXPECT_EQ(Stored("STATUS", c.Bill), "未审核");
+        EXPECT_EQ(books(), before);
+    }
+}
+
 TEST_F(StockEndproductForm, ThePrintHandsTheChooserTheListFieldsAndTheMoneyFooters) {
     Grant();
     Open();

@@ -191,6 +191,76 @@ TEST_F(PaymentList, VerifyFromTheListPostsAndTheSameStatusWritesNothing) {
     EXPECT_EQ(Form->Query->UpdateObject(), Form->UpdateSQL1);
 }
 
+// The list still shows a payment that another window has changed since: verifying from the list
+// posts the payment as stored, and the row then shows it so; un-verifying takes out what was posted.
+struct TStalePayment {
+    const char* Name;
+    const char* Change;  // made elsewhere while the list shows 100 paid on 2024-03-05 to 甲厂
+    const char* Month;
+    const char* Date;
+    double Money;
+    const char* Provider;
+};
+
+void PrintTo(const TStalePayment& c, std::ostream* os) { *os << c.Name; }
+
+class StalePayment : public PaymentList, public ::testing::WithParamInterface<TStalePayment> {};
+
+TEST_P(StalePayment, VerifyPostsThePaymentAsStoredAndUnverifyTakesItOut) {
+    const TStalePayment& c = GetParam();
+    Open();
+    ASSERT_TRUE(Locate("240301000001"));
+    Exec(QString::fromUtf8(c.Change));
+    const QStringList start = Snapshot({"KV_PROVIDER_TABLE"});
+    Choose("已审核");
+    Form->button_check->Click();
+    EXPECT_EQ(Stored("STATUS"), "已审核");
+    EXPECT_EQ(SqlValueText("SELECT group_concat(MONEY_MONTH) FROM KV_STOCK_MONEY_MONTH_TABLE"),
+              QString::fromUtf8(c.Month));
+    EXPECT_DOUBLE_EQ(LedgerOut(), c.Money);
+    EXPECT_DOUBLE_EQ(Provider("PROVIDER_PAY_MONEY"), 200 + c.Money);
+    EXPECT_DOUBLE_EQ(Provider("PROVIDER_OWE_MONEY"), 300 - c.Money);
+    EXPECT_EQ(Form->Query->FieldByName("STATUS")->AsString(), "已审核");
+    EXPECT_DOUBLE_EQ(Form->Query->FieldByName("STOCK_PAY_MONEY")->AsFloat(), c.Money);
+    EXPECT_EQ(Form->Query->FieldByName("STOCK_PAY_DATE")->AsString(), QString::fromUtf8(c.Date));
+    EXPECT_EQ(Form->Query->FieldByName("PROVIDER_NAME")->AsString(), QString::fromUtf8(c.Provider));
+
+    Choose("未审核");
+    Form->button_check->Click();
+    EXPECT_EQ(Stored("STATUS"), "未审核");
+    EXPECT_EQ(Snapshot({"KV_PROVIDER_TABLE"}), start);
+    EXPECT_DOUBLE_EQ(SqlNumber("SELECT TOTAL(ABS(STOCK_OUT_MONEY)) + TOTAL(ABS(STOCK_TODAY_MONEY)) FROM "
+                               "KV_STOCK_MONEY_MONTH_TABLE"),
+                     0);
+    EXPECT_EQ(Form->Query->FieldByName("STATUS")->AsString(), "未审核");
+    EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.LastText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChangedElsewhere, StalePayment,
+    ::testing::Values(TStalePayment{"AmountAndDate",
+                                    "UPDATE KV_STOCK_PAY_MONEY_TABLE SET STOCK_PAY_MONEY = 200, STOCK_PAY_DATE = "
+                                    "'2024-04-10' WHERE STOCK_PAY_RECORD_ID = '240301000001'",
+                                    "2024年04月", "2024-04-10", 200, "甲厂"},
+                      TStalePayment{
+                          "ProviderName",
+                          "UPDATE KV_PROVIDER_TABLE SET PROVIDER_NAME = '甲新厂' WHERE PROVIDER_RECORD_ID = 'R1'",
+                          "2024年03月", "2024-03-05", 100, "甲新厂"}),
+    [](const ::testing::TestParamInfo<TStalePayment>& info) { return std::string(info.param.Name); });
+
+TEST_F(PaymentList, APaymentWithoutADateIsRefusedWithTheLedgersText) {
+    Exec("UPDATE KV_STOCK_PAY_MONEY_TABLE SET STOCK_PAY_DATE = NULL WHERE STOCK_PAY_RECORD_ID = '240301000001'");
+    Open();
+    ASSERT_TRUE(Locate("240301000001"));
+    const QStringList before = Snapshot({"KV_PROVIDER_TABLE", "KV_STOCK_MONEY_MONTH_TABLE"});
+    Choose("已审核");
+    Form->button_check->Click();
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{"厂商编号:P01\r\n厂商名称:甲厂\r\n台帐年月数据错误"});
+    EXPECT_EQ(Stored("STATUS"), "未审核");
+    EXPECT_EQ(Form->Query->FieldByName("STATUS")->AsString(), "未审核");
+    EXPECT_EQ(Snapshot({"KV_PROVIDER_TABLE", "KV_STOCK_MONEY_MONTH_TABLE"}), before);
+}
+
 TEST_F(PaymentList, PrintHandsTheChooserItsInputsAndTheExcelFooters) {
     Open();
     OnNextModal<TSelectPrintTableForm>([this](TSelectPrintTableForm* chooser) {
