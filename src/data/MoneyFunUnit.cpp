@@ -60,9 +60,10 @@ QString FormatScaled(bool Negative, const std::string& digits, int Digits) {
     std::string padded = digits;
     if (padded.size() < static_cast<size_t>(Digits) + 1)
         padded.insert(0, static_cast<size_t>(Digits) + 1 - padded.size(), '0');
-    std::string text = padded.substr(0, padded.size() - static_cast<size_t>(Digits));
-    if (Digits > 0) text += "." + padded.substr(padded.size() - static_cast<size_t>(Digits));
-    if (Negative && digits != "0") text.insert(0, "-");
+    const size_t whole = padded.size() - static_cast<size_t>(Digits);
+    std::string text = Negative && digits != "0" ? "-" : "";
+    text.append(padded, 0, whole);
+    if (Digits > 0) text.append(".").append(padded, whole);
     return QString::fromLatin1(text.c_str());
 }
 

@@ -100,11 +100,6 @@ const QStringList& SellReservationColumns() {
     return columns;
 }
 
-double SellDisplayValue(const QString& BillType, const QString& StoredText) {
-    const double value = MoneyTextToFloat(StoredText);
-    return BillType == SellBillTypeReturn ? -value : value;
-}
-
 QString SellPhoneSearchText(TSellHeaderVariant Variant, const QString& Phone, const QString& CallingNumber) {
     const QString blank = QStringLiteral(" ");
     if (Variant == TSellHeaderVariant::CallerList) return blank + Phone + blank + CallingNumber + blank;

@@ -8,17 +8,11 @@
 #include <QStringList>
 
 #include "FieldsDataUnit.h"
+#include "SellBillTypesUnit.h"
 
 class TDataSet;
 class TKVQuery;
 class TUpdateSQL;
-
-inline const QString SellBillTypeDelivery = QStringLiteral("送水单");
-inline const QString SellBillTypeReturn = QStringLiteral("退货单");
-inline const QString SellStatusOpen = QStringLiteral("未派送");
-inline const QString SellStatusDelivered = QStringLiteral("已派送");
-inline const QString SellStatusCash = QStringLiteral("现金结账");
-inline const QString SellStatusTickets = QStringLiteral("水票结账");
 
 // Which list window's header query: the delivery list or the caller's bill list.
 enum class TSellHeaderVariant { DeliveryList, CallerList };
@@ -30,9 +24,6 @@ const QStringList& SellReservationColumns();
 
 // ---- plain rules
 
-// A display value of a stored amount: -1 x the stored text (empty gives 0) on a return bill,
-// the stored text's number on any other bill type.
-double SellDisplayValue(const QString& BillType, const QString& StoredText);
 // The phone search column: " phone " for the delivery list, " phone number " for the caller's list.
 QString SellPhoneSearchText(TSellHeaderVariant Variant, const QString& Phone, const QString& CallingNumber);
 

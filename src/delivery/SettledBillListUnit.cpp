@@ -4,6 +4,7 @@
 
 #include "MoneyFunUnit.h"
 #include "SellBillRecordsUnit.h"
+#include "SellLineListFieldsUnit.h"
 #include "SharedState.h"
 #include "YearTablesUnit.h"
 
@@ -56,15 +57,6 @@ QString SettledBillStatement(const QString& Year, const QString& FindCondition) 
 QString SettledBillProbe(const QString& Year) {
     const QStringList tables = YearTableNames(Year);
     return tables.isEmpty() ? QString() : QStringLiteral("SELECT MAX(BILL_RECORD_ID) FROM %1 ").arg(tables[0]);
-}
-
-void ColourCell(TColor C, bool Selected, TColor& Brush, TColor& Font) {
-    if (Selected) {
-        Font = C;
-    } else {
-        Brush = C;
-        Font = clWindowText;
-    }
 }
 
 void SettledBillRowColours(const QString& Status, const QString& BillType, const QString& OweMoney,

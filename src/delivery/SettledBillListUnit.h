@@ -30,9 +30,6 @@ QString SettledBillStatement(const QString& Year, const QString& FindCondition);
 // The probe that fails when the year's header table is missing; empty as above.
 QString SettledBillProbe(const QString& Year);
 
-// Colours a cell with C: only its font when it is drawn selected, else its background with the text
-// in the window-text colour.
-void ColourCell(TColor C, bool Selected, TColor& Brush, TColor& Font);
 // Colours a cell of a settled bill; Brush comes in as the highlight colour when the cell is drawn
 // selected.
 void SettledBillRowColours(const QString& Status, const QString& BillType, const QString& OweMoney,

@@ -128,11 +128,3 @@ QString ProductCaption(const QString& Code, const QString& Name) {
         parts << EndproductNameCaption + QStringLiteral(": ") + Name;
     return parts.join(QStringLiteral("  "));
 }
-
-void ProductLineRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font) {
-    const bool selected = Brush == clHighlight;
-    if (Status == SellStatusTickets)
-        ColourCell(0xD5EAEA, selected, Brush, Font);
-    if (BillType == SellBillTypeReturn)
-        ColourCell(0xE8EFFF, selected, Brush, Font);
-}

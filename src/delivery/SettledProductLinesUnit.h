@@ -10,6 +10,7 @@
 #include "FieldLayoutKindUnit.h"
 #include "FieldsDataUnit.h"
 #include "GraphicsUnit.h"
+#include "SellLineListFieldsUnit.h"
 #include "SendDududListUnit.h"
 
 class TDataSet;
@@ -42,6 +43,3 @@ QString ProductLineStatement(const QString& LineBase, const QString& Code, const
 
 // "产品编号: P1  产品名称: 桶装水" from the caption globals; a part without its caption is left out.
 QString ProductCaption(const QString& Code, const QString& Name);
-
-// Colours a cell of a settled line; Brush comes in as the highlight colour when drawn selected.
-void ProductLineRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font);

@@ -1,5 +1,7 @@
 #include "SellLineListFieldsUnit.h"
 
+#include "SellBillTypesUnit.h"
+
 const std::vector<TListField>& SellLineListFields() {
     static const std::vector<TListField> fields = {
         {"DETAIL_RECORD_ID", ftFloat, 0, fkData},
@@ -42,4 +44,21 @@ std::vector<TListField> SellLineListFieldsAround(std::vector<TListField> Head, c
     Head.insert(Head.end(), line.begin(), line.end());
     Head.insert(Head.end(), Tail.begin(), Tail.end());
     return Head;
+}
+
+void ColourCell(TColor C, bool Selected, TColor& Brush, TColor& Font) {
+    if (Selected) {
+        Font = C;
+    } else {
+        Brush = C;
+        Font = clWindowText;
+    }
+}
+
+void ProductLineRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font) {
+    const bool selected = Brush == clHighlight;
+    if (Status == SellStatusTickets)
+        ColourCell(0xD5EAEA, selected, Brush, Font);
+    if (BillType == SellBillTypeReturn)
+        ColourCell(0xE8EFFF, selected, Brush, Font);
 }

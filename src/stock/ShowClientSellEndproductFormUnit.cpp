@@ -9,8 +9,6 @@
 #include "SelectPrintTableFormUnit.h"
 #include "SellLineDisplayUnit.h"
 #include "SellLineListFieldsUnit.h"
-#include "SendDududListUnit.h"
-#include "SettledProductLinesUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
 #include "YearTablesUnit.h"

@@ -374,7 +374,7 @@ TEST_F(KVChildLayouts, ClosingAWindowSavesItsGridsLayoutsForTheUser) {
     AddGrid(*form, "DBGrid1", "LAYOUT_A", 150);
     AddGrid(*form, "DBGrid2", "LAYOUT_A", 170);
     form->Attach();
-    delete form;
+    form->Free();
     EXPECT_TRUE(ownDestroy);
     EXPECT_EQ(Widths("LAYOUT_A"), "U01 DBGrid1 NAME 150;U01 DBGrid2 NAME 170");
 }

@@ -9,6 +9,7 @@
 #include "KVEditUnit.h"
 #include "ProductFieldEditorsUnit.h"
 #include "ProductListFixture.h"
+#include "ProductsWindowsUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectFormUnit.h"
 
@@ -152,6 +153,7 @@ class ProductEditor : public ProductListTest {
 protected:
     void SetUp() override {
         ProductListTest::SetUp();
+        RegisterProductsWindows();  // the cost-price popup
         Product("P1", "001001", "K1", "甲", "10", "2.5", "1.2");
         Grant("产品库存资料管理", {"ADD_RIGHT", "PRINT_RIGHT", "BROWSE_RIGHT"});
     }

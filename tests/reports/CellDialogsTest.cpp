@@ -106,6 +106,7 @@ TEST(CellDialogs, ThePlainConstructionOfAPageDialogIsRefused) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("不允许调用该方法"));
     }
-    std::unique_ptr<TPageDialog> dialog(TKitbaseForm::CreateDialog<TPageDialog>(nullptr));
+    TPageDialog* dialog = TKitbaseForm::CreateDialog<TPageDialog>(nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("页面"));
+    dialog->Free();
 }

@@ -3,7 +3,6 @@
 #include <QtEndian>
 #include <cstring>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "ExcelCellTextUnit.h"
@@ -232,9 +231,9 @@ public:
             }
             case FormulaType: Formula(r); break;
             case StringType:
-                if (FPendingText) {
+                if (FTextPending) {
                     TBodies body(r);
-                    FTable.SetCell(FPendingText->first, FPendingText->second, Text(body));
+                    FTable.SetCell(FPendingText.first, FPendingText.second, Text(body));
                 }
                 break;
             case BoolErrType: {
@@ -251,7 +250,7 @@ public:
             default: break;
         }
         if (r.Type != FormulaType && r.Type != ContinueType && r.Type != SharedFormulaType && r.Type != ArrayType)
-            FPendingText.reset();
+            FTextPending = false;
         return true;
     }
 
@@ -272,13 +271,16 @@ private:
     void Formula(const TRecord& r) {
         const auto [row, column] = Position(r, 20);
         const char* result = r.Data + 6;
-        FPendingText.reset();
+        FTextPending = false;
         if (U16(result + 6) != 0xFFFF) {
             Number(row, column, U16(r.Data + 4), qFromLittleEndian<double>(result));
             return;
         }
         switch (result[0]) {
-            case 0: FPendingText = {row, column}; break;  // the text follows in a STRING record
+            case 0:  // the text follows in a STRING record
+                FPendingText = {row, column};
+                FTextPending = true;
+                break;
             case 1: FTable.SetCell(row, column, result[2] ? QStringLiteral("1") : QStringLiteral("0")); break;
             default: break;
         }
@@ -297,7 +299,9 @@ private:
 
     const TBook& FBook;
     TSheetTable& FTable;
-    std::optional<std::pair<int, int>> FPendingText;
+    // The cell of a text formula while its STRING record is due.
+    bool FTextPending = false;
+    std::pair<int, int> FPendingText{0, 0};
 };
 
 // The shared strings of an SST record and the CONTINUE records after it.

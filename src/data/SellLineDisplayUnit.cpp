@@ -2,7 +2,7 @@
 
 #include "DataSetUnit.h"
 #include "MoneyFunUnit.h"
-#include "SellBillRecordsUnit.h"
+#include "SellBillTypesUnit.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "ProductFieldEditorsUnit.h"
 
-#include "CostPriceFormUnit.h"
 #include "DataSetUnit.h"
 #include "ExtCtrlsUnit.h"
 #include "DateFormUnit.h"
@@ -12,6 +11,7 @@
 #include "KVFunUnit.h"
 #include "ModalDialogUnit.h"
 #include "MoneyFunUnit.h"
+#include "PickServiceUnit.h"
 #include "SelectEditFormUnit.h"
 #include "SelectFormUnit.h"
 #include "SharedState.h"
@@ -265,11 +265,11 @@ void TProductFieldEditors::ShowCostPrice() {
         ShowWarning(QStringLiteral("没有产品纪录，不能显示成本价格"));
         return;
     }
-    auto* popup = CreateForm<TCostPriceForm>(FOwner);
-    popup->CostPriceText = record->FieldByName(QStringLiteral("ENDPRODUCT_COST_PRICE"))->AsString();
-    popup->CostPriceEditable = Editing();
-    QString text;
-    const bool ok = ExecuteDialog(popup, [&] { text = popup->CostPriceText; });
-    if (ok && Editing())
-        record->FieldByName(QStringLiteral("ENDPRODUCT_COST_PRICE"))->SetAsString(text);
+    std::unique_ptr<ICostPricePopup> popup = CreatePickService<ICostPricePopup>(FOwner);
+    if (!popup)
+        return;
+    popup->SetCostPriceText(record->FieldByName(QStringLiteral("ENDPRODUCT_COST_PRICE"))->AsString());
+    popup->SetCostPriceEditable(Editing());
+    if (popup->Execute() && Editing())
+        record->FieldByName(QStringLiteral("ENDPRODUCT_COST_PRICE"))->SetAsString(popup->CostPriceText());
 }
