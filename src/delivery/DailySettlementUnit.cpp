@@ -2,15 +2,20 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "ConvertUnit.h"
 #include "DatabaseUnit.h"
+#include "FieldsUnit.h"
 #include "KVFunUnit.h"
 #include "KVQuerySqlUnit.h"
 #include "MoneyFunUnit.h"
 #include "QueryUnit.h"
+#include "RecordStoreUnit.h"
+#include "RowHookUnit.h"
 #include "SchemaUnit.h"
 #include "YearTablesUnit.h"
 
@@ -85,32 +90,114 @@ QString LineColumns(const QStringList& Names) {
     return columns;
 }
 
-// Removes the year's lines of the settled bills that Block selects, then copies their open lines
-// (Columns: LineColumns).
-void CopyLinesOf(const QStringList& Names, const QString& Columns, const QString& Block, const TSqlParams& Params) {
-    const QString settled = SettledBillIDs(Names[0]) + Block;
+// SQLite's order of two stored values: NULL, then numbers, then texts, then blobs, whose bytes
+// are compared.
+int CompareStored(const TCellView& A, const TCellView& B) {
+    const auto rank = [](TCellType type) {
+        switch (type) {
+        case TCellType::Null:
+            return 0;
+        case TCellType::Int:
+        case TCellType::Float:
+            return 1;
+        case TCellType::Text:
+            return 2;
+        case TCellType::Blob:
+            return 3;
+        }
+        return 0;
+    };
+    const int ra = rank(A.Type), rb = rank(B.Type);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    if (ra == 0)
+        return 0;
+    if (ra == 1) {
+        if (A.Type == TCellType::Int && B.Type == TCellType::Int)
+            return A.Int < B.Int ? -1 : (A.Int > B.Int ? 1 : 0);
+        const double x = A.Type == TCellType::Int ? static_cast<double>(A.Int) : A.Float;
+        const double y = B.Type == TCellType::Int ? static_cast<double>(B.Int) : B.Float;
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QByteArrayView(A.Data, A.Size).compare(QByteArrayView(B.Data, B.Size));
+}
+
+// The product rows of a settlement, summed as the lines move: per product (type, code, name,
+// unit, grouped and ordered as GROUP BY groups and orders them) the sums of the cost, the gain,
+// the quantity, the money, the discount, the amount due and the tickets.
+constexpr int ProductSumCount = 7;
+using TProductCells = std::array<TCellView, 4>;
+struct TProductKey {
+    std::array<TCellValue, 4> Cells;
+    TCellView Cell(size_t i) const { return Cells[i].View(); }
+};
+struct TProductLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        for (size_t i = 0; i < 4; ++i)
+            if (const int c = CompareStored(CellOf(a, i), CellOf(b, i)))
+                return c < 0;
+        return false;
+    }
+    static TCellView CellOf(const TProductKey& key, size_t i) { return key.Cell(i); }
+    static TCellView CellOf(const TProductCells& cells, size_t i) { return cells[i]; }
+};
+using TProductTotals = std::map<TProductKey, std::array<double, ProductSumCount>, TProductLess>;
+
+// The hook's arguments after the bill: the four product columns, then the seven summed values,
+// each a REAL or NULL as SUM takes it.
+const char* const ProductHookArguments =
+    "l.ENDPRODUCT_TYPE_ID,l.ENDPRODUCT_ID,l.ENDPRODUCT_NAME,l.ENDPRODUCT_UNIT,"
+    "CAST(l.DETAIL_SELL_COST_PRICE*l.DETAIL_SELL_NUMBER AS REAL),"
+    "CAST(l.DETAIL_SELL_SHOULD_MONEY-l.DETAIL_SELL_COST_PRICE*l.DETAIL_SELL_NUMBER AS REAL),"
+    "CAST(l.DETAIL_SELL_NUMBER AS REAL),CAST(l.DETAIL_SELL_MONEY AS REAL),CAST(l.DETAIL_SEKICKBACK_MONEY AS REAL),"
+    "CAST(l.DETAIL_SELL_SHOULD_MONEY AS REAL),CAST(l.DETAIL_SELL_PAPER_NUMBER AS REAL)";
+const QString ProductHook = QStringLiteral("SETTLED_PRODUCT_LINE");
+
+void AddProductLine(TProductTotals& Totals, const std::vector<TCellView>& Values) {
+    const TProductCells cells{Values[1], Values[2], Values[3], Values[4]};
+    auto it = Totals.find(cells);
+    if (it == Totals.end())
+        it = Totals.emplace(TProductKey{{TCellValue::Of(cells[0]), TCellValue::Of(cells[1]), TCellValue::Of(cells[2]),
+                                         TCellValue::Of(cells[3])}},
+                            std::array<double, ProductSumCount>{})
+                 .first;
+    for (size_t i = 0; i < ProductSumCount; ++i)
+        if (Values[5 + i].Type == TCellType::Float)
+            it->second[i] += Values[5 + i].Float;
+}
+
+// The select list of the lines' copy: the shared columns of the open line l, its bill passed
+// through the product hook.
+QString LineSelectList(const QString& Columns) {
+    QStringList select;
+    for (const QString& column : Columns.split(QLatin1Char(',')))
+        select << (column.compare(QLatin1String("BILL_RECORD_ID"), Qt::CaseInsensitive) == 0
+                       ? QStringLiteral("%1(l.BILL_RECORD_ID,%2)").arg(ProductHook, QLatin1String(ProductHookArguments))
+                       : QStringLiteral("l.") + column);
+    return select.join(QLatin1Char(','));
+}
+
+// Removes the year's lines of the checked-out bills of the open rows LO to HI, then copies their
+// open lines, bill by bill in row order (Columns: LineColumns), through the product hook.
+void CopyBlockLines(const QStringList& Names, const QString& Columns, const TSqlParams& Block) {
     Step(QStringLiteral("日结单据过时数据删除过程发生错误"), [&] {
-        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(%2)").arg(Names[1], settled), Params);
+        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %2"
+                                    " WHERE rowid BETWEEN :LO AND :HI AND %3)")
+                         .arg(Names[1], OpenHeaders, CheckedOut),
+                     Block);
     });
     Step(QStringLiteral("日结费用明细发生错误"), [&] {
-        ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE BILL_RECORD_ID IN(%4)")
-                         .arg(Names[1], Columns, OpenLines, settled),
-                     Params);
+        ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 h JOIN %5 l ON l.BILL_RECORD_ID = h.BILL_RECORD_ID"
+                                    " WHERE h.rowid BETWEEN :LO AND :HI AND (h.STATUS = '现金结账' OR h.STATUS = '水票结账')"
+                                    " ORDER BY h.rowid, l.DETAIL_RECORD_ID")
+                         .arg(Names[1], Columns, LineSelectList(Columns), OpenHeaders, OpenLines),
+                     Block);
     });
 }
 
-void WriteProductRows(const TSettlementInput& Input, const QString& Id, const QString& YearHeaders,
-                      const QString& YearLines) {
-    auto groups = OpenParamQuery(
-        QStringLiteral("SELECT ENDPRODUCT_TYPE_ID,ENDPRODUCT_ID,ENDPRODUCT_NAME,ENDPRODUCT_UNIT,"
-                       "SUM(DETAIL_SELL_COST_PRICE*DETAIL_SELL_NUMBER),"
-                       "SUM(DETAIL_SELL_SHOULD_MONEY-DETAIL_SELL_COST_PRICE*DETAIL_SELL_NUMBER),"
-                       "SUM(DETAIL_SELL_NUMBER),SUM(DETAIL_SELL_MONEY),SUM(DETAIL_SEKICKBACK_MONEY),"
-                       "SUM(DETAIL_SELL_SHOULD_MONEY),SUM(DETAIL_SELL_PAPER_NUMBER) FROM %1"
-                       " WHERE BILL_RECORD_ID IN(%2)"
-                       " GROUP BY ENDPRODUCT_TYPE_ID,ENDPRODUCT_ID,ENDPRODUCT_NAME,ENDPRODUCT_UNIT")
-            .arg(YearLines, SettledBillIDs(YearHeaders)),
-        {{QStringLiteral("ID"), Id}});
+void WriteProductRows(const TSettlementInput& Input, const QString& Id, const TProductTotals& Totals) {
     const QString insert = QStringLiteral(
         "INSERT INTO KV_SELL_SUM_DETAIL_TABLE (SUM_RECORD_ID,DETAIL_RECORD_ID,ENDPRODUCT_TYPE_ID,ENDPRODUCT_ID,"
         "ENDPRODUCT_NAME,ENDPRODUCT_UNIT,DETAIL_SELL_COST_MONEY,DETAIL_SELL_GAIN_MONEY,NDETAIL_SELL_NUMBER,"
@@ -120,27 +207,27 @@ void WriteProductRows(const TSettlementInput& Input, const QString& Id, const QS
     // The counter wraps after 9999; a wrapped round takes the next second, so no row id repeats.
     QDateTime stamp = QDateTime::currentDateTime();
     int counter = 0;
-    const int products = groups->RecordCount();
+    const int products = static_cast<int>(Totals.size());
     int written = 0;
-    for (; !groups->Eof(); groups->Next()) {
+    for (const auto& [key, sums] : Totals) {
         counter = NextProductCounter(counter);
         if (counter == 0)
             stamp = stamp.addSecs(1);
-        auto number = [&](int i) { return Variant(groups->Fields(i)->AsFloat()); };
+        const auto text = [&key](size_t i) { return StringFromCell(ftString, key.Cell(i)); };
         ExecParamSql(insert, {{QStringLiteral("ID"), Id},
                               {QStringLiteral("ROW"), stamp.toString(QStringLiteral("yyMMddhhmmss")) +
                                                           QString::number(counter)},
-                              {QStringLiteral("T"), groups->Fields(0)->AsString()},
-                              {QStringLiteral("P"), groups->Fields(1)->AsString()},
-                              {QStringLiteral("N"), groups->Fields(2)->AsString()},
-                              {QStringLiteral("U"), groups->Fields(3)->AsString()},
-                              {QStringLiteral("COST"), Rounded(Input, groups->Fields(4)->AsFloat()).toDouble()},
-                              {QStringLiteral("GAIN"), Rounded(Input, groups->Fields(5)->AsFloat()).toDouble()},
-                              {QStringLiteral("NUM"), number(6)},
-                              {QStringLiteral("MONEY"), number(7)},
-                              {QStringLiteral("KICK"), number(8)},
-                              {QStringLiteral("SHOULD"), number(9)},
-                              {QStringLiteral("PAPER"), number(10)},
+                              {QStringLiteral("T"), text(0)},
+                              {QStringLiteral("P"), text(1)},
+                              {QStringLiteral("N"), text(2)},
+                              {QStringLiteral("U"), text(3)},
+                              {QStringLiteral("COST"), Rounded(Input, sums[0]).toDouble()},
+                              {QStringLiteral("GAIN"), Rounded(Input, sums[1]).toDouble()},
+                              {QStringLiteral("NUM"), Variant(sums[2])},
+                              {QStringLiteral("MONEY"), Variant(sums[3])},
+                              {QStringLiteral("KICK"), Variant(sums[4])},
+                              {QStringLiteral("SHOULD"), Variant(sums[5])},
+                              {QStringLiteral("PAPER"), Variant(sums[6])},
                               {QStringLiteral("USER"), Input.UserName},
                               {QStringLiteral("DAY"), Input.SettleDate.toString(Qt::ISODate)}});
         Report(Input, ++written, products);
@@ -202,7 +289,17 @@ void CopyBillLines(const QString& Year, const QString& SumRecordID) {
     const QStringList names = YearTableNames(Year);
     if (names.isEmpty())
         throw ESettlementError(QStringLiteral("日结费用明细发生错误"));
-    CopyLinesOf(names, LineColumns(names), QString(), {{QStringLiteral("ID"), SumRecordID}});
+    const QString columns = LineColumns(names);
+    const QString settled = SettledBillIDs(names[0]);
+    const TSqlParams id = {{QStringLiteral("ID"), SumRecordID}};
+    Step(QStringLiteral("日结单据过时数据删除过程发生错误"), [&] {
+        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(%2)").arg(names[1], settled), id);
+    });
+    Step(QStringLiteral("日结费用明细发生错误"), [&] {
+        ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE BILL_RECORD_ID IN(%4)")
+                         .arg(names[1], columns, OpenLines, settled),
+                     id);
+    });
 }
 
 TSettlementResult SettleBills(const TSettlementInput& Input) {
@@ -234,21 +331,25 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
     const QString columns = SharedColumns(OpenHeaders, headers);
     const int bills = static_cast<int>(rows.size());
     const QString lineColumns = bills > 0 ? LineColumns(names) : QString();
+    TProductTotals products;
+    std::optional<TRowHook> productHook;
+    Step(QString(), [&] {
+        productHook.emplace(*TDatabase::Find(MainDatabaseName), ProductHook,
+                            [&products](const std::vector<TCellView>& line) { AddProductLine(products, line); });
+    });
     for (int first = 0; first < bills; first += BillsPerBlock) {
         const int last = std::min(first + BillsPerBlock, bills) - 1;
-        const TSqlParams block = {{QStringLiteral("ID"), result.SumRecordID},
-                                  {QStringLiteral("LO"), rows[static_cast<size_t>(first)]},
+        const TSqlParams block = {{QStringLiteral("LO"), rows[static_cast<size_t>(first)]},
                                   {QStringLiteral("HI"), rows[static_cast<size_t>(last)]}};
+        TSqlParams headerBlock = block;
+        headerBlock.push_back({QStringLiteral("ID"), result.SumRecordID});
         Step(QString(), [&] {
             result.Bills += ExecParamSql(QStringLiteral("INSERT INTO %1 (SUM_RECORD_ID,%2) SELECT :ID,%2 FROM %3"
                                                         " WHERE %4 AND rowid BETWEEN :LO AND :HI")
                                              .arg(headers, columns, OpenHeaders, CheckedOut),
-                                         block);
+                                         headerBlock);
         });
-        CopyLinesOf(names, lineColumns,
-                    QStringLiteral(" AND BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %1 WHERE rowid BETWEEN :LO AND :HI)")
-                        .arg(OpenHeaders),
-                    block);
+        CopyBlockLines(names, lineColumns, block);
         Report(Input, last + 1, bills);
     }
     Report(Input, 0, bills);
@@ -259,14 +360,23 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
                       {QStringLiteral("USER"), Input.UserName},
                       {QStringLiteral("DAY"), day}});
     });
-    Step(QString(), [&] { WriteProductRows(Input, result.SumRecordID, headers, names[1]); });
+    Step(QString(), [&] { WriteProductRows(Input, result.SumRecordID, products); });
+    // When no open bill stays, neither statement names rows, so each table is emptied at once
+    // instead of row by row.
     Step(QStringLiteral("已日结的费用单据删除过程发生错误"), [&] {
-        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(%2)").arg(OpenHeaders, SettledBillIDs(headers)), id);
+        if (SqlNumber(QStringLiteral("SELECT COUNT(*) FROM %1").arg(OpenHeaders)) == result.Bills)
+            ExecParamSql(QStringLiteral("DELETE FROM %1").arg(OpenHeaders), {});
+        else
+            ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(%2)").arg(OpenHeaders, SettledBillIDs(headers)),
+                         id);
     });
     Step(QStringLiteral("已日结的费用单据费用明细删除过程发生错误"), [&] {
-        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE NOT(BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %2))")
-                         .arg(OpenLines, OpenHeaders),
-                     {});
+        if (SqlValueText(QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1)").arg(OpenHeaders)) == QLatin1String("0"))
+            ExecParamSql(QStringLiteral("DELETE FROM %1").arg(OpenLines), {});
+        else
+            ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE NOT(BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %2))")
+                             .arg(OpenLines, OpenHeaders),
+                         {});
     });
     Step(QString(), [&] { tx.Commit(); });
     return result;
