@@ -179,15 +179,9 @@ QString LineSelectList(const QString& Columns) {
     return select.join(QLatin1Char(','));
 }
 
-// Removes the year's lines of the checked-out bills of the open rows LO to HI, then copies their
-// open lines, bill by bill in row order (Columns: LineColumns), through the product hook.
+// Copies the open lines of the checked-out bills of the open rows LO to HI, bill by bill in row
+// order (Columns: LineColumns), through the product hook.
 void CopyBlockLines(const QStringList& Names, const QString& Columns, const TSqlParams& Block) {
-    Step(QStringLiteral("日结单据过时数据删除过程发生错误"), [&] {
-        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %2"
-                                    " WHERE rowid BETWEEN :LO AND :HI AND %3)")
-                         .arg(Names[1], OpenHeaders, CheckedOut),
-                     Block);
-    });
     Step(QStringLiteral("日结费用明细发生错误"), [&] {
         ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 h JOIN %5 l ON l.BILL_RECORD_ID = h.BILL_RECORD_ID"
                                     " WHERE h.rowid BETWEEN :LO AND :HI AND (h.STATUS = '现金结账' OR h.STATUS = '水票结账')"
@@ -320,12 +314,16 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
                       {QStringLiteral("USER"), Input.UserName}});
     });
     const TSqlParams id = {{QStringLiteral("ID"), result.SumRecordID}};
-    Step(QString(), [&] {
-        // A bill left in the year by an earlier run is taken over by this one.
-        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %2 WHERE %3)")
-                         .arg(headers, OpenHeaders, CheckedOut),
-                     {});
-    });
+    // A bill left in the year by an earlier run is taken over by this one, and its lines there go.
+    const auto dropFromYear = [](const QString& table, const QString& message) {
+        Step(message, [&] {
+            ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %2 WHERE %3)")
+                             .arg(table, OpenHeaders, CheckedOut),
+                         {});
+        });
+    };
+    dropFromYear(headers, QString());
+    dropFromYear(names[1], QStringLiteral("日结单据过时数据删除过程发生错误"));
     std::vector<qint64> rows;
     Step(QString(), [&] { rows = CheckedOutRows(); });
     const QString columns = SharedColumns(OpenHeaders, headers);
