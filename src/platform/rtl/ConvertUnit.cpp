@@ -1,6 +1,10 @@
 #include "ConvertUnit.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "SysUtilsUnit.h"
@@ -131,9 +135,72 @@ QDateTime StrToDateTime(const QString& S) {
     return ValueOrRaise(TryStrToDateTime(S), S, "date and time");
 }
 
+namespace {
+// The text of fifteen significant digits for a normal Value whose shortest exact digits are
+// fifteen or fewer: those digits are then the fifteen-digit rounding, laid out as the 'g' format
+// lays it out (fixed from 1e-4 to below 1e15, else with an exponent of at least two digits).
+bool ShortFloatText(double Value, QString& Text) {
+    if (!std::isfinite(Value) || std::fabs(Value) < std::numeric_limits<double>::min())
+        return false;
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::scientific);
+    const char* p = buffer;
+    const char* end = written.ptr;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    char digits[17];
+    int count = 0;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '.')
+            continue;
+        if (count == 15)
+            return false;
+        digits[count++] = *p;
+    }
+    int exponent = 0;
+    const bool below = p + 1 < end && p[1] == '-';
+    for (p += 2; p < end; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    exponent = below ? -exponent : exponent;
+    QString text;
+    text.reserve(24);
+    if (negative)
+        text += QLatin1Char('-');
+    const auto put = [&text](const char* from, int n) { text += QLatin1StringView(from, n); };
+    if (exponent < -4 || exponent >= 15) {
+        put(digits, 1);
+        if (count > 1) {
+            text += QLatin1Char('.');
+            put(digits + 1, count - 1);
+        }
+        text += QLatin1String(exponent < 0 ? "e-" : "e+");
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10)
+            text += QLatin1Char('0');
+        text += QString::number(magnitude);
+    } else if (exponent >= 0) {
+        put(digits, std::min(count, exponent + 1));
+        if (count < exponent + 1)
+            text += QString(exponent + 1 - count, QLatin1Char('0'));
+        if (count > exponent + 1) {
+            text += QLatin1Char('.');
+            put(digits + exponent + 1, count - exponent - 1);
+        }
+    } else {
+        text += QLatin1String("0.");
+        text += QString(-exponent - 1, QLatin1Char('0'));
+        put(digits, count);
+    }
+    Text = std::move(text);
+    return true;
+}
+}  // namespace
+
 QString FloatToStr(double Value) {
     if (Value == 0)
         return QStringLiteral("0");
+    if (QString text; ShortFloatText(Value, text))
+        return text;
     return QString::number(Value, 'g', 15);
 }
 
