@@ -1,6 +1,6 @@
 // Copying a purchase bill of 2,000 lines through the bill copy (the header and line queries, one
 // transaction), beside a bare INSERT ... SELECT of its header and lines in one transaction.
-// Aim: the copy within 3x of the bare statements.
+// Aim: the copy within 2x of the bare statements.
 #include <benchmark/benchmark.h>
 
 #include "BillQuerySetUpUnit.h"
