@@ -24,6 +24,8 @@ namespace {
 const QString OpenHeaders = QStringLiteral("KV_SELL_MASTER_TABLE");
 const QString OpenLines = QStringLiteral("KV_SELL_DETAIL_TABLE");
 const QString CheckedOut = QStringLiteral("(STATUS = '现金结账' OR STATUS = '水票结账')");
+// The same of the open bill h of a join.
+const QString CheckedOutBill = QStringLiteral("(h.STATUS = '现金结账' OR h.STATUS = '水票结账')");
 // The bills move in blocks of this many open rows, so the progress bar follows them.
 constexpr int BillsPerBlock = 200;
 
@@ -143,38 +145,82 @@ struct TProductLess {
     static TCellView CellOf(const TProductKey& key, size_t i) { return key.Cell(i); }
     static TCellView CellOf(const TProductCells& cells, size_t i) { return cells[i]; }
 };
-using TProductTotals = std::map<TProductKey, std::array<double, ProductSumCount>, TProductLess>;
+using TProductSums = std::array<double, ProductSumCount>;
+using TProductTotals = std::map<TProductKey, TProductSums, TProductLess>;
 
-// The hook's arguments after the bill: the four product columns, then the seven summed values,
-// each a REAL or NULL as SUM takes it.
-const char* const ProductHookArguments =
-    "l.ENDPRODUCT_TYPE_ID,l.ENDPRODUCT_ID,l.ENDPRODUCT_NAME,l.ENDPRODUCT_UNIT,"
-    "CAST(l.DETAIL_SELL_COST_PRICE*l.DETAIL_SELL_NUMBER AS REAL),"
-    "CAST(l.DETAIL_SELL_SHOULD_MONEY-l.DETAIL_SELL_COST_PRICE*l.DETAIL_SELL_NUMBER AS REAL),"
-    "CAST(l.DETAIL_SELL_NUMBER AS REAL),CAST(l.DETAIL_SELL_MONEY AS REAL),CAST(l.DETAIL_SEKICKBACK_MONEY AS REAL),"
-    "CAST(l.DETAIL_SELL_SHOULD_MONEY AS REAL),CAST(l.DETAIL_SELL_PAPER_NUMBER AS REAL)";
-const QString ProductHook = QStringLiteral("SETTLED_PRODUCT_LINE");
-
-void AddProductLine(TProductTotals& Totals, const std::vector<TCellView>& Values) {
-    const TProductCells cells{Values[1], Values[2], Values[3], Values[4]};
-    auto it = Totals.find(cells);
+TProductSums& ProductSumsOf(TProductTotals& Totals, const TProductCells& Cells) {
+    auto it = Totals.find(Cells);
     if (it == Totals.end())
-        it = Totals.emplace(TProductKey{{TCellValue::Of(cells[0]), TCellValue::Of(cells[1]), TCellValue::Of(cells[2]),
-                                         TCellValue::Of(cells[3])}},
-                            std::array<double, ProductSumCount>{})
+        it = Totals.emplace(TProductKey{{TCellValue::Of(Cells[0]), TCellValue::Of(Cells[1]), TCellValue::Of(Cells[2]),
+                                         TCellValue::Of(Cells[3])}},
+                            TProductSums{})
                  .first;
-    for (size_t i = 0; i < ProductSumCount; ++i)
-        if (Values[5 + i].Type == TCellType::Float)
-            it->second[i] += Values[5 + i].Float;
+    return it->second;
 }
 
-// The select list of the lines' copy: the shared columns of the open line l, its bill passed
+// The hook's arguments after the line's number: the four product columns, the cost (price times
+// quantity, as the engine multiplies), the quantity, the amount due, the money, the discount and
+// the tickets.
+const char* const ProductHookArguments =
+    "l.ENDPRODUCT_TYPE_ID,l.ENDPRODUCT_ID,l.ENDPRODUCT_NAME,l.ENDPRODUCT_UNIT,"
+    "l.DETAIL_SELL_COST_PRICE*l.DETAIL_SELL_NUMBER,l.DETAIL_SELL_NUMBER,l.DETAIL_SELL_SHOULD_MONEY,"
+    "l.DETAIL_SELL_MONEY,l.DETAIL_SEKICKBACK_MONEY,l.DETAIL_SELL_PAPER_NUMBER";
+const QString ProductHook = QStringLiteral("SETTLED_PRODUCT_LINE");
+
+// The product sums taken line by line. A line with a value that is neither a number nor missing
+// (a text the engine would read as a number) leaves them to the grouped statement.
+struct TProductLines {
+    TProductTotals Totals;
+    bool Regular = true;
+
+    void Add(const std::vector<TCellView>& Values) {
+        for (size_t i = 5; i < Values.size(); ++i)
+            Regular = Regular && (Values[i].Type == TCellType::Float || Values[i].IsNull());
+        if (!Regular)
+            return;
+        const auto value = [&Values](size_t i) { return Values[i].Float; };
+        const auto present = [&Values](size_t i) { return !Values[i].IsNull(); };
+        TProductSums& sums = ProductSumsOf(Totals, {Values[1], Values[2], Values[3], Values[4]});
+        if (present(5))
+            sums[0] += value(5);
+        if (present(5) && present(7))
+            sums[1] += value(7) - value(5);
+        const size_t plain[] = {6, 8, 9, 7, 10};  // quantity, money, discount, amount due, tickets
+        for (size_t i = 0; i < std::size(plain); ++i)
+            if (present(plain[i]))
+                sums[2 + i] += value(plain[i]);
+    }
+};
+
+// The product sums of the settlement's lines in the year by the grouped statement.
+TProductTotals GroupedProductTotals(const QString& Id, const QString& YearHeaders, const QString& YearLines) {
+    auto groups = OpenParamQuery(
+        QStringLiteral("SELECT ENDPRODUCT_TYPE_ID,ENDPRODUCT_ID,ENDPRODUCT_NAME,ENDPRODUCT_UNIT,"
+                       "SUM(DETAIL_SELL_COST_PRICE*DETAIL_SELL_NUMBER),"
+                       "SUM(DETAIL_SELL_SHOULD_MONEY-DETAIL_SELL_COST_PRICE*DETAIL_SELL_NUMBER),"
+                       "SUM(DETAIL_SELL_NUMBER),SUM(DETAIL_SELL_MONEY),SUM(DETAIL_SEKICKBACK_MONEY),"
+                       "SUM(DETAIL_SELL_SHOULD_MONEY),SUM(DETAIL_SELL_PAPER_NUMBER) FROM %1"
+                       " WHERE BILL_RECORD_ID IN(%2)"
+                       " GROUP BY ENDPRODUCT_TYPE_ID,ENDPRODUCT_ID,ENDPRODUCT_NAME,ENDPRODUCT_UNIT")
+            .arg(YearLines, SettledBillIDs(YearHeaders)),
+        {{QStringLiteral("ID"), Id}});
+    TProductTotals totals;
+    for (; !groups->Eof(); groups->Next()) {
+        TProductSums& sums = ProductSumsOf(totals, {groups->Fields(0)->Cell(), groups->Fields(1)->Cell(),
+                                                    groups->Fields(2)->Cell(), groups->Fields(3)->Cell()});
+        for (int i = 0; i < ProductSumCount; ++i)
+            sums[static_cast<size_t>(i)] = groups->Fields(4 + i)->AsFloat();
+    }
+    return totals;
+}
+
+// The select list of the lines' copy: the shared columns of the open line l, its number passed
 // through the product hook.
 QString LineSelectList(const QString& Columns) {
     QStringList select;
     for (const QString& column : Columns.split(QLatin1Char(',')))
-        select << (column.compare(QLatin1String("BILL_RECORD_ID"), Qt::CaseInsensitive) == 0
-                       ? QStringLiteral("%1(l.BILL_RECORD_ID,%2)").arg(ProductHook, QLatin1String(ProductHookArguments))
+        select << (column.compare(QLatin1String("DETAIL_RECORD_ID"), Qt::CaseInsensitive) == 0
+                       ? QStringLiteral("%1(l.DETAIL_RECORD_ID,%2)").arg(ProductHook, QLatin1String(ProductHookArguments))
                        : QStringLiteral("l.") + column);
     return select.join(QLatin1Char(','));
 }
@@ -184,9 +230,8 @@ QString LineSelectList(const QString& Columns) {
 void CopyBlockLines(const QStringList& Names, const QString& Columns, const TSqlParams& Block) {
     Step(QStringLiteral("日结费用明细发生错误"), [&] {
         ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 h JOIN %5 l ON l.BILL_RECORD_ID = h.BILL_RECORD_ID"
-                                    " WHERE h.rowid BETWEEN :LO AND :HI AND (h.STATUS = '现金结账' OR h.STATUS = '水票结账')"
-                                    " ORDER BY h.rowid, l.DETAIL_RECORD_ID")
-                         .arg(Names[1], Columns, LineSelectList(Columns), OpenHeaders, OpenLines),
+                                    " WHERE h.rowid BETWEEN :LO AND :HI AND %6 ORDER BY h.rowid, l.DETAIL_RECORD_ID")
+                         .arg(Names[1], Columns, LineSelectList(Columns), OpenHeaders, OpenLines, CheckedOutBill),
                      Block);
     });
 }
@@ -315,10 +360,13 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
     });
     const TSqlParams id = {{QStringLiteral("ID"), result.SumRecordID}};
     // A bill left in the year by an earlier run is taken over by this one, and its lines there go.
+    // The rows are found from the open bills (the outer loop of the cross join) through the year
+    // table's index on the bill.
     const auto dropFromYear = [](const QString& table, const QString& message) {
         Step(message, [&] {
-            ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %2 WHERE %3)")
-                             .arg(table, OpenHeaders, CheckedOut),
+            ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE rowid IN(SELECT y.rowid FROM %2 h CROSS JOIN %1 y ON"
+                                        " y.BILL_RECORD_ID = h.BILL_RECORD_ID WHERE %3)")
+                             .arg(table, OpenHeaders, CheckedOutBill),
                          {});
         });
     };
@@ -329,11 +377,11 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
     const QString columns = SharedColumns(OpenHeaders, headers);
     const int bills = static_cast<int>(rows.size());
     const QString lineColumns = bills > 0 ? LineColumns(names) : QString();
-    TProductTotals products;
+    TProductLines products;
     std::optional<TRowHook> productHook;
     Step(QString(), [&] {
         productHook.emplace(*TDatabase::Find(MainDatabaseName), ProductHook,
-                            [&products](const std::vector<TCellView>& line) { AddProductLine(products, line); });
+                            [&products](const std::vector<TCellView>& line) { products.Add(line); });
     });
     for (int first = 0; first < bills; first += BillsPerBlock) {
         const int last = std::min(first + BillsPerBlock, bills) - 1;
@@ -358,7 +406,10 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
                       {QStringLiteral("USER"), Input.UserName},
                       {QStringLiteral("DAY"), day}});
     });
-    Step(QString(), [&] { WriteProductRows(Input, result.SumRecordID, products); });
+    Step(QString(), [&] {
+        WriteProductRows(Input, result.SumRecordID,
+                         products.Regular ? products.Totals : GroupedProductTotals(result.SumRecordID, headers, names[1]));
+    });
     // When no open bill stays, neither statement names rows, so each table is emptied at once
     // instead of row by row.
     Step(QStringLiteral("已日结的费用单据删除过程发生错误"), [&] {

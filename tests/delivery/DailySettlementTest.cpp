@@ -192,6 +192,22 @@ TEST_F(DailySettlement, ProductRowsGroupAndNumberAsTheGroupedQuery) {
     EXPECT_EQ(Count("KV_SELL_MASTER_TABLE"), 0);
 }
 
+// A line holding a text where an amount belongs: the product rows are what the grouped statement
+// makes of the year's lines.
+TEST_F(DailySettlement, ATextAmountSumsAsTheGroupedStatementSumsIt) {
+    Bill("B1", "现金结账", 10);
+    Line("B1", 1, "P1", 2, 3, 30);
+    Line("B1", 2, "P1", 2, 1, 10);
+    Exec("UPDATE KV_SELL_DETAIL_TABLE SET DETAIL_SELL_MONEY = '5元', DETAIL_SELL_NUMBER = '1件' WHERE DETAIL_RECORD_ID = 2");
+    ASSERT_TRUE(Run("2026-01-03"));
+    EXPECT_EQ(Value("SELECT NDETAIL_SELL_NUMBER || ',' || NDETAIL_SELL_MONEY || ',' || DETAIL_SELL_COST_MONEY || ',' ||"
+                    " DETAIL_SELL_GAIN_MONEY FROM KV_SELL_SUM_DETAIL_TABLE"),
+              Value("SELECT SUM(DETAIL_SELL_NUMBER) || ',' || SUM(DETAIL_SELL_MONEY) || ',' ||"
+                    " SUM(DETAIL_SELL_COST_PRICE*DETAIL_SELL_NUMBER) || ',' ||"
+                    " SUM(DETAIL_SELL_SHOULD_MONEY-DETAIL_SELL_COST_PRICE*DETAIL_SELL_NUMBER) FROM KV_2026_SELL_DETAIL_TABLE"));
+    EXPECT_EQ(Value("SELECT NDETAIL_SELL_MONEY FROM KV_SELL_SUM_DETAIL_TABLE"), "35");
+}
+
 // Reservations 160 days and older go only after a completed run; under yearly numbering the
 // current year's highest stays.
 struct TPruneCase {
