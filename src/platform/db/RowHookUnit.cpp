@@ -12,7 +12,7 @@
 
 // The function of a name, kept by the connections that made it: it calls the hook of the name
 // that lives, if any. A function is never taken back, since the engine refuses that while any
-// statement of the connection runs.
+// statement of the connection runs and expires every prepared statement otherwise.
 struct TRowHook::TSlot {
     TRowHook* Current = nullptr;
 };
@@ -23,19 +23,31 @@ TRowHook::TSlot& SlotOf(const QString& name) {
     static std::map<QString, TRowHook::TSlot> kept;
     return kept[name.toUpper()];
 }
+// Whether the connection has a function of the name (the slot of the name, as only this unit makes
+// such functions).
+bool Known(sqlite3* db, const QByteArray& name) {
+    const QByteArray sql = "SELECT " + name + "()";
+    sqlite3_stmt* probe = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &probe, nullptr);
+    sqlite3_finalize(probe);
+    return rc == SQLITE_OK;
+}
 }  // namespace
 
 TRowHook::TRowHook(TDatabase& Database, const QString& Name, THook Hook) : FSlot(SlotOf(Name)), FHook(std::move(Hook)) {
     Database.CheckConnected();
     if (FSlot.Current)
         throw EDatabaseError(QStringLiteral("函数 %1 已在使用").arg(Name));
-    // A connection that has the function already refuses to make it again while a statement runs;
-    // it then calls this slot as it is.
+    // The function is made once a connection: making it again would send every prepared statement
+    // of the connection to be prepared anew.
     sqlite3* db = Database.Handle();
-    const int rc = sqlite3_create_function_v2(db, Name.toUtf8().constData(), -1, SQLITE_UTF8 | SQLITE_DIRECTONLY,
-                                              &FSlot, &TRowHook::Call, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
-        Sqlite::RaiseError(db, rc);
+    const QByteArray name = Name.toUtf8();
+    if (!Known(db, name)) {
+        const int rc = sqlite3_create_function_v2(db, name.constData(), -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &FSlot,
+                                                  &TRowHook::Call, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            Sqlite::RaiseError(db, rc);
+    }
     FSlot.Current = this;
 }
 
