@@ -132,9 +132,11 @@ TExcelApplication::TCell& TExcelApplication::Cell(int Row, int Column) {
     const quint64 key = wanted.Key();
     const auto tail = FCells.begin() + FHashed;
     const bool afterHashed = FHashed == 0 || key > FHashedMax;
-    // Beyond every cell so far: a new one, at the end of the rising run.
+    // Beyond every cell so far: a new one, at the end of the rising run; or the last one again.
     if (afterHashed && (tail == FCells.end() || key > FCells.back().Key()))
         return FCells.emplace_back(wanted);
+    if (afterHashed && key == FCells.back().Key())
+        return FCells.back();
     if (!afterHashed)
         if (const auto it = FIndex.constFind(key); it != FIndex.constEnd())
             return FCells[static_cast<size_t>(*it)];
