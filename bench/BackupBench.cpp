@@ -1,5 +1,5 @@
-// Backing up and restoring the data folder: a database file of about 200 MB of bill rows (the size
-// BENCH_BACKUP_MB sets) stored into an archive and restored from it, both by the archive component
+// Backing up and restoring the data folder: the program's database file with about 200 MB of open
+// bills (the size BENCH_BACKUP_MB sets) stored into an archive and restored from it, both by the archive component
 // alone and by the restore command's staging, check and replacement, beside gzip -1 and gunzip on the
 // same file in the same run. Each reports its time and the size it wrote.
 #include <benchmark/benchmark.h>
@@ -12,8 +12,10 @@
 #include <cstdlib>
 
 #include "BackupCommandsUnit.h"
+#include "DataModuleUnit.h"
 #include "DatabaseUnit.h"
 #include "KVBackupFileUnit.h"
+#include "ProgramUnit.h"
 #include "SessionUnit.h"
 
 namespace {
@@ -31,28 +33,41 @@ struct TBenchFiles {
         Gunzipped = Root.filePath(QStringLiteral("db.gunzipped"));
         QDir().mkpath(Data);
         QDir().mkpath(Restored);
-        CreateDatabase(Data + QLatin1Char('/') + DatabaseName);
+        CreateDatabase(Data);
     }
     QString DatabaseFile() const { return Data + QLatin1Char('/') + DatabaseName; }
 
-    static void CreateDatabase(const QString& path) {
+    // The program's database with its schema and mark, its open bills filled up to the size.
+    static void CreateDatabase(const QString& folder) {
         const qint64 megabytes = qEnvironmentVariableIsSet("BENCH_BACKUP_MB") ? qEnvironmentVariableIntValue("BENCH_BACKUP_MB") : 200;
-        const qint64 rows = megabytes * 1024 * 1024 / 136;
+        {
+            Session().AddAlias(QStringLiteral("BenchData"), folder);
+            TDatabase db;
+            db.SetDatabaseName(QStringLiteral("BenchDataDB"));
+            db.SetAliasName(QStringLiteral("BenchData"));
+            db.SetFileName(DatabaseName);
+            db.SetMark(MainDatabaseApplicationId, MainDatabaseUserVersion);
+            db.Open();
+            db.Close();
+        }
+        const QString path = folder + QLatin1Char('/') + DatabaseName;
         sqlite3* db = nullptr;
         sqlite3_open(QFile::encodeName(path).constData(), &db);
-        const QByteArray sql =
-            "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
-            "CREATE TABLE KV_SELL_MASTER_TABLE (ID INTEGER PRIMARY KEY, BILL_ID VARCHAR(16), CLIENT_NAME VARCHAR(30),"
-            " ADDRESS VARCHAR(60), PHONE VARCHAR(20), QTY INTEGER, AMOUNT MONEY, BILL_DATE DATE, STATUS VARCHAR(10),"
-            " NOTE VARCHAR(40));"
-            "CREATE INDEX SELL_CLIENT ON KV_SELL_MASTER_TABLE(CLIENT_NAME);"
-            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < " +
-            QByteArray::number(rows) +
-            ") INSERT INTO KV_SELL_MASTER_TABLE SELECT I, 'XS2024' || printf('%06d', I), '客户' || (I * 7919 % 4999),"
-            " '青岚路' || (I % 300) || '号' || (I % 17) || '栋', '0755-' || (80000000 + I * 31 % 9999991), I % 50,"
-            " (I * 13 % 4000) * 1.25, date('2024-01-01', '+' || (I % 365) || ' days'), '已结账',"
-            " CASE WHEN I % 3 = 0 THEN NULL ELSE '送货上门,下午' || (I % 11) END FROM N;";
-        sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        constexpr int block = 20000;
+        for (qint64 first = 0; QFileInfo(path).size() < megabytes * 1024 * 1024; first += block) {
+            const QByteArray sql =
+                "WITH RECURSIVE N(I) AS (SELECT " + QByteArray::number(first) + " UNION ALL SELECT I + 1 FROM N WHERE I < " +
+                QByteArray::number(first + block - 1) +
+                ") INSERT INTO KV_SELL_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, BILL_TYPE, STATUS, BILL_DATE, CLIENT_NAME,"
+                " CLIENT_PHONE, CLIENT_ADD, BILL_SELL_MONEY, BILL_SELL_SHOULD_MONEY, BILL_TEXT_NOTE)"
+                " SELECT printf('%012d', I), 'XS2024' || printf('%06d', I), '送水单', '已派送',"
+                " date('2024-01-01', '+' || (I % 365) || ' days'), '客户' || (I * 7919 % 4999),"
+                " '0755-' || (80000000 + I * 31 % 9999991), '青岚路' || (I % 300) || '号' || (I % 17) || '栋',"
+                " (I * 13 % 4000) * 1.25, (I * 13 % 4000) * 1.25,"
+                " CASE WHEN I % 3 = 0 THEN NULL ELSE '送货上门,下午' || (I % 11) END FROM N;";
+            sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+        }
         sqlite3_close(db);
     }
 };
@@ -107,6 +122,7 @@ void BM_RestoreDataFolder(benchmark::State& state) {
     database.SetAliasName(QStringLiteral("BenchRestored"));
     database.SetFileName(DatabaseName);
     database.SetExclusive(true);
+    database.SetMark(MainDatabaseApplicationId, MainDatabaseUserVersion);
     for (auto _ : state)
         if (!RestoreDataFolder(archive, f.Archive, f.Restored, database))
             state.SkipWithError("restore failed");
@@ -138,6 +154,7 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("ZEZODERED_HOME", home.path().toUtf8());
     QCoreApplication app(argc, argv);
+    RegisterAllSchemas();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

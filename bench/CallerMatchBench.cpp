@@ -1,8 +1,11 @@
-// Matching one caller number against 100,000 clients through the phone match condition and the
-// query component, beside a bare SQLite scan of the same column with the same two patterns.
+// Matching one caller number against 100,000 clients of the program's client table through the
+// phone match condition and the query component, beside a bare SQLite scan of the same column with
+// the same two patterns.
 #include <sqlite3.h>
 
 #include "BenchDatabase.h"
+#include "ClientsSchemaUnit.h"
+#include "DataSchemaUnit.h"
 #include "PhoneMatchUnit.h"
 #include "QueryUnit.h"
 
@@ -12,15 +15,17 @@ constexpr int ClientCount = 100000;
 const QString Number = QStringLiteral("13900054321");
 
 void FillClients(TDatabase& db) {
-    db.Execute("CREATE TABLE KV_CLIENT_TABLE (CLIENT_NAME VARCHAR(50), CLIENT_PHONE_NEW VARCHAR(80))");
     db.Execute("BEGIN");
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db.Handle(), "INSERT INTO KV_CLIENT_TABLE VALUES (?, ?)", -1, &insert, nullptr);
+    sqlite3_prepare_v2(db.Handle(), "INSERT INTO KV_CLIENT_TABLE (CLIENT_RECORD_ID, CLIENT_NAME, CLIENT_PHONE_NEW) VALUES (?, ?, ?)",
+                       -1, &insert, nullptr);
     for (int i = 0; i < ClientCount; ++i) {
+        const QByteArray id = QStringLiteral("C%1").arg(i, 11, 10, QLatin1Char('0')).toUtf8();
         const QByteArray name = QStringLiteral("客户%1").arg(i).toUtf8();
         const QByteArray phone = QStringLiteral(" 0532%1 139%2 ").arg(i, 7, 10, QLatin1Char('0')).arg(i, 8, 10, QLatin1Char('0')).toUtf8();
-        sqlite3_bind_text(insert, 1, name.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 2, phone.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 1, id.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, phone.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_step(insert);
         sqlite3_reset(insert);
     }
@@ -36,7 +41,7 @@ void BM_MatchThroughQuery(benchmark::State& state) {
     for (auto _ : state) {
         const TPhoneMatch match = PhoneMatchCondition(QStringLiteral("CLIENT_PHONE_NEW"), Number);
         TQuery query;
-        query.SetDatabaseName(QStringLiteral("BenchDB"));
+        query.SetDatabaseName(MainDatabaseName);
         query.SQL().SetText(MatchSql(match));
         for (const auto& [name, value] : match.Params)
             query.ParamByName(name)->SetValue(value);
@@ -68,7 +73,9 @@ void BM_BareLikeScan(benchmark::State& state, sqlite3* handle) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunOnBenchDatabase(argc, argv, [](TDatabase& db) {
+    RegisterDataSchema();
+    RegisterClientsSchema();
+    return RunOnMainBenchDatabase(argc, argv, [](TDatabase& db) {
         FillClients(db);
         benchmark::RegisterBenchmark("MatchCallerThroughQuery", BM_MatchThroughQuery)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BareLikeScan", [&db](benchmark::State& s) { BM_BareLikeScan(s, db.Handle()); })

@@ -1,10 +1,10 @@
-// The printed department list for 3,000 departments in four levels: building the list with the
-// departments' phones depth first beside the bare per-parent SELECTs it issues (x_bare_selects is
-// the list's time over theirs, timed side by side in one body), and preparing the 35-rows-a-page
-// RepDept report of it at one and ten times its length (us_per_page should stay the same).
-#include <vector>
-
+// The printed department list for 3,000 departments in four levels, on the table as the schema
+// declares it (with its index on the parent column): building the list with the departments' phones
+// depth first beside one ordered read of the whole table (x_one_read is the list's time over the
+// read's, timed side by side in one body), and preparing the 35-rows-a-page RepDept report of it at
+// one and ten times its length (us_per_page should stay the same).
 #include "BenchDatabase.h"
+#include "DataSchemaUnit.h"
 #include "DatabaseUnit.h"
 #include "DeptReportUnit.h"
 #include "DeptRulesUnit.h"
@@ -17,14 +17,12 @@
 namespace {
 // The 3,000 departments of the bench tree.
 void FillDepts(TDatabase& db) {
-    ExecSql(MainDatabaseName, "CREATE TABLE SYS_COMPANY_TABLE (COMPANY_ID VARCHAR(16) NOT NULL, COMPANY_NAME "
-                              "VARCHAR(40), COMPANY_PHONE VARCHAR(40), PRIOR_ID VARCHAR(16) NOT NULL, ORDER_ID "
-                              "INTEGER, NOTE VARCHAR(20), PRIMARY KEY (COMPANY_ID, PRIOR_ID))");
     TKVTransaction tx(db);
     int n = 0;
     const auto add = [&](const QString& code, const QString& parent, int order) {
         ++n;
-        ExecParamSql("INSERT INTO SYS_COMPANY_TABLE VALUES (:C, :N, :T, :P, :O, :R)",
+        ExecParamSql("INSERT INTO SYS_COMPANY_TABLE (COMPANY_ID, COMPANY_NAME, COMPANY_PHONE, PRIOR_ID, ORDER_ID, NOTE) "
+                     "VALUES (:C, :N, :T, :P, :O, :R)",
                      {{"C", Variant(code)},
                       {"N", Variant(QStringLiteral("部门%1").arg(n))},
                       {"T", Variant(QStringLiteral("0532-%1").arg(n))},
@@ -42,40 +40,36 @@ void OpenList(TMemDataSet& list) {
     list.CreateDataSet();
 }
 
-// The SELECTs of the list, depth first, reading the rows and nothing else.
-int BareSelects(TQuery& q, const QString& parent) {
-    std::vector<QString> children;
+// One ordered read of the whole table, reading the rows and nothing else.
+int OneRead(TQuery& q) {
+    int rows = 0;
     q.Close();
-    q.ParamByName("PARENT")->SetAsString(parent);
     q.Open();
-    for (; !q.Eof(); q.Next()) {
-        children.push_back(q.Fields(0)->AsString());
+    for (; !q.Eof(); q.Next(), ++rows) {
+        benchmark::DoNotOptimize(q.Fields(0)->AsString());
         benchmark::DoNotOptimize(q.Fields(1)->AsString());
         benchmark::DoNotOptimize(q.Fields(2)->AsString());
         benchmark::DoNotOptimize(q.Fields(4)->AsString());
     }
     q.Close();
-    int rows = static_cast<int>(children.size());
-    for (const QString& child : children)
-        rows += BareSelects(q, child);
     return rows;
 }
 
 void BM_DeptPrintList(benchmark::State& state) {
     TMemDataSet list;
     OpenList(list);
-    TQuery bare;
-    bare.SetDatabaseName(MainDatabaseName);
-    bare.SQL().SetText("SELECT COMPANY_ID,COMPANY_NAME,NOTE,ORDER_ID,COMPANY_PHONE FROM SYS_COMPANY_TABLE WHERE "
-                       "PRIOR_ID = :PARENT ORDER BY ORDER_ID");
+    TQuery whole;
+    whole.SetDatabaseName(MainDatabaseName);
+    whole.SQL().SetText("SELECT COMPANY_ID,COMPANY_NAME,NOTE,ORDER_ID,COMPANY_PHONE FROM SYS_COMPANY_TABLE "
+                        "ORDER BY PRIOR_ID, ORDER_ID");
     TimeBesideBare(
-        state, "x_bare_selects",
+        state, "x_one_read",
         [&list] {
             list.EmptyDataSet();
             BuildDeptPrintList(TreeRootCode, true, list);
             return list.RecordCount();
         },
-        [&bare] { benchmark::DoNotOptimize(BareSelects(bare, TreeRootCode)); });
+        [&whole] { benchmark::DoNotOptimize(OneRead(whole)); });
 }
 BENCHMARK(BM_DeptPrintList)->Unit(benchmark::kMillisecond);
 
@@ -96,4 +90,7 @@ BENCHMARK(BM_DeptReportPrepare)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunOnBenchDatabase(argc, argv, FillDepts, MainDatabaseName); }
+int main(int argc, char** argv) {
+    RegisterDataSchema();
+    return RunOnMainBenchDatabase(argc, argv, FillDepts);
+}

@@ -1,7 +1,7 @@
 // The two Excel exports of a list of 10,000 rows and 10 columns: the export through the
-// spreadsheet stand-in beside libxlsxwriter writing the same cells bare, and the worksheet file
-// writer beside a bare buffered loop writing the same BIFF records. Each x_bare counter is the
-// export's time over its bare twin's in the same run.
+// spreadsheet stand-in beside libxlsxwriter writing the same cells bare (timed side by side in one
+// body), and the worksheet file writer beside a bare buffered loop writing the same BIFF records.
+// Each x_bare counter is the export's time over its bare twin's in the same run.
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -58,28 +58,33 @@ void FillData() {
         Fields.push_back({Data->Fields(c)->FieldName(), Data->Fields(c)->FieldName()});
 }
 
-void BM_BareXlsxWriter(benchmark::State& state) {
+// libxlsxwriter writing the cells of the export bare; its time in seconds.
+double WriteBareXlsx() {
     const QByteArray path = QFile::encodeName(QDir::temp().filePath("bench_bare.xlsx"));
+    const auto start = BenchClock::now();
+    lxw_workbook* book = workbook_new(path.constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "bench");
+    for (lxw_col_t c = 0; c < 10; ++c)
+        worksheet_write_string(sheet, 0, c, Fields[c].Caption.toUtf8().constData(), nullptr);
+    Data->First();
+    for (lxw_row_t r = 1; !Data->Eof(); ++r, Data->Next())
+        for (lxw_col_t c = 0; c < 10; ++c) {
+            const TField* f = Data->Fields(static_cast<int>(c));
+            if (c < 6)
+                worksheet_write_string(sheet, r, c, f->AsString().toUtf8().constData(), nullptr);
+            else
+                worksheet_write_number(sheet, r, c, f->AsFloat(), nullptr);
+        }
+    workbook_close(book);
+    const double seconds = Since(start);
+    QFile::remove(QString::fromLocal8Bit(path));
+    return seconds;
+}
+
+void BM_BareXlsxWriter(benchmark::State& state) {
     double total = 0;
-    for (auto _ : state) {
-        const auto start = BenchClock::now();
-        lxw_workbook* book = workbook_new(path.constData());
-        lxw_worksheet* sheet = workbook_add_worksheet(book, "bench");
-        for (lxw_col_t c = 0; c < 10; ++c)
-            worksheet_write_string(sheet, 0, c, Fields[c].Caption.toUtf8().constData(), nullptr);
-        Data->First();
-        for (lxw_row_t r = 1; !Data->Eof(); ++r, Data->Next())
-            for (lxw_col_t c = 0; c < 10; ++c) {
-                const TField* f = Data->Fields(static_cast<int>(c));
-                if (c < 6)
-                    worksheet_write_string(sheet, r, c, f->AsString().toUtf8().constData(), nullptr);
-                else
-                    worksheet_write_number(sheet, r, c, f->AsFloat(), nullptr);
-            }
-        workbook_close(book);
-        total += Since(start);
-        QFile::remove(QString::fromLocal8Bit(path));
-    }
+    for (auto _ : state)
+        total += WriteBareXlsx();
     BareXlsxSeconds = total / static_cast<double>(state.iterations());
 }
 
@@ -90,16 +95,16 @@ void BM_KVExcelExport(benchmark::State& state) {
     TKVExcel excel;
     excel.DataSet = Data.get();
     excel.ReportName = QStringLiteral("bench");
-    double total = 0;
+    double total = 0, bare = 0;
     for (auto _ : state) {
         const auto start = BenchClock::now();
         excel.ExportDataSet(Fields, {}, {});
         total += Since(start);
+        bare += WriteBareXlsx();
     }
     SetWorkbookOpener(opener);
     SetMessagePresenter(previous);
-    if (BareXlsxSeconds > 0)
-        state.counters["x_bare"] = total / static_cast<double>(state.iterations()) / BareXlsxSeconds;
+    state.counters["x_bare"] = total / bare;
 }
 
 void Put16(QByteArray& out, quint16 v) {

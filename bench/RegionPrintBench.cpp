@@ -21,7 +21,6 @@ const TNodeTable Regions{"KV_CLIENT_REGION_TABLE", "CLIENT_REGION_ID", "CLIENT_R
 
 // The 3,000 regions of the bench tree.
 void FillRegions(TDatabase& db) {
-    RegisterDataSchema();
     TKVTransaction tx(db);
     int n = 0;
     const auto add = [&](const QString& code, const QString& parent, int order) {
@@ -114,4 +113,7 @@ BENCHMARK(BM_RegionReportPrepare)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunOnBenchDatabase(argc, argv, FillRegions, MainDatabaseName); }
+int main(int argc, char** argv) {
+    RegisterDataSchema();
+    return RunOnMainBenchDatabase(argc, argv, FillRegions);
+}

@@ -1,9 +1,10 @@
 // Settling a day of 10,000 checked-out bills with two lines each, beside the bare INSERT ... SELECT
-// and DELETE statements that move the same rows, timed side by side in one body. Aim: the
-// settlement within 2x of the bare moving.
+// and DELETE statements that move the same rows, timed side by side in one body (x_bare; x_bare_cpu
+// compares the processor time alone). Aim: the settlement within 2x of the bare moving.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "DailySettlementUnit.h"
 #include "MainBenchDatabase.h"
@@ -42,6 +43,13 @@ double Since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The thread's processor time in seconds: the same comparison without the waits for the disk.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // The bare moving: the same rows moved by four set statements in one transaction.
 void BareMoving() {
     TKVTransaction tx(MainDatabaseName);
@@ -57,11 +65,12 @@ void BareMoving() {
 // Each iteration settles the bills, then moves the same bills bare, so x_bare compares work timed
 // under the same load; the progress steps are counted.
 void BM_DailySettlement(benchmark::State& state) {
-    double settle = 0, bare = 0;
+    double settle = 0, bare = 0, settleCpu = 0, bareCpu = 0;
     int steps = 0;
     for (auto _ : state) {
         FillOpenBills();
         steps = 0;
+        double cpu = ThreadSeconds();
         auto start = std::chrono::steady_clock::now();
         const TSettlementResult result = SettleBills({.SettleDate = QDate(2026, 1, 3),
                                                       .Day = QStringLiteral("20260105"),
@@ -71,18 +80,22 @@ void BM_DailySettlement(benchmark::State& state) {
                                                       .Note = QString(),
                                                       .Progress = [&](int, int) { ++steps; }});
         settle += Since(start);
+        settleCpu += ThreadSeconds() - cpu;
         if (result.Bills != Bills)
             state.SkipWithError("bills not settled");
         FillOpenBills();
+        cpu = ThreadSeconds();
         start = std::chrono::steady_clock::now();
         BareMoving();
         bare += Since(start);
+        bareCpu += ThreadSeconds() - cpu;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["settle_ms"] = settle / n * 1000;
     state.counters["bare_ms"] = bare / n * 1000;
     state.counters["progress_steps"] = steps;
     state.counters["x_bare"] = settle / bare;
+    state.counters["x_bare_cpu"] = settleCpu / bareCpu;
 }
 BENCHMARK(BM_DailySettlement)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -40,7 +40,7 @@ void RawExec(sqlite3* db, const char* sql) {
 }
 
 // An installation of its own, its administrator A01 with the password "pw", 100,000 clients and
-// rows of 200 bytes (with an index) up to about the given size. Returns the database file.
+// open bill lines of about 200 bytes up to about the given size. Returns the database file.
 QString HomeOf(int megabytes) { return Homes->path() + QStringLiteral("/%1MB").arg(megabytes); }
 
 QString PrepareInstallation(int megabytes) {
@@ -62,14 +62,14 @@ QString PrepareInstallation(int megabytes) {
     RawExec(db, "BEGIN;"
                 "WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE I < 99999) "
                 "INSERT INTO KV_CLIENT_TABLE (CLIENT_RECORD_ID) SELECT 100000000000 + I FROM N;"
-                "CREATE TABLE BENCH_ROWS (ID INTEGER PRIMARY KEY, CODE TEXT, BODY TEXT);"
-                "CREATE INDEX BENCH_ROWS_CODE ON BENCH_ROWS (CODE);"
                 "COMMIT");
+    // Bill lines of random bills with a long note, in the order of their key's index.
     const qint64 target = static_cast<qint64>(megabytes) * 1024 * 1024;
     while (QFileInfo(file).size() < target) {
         RawExec(db, "BEGIN;"
                     "WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE I < 49999) "
-                    "INSERT INTO BENCH_ROWS (CODE, BODY) SELECT hex(randomblob(8)), hex(randomblob(90)) FROM N;"
+                    "INSERT INTO KV_SELL_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_ID, SELL_NOTE) "
+                    "SELECT hex(randomblob(8)), I, hex(randomblob(4)), hex(randomblob(80)) FROM N;"
                     "COMMIT");
     }
     sqlite3_close(db);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ConvertUnit.h"
+
 namespace {
 
 // Non-negative whole numbers as decimal digit strings without leading zeros ("0" for zero).
@@ -41,12 +43,18 @@ std::string SubtractOne(std::string digits) {  // digits > 0
 std::string ScaledDigits(double Value, int Digits) {
     if (!std::isfinite(Value) || Value == 0) return "0";
     constexpr int significant = 15;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(Value));
-    const std::string text(buffer);
-    const size_t e = text.find('e');
-    const std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);
-    const int exponent = std::stoi(text.substr(e + 1));
+    std::string mantissa;
+    int exponent = 0;
+    if (FifteenDigits(Value, mantissa, exponent)) {
+        mantissa.resize(significant, '0');
+    } else {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(Value));
+        const std::string text(buffer);
+        const size_t e = text.find('e');
+        mantissa = text.substr(0, 1) + text.substr(2, e - 2);
+        exponent = std::stoi(text.substr(e + 1));
+    }
     const int shift = exponent - (significant - 1) + Digits;
     if (shift >= 0) return StripLeadingZeros(mantissa + std::string(static_cast<size_t>(shift), '0'));
     const int keep = static_cast<int>(mantissa.size()) + shift;

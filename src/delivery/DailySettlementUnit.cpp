@@ -2,15 +2,20 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "ConvertUnit.h"
 #include "DatabaseUnit.h"
+#include "FieldsUnit.h"
 #include "KVFunUnit.h"
 #include "KVQuerySqlUnit.h"
 #include "MoneyFunUnit.h"
 #include "QueryUnit.h"
+#include "RecordStoreUnit.h"
+#include "RowHookUnit.h"
 #include "SchemaUnit.h"
 #include "YearTablesUnit.h"
 
@@ -19,6 +24,8 @@ namespace {
 const QString OpenHeaders = QStringLiteral("KV_SELL_MASTER_TABLE");
 const QString OpenLines = QStringLiteral("KV_SELL_DETAIL_TABLE");
 const QString CheckedOut = QStringLiteral("(STATUS = '现金结账' OR STATUS = '水票结账')");
+// The same of the open bill h of a join.
+const QString CheckedOutBill = QStringLiteral("(h.STATUS = '现金结账' OR h.STATUS = '水票结账')");
 // The bills move in blocks of this many open rows, so the progress bar follows them.
 constexpr int BillsPerBlock = 200;
 
@@ -85,22 +92,108 @@ QString LineColumns(const QStringList& Names) {
     return columns;
 }
 
-// Removes the year's lines of the settled bills that Block selects, then copies their open lines
-// (Columns: LineColumns).
-void CopyLinesOf(const QStringList& Names, const QString& Columns, const QString& Block, const TSqlParams& Params) {
-    const QString settled = SettledBillIDs(Names[0]) + Block;
-    Step(QStringLiteral("日结单据过时数据删除过程发生错误"), [&] {
-        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(%2)").arg(Names[1], settled), Params);
-    });
-    Step(QStringLiteral("日结费用明细发生错误"), [&] {
-        ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE BILL_RECORD_ID IN(%4)")
-                         .arg(Names[1], Columns, OpenLines, settled),
-                     Params);
-    });
+// SQLite's order of two stored values: NULL, then numbers, then texts, then blobs, whose bytes
+// are compared.
+int CompareStored(const TCellView& A, const TCellView& B) {
+    const auto rank = [](TCellType type) {
+        switch (type) {
+        case TCellType::Null:
+            return 0;
+        case TCellType::Int:
+        case TCellType::Float:
+            return 1;
+        case TCellType::Text:
+            return 2;
+        case TCellType::Blob:
+            return 3;
+        }
+        return 0;
+    };
+    const int ra = rank(A.Type), rb = rank(B.Type);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    if (ra == 0)
+        return 0;
+    if (ra == 1) {
+        if (A.Type == TCellType::Int && B.Type == TCellType::Int)
+            return A.Int < B.Int ? -1 : (A.Int > B.Int ? 1 : 0);
+        const double x = A.Type == TCellType::Int ? static_cast<double>(A.Int) : A.Float;
+        const double y = B.Type == TCellType::Int ? static_cast<double>(B.Int) : B.Float;
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QByteArrayView(A.Data, A.Size).compare(QByteArrayView(B.Data, B.Size));
 }
 
-void WriteProductRows(const TSettlementInput& Input, const QString& Id, const QString& YearHeaders,
-                      const QString& YearLines) {
+// The product rows of a settlement, summed as the lines move: per product (type, code, name,
+// unit, grouped and ordered as GROUP BY groups and orders them) the sums of the cost, the gain,
+// the quantity, the money, the discount, the amount due and the tickets.
+constexpr int ProductSumCount = 7;
+using TProductCells = std::array<TCellView, 4>;
+struct TProductKey {
+    std::array<TCellValue, 4> Cells;
+    TCellView Cell(size_t i) const { return Cells[i].View(); }
+};
+struct TProductLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        for (size_t i = 0; i < 4; ++i)
+            if (const int c = CompareStored(CellOf(a, i), CellOf(b, i)))
+                return c < 0;
+        return false;
+    }
+    static TCellView CellOf(const TProductKey& key, size_t i) { return key.Cell(i); }
+    static TCellView CellOf(const TProductCells& cells, size_t i) { return cells[i]; }
+};
+using TProductSums = std::array<double, ProductSumCount>;
+using TProductTotals = std::map<TProductKey, TProductSums, TProductLess>;
+
+TProductSums& ProductSumsOf(TProductTotals& Totals, const TProductCells& Cells) {
+    auto it = Totals.find(Cells);
+    if (it == Totals.end())
+        it = Totals.emplace(TProductKey{{TCellValue::Of(Cells[0]), TCellValue::Of(Cells[1]), TCellValue::Of(Cells[2]),
+                                         TCellValue::Of(Cells[3])}},
+                            TProductSums{})
+                 .first;
+    return it->second;
+}
+
+// The hook's arguments after the line's number: the four product columns, the cost (price times
+// quantity, as the engine multiplies), the quantity, the amount due, the money, the discount and
+// the tickets.
+const char* const ProductHookArguments =
+    "l.ENDPRODUCT_TYPE_ID,l.ENDPRODUCT_ID,l.ENDPRODUCT_NAME,l.ENDPRODUCT_UNIT,"
+    "l.DETAIL_SELL_COST_PRICE*l.DETAIL_SELL_NUMBER,l.DETAIL_SELL_NUMBER,l.DETAIL_SELL_SHOULD_MONEY,"
+    "l.DETAIL_SELL_MONEY,l.DETAIL_SEKICKBACK_MONEY,l.DETAIL_SELL_PAPER_NUMBER";
+const QString ProductHook = QStringLiteral("SETTLED_PRODUCT_LINE");
+
+// The product sums taken line by line. A line with a value that is neither a number nor missing
+// (a text the engine would read as a number) leaves them to the grouped statement.
+struct TProductLines {
+    TProductTotals Totals;
+    bool Regular = true;
+
+    void Add(const std::vector<TCellView>& Values) {
+        for (size_t i = 5; i < Values.size(); ++i)
+            Regular = Regular && (Values[i].Type == TCellType::Float || Values[i].IsNull());
+        if (!Regular)
+            return;
+        const auto value = [&Values](size_t i) { return Values[i].Float; };
+        const auto present = [&Values](size_t i) { return !Values[i].IsNull(); };
+        TProductSums& sums = ProductSumsOf(Totals, {Values[1], Values[2], Values[3], Values[4]});
+        if (present(5))
+            sums[0] += value(5);
+        if (present(5) && present(7))
+            sums[1] += value(7) - value(5);
+        const size_t plain[] = {6, 8, 9, 7, 10};  // quantity, money, discount, amount due, tickets
+        for (size_t i = 0; i < std::size(plain); ++i)
+            if (present(plain[i]))
+                sums[2 + i] += value(plain[i]);
+    }
+};
+
+// The product sums of the settlement's lines in the year by the grouped statement.
+TProductTotals GroupedProductTotals(const QString& Id, const QString& YearHeaders, const QString& YearLines) {
     auto groups = OpenParamQuery(
         QStringLiteral("SELECT ENDPRODUCT_TYPE_ID,ENDPRODUCT_ID,ENDPRODUCT_NAME,ENDPRODUCT_UNIT,"
                        "SUM(DETAIL_SELL_COST_PRICE*DETAIL_SELL_NUMBER),"
@@ -111,6 +204,39 @@ void WriteProductRows(const TSettlementInput& Input, const QString& Id, const QS
                        " GROUP BY ENDPRODUCT_TYPE_ID,ENDPRODUCT_ID,ENDPRODUCT_NAME,ENDPRODUCT_UNIT")
             .arg(YearLines, SettledBillIDs(YearHeaders)),
         {{QStringLiteral("ID"), Id}});
+    TProductTotals totals;
+    for (; !groups->Eof(); groups->Next()) {
+        TProductSums& sums = ProductSumsOf(totals, {groups->Fields(0)->Cell(), groups->Fields(1)->Cell(),
+                                                    groups->Fields(2)->Cell(), groups->Fields(3)->Cell()});
+        for (int i = 0; i < ProductSumCount; ++i)
+            sums[static_cast<size_t>(i)] = groups->Fields(4 + i)->AsFloat();
+    }
+    return totals;
+}
+
+// The select list of the lines' copy: the shared columns of the open line l, its number passed
+// through the product hook.
+QString LineSelectList(const QString& Columns) {
+    QStringList select;
+    for (const QString& column : Columns.split(QLatin1Char(',')))
+        select << (column.compare(QLatin1String("DETAIL_RECORD_ID"), Qt::CaseInsensitive) == 0
+                       ? QStringLiteral("%1(l.DETAIL_RECORD_ID,%2)").arg(ProductHook, QLatin1String(ProductHookArguments))
+                       : QStringLiteral("l.") + column);
+    return select.join(QLatin1Char(','));
+}
+
+// Copies the open lines of the checked-out bills of the open rows LO to HI, bill by bill in row
+// order (Columns: LineColumns), through the product hook.
+void CopyBlockLines(const QStringList& Names, const QString& Columns, const TSqlParams& Block) {
+    Step(QStringLiteral("日结费用明细发生错误"), [&] {
+        ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 h JOIN %5 l ON l.BILL_RECORD_ID = h.BILL_RECORD_ID"
+                                    " WHERE h.rowid BETWEEN :LO AND :HI AND %6 ORDER BY h.rowid, l.DETAIL_RECORD_ID")
+                         .arg(Names[1], Columns, LineSelectList(Columns), OpenHeaders, OpenLines, CheckedOutBill),
+                     Block);
+    });
+}
+
+void WriteProductRows(const TSettlementInput& Input, const QString& Id, const TProductTotals& Totals) {
     const QString insert = QStringLiteral(
         "INSERT INTO KV_SELL_SUM_DETAIL_TABLE (SUM_RECORD_ID,DETAIL_RECORD_ID,ENDPRODUCT_TYPE_ID,ENDPRODUCT_ID,"
         "ENDPRODUCT_NAME,ENDPRODUCT_UNIT,DETAIL_SELL_COST_MONEY,DETAIL_SELL_GAIN_MONEY,NDETAIL_SELL_NUMBER,"
@@ -120,27 +246,27 @@ void WriteProductRows(const TSettlementInput& Input, const QString& Id, const QS
     // The counter wraps after 9999; a wrapped round takes the next second, so no row id repeats.
     QDateTime stamp = QDateTime::currentDateTime();
     int counter = 0;
-    const int products = groups->RecordCount();
+    const int products = static_cast<int>(Totals.size());
     int written = 0;
-    for (; !groups->Eof(); groups->Next()) {
+    for (const auto& [key, sums] : Totals) {
         counter = NextProductCounter(counter);
         if (counter == 0)
             stamp = stamp.addSecs(1);
-        auto number = [&](int i) { return Variant(groups->Fields(i)->AsFloat()); };
+        const auto text = [&key](size_t i) { return StringFromCell(ftString, key.Cell(i)); };
         ExecParamSql(insert, {{QStringLiteral("ID"), Id},
                               {QStringLiteral("ROW"), stamp.toString(QStringLiteral("yyMMddhhmmss")) +
                                                           QString::number(counter)},
-                              {QStringLiteral("T"), groups->Fields(0)->AsString()},
-                              {QStringLiteral("P"), groups->Fields(1)->AsString()},
-                              {QStringLiteral("N"), groups->Fields(2)->AsString()},
-                              {QStringLiteral("U"), groups->Fields(3)->AsString()},
-                              {QStringLiteral("COST"), Rounded(Input, groups->Fields(4)->AsFloat()).toDouble()},
-                              {QStringLiteral("GAIN"), Rounded(Input, groups->Fields(5)->AsFloat()).toDouble()},
-                              {QStringLiteral("NUM"), number(6)},
-                              {QStringLiteral("MONEY"), number(7)},
-                              {QStringLiteral("KICK"), number(8)},
-                              {QStringLiteral("SHOULD"), number(9)},
-                              {QStringLiteral("PAPER"), number(10)},
+                              {QStringLiteral("T"), text(0)},
+                              {QStringLiteral("P"), text(1)},
+                              {QStringLiteral("N"), text(2)},
+                              {QStringLiteral("U"), text(3)},
+                              {QStringLiteral("COST"), Rounded(Input, sums[0]).toDouble()},
+                              {QStringLiteral("GAIN"), Rounded(Input, sums[1]).toDouble()},
+                              {QStringLiteral("NUM"), Variant(sums[2])},
+                              {QStringLiteral("MONEY"), Variant(sums[3])},
+                              {QStringLiteral("KICK"), Variant(sums[4])},
+                              {QStringLiteral("SHOULD"), Variant(sums[5])},
+                              {QStringLiteral("PAPER"), Variant(sums[6])},
                               {QStringLiteral("USER"), Input.UserName},
                               {QStringLiteral("DAY"), Input.SettleDate.toString(Qt::ISODate)}});
         Report(Input, ++written, products);
@@ -202,7 +328,17 @@ void CopyBillLines(const QString& Year, const QString& SumRecordID) {
     const QStringList names = YearTableNames(Year);
     if (names.isEmpty())
         throw ESettlementError(QStringLiteral("日结费用明细发生错误"));
-    CopyLinesOf(names, LineColumns(names), QString(), {{QStringLiteral("ID"), SumRecordID}});
+    const QString columns = LineColumns(names);
+    const QString settled = SettledBillIDs(names[0]);
+    const TSqlParams id = {{QStringLiteral("ID"), SumRecordID}};
+    Step(QStringLiteral("日结单据过时数据删除过程发生错误"), [&] {
+        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(%2)").arg(names[1], settled), id);
+    });
+    Step(QStringLiteral("日结费用明细发生错误"), [&] {
+        ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE BILL_RECORD_ID IN(%4)")
+                         .arg(names[1], columns, OpenLines, settled),
+                     id);
+    });
 }
 
 TSettlementResult SettleBills(const TSettlementInput& Input) {
@@ -223,32 +359,43 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
                       {QStringLiteral("USER"), Input.UserName}});
     });
     const TSqlParams id = {{QStringLiteral("ID"), result.SumRecordID}};
-    Step(QString(), [&] {
-        // A bill left in the year by an earlier run is taken over by this one.
-        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %2 WHERE %3)")
-                         .arg(headers, OpenHeaders, CheckedOut),
-                     {});
-    });
+    // A bill left in the year by an earlier run is taken over by this one, and its lines there go.
+    // The rows are found from the open bills (the outer loop of the cross join) through the year
+    // table's index on the bill.
+    const auto dropFromYear = [](const QString& table, const QString& message) {
+        Step(message, [&] {
+            ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE rowid IN(SELECT y.rowid FROM %2 h CROSS JOIN %1 y ON"
+                                        " y.BILL_RECORD_ID = h.BILL_RECORD_ID WHERE %3)")
+                             .arg(table, OpenHeaders, CheckedOutBill),
+                         {});
+        });
+    };
+    dropFromYear(headers, QString());
+    dropFromYear(names[1], QStringLiteral("日结单据过时数据删除过程发生错误"));
     std::vector<qint64> rows;
     Step(QString(), [&] { rows = CheckedOutRows(); });
     const QString columns = SharedColumns(OpenHeaders, headers);
     const int bills = static_cast<int>(rows.size());
     const QString lineColumns = bills > 0 ? LineColumns(names) : QString();
+    TProductLines products;
+    std::optional<TRowHook> productHook;
+    Step(QString(), [&] {
+        productHook.emplace(*TDatabase::Find(MainDatabaseName), ProductHook,
+                            [&products](const std::vector<TCellView>& line) { products.Add(line); });
+    });
     for (int first = 0; first < bills; first += BillsPerBlock) {
         const int last = std::min(first + BillsPerBlock, bills) - 1;
-        const TSqlParams block = {{QStringLiteral("ID"), result.SumRecordID},
-                                  {QStringLiteral("LO"), rows[static_cast<size_t>(first)]},
+        const TSqlParams block = {{QStringLiteral("LO"), rows[static_cast<size_t>(first)]},
                                   {QStringLiteral("HI"), rows[static_cast<size_t>(last)]}};
+        TSqlParams headerBlock = block;
+        headerBlock.push_back({QStringLiteral("ID"), result.SumRecordID});
         Step(QString(), [&] {
             result.Bills += ExecParamSql(QStringLiteral("INSERT INTO %1 (SUM_RECORD_ID,%2) SELECT :ID,%2 FROM %3"
                                                         " WHERE %4 AND rowid BETWEEN :LO AND :HI")
                                              .arg(headers, columns, OpenHeaders, CheckedOut),
-                                         block);
+                                         headerBlock);
         });
-        CopyLinesOf(names, lineColumns,
-                    QStringLiteral(" AND BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %1 WHERE rowid BETWEEN :LO AND :HI)")
-                        .arg(OpenHeaders),
-                    block);
+        CopyBlockLines(names, lineColumns, block);
         Report(Input, last + 1, bills);
     }
     Report(Input, 0, bills);
@@ -259,14 +406,26 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
                       {QStringLiteral("USER"), Input.UserName},
                       {QStringLiteral("DAY"), day}});
     });
-    Step(QString(), [&] { WriteProductRows(Input, result.SumRecordID, headers, names[1]); });
+    Step(QString(), [&] {
+        WriteProductRows(Input, result.SumRecordID,
+                         products.Regular ? products.Totals : GroupedProductTotals(result.SumRecordID, headers, names[1]));
+    });
+    // When no open bill stays, neither statement names rows, so each table is emptied at once
+    // instead of row by row.
     Step(QStringLiteral("已日结的费用单据删除过程发生错误"), [&] {
-        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(%2)").arg(OpenHeaders, SettledBillIDs(headers)), id);
+        if (SqlNumber(QStringLiteral("SELECT COUNT(*) FROM %1").arg(OpenHeaders)) == result.Bills)
+            ExecParamSql(QStringLiteral("DELETE FROM %1").arg(OpenHeaders), {});
+        else
+            ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE BILL_RECORD_ID IN(%2)").arg(OpenHeaders, SettledBillIDs(headers)),
+                         id);
     });
     Step(QStringLiteral("已日结的费用单据费用明细删除过程发生错误"), [&] {
-        ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE NOT(BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %2))")
-                         .arg(OpenLines, OpenHeaders),
-                     {});
+        if (SqlValueText(QStringLiteral("SELECT EXISTS(SELECT 1 FROM %1)").arg(OpenHeaders)) == QLatin1String("0"))
+            ExecParamSql(QStringLiteral("DELETE FROM %1").arg(OpenLines), {});
+        else
+            ExecParamSql(QStringLiteral("DELETE FROM %1 WHERE NOT(BILL_RECORD_ID IN(SELECT BILL_RECORD_ID FROM %2))")
+                             .arg(OpenLines, OpenHeaders),
+                         {});
     });
     Step(QString(), [&] { tx.Commit(); });
     return result;

@@ -1,5 +1,8 @@
 #include "TreeNodeStepsUnit.h"
 
+#include <QHash>
+#include <algorithm>
+
 #include "DataSetUnit.h"
 #include "KVFunUnit.h"
 #include "MoneyFunUnit.h"
@@ -87,14 +90,17 @@ void ShowSavedNode(TKVTreeView* Tree, TTreeNode* Current, const QString& Current
     }
 }
 
-QString OutlineFiller(int Number, int Siblings) {
-    int blanks = 0;
+namespace {
+int FillerBlanks(int Number, int Siblings) {
     if (Siblings >= 10 && Siblings <= 99)
-        blanks = Number <= 9 ? 1 : 0;
-    else if (Siblings >= 100 && Siblings <= 999)
-        blanks = Number <= 9 ? 2 : (Number <= 99 ? 1 : 0);
-    return QString(blanks, QLatin1Char(' '));
+        return Number <= 9 ? 1 : 0;
+    if (Siblings >= 100 && Siblings <= 999)
+        return Number <= 9 ? 2 : (Number <= 99 ? 1 : 0);
+    return 0;
 }
+}  // namespace
+
+QString OutlineFiller(int Number, int Siblings) { return QString(FillerBlanks(Number, Siblings), QLatin1Char(' ')); }
 
 namespace {
 
@@ -103,16 +109,14 @@ struct TPrintNode {
     QStringList Carried;
 };
 
+// The print list of a tree read in one pass ordered by parent and ORDER_ID, so each parent's
+// children stand together in their order.
 class TPrintListBuilder {
 public:
     TPrintListBuilder(const TNodeTable& table, bool numbered, TDataSet& list, const QStringList& carried)
         : FTable(table), FNumbered(numbered), FList(list) {
         for (const QString& column : carried)
             FCarriedColumns += QLatin1Char(',') + column;
-        FChildren.SetDatabaseName(MainDatabaseName);
-        FChildren.SQL().SetText(QStringLiteral("SELECT %1,%2,NOTE,ORDER_ID%3 FROM %4 WHERE PRIOR_ID = :PARENT")
-                                    .arg(table.IdColumn, table.NameColumn, FCarriedColumns, table.Table) +
-                                NodeOrderTail);
         FIdField = list.FieldByName(table.IdColumn);
         FNameField = list.FieldByName(table.NameColumn);
         FNoteField = list.FieldByName(QStringLiteral("NOTE"));
@@ -133,33 +137,65 @@ public:
     }
 
     void Children(const QString& parent, const QString& indent) {
-        const std::vector<TPrintNode> nodes = Read(parent);
-        const int siblings = static_cast<int>(nodes.size());
+        if (!FRead)
+            ReadAll();
+        const auto group = FGroups.constFind(parent);
+        if (group == FGroups.constEnd())
+            return;
+        FPath.push_back(parent);
+        const auto [first, last] = *group;
+        const int siblings = last - first;
         for (int i = 0; i < siblings; ++i) {
-            const TPrintNode& node = nodes[static_cast<size_t>(i)];
-            QString name = indent;
-            if (FNumbered)
-                name += QString::number(i + 1) + QLatin1Char('.') + OutlineFiller(i + 1, siblings);
-            Add(node, name + node.Name);
-            Children(node.Id, indent + QStringLiteral("  "));
+            const TPrintNode& node = FNodes[static_cast<size_t>(first + i)];
+            QString name;
+            name.reserve(indent.size() + 6 + node.Name.size());
+            name += indent;
+            if (FNumbered) {
+                name += QString::number(i + 1);
+                name += QLatin1Char('.');
+                name.resize(name.size() + FillerBlanks(i + 1, siblings), QLatin1Char(' '));
+            }
+            name += node.Name;
+            Add(node, name);
+            // A code that is its own ancestor (a damaged table) is listed, not entered again.
+            if (std::find(FPath.begin(), FPath.end(), node.Id) == FPath.end())
+                Children(node.Id, indent + QStringLiteral("  "));
         }
+        FPath.pop_back();
     }
 
 private:
-    std::vector<TPrintNode> Read(const QString& parent) {
-        std::vector<TPrintNode> nodes;
-        FChildren.Close();
-        FChildren.ParamByName(QStringLiteral("PARENT"))->SetAsString(parent);
-        FChildren.Open();
-        for (; !FChildren.Eof(); FChildren.Next()) {
-            TPrintNode node{FChildren.Fields(0)->AsString(), FChildren.Fields(1)->AsString(),
-                            FChildren.Fields(2)->AsString(), {}};
+    void ReadAll() {
+        FRead = true;
+        TQuery rows;
+        rows.SetDatabaseName(MainDatabaseName);
+        rows.SQL().SetText(QStringLiteral("SELECT %1,%2,NOTE,PRIOR_ID%3 FROM %4 ORDER BY PRIOR_ID, ORDER_ID")
+                               .arg(FTable.IdColumn, FTable.NameColumn, FCarriedColumns, FTable.Table));
+        rows.Open();
+        TField* id = rows.Fields(0);
+        TField* name = rows.Fields(1);
+        TField* note = rows.Fields(2);
+        TField* parent = rows.Fields(3);
+        FNodes.reserve(static_cast<size_t>(rows.RecordCount()));
+        QByteArray current;  // the parent of the rows read last, as stored
+        std::pair<int, int>* group = nullptr;
+        for (; !rows.Eof(); rows.Next()) {
+            // Only a text parent matches a parent's code.
+            const TCellView priorId = parent->Cell();
+            if (priorId.Type != TCellType::Text)
+                continue;
+            const int n = static_cast<int>(FNodes.size());
+            TPrintNode node{id->AsString(), name->AsString(), note->AsString(), {}};
             for (size_t i = 0; i < FCarriedFields.size(); ++i)
-                node.Carried << FChildren.Fields(static_cast<int>(i) + 4)->AsString();
-            nodes.push_back(std::move(node));
+                node.Carried << rows.Fields(static_cast<int>(i) + 4)->AsString();
+            FNodes.push_back(std::move(node));
+            if (!group || QByteArrayView(priorId.Data, priorId.Size) != current) {
+                current = priorId.Bytes();
+                group = &FGroups.insert(priorId.Text(), {n, n + 1}).value();
+            } else {
+                group->second = n + 1;
+            }
         }
-        FChildren.Close();
-        return nodes;
     }
     void Add(const TPrintNode& node, const QString& name) {
         FList.Append();
@@ -174,12 +210,15 @@ private:
     const TNodeTable& FTable;
     bool FNumbered;
     TDataSet& FList;
-    TQuery FChildren;
     TField* FIdField;
     TField* FNameField;
     TField* FNoteField;
     QString FCarriedColumns;
     std::vector<TField*> FCarriedFields;
+    bool FRead = false;
+    std::vector<TPrintNode> FNodes;
+    QHash<QString, std::pair<int, int>> FGroups;  // a parent's children: [first, last) in FNodes
+    std::vector<QString> FPath;                   // the codes being listed, from the start down
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "StockBillRecordsUnit.h"
 
 #include <QWidget>
+#include <cctype>
+#include <charconv>
 #include <cstdlib>
 
 #include "BillQuerySetUpUnit.h"
@@ -128,7 +130,20 @@ void SetUpStockLineQuery(TKVQuery& Lines, TUpdateSQL& UpdateSQL1, TDataSet* Head
     Lines.BeforeInsert = Lines.BeforeEdit;
 }
 
-double PlainNumber(const QString& Text) { return std::strtod(Text.toLatin1().constData(), nullptr); }
+double PlainNumber(const QString& Text) {
+    const QByteArray bytes = Text.toLatin1();
+    double value = 0;
+    const char* first = bytes.constData();
+    const char* last = first + bytes.size();
+    // A whole text in the point notation is read so whatever the locale; anything else as strtod
+    // reads it.
+    if (!bytes.isEmpty() && (std::isdigit(static_cast<unsigned char>(*first)) || *first == '-' || *first == '.')) {
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error == std::errc() && end == last)
+            return value;
+    }
+    return std::strtod(first, nullptr);
+}
 
 TStockLinePayables StockLinePayables(double Money, double Discount, double TaxRate, const QString& MoneyRule) {
     // Each step reads the text the step before stored.

@@ -142,6 +142,72 @@ TEST_F(DailySettlement, SecondBarFollowsTheBillsThenTheProducts) {
     EXPECT_EQ(Count("KV_SELL_DETAIL_TABLE"), 1);
 }
 
+// A fault at the 300th of 449 bills, after the first block of 200 moved: the progress got that far
+// and every table is as it was.
+TEST_F(DailySettlement, StoppedMidwayChangesNothing) {
+    Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 449)"
+         " INSERT INTO KV_SELL_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, STATUS, BILL_SELL_SHOULD_MONEY)"
+         " SELECT printf('B%03d', i), printf('N%03d', i), '现金结账', 1 FROM n");
+    Exec("INSERT INTO KV_SELL_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_ID, DETAIL_SELL_NUMBER)"
+         " SELECT BILL_RECORD_ID, 1, 'P1', 1 FROM KV_SELL_MASTER_TABLE");
+    ASSERT_TRUE(CreateYearTables("2026"));
+    Exec("CREATE TRIGGER FAULT BEFORE INSERT ON KV_2026_SELL_DETAIL_TABLE WHEN NEW.BILL_RECORD_ID = 'B300'"
+         " BEGIN SELECT RAISE(ABORT, 'fault'); END");
+    const QStringList open = Rows("KV_SELL_MASTER_TABLE"), lines = Rows("KV_SELL_DETAIL_TABLE");
+    std::vector<std::pair<int, int>> steps;
+    TSettlementHooks hooks = Hooks("2026-01-03");
+    hooks.Progress = [&](int position, int max) { steps.emplace_back(position, max); };
+    Boxes.Answers.push_back(true);
+    EXPECT_FALSE(RunDailySettlement(Context(), hooks));
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{200, 449}}));
+    EXPECT_EQ(Boxes.Texts().back(), Failed);
+    EXPECT_EQ(Rows("KV_SELL_MASTER_TABLE"), open);
+    EXPECT_EQ(Rows("KV_SELL_DETAIL_TABLE"), lines);
+    for (const char* table : {"KV_SELL_SUM_MASTER_TABLE", "KV_SELL_SUM_DETAIL_TABLE", "KV_2026_SELL_MASTER_TABLE",
+                              "KV_2026_SELL_DETAIL_TABLE"})
+        EXPECT_EQ(Count(table), 0) << table;
+}
+
+// The product rows as GROUP BY makes them: one a type, code, name and unit (a missing type groups
+// apart from an empty one and is stored empty), numbered in byte order with missing values first;
+// missing amounts add nothing, a product with none sums to 0. The lines of bills deleted from the
+// list go also when no open bill stays.
+TEST_F(DailySettlement, ProductRowsGroupAndNumberAsTheGroupedQuery) {
+    Bill("B1", "现金结账", 10);
+    Bill("B2", "水票结账", 10);
+    Exec("INSERT INTO KV_SELL_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID,"
+         " ENDPRODUCT_NAME, ENDPRODUCT_UNIT, DETAIL_SELL_COST_PRICE, DETAIL_SELL_NUMBER, DETAIL_SELL_MONEY) VALUES"
+         " ('B1', 1, 'T1', 'P2', '水', '桶', 2, 1.5, 3), ('B1', 2, 'T1', 'P10', '水', '桶', 1, 2, NULL),"
+         " ('B2', 1, 'T1', 'P2', '水', '桶', 2, 2.5, 5), ('B2', 2, NULL, 'P2', '水', '桶', NULL, 1, 1),"
+         " ('B2', 3, '', 'P2', '水', '桶', 1, 1, 1), ('B2', 4, 'T1', 'P2', '水 ', '桶', 1, 1, 1),"
+         " ('BX', 1, 'T1', 'P1', '水', '桶', 1, 1, 1)");
+    ASSERT_TRUE(Run("2026-01-03"));
+    EXPECT_EQ(Value("SELECT group_concat(row, ' ') FROM (SELECT substr(DETAIL_RECORD_ID, 13) || ':' ||"
+                    " COALESCE(ENDPRODUCT_TYPE_ID, 'null') || '/' || ENDPRODUCT_ID || '/' || ENDPRODUCT_NAME || '=' ||"
+                    " NDETAIL_SELL_NUMBER || ',' || NDETAIL_SELL_MONEY || ',' || DETAIL_SELL_COST_MONEY AS row"
+                    " FROM KV_SELL_SUM_DETAIL_TABLE ORDER BY 0 + substr(DETAIL_RECORD_ID, 13))"),
+              "1:/P2/水=1.0,1.0,0.0 2:/P2/水=1.0,1.0,1.0 3:T1/P10/水=2.0,0.0,2.0 4:T1/P2/水=4.0,8.0,8.0"
+              " 5:T1/P2/水 =1.0,1.0,1.0");
+    EXPECT_EQ(Count("KV_SELL_DETAIL_TABLE"), 0);
+    EXPECT_EQ(Count("KV_SELL_MASTER_TABLE"), 0);
+}
+
+// A line holding a text where an amount belongs: the product rows are what the grouped statement
+// makes of the year's lines.
+TEST_F(DailySettlement, ATextAmountSumsAsTheGroupedStatementSumsIt) {
+    Bill("B1", "现金结账", 10);
+    Line("B1", 1, "P1", 2, 3, 30);
+    Line("B1", 2, "P1", 2, 1, 10);
+    Exec("UPDATE KV_SELL_DETAIL_TABLE SET DETAIL_SELL_MONEY = '5元', DETAIL_SELL_NUMBER = '1件' WHERE DETAIL_RECORD_ID = 2");
+    ASSERT_TRUE(Run("2026-01-03"));
+    EXPECT_EQ(Value("SELECT NDETAIL_SELL_NUMBER || ',' || NDETAIL_SELL_MONEY || ',' || DETAIL_SELL_COST_MONEY || ',' ||"
+                    " DETAIL_SELL_GAIN_MONEY FROM KV_SELL_SUM_DETAIL_TABLE"),
+              Value("SELECT SUM(DETAIL_SELL_NUMBER) || ',' || SUM(DETAIL_SELL_MONEY) || ',' ||"
+                    " SUM(DETAIL_SELL_COST_PRICE*DETAIL_SELL_NUMBER) || ',' ||"
+                    " SUM(DETAIL_SELL_SHOULD_MONEY-DETAIL_SELL_COST_PRICE*DETAIL_SELL_NUMBER) FROM KV_2026_SELL_DETAIL_TABLE"));
+    EXPECT_EQ(Value("SELECT NDETAIL_SELL_MONEY FROM KV_SELL_SUM_DETAIL_TABLE"), "35");
+}
+
 // Reservations 160 days and older go only after a completed run; under yearly numbering the
 // current year's highest stays.
 struct TPruneCase {

@@ -510,6 +510,46 @@ TEST_F(PurchaseBillWindowTest, CopiesUnderGeneratedAndTypedNumbers) {
     EXPECT_EQ(Boxes.LastText(), "没有当前单据，不能进行复制");
 }
 
+// Lines whose own numbers do not run 1, 2 ... in the order they were written are numbered so in
+// the copy, each recomputed where its stored amounts differ; a third line is read as written.
+TEST_F(PurchaseBillWindowTest, CopyNumbersTheLinesInTheOrderTheyWereWritten) {
+    const struct {
+        const char* Numbers;  // the source lines' numbers, in the order written
+        const char* Copied;   // the copy's lines by number: quantity and payable with tax
+    } cases[] = {{"1 2 3", "1.0:4.0:40.0 2.0:2.0:22.0 3.0:1.0:10.0"},
+                 {"7 3 9", "1.0:4.0:40.0 2.0:2.0:22.0 3.0:1.0:10.0"},
+                 {"2 1 3", "1.0:4.0:40.0 2.0:2.0:22.0 3.0:1.0:10.0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Numbers);
+        Exec("DELETE FROM KV_STOCK_MASTER_TABLE");
+        Exec("DELETE FROM KV_STOCK_DETAIL_TABLE");
+        TwoLineBill("采购入库", 1);
+        Exec("INSERT INTO KV_STOCK_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_ID, DETAIL_STOCK_NUMBER, "
+             "DETAIL_STOCK_MONEY) VALUES ('B3', 3, 'A2', 1, 10)");
+        const QStringList numbers = QString::fromLatin1(c.Numbers).split(' ');
+        Exec("UPDATE KV_STOCK_DETAIL_TABLE SET DETAIL_RECORD_ID = -DETAIL_RECORD_ID");
+        for (int i = 0; i < 3; ++i)
+            Exec(QStringLiteral("UPDATE KV_STOCK_DETAIL_TABLE SET DETAIL_RECORD_ID = %1 WHERE DETAIL_RECORD_ID = %2")
+                     .arg(numbers[i])
+                     .arg(-(i + 1))
+                     .toUtf8()
+                     .constData());
+        Exec("UPDATE KV_STOCK_DETAIL_TABLE SET DETAIL_STTAX_SHOULD_MONEY = NULL WHERE ENDPRODUCT_ID = 'A1' AND "
+             "DETAIL_STOCK_NUMBER = 4");
+        OpenOn("B3", true);
+        Copy();
+        EXPECT_EQ(Boxes.LastText(), "单据数据复制完成");
+        const QString copy = Current("BILL_RECORD_ID");
+        EXPECT_EQ(Sql("SELECT group_concat(DETAIL_RECORD_ID || ':' || DETAIL_STOCK_NUMBER || ':' || "
+                      "DETAIL_STTAX_SHOULD_MONEY, ' ') FROM (SELECT * FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = '" +
+                      copy + "' ORDER BY rowid)"),
+                  c.Copied);
+        EXPECT_EQ(Form->Query->RecordCount(), 3);
+        Form->Free();
+        Form = nullptr;
+    }
+}
+
 TEST_F(PurchaseBillWindowTest, VerificationMovesStockLedgersAndProviderAndUnverifyRestores) {
     Exec("UPDATE KV_PROVIDER_TABLE SET PROVIDER_STOCK_NUMBER = 2, PROVIDER_STOCK_MONEY = 500, PROVIDER_PAY_MONEY = 120, "
          "PROVIDER_OWE_MONEY = 380");

@@ -210,6 +210,23 @@ TEST_F(DeptWindow, PrintListIndentsNumbersAndPhones) {
     EXPECT_EQ(list.FieldByName("COMPANY_PHONE")->AsString(), "子电话");
 }
 
+// A damaged table where a department stands below its own child: the list ends there instead of
+// going round; siblings keep their ORDER_ID order whatever the order they were written in.
+TEST_F(DeptWindow, PrintListStopsAtADepartmentBelowItself) {
+    TMemDataSet list;
+    for (const char* name : {"COMPANY_ID", "COMPANY_NAME", "COMPANY_PHONE", "NOTE"})
+        list.AddField(name, ftString, 120);
+    list.CreateDataSet();
+    Depts({{"002", "G001", "乙"}, {"001", "G001", "甲"}, {"001001", "001", "子"}, {"001", "001001", "甲again"}});
+    Exec("UPDATE SYS_COMPANY_TABLE SET ORDER_ID = 1 WHERE COMPANY_ID = '001' AND PRIOR_ID = 'G001'");
+    Exec("UPDATE SYS_COMPANY_TABLE SET ORDER_ID = 2 WHERE COMPANY_ID = '002'");
+    BuildDeptPrintList("G001", false, list);
+    QStringList names;
+    for (list.First(); !list.Eof(); list.Next())
+        names << list.FieldByName("COMPANY_NAME")->AsString();
+    EXPECT_EQ(names, QStringList({"甲", "  子", "    甲again", "乙"}));
+}
+
 // 35 detail rows a page, the total from the one preparation, the phone printed.
 TEST_F(DeptWindow, BothReportsPageAtThirtyFiveRows) {
     const struct {

@@ -139,11 +139,8 @@ int TStatement::ColumnCount() const {
     return sqlite3_column_count(FStmt);
 }
 
-// Connections are opened without a mutex (one thread uses them), so the column's value object may
-// be read directly: one call into the engine per cell instead of three.
-static inline TCellView CellOfColumn(sqlite3_stmt* stmt, int column) {
+TCellView CellOfValue(sqlite3_value* value) {
     TCellView v;
-    sqlite3_value* value = sqlite3_column_value(stmt, column);
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         v.Type = TCellType::Int;
@@ -169,8 +166,10 @@ static inline TCellView CellOfColumn(sqlite3_stmt* stmt, int column) {
     return v;
 }
 
+// Connections are opened without a mutex (one thread uses them), so the column's value object may
+// be read directly: one call into the engine per cell instead of three.
 TCellView TStatement::Column(int column) const {
-    return CellOfColumn(FStmt, column);
+    return CellOfValue(sqlite3_column_value(FStmt, column));
 }
 
 const TRowData* TStatement::ReadRow(TRecordStore& store, int count) const {

@@ -9,6 +9,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace Sqlite {
 
@@ -20,6 +21,8 @@ void ExecScript(sqlite3* db, const QString& sql);
 bool HasStatement(sqlite3* db, const QByteArray& sql, int offset);
 // Doubles the double quotes and encloses the name in them.
 QString QuoteName(const QString& name);
+// A value of the engine as a cell; texts and blobs point into the value.
+TCellView CellOfValue(sqlite3_value* value);
 
 class TStatementCache;
 

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <xlsxwriter.h>
@@ -59,6 +61,17 @@ bool NumberOfText(const QString& text, double& number) {
     }
     if (i != t.size())
         return false;
+    // The text is ASCII now; from_chars rounds as the text conversion does, without its set-up.
+    char ascii[64];
+    if (t.size() < qsizetype(sizeof ascii)) {
+        int n = 0;
+        for (const QChar c : t)
+            if (n > 0 || c != QLatin1Char('+'))
+                ascii[n++] = static_cast<char>(c.unicode());
+        const auto [end, error] = std::from_chars(ascii, ascii + n, number);
+        if (error == std::errc() && end == ascii + n)
+            return std::isfinite(number);
+    }
     bool ok = false;
     number = t.toDouble(&ok);
     return ok && std::isfinite(number);
@@ -87,6 +100,8 @@ void TExcelApplication::AddWorkbook() {
     FSheetName = QStringLiteral("Sheet1");
     FCells.clear();
     FIndex.clear();
+    FHashed = 0;
+    FHashedMax = 0;
 }
 
 void TExcelApplication::SetSheetName(const QString& Name) {
@@ -104,18 +119,37 @@ void TExcelApplication::SetSheetName(const QString& Name) {
     FSheetName = Name;
 }
 
+quint64 TExcelApplication::TCell::Key() const {
+    return (static_cast<quint64>(static_cast<quint32>(Row)) << 32) | static_cast<quint32>(Column);
+}
+
 TExcelApplication::TCell& TExcelApplication::Cell(int Row, int Column) {
     if (!FHasWorkbook)
         Fail(QStringLiteral("没有工作簿"));
-    const quint64 key = (static_cast<quint64>(static_cast<quint32>(Row)) << 32) | static_cast<quint32>(Column);
-    const auto it = FIndex.constFind(key);
-    if (it != FIndex.constEnd())
-        return FCells[static_cast<size_t>(*it)];
+    TCell wanted;
+    wanted.Row = Row;
+    wanted.Column = Column;
+    const quint64 key = wanted.Key();
+    const auto tail = FCells.begin() + FHashed;
+    const bool afterHashed = FHashed == 0 || key > FHashedMax;
+    // Beyond every cell so far: a new one, at the end of the rising run; or the last one again.
+    if (afterHashed && (tail == FCells.end() || key > FCells.back().Key()))
+        return FCells.emplace_back(wanted);
+    if (afterHashed && key == FCells.back().Key())
+        return FCells.back();
+    if (!afterHashed)
+        if (const auto it = FIndex.constFind(key); it != FIndex.constEnd())
+            return FCells[static_cast<size_t>(*it)];
+    const auto found = std::lower_bound(tail, FCells.end(), key, [](const TCell& c, quint64 k) { return c.Key() < k; });
+    if (found != FCells.end() && found->Key() == key)
+        return *found;
+    // A new cell out of order: the run goes into the index, and the cell with it.
+    for (auto c = tail; c != FCells.end(); ++c)
+        FIndex.insert(c->Key(), static_cast<int>(c - FCells.begin()));
     FIndex.insert(key, static_cast<int>(FCells.size()));
-    TCell& cell = FCells.emplace_back();
-    cell.Row = Row;
-    cell.Column = Column;
-    return cell;
+    FHashed = static_cast<int>(FCells.size()) + 1;
+    FHashedMax = std::max({FHashedMax, key, FCells.back().Key()});
+    return FCells.emplace_back(wanted);
 }
 
 void TExcelApplication::SetCellValue(int Row, int Column, const QString& Value) {

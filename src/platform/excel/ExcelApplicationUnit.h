@@ -56,12 +56,17 @@ private:
         double Number = 0;
         bool IsNumber = false;
         bool TextFormat = false;
+        quint64 Key() const;  // row major
     };
     TCell& Cell(int Row, int Column);
     QString FreeFileName(const QString& Folder) const;
 
     bool FHasWorkbook = false;
     QString FSheetName;
+    // The cells in the order first set: the first FHashed by FIndex, the rest in rising key order
+    // (cells are mostly set row by row).
     std::vector<TCell> FCells;
     QHash<quint64, int> FIndex;
+    int FHashed = 0;
+    quint64 FHashedMax = 0;
 };

@@ -1,6 +1,10 @@
 #include "ConvertUnit.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "SysUtilsUnit.h"
@@ -131,9 +135,77 @@ QDateTime StrToDateTime(const QString& S) {
     return ValueOrRaise(TryStrToDateTime(S), S, "date and time");
 }
 
+bool FifteenDigits(double Value, std::string& Digits, int& Exponent) {
+    if (!std::isfinite(Value) || std::fabs(Value) < std::numeric_limits<double>::min())
+        return false;
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::scientific);
+    const char* p = buffer + (Value < 0 ? 1 : 0);
+    const char* end = written.ptr;
+    Digits.clear();
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '.')
+            continue;
+        if (Digits.size() == 15)
+            return false;
+        Digits += *p;
+    }
+    const bool below = p + 1 < end && p[1] == '-';
+    int exponent = 0;
+    for (p += 2; p < end; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    Exponent = below ? -exponent : exponent;
+    return true;
+}
+
+namespace {
+// Fifteen significant digits laid out as the 'g' format lays them out: fixed from 1e-4 to below
+// 1e15, else with an exponent of at least two digits.
+bool ShortFloatText(double Value, QString& Text) {
+    std::string digits;
+    int exponent = 0;
+    if (!FifteenDigits(Value, digits, exponent))
+        return false;
+    const int count = static_cast<int>(digits.size());
+    QString text;
+    text.reserve(24);
+    if (Value < 0)
+        text += QLatin1Char('-');
+    const auto put = [&text, &digits](int from, int n) { text += QLatin1StringView(digits.data() + from, n); };
+    if (exponent < -4 || exponent >= 15) {
+        put(0, 1);
+        if (count > 1) {
+            text += QLatin1Char('.');
+            put(1, count - 1);
+        }
+        text += QLatin1String(exponent < 0 ? "e-" : "e+");
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10)
+            text += QLatin1Char('0');
+        text += QString::number(magnitude);
+    } else if (exponent >= 0) {
+        put(0, std::min(count, exponent + 1));
+        if (count < exponent + 1)
+            text += QString(exponent + 1 - count, QLatin1Char('0'));
+        if (count > exponent + 1) {
+            text += QLatin1Char('.');
+            put(exponent + 1, count - exponent - 1);
+        }
+    } else {
+        text += QLatin1String("0.");
+        text += QString(-exponent - 1, QLatin1Char('0'));
+        put(0, count);
+    }
+    Text = std::move(text);
+    return true;
+}
+}  // namespace
+
 QString FloatToStr(double Value) {
     if (Value == 0)
         return QStringLiteral("0");
+    if (QString text; ShortFloatText(Value, text))
+        return text;
     return QString::number(Value, 'g', 15);
 }
 

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <string>
 
 struct TFormatSettings {
     QChar DateSeparator = QLatin1Char('-');
@@ -38,6 +39,10 @@ std::optional<QTime> TryStrToTime(const QString& S);
 
 // The shortest text that reads back as the same number (15 significant digits).
 QString FloatToStr(double Value);
+// The digits of a normal, finite Value taken to fifteen significant digits, when its shortest exact
+// digits are fifteen or fewer (they are then the same): Digits without trailing zeros and the
+// power of ten of the first. False for any other value.
+bool FifteenDigits(double Value, std::string& Digits, int& Exponent);
 // Pictures of the run time: '0' digit, '#' optional digit, '.' decimal point, ',' thousands
 // separators, up to three sections "positive;negative;zero", text in quotes kept as it stands.
 QString FormatFloat(const QString& Picture, double Value);

@@ -71,9 +71,19 @@ bool IsAscii(const QByteArray& bytes) {
 }  // namespace
 
 int GbkByteLength(const QString& text) {
-    if (IsAscii(text))
-        return static_cast<int>(text.size());
-    return static_cast<int>(ToGbk(text).size());
+    // ASCII, the unified ideographs and the full-width forms have codes of known lengths; any other
+    // character sends the text through the converter.
+    int bytes = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            bytes += 1;
+        else if ((u >= 0x4E00 && u <= 0x9FA5) || (u >= 0xFF01 && u <= 0xFF5E))
+            bytes += 2;
+        else
+            return static_cast<int>(ToGbk(text).size());
+    }
+    return bytes;
 }
 
 QByteArray ToGbk(const QString& text) {

@@ -71,6 +71,30 @@ TEST(ExcelApplication, SavesCellsAsTheAutomationInterfaceSetsThem) {
     EXPECT_EQ(ReadWorkbookSheet(second).Cell(1, 0), "张三");
 }
 
+// Cells set in any order, some again: each keeps its last value; texts that read as numbers are
+// numbers, at the nearest double.
+TEST(ExcelApplication, CellsSetInAnyOrderKeepTheirLastValue) {
+    QTemporaryDir dir;
+    TExcelApplication app;
+    app.AddWorkbook();
+    const struct {
+        int Row, Column;
+        const char* Text;
+    } sets[] = {{1, 2, "b"}, {1, 1, "a"}, {2, 1, "c"}, {1, 2, "B"}, {3, 3, "+0.1"}, {2, 1, "C"}, {3, 1, "1e3"},
+                {2, 2, "-.5"},  {1, 1, "A"}, {3, 2, "5."},  {4, 1, "1e400"}, {3, 3, " 12.50 "}};
+    for (const auto& c : sets)
+        app.SetCellValue(c.Row, c.Column, QString::fromUtf8(c.Text));
+    EXPECT_EQ(app.CellCount(), 8);
+    const TSheetTable sheet = ReadWorkbookSheet(app.SaveWorkbook(dir.path()));
+    const struct {
+        int Row, Column;
+        const char* Text;
+    } expected[] = {{0, 0, "A"}, {0, 1, "B"}, {1, 0, "C"}, {1, 1, "-0.5"}, {2, 0, "1000"},
+                    {2, 1, "5"}, {2, 2, "12.5"}, {3, 0, "1e400"}};
+    for (const auto& c : expected)
+        EXPECT_EQ(sheet.Cell(c.Row, c.Column), QString::fromUtf8(c.Text)) << c.Row << "," << c.Column;
+}
+
 TEST(ExcelApplication, AWorkbookThatCannotBeWrittenLeavesNoFile) {
     QTemporaryDir dir;
     TExcelApplication app;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "GbkTextUnit.h"
 
 TEST(GbkText, ConvertsBothWays) {
@@ -29,4 +31,12 @@ TEST(GbkText, UnknownCharactersAndBadBytes) {
     EXPECT_FALSE(FromGbk(QByteArray("\xCB", 1), text)) << "a lead byte without its trail byte";
     EXPECT_FALSE(FromGbk(QByteArray("\xFF\xFF"), text));
     EXPECT_EQ(text, "kept");
+}
+
+TEST(GbkText, LengthsOfTheCountedRangesMatchTheConverter) {
+    for (const auto& [first, last] : {std::pair<char16_t, char16_t>{0x4E00, 0x9FA5}, {0xFF01, 0xFF5E}})
+        for (char16_t u = first; u <= last; ++u) {
+            const QString text = QStringLiteral("a") + QChar(u);
+            ASSERT_EQ(GbkByteLength(text), ToGbk(text).size()) << int(u);
+        }
 }
