@@ -173,10 +173,7 @@ void TShowProviderStockEndproductForm::QueryCalcFields(TDataSet* Line) {
 }
 
 void TShowProviderStockEndproductForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (!Field || !Field->DataSet())
-        return;
-    PurchaseRowColours(Text(Field->DataSet(), "STATUS"), Text(Field->DataSet(), "BILL_TYPE"), Canvas->Brush->Color,
-                       Canvas->Font->Color);
+    PurchaseCellColours(Field, Canvas);
 }
 
 TSelectPrintTableForm* TShowProviderStockEndproductForm::NewPrintChooser() {

@@ -273,10 +273,7 @@ void TShowProviderStockForm::QueryCalcFields(TDataSet* Bill) {
 }
 
 void TShowProviderStockForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (!Field || !Field->DataSet())
-        return;
-    PurchaseRowColours(Text(Field->DataSet(), "STATUS"), Text(Field->DataSet(), "BILL_TYPE"), Canvas->Brush->Color,
-                       Canvas->Font->Color);
+    PurchaseCellColours(Field, Canvas);
 }
 
 TSelectPrintTableForm* TShowProviderStockForm::NewPrintChooser() { return CreateForm<TSelectPrintTableForm>(nullptr); }

@@ -13,6 +13,7 @@
 #include "PickServiceUnit.h"
 #include "ProductWindowStepsUnit.h"
 #include "PurchaseListStepsUnit.h"
+#include "PurchaseRowColoursUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectNodeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -519,5 +520,5 @@ void TStockEndproductForm::button_closeClick(TObject*) {
 void TStockEndproductForm::button_close_NewClick(TObject*) { Close(); }
 
 void TStockEndproductForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    StockBillCellColours(Field, Canvas);
+    PurchaseCellColours(Field, Canvas);
 }

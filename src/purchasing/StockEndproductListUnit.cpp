@@ -511,36 +511,6 @@ void CalcShownTotals(TDataSet* Bill) {
     }
 }
 
-void StockBillRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font) {
-    const bool selected = Brush == clHighlight;
-    const bool stockIn = BillType == StockBillTypeIn;
-    if (Status == StockStatusOpen) {
-        if (selected) {
-            Font = 0xDCFFD0;
-        } else {
-            Brush = stockIn ? 0xE6FFDD : 0xEEF3FF;
-            Font = clWindowText;
-        }
-        return;
-    }
-    if (selected) {
-        Font = clWhite;
-        return;
-    }
-    if (!stockIn)
-        Brush = 0xFFF0FF;
-    Font = clWindowText;
-}
-
-void StockBillCellColours(TField* Field, TCanvas* Canvas) {
-    if (!Field || !Field->DataSet())
-        return;
-    TDataSet* row = Field->DataSet();
-    StockBillRowColours(row->FieldByName(QStringLiteral("STATUS"))->AsString(),
-                        row->FieldByName(QStringLiteral("BILL_TYPE"))->AsString(), Canvas->Brush->Color,
-                        Canvas->Font->Color);
-}
-
 void ZeroEmptyBillTotal(TDataSet* Bill) {
     TField* total = Bill->FieldByName(QStringLiteral("BILL_STTAX_SHOULD_MONEY"));
     if (total->AsString().isEmpty())

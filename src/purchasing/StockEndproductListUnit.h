@@ -1,8 +1,7 @@
 #pragma once
 // The rules of the purchase bill list: its column entries, print fields, sort keys and caption
 // globals from the header, line and provider layouts, the field list and field order of its query,
-// the list statement from find condition, region and sort, the shown totals of return bills and
-// the row colours by status and bill type.
+// the list statement from find condition, region and sort and the shown totals of return bills.
 
 #include <QString>
 #include <QStringList>
@@ -10,13 +9,10 @@
 
 #include "FieldsDataUnit.h"
 #include "FieldsUnit.h"
-#include "GraphicsUnit.h"
 #include "ListFieldArraysUnit.h"
 
 class TAttachmentSweep;
-class TCanvas;
 class TDataSet;
-class TField;
 class TKVQuery;
 
 inline constexpr int StockBillColumnCount = 58;
@@ -96,11 +92,6 @@ QString StockEndproductStatement(const QString& FindCondition, const QString& Re
 // The shown totals of the current row: the stored totals, turned for a bill that is not stock-in.
 void CalcShownTotals(TDataSet* Bill);
 
-// Colours a cell of a bill row; Brush comes in as the highlight colour when the cell is drawn
-// selected.
-void StockBillRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font);
-// The same for a grid cell of a bill list, by its row's status and bill type.
-void StockBillCellColours(TField* Field, TCanvas* Canvas);
 
 // A bill stored without its total stores 0.
 void ZeroEmptyBillTotal(TDataSet* Bill);

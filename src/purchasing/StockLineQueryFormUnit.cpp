@@ -522,10 +522,7 @@ void TStockLineQueryForm::QueryCalcFields(TDataSet* Line) {
 }
 
 void TStockLineQueryForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (!Field || !Field->DataSet())
-        return;
-    PurchaseRowColours(Text(Field->DataSet(), "STATUS"), Text(Field->DataSet(), "BILL_TYPE"), Canvas->Brush->Color,
-                       Canvas->Font->Color);
+    PurchaseCellColours(Field, Canvas);
 }
 
 void TStockLineQueryForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {
