@@ -316,17 +316,7 @@ void TClientForm::button_cancelClick(TObject*) {
         picker->LoadTree();
     if (picker->ShowModal() != mrOk || picker->SelectedNodeID == Current("CLIENT_REGION_ID"))
         return;
-    try {
-        Query->InternalChange = true;
-        Query->EditRecord();
-        Query->FieldByName(QStringLiteral("CLIENT_REGION_ID"))->SetAsString(picker->SelectedNodeID);
-        Query->InternalChange = true;
-        Query->SaveRecord();
-    } catch (...) {
-        if (Query->State() == dsEdit)
-            Query->CancelRecord();
-    }
-    Query->InternalChange = false;
+    SaveListRecordFields(Query, {{"CLIENT_REGION_ID", picker->SelectedNodeID}});
 }
 
 void TClientForm::Button_OtherClick(TObject*) {

@@ -11,6 +11,7 @@
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
 #include "ListPanelsUnit.h"
+#include "ListRecordStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "PaymentVerifyUnit.h"
@@ -297,18 +298,8 @@ void TStockPayMoneyForm::Button_OtherClick(TObject*) {
     // A failure is shown once the edit is cancelled.
     THeldMessages held;
     Query->SetUpdateObject(UpdateSQL1);
-    try {
-        Query->InternalChange = true;
-        Query->EditRecord();
-        Query->FieldByName(QStringLiteral("PROVIDER_REGION_ID"))->SetAsString(picker->SelectedNodeID);
-        Query->FieldByName(QStringLiteral("PROVIDER_REGION_NAME"))->SetAsString(picker->SelectedNodeName);
-        Query->InternalChange = true;
-        Query->SaveRecord();
-    } catch (...) {
-    }
-    if (Query->State() == dsEdit)
-        Query->CancelRecord();
-    Query->InternalChange = false;
+    SaveListRecordFields(Query, {{"PROVIDER_REGION_ID", picker->SelectedNodeID},
+                                 {"PROVIDER_REGION_NAME", picker->SelectedNodeName}});
 }
 
 void TStockPayMoneyForm::button_printClick(TObject*) {
