@@ -25,13 +25,7 @@ bool LineHasValues(const TDataSet* Line) {
 }
 
 TKVAppPopBillForm::TKVAppPopBillForm(TComponent* AOwner) : TForm(AOwner) {
-    SetPopupWindowSize(this);
-    SetPosition(TPosition::poOwnerFormCenter);
-    SetKeyPreview(true);
-
-    Panel400 = Add<TPanel>(this, "Panel400", this);
-    Panel400->SetAlign(alClient);
-    AddPopupPanels(this, Panel400, Panel2, Panel1);
+    AddPopupFrame(this, Panel400, Panel2, Panel1);
     Panel4 = Add<TPanel>(this, "Panel4", Panel1);
     Panel4->SetAlign(alTop);
     Panel4->SetHeight(89);
