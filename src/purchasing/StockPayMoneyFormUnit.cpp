@@ -326,16 +326,7 @@ void TStockPayMoneyForm::button_closeClick(TObject*) {
 void TStockPayMoneyForm::button_closeNewClick(TObject*) { Close(); }
 
 void TStockPayMoneyForm::FormKeyDown(TObject*, WORD& Key, TShiftState) {
-    PressFunctionKey(Key,
-                     {{VK::F5, button_add},
-                      {VK::F6, button_edit},
-                      {VK::F7, button_delete},
-                      {VK::F8, button_save},
-                      {VK::F9, button_cancel},
-                      {VK::F10, button_find},
-                      {VK::F11, button_print},
-                      {VK::F12, button_closeNew}},
-                     this);
+    PressToolKey(Key, button_closeNew);
 }
 
 void TStockPayMoneyForm::SpeedButton1Click(TObject*) {
