@@ -61,14 +61,7 @@ TClientPhoneForm::TClientPhoneForm(TComponent* AOwner) : TKVDForm(AOwner) {
     Button_Bill = Add<TButton>(this, "Button_Bill", Panel_Buttons);
     Button_Bill->SetBounds(124, 2, 110, 24);                      Button_Bill->SetCaption(QStringLiteral("来电送水资料"));
     DBGrid1 = AddListGrid(this, Panel2, DS);
-    Panel_Busy = Add<TPanel>(this, "Panel_Busy", Panel2);         Panel_Busy->SetAlign(alClient);
-    Panel_Busy->SetCaption(QStringLiteral("正在处理数据......"));
-    QFont busy = Panel_Busy->Font();
-    busy.setPixelSize(32);
-    busy.setBold(true);
-    Panel_Busy->SetFont(busy);
-    Panel_Busy->SetColor(0xFFDDDD);
-    Panel_Busy->SetVisible(false);
+    Panel_Busy = AddLargeBusyPanel(this, Panel2);
     UpStatus = Add<TUpdateSQL>(this, "UpStatus");
     QyClientRegion = Add<TKVQuery>(this, "QyClientRegion");
     QyFieldName = Add<TKVQuery>(this, "QyFieldName");

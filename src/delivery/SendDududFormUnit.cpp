@@ -78,14 +78,7 @@ TSendDududForm::TSendDududForm(TComponent* AOwner) : TKVDForm(AOwner) {
     DBGrid1 = AddListGrid(this, Panel2, DS);
     Query->DBNGride = DBGrid1;
     DBGrid1->SetFillEmptyRows(true);
-    Panel_Busy = Add<TPanel>(this, "Panel_Busy", Panel2);        Panel_Busy->SetAlign(alClient);
-    Panel_Busy->SetCaption(QStringLiteral("正在处理数据......"));
-    QFont busy = Panel_Busy->Font();
-    busy.setPixelSize(32);
-    busy.setBold(true);
-    Panel_Busy->SetFont(busy);
-    Panel_Busy->SetColor(0xFFDDDD);
-    Panel_Busy->SetVisible(false);
+    Panel_Busy = AddLargeBusyPanel(this, Panel2);
     button_sum = AddToolButton(this, ToolBar1, QStringLiteral("button_sum"), QStringLiteral("日结"));
     button_check->SetCaption(QStringLiteral("结帐"));
     button_check->SetVisible(true);

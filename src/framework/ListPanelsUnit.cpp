@@ -47,6 +47,16 @@ TPanel* AddBusyPanel(TComponent* Owner, TPanel* Panel2) {
     return busy;
 }
 
+TPanel* AddLargeBusyPanel(TComponent* Owner, TPanel* Panel2) {
+    TPanel* busy = AddBusyPanel(Owner, Panel2);
+    QFont font = busy->Font();
+    font.setPixelSize(32);
+    font.setBold(true);
+    busy->SetFont(font);
+    busy->SetColor(0xFFDDDD);
+    return busy;
+}
+
 TBusyPanelShown::TBusyPanelShown(TPanel* Busy, QWidget* Grid) : FBusy(Busy), FGrid(Grid) {
     FBusy->SetVisible(true);
     FBusy->raise();

@@ -34,6 +34,8 @@ TKVNDBGrid* AddListGrid(TComponent* Owner, TPanel* Panel2, TDataSource* Source);
 
 // Panel_Busy: "正在处理数据......" filling Panel2, hidden.
 TPanel* AddBusyPanel(TComponent* Owner, TPanel* Panel2);
+// The same in large bold type on a pale red.
+TPanel* AddLargeBusyPanel(TComponent* Owner, TPanel* Panel2);
 
 // The busy panel shown on top while it lives; then hidden, and the grid on top again.
 class TBusyPanelShown {
