@@ -68,15 +68,10 @@ TClientPhoneForm::TClientPhoneForm(TComponent* AOwner) : TKVDForm(AOwner) {
     QyClientFieldName = Add<TKVQuery>(this, "QyClientFieldName");
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
 
+    // "设 置" stands in the save place.
     button_save->SetCaption(QStringLiteral("设 置"));
-    button_cancel->SetCaption(QStringLiteral("移动"));
-    button_check->SetCaption(QStringLiteral("审核"));
-    button_check->SetVisible(true);
+    UseVerifyAndMoveButtons(this);
     ShowNavigationButtons();
-    // The list never edits in place: "设 置" stands in the save place, "移动" in the new-button place.
-    DS->ButtonSave = nullptr;
-    DS->ButtonCancel = nullptr;
-    DS->ButtonNew = button_cancel;
     button_save->SetEnabled(true);
     button_cancel->SetEnabled(true);
 

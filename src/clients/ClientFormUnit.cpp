@@ -68,14 +68,9 @@ TClientForm::TClientForm(TComponent* AOwner) : TKVDForm(AOwner) {
                                            QStringLiteral("VERIFY_DATE")});
 
     button_save->SetCaption(QStringLiteral("批处理"));
-    button_cancel->SetCaption(QStringLiteral("移动"));
     Button_Other->SetCaption(QStringLiteral("设 置"));
-    button_check->SetCaption(QStringLiteral("审核"));
-    button_check->SetVisible(true);
+    UseVerifyAndMoveButtons(this);
     ShowNavigationButtons();
-    DS->ButtonSave = nullptr;
-    DS->ButtonCancel = nullptr;
-    DS->ButtonNew = button_cancel;
     DS->ButtonOther = Button_Other;
 
     KVTreeView->OnExpanding = Bind(&TClientForm::KVTreeViewExpanding);

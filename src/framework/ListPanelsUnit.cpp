@@ -86,6 +86,15 @@ void UseMoveAndSetUpButtons(TKVDForm* Form) {
     Form->DS->ButtonNew = Form->button_check;
 }
 
+void UseVerifyAndMoveButtons(TKVDForm* Form) {
+    Form->button_cancel->SetCaption(QStringLiteral("移动"));
+    Form->button_check->SetCaption(QStringLiteral("审核"));
+    Form->button_check->SetVisible(true);
+    Form->DS->ButtonSave = nullptr;
+    Form->DS->ButtonCancel = nullptr;
+    Form->DS->ButtonNew = Form->button_cancel;
+}
+
 void ShowBrowseButtonsOnly(TKVDForm* Form) {
     for (TToolButton* b : {Form->button_add, Form->button_edit, Form->button_delete, Form->button_save,
                            Form->button_cancel})

@@ -58,6 +58,11 @@ void KeepGridLayout(TKVNDBGrid* Grid, const QString& FormName, const QString& Ta
 // switches the add button.
 void UseMoveAndSetUpButtons(TKVDForm* Form);
 
+// The tool bar of a tree list that verifies and moves records and never edits in place: the verify
+// button "审核" shown, the cancel button reads "移动" and the data source switches it as it switches
+// the add button, save and cancel not at all.
+void UseVerifyAndMoveButtons(TKVDForm* Form);
+
 // The tool bar of a list that only browses: add, edit, delete, save and cancel hidden, the four
 // move buttons shown.
 void ShowBrowseButtonsOnly(TKVDForm* Form);
