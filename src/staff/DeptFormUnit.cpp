@@ -119,12 +119,7 @@ void TDeptForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
     SetFourLevelSql(KVTreeView, DeptTable(), Node, TreeRootCode);
 }
 
-void TDeptForm::KVTreeViewCollapsing(TObject*, TTreeNode* Node) {
-    if (Node) {
-        Node->SetImageIndex(0);
-        Node->SetSelectedIndex(0);
-    }
-}
+void TDeptForm::KVTreeViewCollapsing(TObject*, TTreeNode* Node) { ShowNodeCollapsed(Node); }
 
 void TDeptForm::ShowPanelOfNode() {
     const bool root = !CurrentNode || CurrentNode->Level() == 0;
@@ -135,14 +130,10 @@ void TDeptForm::ShowPanelOfNode() {
 void TDeptForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
     CurrentNode = Node;
     ShowPanelOfNode();
-    if (!Node) {
+    if (!ReadRecordNodeCode(KVTreeView, Node, CurrentCode)) {
         Query->CloseQuery();
-        CurrentCode = TreeRootCode;
         return;
     }
-    KVTreeView->GetNodeID(Node, CurrentCode);
-    if (Node->Level() == 0 || CurrentCode.isEmpty())
-        CurrentCode = TreeRootCode;
     LoadNodeRecord();
 }
 
@@ -260,15 +251,10 @@ void TDeptForm::button_saveClick(TObject* Sender) {
 }
 
 void TDeptForm::button_deleteClick(TObject* Sender) {
-    const QString refusal = DeptDeleteRefusal(CurrentNode, CurrentCode);
-    if (!refusal.isEmpty()) {
-        ShowWarning(refusal);
-        return;
-    }
-    TTreeNode* node = CurrentNode;
-    TKVDForm::button_deleteClick(Sender);
-    if (Query->Succeeded)
-        KVTreeView->DeleteNode(node, false);
+    DeleteRecordNode(KVTreeView, CurrentNode, DeptDeleteRefusal(CurrentNode, CurrentCode), [&] {
+        TKVDForm::button_deleteClick(Sender);
+        return Query->Succeeded;
+    });
 }
 
 void TDeptForm::DSStateChange(TObject*) {
