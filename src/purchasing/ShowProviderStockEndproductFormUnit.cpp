@@ -81,10 +81,7 @@ TShowProviderStockEndproductForm::TShowProviderStockEndproductForm(TComponent* A
     : TKVLayoutShowPopForm(AOwner, QStringLiteral("ShowProviderStockEndproductForm"),
                            QStringLiteral("SYS_SHOW_STOCK_ENDPRODUCT_TABLE")) {
     SetCaption(QStringLiteral("产品采购明细显示窗口"));
-    Button_Print->SetBounds(620, 37, 76, 27);
-    button_close->SetBounds(700, 37, 76, 27);
-    for (const TListField& f : LineFields())
-        Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
+    SetUpShownPopup(*this, LineFields());
     Query->OnCalcFields = [this](TDataSet* Line) { QueryCalcFields(Line); };
     if (Grid)
         Grid->OnApplyCellAttr = Bind(&TShowProviderStockEndproductForm::DBGridApplyCellAttr);

@@ -4,6 +4,7 @@
 
 #include "FieldLayoutTableUnit.h"
 #include "KVFunUnit.h"
+#include "LayoutShowStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
 #include "PurchaseRowColoursUnit.h"
@@ -95,10 +96,7 @@ TShowProviderStockForm::TShowProviderStockForm(TComponent* AOwner)
     button_Ok->SetCaption(QStringLiteral("单据明细"));
     button_Ok->SetVisible(true);
     button_Ok->SetBounds(540, 37, 76, 27);
-    Button_Print->SetBounds(620, 37, 76, 27);
-    button_close->SetBounds(700, 37, 76, 27);
-    for (const TListField& f : BillFields())
-        Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
+    SetUpShownPopup(*this, BillFields());
     TField* region = Query->FieldByName(QStringLiteral("PROVIDER_REGION_NAME"));
     region->SetKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
     region->SetLookupKeyFields(QStringLiteral("PROVIDER_REGION_ID"));

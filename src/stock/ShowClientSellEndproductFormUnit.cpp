@@ -90,10 +90,7 @@ TShowClientSellEndproductForm::TShowClientSellEndproductForm(TComponent* AOwner)
     RadioButton2 = Add<TRadioButton>(this, "RadioButton2", Panel2);
     RadioButton2->SetCaption(QStringLiteral("显示未日结送水单据"));
     RadioButton2->SetBounds(160, 43, 150, 17);
-    Button_Print->SetBounds(620, 37, 76, 27);
-    button_close->SetBounds(700, 37, 76, 27);
-    for (const TListField& f : LineFields())
-        Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
+    SetUpShownPopup(*this, LineFields());
     Query->OnCalcFields = [this](TDataSet* Line) { QueryCalcFields(Line); };
     if (Grid)
         Grid->OnApplyCellAttr = Bind(&TShowClientSellEndproductForm::DBGridApplyCellAttr);
