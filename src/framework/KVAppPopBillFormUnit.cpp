@@ -24,6 +24,14 @@ bool LineHasValues(const TDataSet* Line) {
     return false;
 }
 
+void ParkBillButtons(std::initializer_list<TBitBtn*> Buttons, int Top) {
+    int parked = 0;
+    for (TBitBtn* button : Buttons) {
+        button->SetBounds(2000 + 80 * parked++, Top, 76, 27);
+        button->SetVisible(false);
+    }
+}
+
 TKVAppPopBillForm::TKVAppPopBillForm(TComponent* AOwner) : TForm(AOwner) {
     AddPopupFrame(this, Panel400, Panel2, Panel1);
     Panel4 = Add<TPanel>(this, "Panel4", Panel1);
