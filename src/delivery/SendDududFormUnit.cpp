@@ -11,6 +11,7 @@
 #include "GridFooterValueUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "LayoutShowStepsUnit.h"
 #include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ListFieldArraysUnit.h"
@@ -465,11 +466,8 @@ void TSendDududForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canv
     if (!Field || !Field->DataSet())
         return;
     TDataSet* row = Field->DataSet();
-    const auto text = [row](const char* name) {
-        TField* f = row->FindField(QString::fromLatin1(name));
-        return f ? f->AsString() : QString();
-    };
-    SendDududRowColours(text("STATUS"), text("BILL_TYPE"), text("BILL_SELL_OWE_MONEY"), text("BILL_OWE_PAPER_NUMBER"),
+    SendDududRowColours(ShownFieldText(row, "STATUS"), ShownFieldText(row, "BILL_TYPE"),
+                        ShownFieldText(row, "BILL_SELL_OWE_MONEY"), ShownFieldText(row, "BILL_OWE_PAPER_NUMBER"),
                         Canvas->Brush->Color, Canvas->Font->Color);
 }
 
