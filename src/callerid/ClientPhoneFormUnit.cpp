@@ -278,11 +278,7 @@ void TClientPhoneForm::button_checkClick(TObject* Sender) {
     TKVDForm::button_checkClick(Sender);
     if (ListEmpty())
         return;
-    const QString current = Query->FieldByName(QStringLiteral("STATUS"))->AsString();
-    QString chosen;
-    ChooseCallStatus(this, current, chosen);
-    if (!chosen.isEmpty() && chosen != current)
-        Query->VerifyRecord(chosen);
+    VerifyCurrentCall(this, Query);
 }
 
 void TClientPhoneForm::button_cancelClick(TObject*) {

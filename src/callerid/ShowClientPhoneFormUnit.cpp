@@ -448,11 +448,7 @@ void TShowClientPhoneForm::SpeedButton3Click(TObject*) { ChooseCallRegion(); }
 void TShowClientPhoneForm::button_OkClick(TObject*) {
     if (!HasCurrentCall())
         return;
-    const QString current = Query->FieldByName(QStringLiteral("STATUS"))->AsString();
-    QString chosen;
-    ChooseCallStatus(this, current, chosen);
-    if (!chosen.isEmpty() && chosen != current)
-        Query->VerifyRecord(chosen);
+    VerifyCurrentCall(this, Query);
 }
 
 void TShowClientPhoneForm::SeedClientLayout() {
