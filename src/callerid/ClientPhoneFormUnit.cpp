@@ -297,18 +297,8 @@ void TClientPhoneForm::button_cancelClick(TObject*) {
 }
 
 TCallerRecords TClientPhoneForm::CallerRecords() {
-    TCallerRecords records;
-    records.Owner = this;
-    records.Child = KVChild;
-    records.Call = Query;
-    records.ClientLayout = QyClientFieldName;
-    records.Regions = QyClientRegion;
-    records.CallStatements = UpdateSQL1;
-    records.RegionPicker = EnsureRegionPicker();
-    records.EmployeePicker = EnsureEmployeePicker();
-    records.ProductTypePicker = ProductTypePicker;
-    records.ProductPicker = ProductPicker.get();
-    return records;
+    return {this, KVChild, Query, QyClientFieldName, QyClientRegion, UpdateSQL1, EnsureRegionPicker(),
+            EnsureEmployeePicker(), ProductTypePicker, ProductPicker.get()};
 }
 
 void TClientPhoneForm::Button_ClientClick(TObject*) {

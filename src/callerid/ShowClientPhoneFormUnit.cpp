@@ -461,18 +461,8 @@ void TShowClientPhoneForm::SeedClientLayout() {
 }
 
 TCallerRecords TShowClientPhoneForm::CallerRecords() {
-    TCallerRecords records;
-    records.Owner = this;
-    records.Child = KVChild;
-    records.Call = Query;
-    records.ClientLayout = QyClientFieldName;
-    records.Regions = QyClientRegion;
-    records.CallStatements = UpdateSQL1;
-    records.RegionPicker = RegionPicker;
-    records.EmployeePicker = EmployeePicker;
-    records.ProductTypePicker = ProductTypePicker;
-    records.ProductPicker = ProductPicker.get();
-    return records;
+    return {this, KVChild, Query, QyClientFieldName, QyClientRegion, UpdateSQL1, RegionPicker, EmployeePicker,
+            ProductTypePicker, ProductPicker.get()};
 }
 
 void TShowClientPhoneForm::SpeedButton1Click(TObject*) {
