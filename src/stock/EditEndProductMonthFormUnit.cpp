@@ -205,12 +205,8 @@ void TEditEndProductMonthForm::button_saveClick(TObject* Sender) {
 }
 
 void TEditEndProductMonthForm::Button_TypeClick(TObject*) {
-    if (!Editing() || !TypePicker)
+    if (!PickRecordType(TypePicker, EditDataSet))
         return;
-    ForceWindowFocus(TypePicker);
-    if (TypePicker->ShowModal() != mrOk || !Editing())
-        return;
-    EditDataSet->FieldByName(QStringLiteral("ENDPRODUCT_TYPE_ID"))->SetAsString(TypePicker->SelectedNodeID);
     TField* name = EditDataSet->FindField(QStringLiteral("ENDPRODUCT_TYPE_NAME"));
     if (name && !name->Lookup())
         name->SetAsString(TypePicker->SelectedNodeName);
