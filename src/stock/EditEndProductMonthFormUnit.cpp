@@ -12,7 +12,6 @@
 #include "PickServiceUnit.h"
 #include "ProductFieldEditorsUnit.h"
 #include "RecordEditPickersUnit.h"
-#include "SelectEditFormUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectMonthFormUnit.h"
 #include "SharedState.h"
@@ -274,18 +273,5 @@ bool TEditEndProductMonthForm::PickMonthTextField(int N) {
     QString caption;
     if (LayoutQuery && LayoutQuery->Active() && LayoutQuery->Locate(QStringLiteral("FIELD_NAME"), field))
         caption = LayoutQuery->FieldByName(QStringLiteral("FIELD_DISPLAY_NAME"))->AsString();
-    auto* chooser = CreateForm<TSelectEditForm>(this);
-    chooser->Setup(field, caption, QStringLiteral("KV_MONTH_TEXT_FIELD%1_TABLE").arg(N));
-    try {
-        chooser->Query->OpenQuery();
-    } catch (...) {
-        chooser->Free();
-        throw;
-    }
-    QString value;
-    const bool chosen = ExecuteDialog(chooser, [&] { value = chooser->Query->FieldByName(field)->AsString(); });
-    if (!chosen || !Editing())
-        return false;
-    EditDataSet->FieldByName(field)->SetAsString(value);
-    return true;
+    return ChooseListValueInto(EditDataSet, field, caption, QStringLiteral("KV_MONTH_TEXT_FIELD%1_TABLE").arg(N), this);
 }
