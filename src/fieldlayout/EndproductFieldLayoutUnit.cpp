@@ -4,12 +4,7 @@
 #include "SparePoolFieldsUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString D = QStringLiteral("Date");
-const QString F = QStringLiteral("Float");
-const QString T = QStringLiteral("T");
-const QString DT = QStringLiteral("DT");
-const QString DD = QStringLiteral("D");
+using namespace PoolFieldTypes;
 
 TPoolField Spare(const char* label, const char* suffix, const QString& type, int width, int displayWidth,
                  const QString& find, TMethodLock lock) {

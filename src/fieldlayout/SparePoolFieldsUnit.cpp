@@ -1,8 +1,7 @@
 #include "SparePoolFieldsUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString T = QStringLiteral("T");
+using namespace PoolFieldTypes;
 }  // namespace
 
 TPoolField PoolField(const QString& Label, const QString& FieldName, const QString& FieldType, int Width,
