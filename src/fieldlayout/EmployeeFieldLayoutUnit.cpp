@@ -12,14 +12,7 @@ TPoolField Spare(const char* kind, const char* column, int n, const QString& typ
                  TMethodLock lock) {
     TPoolField f = SparePoolField(Prefix, kind, column, n, type, width, find, lock);
     f.EditorSuffix.clear();
-    if (type == S) {
-        f.PreviewT = pkPlain;
-        f.PreviewDT = pkButton;
-    } else if (type == D) {
-        f.PreviewD = pkDate;
-    } else {
-        f.PreviewT = pkPlain;
-    }
+    GiveUsualEditors(f);
     return f;
 }
 

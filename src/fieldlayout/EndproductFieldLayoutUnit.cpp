@@ -11,14 +11,7 @@ TPoolField Spare(const char* label, const char* suffix, const QString& type, int
     TPoolField f{QString::fromUtf8(label), QStringLiteral("ENDPRODUCT_") + QLatin1String(suffix), type, width,
                  displayWidth, find, false, lock};
     f.EditorSuffix = QLatin1String(suffix);
-    if (type == S) {
-        f.PreviewT = pkPlain;
-        f.PreviewDT = pkButton;
-    } else if (type == D) {
-        f.PreviewD = pkDate;
-    } else {
-        f.PreviewT = pkPlain;
-    }
+    GiveUsualEditors(f);
     return f;
 }
 
