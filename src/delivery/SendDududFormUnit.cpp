@@ -386,17 +386,9 @@ void TSendDududForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QStr
 
 void TSendDududForm::button_checkClick(TObject* Sender) {
     TKVDForm::button_checkClick(Sender);
-    TStatusWindowInputs inputs;
-    inputs.Bill = {Query, PriceDecimals, PriceRule};
-    inputs.StatusSQL = UpStatus;
-    inputs.HeaderSQL = UpdateSQL1;
-    inputs.Manage = Rights.Manage;
-    inputs.Print = Rights.Print;
-    inputs.MoneyDecimals = MoneyDecimals;
-    inputs.MoneyRule = MoneyRule;
-    inputs.PrintFields = Bill.BillPrintFields;
-    inputs.PrintBinding = Binding;
-    inputs.EmployeePicker = &EmployeePicker;
+    const TStatusWindowInputs inputs{{Query, PriceDecimals, PriceRule}, UpStatus, UpdateSQL1, Rights.Manage,
+                                     Rights.Print, MoneyDecimals, MoneyRule, Bill.BillPrintFields, Binding,
+                                     &EmployeePicker};
     RunStatusChangeDialogs(inputs, [this] { PrintCurrentBill(); }, {});
 }
 
