@@ -58,14 +58,6 @@ const TCallColumn Columns[] = {
     {"CREATE_DATE", ftDate, 0},
 };
 
-TInsertData Fixed(const char* field, const QString& value) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(field);
-    d.Kind = QStringLiteral("A");
-    d.Value = value;
-    return d;
-}
-
 const QString OldKey = QStringLiteral("PHONE_ID = :OLD_PHONE_ID AND PHONE_NUMBER IS :OLD_PHONE_NUMBER");
 
 }  // namespace
@@ -141,10 +133,10 @@ void RegisterCallRules(TKVQuery* Query, QWidget* PhoneIdControl) {
     id.Kind = QStringLiteral("M");
     id.Length = 10;
     inserts->push_back(id);
-    inserts->push_back(Fixed("CREATE_NAME", CurrentUserName));
-    inserts->push_back(Fixed("CREATE_DATE", CurrentDateText));
-    inserts->push_back(Fixed("STATUS", CallOpenStatus));
-    inserts->push_back(Fixed("PHONE_DATE", CurrentDateText));
+    inserts->push_back(FixedInsertValue("CREATE_NAME", CurrentUserName));
+    inserts->push_back(FixedInsertValue("CREATE_DATE", CurrentDateText));
+    inserts->push_back(FixedInsertValue("STATUS", CallOpenStatus));
+    inserts->push_back(FixedInsertValue("PHONE_DATE", CurrentDateText));
     Query->SetInsertData(inserts);
 
     auto stamps = std::make_shared<TEditDataArray>();

@@ -61,29 +61,17 @@ TClientPhoneForm::TClientPhoneForm(TComponent* AOwner) : TKVDForm(AOwner) {
     Button_Bill = Add<TButton>(this, "Button_Bill", Panel_Buttons);
     Button_Bill->SetBounds(124, 2, 110, 24);                      Button_Bill->SetCaption(QStringLiteral("来电送水资料"));
     DBGrid1 = AddListGrid(this, Panel2, DS);
-    Panel_Busy = Add<TPanel>(this, "Panel_Busy", Panel2);         Panel_Busy->SetAlign(alClient);
-    Panel_Busy->SetCaption(QStringLiteral("正在处理数据......"));
-    QFont busy = Panel_Busy->Font();
-    busy.setPixelSize(32);
-    busy.setBold(true);
-    Panel_Busy->SetFont(busy);
-    Panel_Busy->SetColor(0xFFDDDD);
-    Panel_Busy->SetVisible(false);
+    Panel_Busy = AddLargeBusyPanel(this, Panel2);
     UpStatus = Add<TUpdateSQL>(this, "UpStatus");
     QyClientRegion = Add<TKVQuery>(this, "QyClientRegion");
     QyFieldName = Add<TKVQuery>(this, "QyFieldName");
     QyClientFieldName = Add<TKVQuery>(this, "QyClientFieldName");
     FindFormDialog = Add<TFindFormDialog>(this, "FindFormDialog");
 
+    // "设 置" stands in the save place.
     button_save->SetCaption(QStringLiteral("设 置"));
-    button_cancel->SetCaption(QStringLiteral("移动"));
-    button_check->SetCaption(QStringLiteral("审核"));
-    button_check->SetVisible(true);
+    UseVerifyAndMoveButtons(this);
     ShowNavigationButtons();
-    // The list never edits in place: "设 置" stands in the save place, "移动" in the new-button place.
-    DS->ButtonSave = nullptr;
-    DS->ButtonCancel = nullptr;
-    DS->ButtonNew = button_cancel;
     button_save->SetEnabled(true);
     button_cancel->SetEnabled(true);
 
@@ -290,11 +278,7 @@ void TClientPhoneForm::button_checkClick(TObject* Sender) {
     TKVDForm::button_checkClick(Sender);
     if (ListEmpty())
         return;
-    const QString current = Query->FieldByName(QStringLiteral("STATUS"))->AsString();
-    QString chosen;
-    ChooseCallStatus(this, current, chosen);
-    if (!chosen.isEmpty() && chosen != current)
-        Query->VerifyRecord(chosen);
+    VerifyCurrentCall(this, Query);
 }
 
 void TClientPhoneForm::button_cancelClick(TObject*) {
@@ -313,18 +297,8 @@ void TClientPhoneForm::button_cancelClick(TObject*) {
 }
 
 TCallerRecords TClientPhoneForm::CallerRecords() {
-    TCallerRecords records;
-    records.Owner = this;
-    records.Child = KVChild;
-    records.Call = Query;
-    records.ClientLayout = QyClientFieldName;
-    records.Regions = QyClientRegion;
-    records.CallStatements = UpdateSQL1;
-    records.RegionPicker = EnsureRegionPicker();
-    records.EmployeePicker = EnsureEmployeePicker();
-    records.ProductTypePicker = ProductTypePicker;
-    records.ProductPicker = ProductPicker.get();
-    return records;
+    return {this, KVChild, Query, QyClientFieldName, QyClientRegion, UpdateSQL1, EnsureRegionPicker(),
+            EnsureEmployeePicker(), ProductTypePicker, ProductPicker.get()};
 }
 
 void TClientPhoneForm::Button_ClientClick(TObject*) {

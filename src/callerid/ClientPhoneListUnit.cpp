@@ -166,6 +166,14 @@ void ChooseCallStatus(TComponent* Owner, const QString& Current, QString& Chosen
     ExecuteDialog(chooser, [&] { Chosen = chooser->KVComboBox1->Text(); });
 }
 
+void VerifyCurrentCall(TComponent* Owner, TKVQuery* Query) {
+    const QString current = Query->FieldByName(QStringLiteral("STATUS"))->AsString();
+    QString chosen;
+    ChooseCallStatus(Owner, current, chosen);
+    if (!chosen.isEmpty() && chosen != current)
+        Query->VerifyRecord(chosen);
+}
+
 bool MoveCallToRegion(TKVQuery* Query, const QString& Code) {
     struct TEndChange {
         TKVQuery* Query;

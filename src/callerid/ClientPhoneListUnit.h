@@ -54,6 +54,9 @@ void SetCallStatusUpdateSql(TUpdateSQL* Update);
 // The status chooser over the three call statuses with Current preset; Chosen is the choice on OK
 // and stays empty when the chooser was closed.
 void ChooseCallStatus(TComponent* Owner, const QString& Current, QString& Chosen);
+// The chooser on the current call of Query; another status than the current one is stored through
+// the query's current statements.
+void VerifyCurrentCall(TComponent* Owner, TKVQuery* Query);
 
 // Moves the current call of Query to the region Code as a program-driven change. A refused or failed
 // write cancels the pending change and leaves the call as it was; its message is shown (the query's

@@ -448,11 +448,7 @@ void TShowClientPhoneForm::SpeedButton3Click(TObject*) { ChooseCallRegion(); }
 void TShowClientPhoneForm::button_OkClick(TObject*) {
     if (!HasCurrentCall())
         return;
-    const QString current = Query->FieldByName(QStringLiteral("STATUS"))->AsString();
-    QString chosen;
-    ChooseCallStatus(this, current, chosen);
-    if (!chosen.isEmpty() && chosen != current)
-        Query->VerifyRecord(chosen);
+    VerifyCurrentCall(this, Query);
 }
 
 void TShowClientPhoneForm::SeedClientLayout() {
@@ -465,18 +461,8 @@ void TShowClientPhoneForm::SeedClientLayout() {
 }
 
 TCallerRecords TShowClientPhoneForm::CallerRecords() {
-    TCallerRecords records;
-    records.Owner = this;
-    records.Child = KVChild;
-    records.Call = Query;
-    records.ClientLayout = QyClientFieldName;
-    records.Regions = QyClientRegion;
-    records.CallStatements = UpdateSQL1;
-    records.RegionPicker = RegionPicker;
-    records.EmployeePicker = EmployeePicker;
-    records.ProductTypePicker = ProductTypePicker;
-    records.ProductPicker = ProductPicker.get();
-    return records;
+    return {this, KVChild, Query, QyClientFieldName, QyClientRegion, UpdateSQL1, RegionPicker, EmployeePicker,
+            ProductTypePicker, ProductPicker.get()};
 }
 
 void TShowClientPhoneForm::SpeedButton1Click(TObject*) {

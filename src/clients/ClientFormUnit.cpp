@@ -68,14 +68,9 @@ TClientForm::TClientForm(TComponent* AOwner) : TKVDForm(AOwner) {
                                            QStringLiteral("VERIFY_DATE")});
 
     button_save->SetCaption(QStringLiteral("批处理"));
-    button_cancel->SetCaption(QStringLiteral("移动"));
     Button_Other->SetCaption(QStringLiteral("设 置"));
-    button_check->SetCaption(QStringLiteral("审核"));
-    button_check->SetVisible(true);
+    UseVerifyAndMoveButtons(this);
     ShowNavigationButtons();
-    DS->ButtonSave = nullptr;
-    DS->ButtonCancel = nullptr;
-    DS->ButtonNew = button_cancel;
     DS->ButtonOther = Button_Other;
 
     KVTreeView->OnExpanding = Bind(&TClientForm::KVTreeViewExpanding);
@@ -316,17 +311,7 @@ void TClientForm::button_cancelClick(TObject*) {
         picker->LoadTree();
     if (picker->ShowModal() != mrOk || picker->SelectedNodeID == Current("CLIENT_REGION_ID"))
         return;
-    try {
-        Query->InternalChange = true;
-        Query->EditRecord();
-        Query->FieldByName(QStringLiteral("CLIENT_REGION_ID"))->SetAsString(picker->SelectedNodeID);
-        Query->InternalChange = true;
-        Query->SaveRecord();
-    } catch (...) {
-        if (Query->State() == dsEdit)
-            Query->CancelRecord();
-    }
-    Query->InternalChange = false;
+    SaveListRecordFields(Query, {{"CLIENT_REGION_ID", picker->SelectedNodeID}});
 }
 
 void TClientForm::Button_OtherClick(TObject*) {

@@ -78,6 +78,14 @@ struct TInsertData {
     QString Prefix;
 };
 using TInsertDataArray = std::vector<TInsertData>;
+// A fixed value (kind A) given to a new row.
+inline TInsertData FixedInsertValue(const char* Field, const QString& Value) {
+    TInsertData d;
+    d.FieldName = QString::fromLatin1(Field);
+    d.Kind = QStringLiteral("A");
+    d.Value = Value;
+    return d;
+}
 // An insert item of Field: its kind, value and length.
 inline TInsertData MakeInsertItem(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0) {
     TInsertData d;

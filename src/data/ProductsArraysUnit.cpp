@@ -13,14 +13,6 @@ TFieldsData ProductColumn(const char* Name, const char* Caption, bool Required, 
     return d;
 }
 
-TInsertData FixedInsertValue(const char* Field, const QString& Value) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QStringLiteral("A");
-    d.Value = Value;
-    return d;
-}
-
 TEditDataArray EditStamps() {
     return {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
 }

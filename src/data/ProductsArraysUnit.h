@@ -6,7 +6,5 @@
 // A column: its caption, whether a value is required, data type ("C", "N", "D") and find kind.
 TFieldsData ProductColumn(const char* Name, const char* Caption, bool Required, const char* DataType = "C",
                           const char* FindType = "");
-// A fixed value (kind A) given to a new row.
-TInsertData FixedInsertValue(const char* Field, const QString& Value);
 // The edit stamps with the current user and working date.
 TEditDataArray EditStamps();

@@ -10,6 +10,7 @@
 #include "ListPrintUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "KVFunUnit.h"
+#include "LayoutShowStepsUnit.h"
 #include "ListFieldArraysUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SellBillRecordsUnit.h"
@@ -325,12 +326,9 @@ void TQueryPayMoneyForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* 
     if (!Field || !Field->DataSet())
         return;
     TDataSet* row = Field->DataSet();
-    const auto text = [row](const char* name) {
-        TField* f = row->FindField(QString::fromLatin1(name));
-        return f ? f->AsString() : QString();
-    };
-    SettledBillRowColours(text("STATUS"), text("BILL_TYPE"), text("BILL_SELL_OWE_MONEY"),
-                          text("BILL_OWE_PAPER_NUMBER"), Canvas->Brush->Color, Canvas->Font->Color);
+    SettledBillRowColours(ShownFieldText(row, "STATUS"), ShownFieldText(row, "BILL_TYPE"),
+                          ShownFieldText(row, "BILL_SELL_OWE_MONEY"), ShownFieldText(row, "BILL_OWE_PAPER_NUMBER"),
+                          Canvas->Brush->Color, Canvas->Font->Color);
 }
 
 // ---- the year menu

@@ -295,17 +295,9 @@ void TSelectClientSendDududForm::button_deleteClick(TObject* Sender) {
 }
 
 void TSelectClientSendDududForm::button_OkClick(TObject*) {
-    TStatusWindowInputs inputs;
-    inputs.Bill = {Query, PriceDecimals, PriceRule};
-    inputs.StatusSQL = UpStatus;
-    inputs.HeaderSQL = UpdateSQL1;
-    inputs.Manage = Rights.Manage;
-    inputs.Print = Rights.Print;
-    inputs.MoneyDecimals = MoneyDecimals;
-    inputs.MoneyRule = MoneyRule;
-    inputs.PrintFields = Bill.BillPrintFields;
-    inputs.PrintBinding = CallerBillBinding;
-    inputs.EmployeePicker = &EmployeePicker;
+    const TStatusWindowInputs inputs{{Query, PriceDecimals, PriceRule}, UpStatus, UpdateSQL1, Rights.Manage,
+                                     Rights.Print, MoneyDecimals, MoneyRule, Bill.BillPrintFields, CallerBillBinding,
+                                     &EmployeePicker};
     RunStatusChangeDialogs(inputs, [this] { PrintBillAfterCheckout(); }, {});
 }
 

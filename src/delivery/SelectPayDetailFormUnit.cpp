@@ -1011,16 +1011,8 @@ void TSelectPayDetailForm::Button_CopyClick(TObject* /*Sender*/) {
 void TSelectPayDetailForm::button_OkClick(TObject* /*Sender*/) {
     // Only a browsed bill changes status, and only with the verify right.
     if (!Rights.Verify || HeaderEditing() || LineEditing()) return;
-    TStatusWindowInputs inputs;
-    inputs.Bill = {MasterDataSet, PriceDecimals, PriceRule};
-    inputs.StatusSQL = StatusUpdateSQL;
-    inputs.HeaderSQL = HeaderUpdateSQL;
-    inputs.Manage = Rights.Manage;
-    inputs.Print = Rights.Print;
-    inputs.MoneyDecimals = MoneyDecimals;
-    inputs.MoneyRule = MoneyRule;
-    inputs.PrintFields = PrintFields;
-    inputs.PrintBinding = PrintBinding;
-    inputs.EmployeePicker = &EmployeePicker;
+    const TStatusWindowInputs inputs{{MasterDataSet, PriceDecimals, PriceRule}, StatusUpdateSQL, HeaderUpdateSQL,
+                                     Rights.Manage, Rights.Print, MoneyDecimals, MoneyRule, PrintFields, PrintBinding,
+                                     &EmployeePicker};
     RunStatusChangeDialogs(inputs, [this] { Button_PrintClick(this); }, [this] { ShowBillTypeCaption(); });
 }

@@ -1,10 +1,6 @@
 #include "SellBillCopyUnit.h"
 
-#include <utility>
-#include <vector>
-
 #include "BillCopyRunUnit.h"
-#include "DatabaseUnit.h"
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "KVThreadUnit.h"
@@ -58,17 +54,7 @@ void CopyLines(const TSellBillCopy& Copy, const QString& SourceID) {
 
 // After a rollback: the copy's header leaves the list and the source bill is current again.
 void DropCopy(const TSellBillCopy& Copy, const QString& SourceID) {
-    TKVQuery& header = *Copy.Header;
-    if (Copy.Lines->State() == dsInsert || Copy.Lines->State() == dsEdit) Copy.Lines->CancelRecord();
-    if (header.State() == dsInsert || header.State() == dsEdit) {
-        header.CancelRecord();
-    } else if (header.FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString() != SourceID) {
-        header.LocalOnly = true;
-        header.NoDeleteConfirm = true;
-        header.InternalChange = true;
-        header.DeleteRecord();
-    }
-    header.Locate(QStringLiteral("BILL_RECORD_ID"), Variant(SourceID));
+    DropBillCopy(*Copy.Header, *Copy.Lines, SourceID);
     // Its local rows may hold a reservation the rollback took back.
     if (Copy.AutoBillNumbering && Copy.QySellID) Copy.QySellID->CloseQuery();
 }

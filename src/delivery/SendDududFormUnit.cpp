@@ -11,6 +11,7 @@
 #include "GridFooterValueUnit.h"
 #include "KVExcelUnit.h"
 #include "KVFunUnit.h"
+#include "LayoutShowStepsUnit.h"
 #include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ListFieldArraysUnit.h"
@@ -78,14 +79,7 @@ TSendDududForm::TSendDududForm(TComponent* AOwner) : TKVDForm(AOwner) {
     DBGrid1 = AddListGrid(this, Panel2, DS);
     Query->DBNGride = DBGrid1;
     DBGrid1->SetFillEmptyRows(true);
-    Panel_Busy = Add<TPanel>(this, "Panel_Busy", Panel2);        Panel_Busy->SetAlign(alClient);
-    Panel_Busy->SetCaption(QStringLiteral("正在处理数据......"));
-    QFont busy = Panel_Busy->Font();
-    busy.setPixelSize(32);
-    busy.setBold(true);
-    Panel_Busy->SetFont(busy);
-    Panel_Busy->SetColor(0xFFDDDD);
-    Panel_Busy->SetVisible(false);
+    Panel_Busy = AddLargeBusyPanel(this, Panel2);
     button_sum = AddToolButton(this, ToolBar1, QStringLiteral("button_sum"), QStringLiteral("日结"));
     button_check->SetCaption(QStringLiteral("结帐"));
     button_check->SetVisible(true);
@@ -392,17 +386,9 @@ void TSendDududForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QStr
 
 void TSendDududForm::button_checkClick(TObject* Sender) {
     TKVDForm::button_checkClick(Sender);
-    TStatusWindowInputs inputs;
-    inputs.Bill = {Query, PriceDecimals, PriceRule};
-    inputs.StatusSQL = UpStatus;
-    inputs.HeaderSQL = UpdateSQL1;
-    inputs.Manage = Rights.Manage;
-    inputs.Print = Rights.Print;
-    inputs.MoneyDecimals = MoneyDecimals;
-    inputs.MoneyRule = MoneyRule;
-    inputs.PrintFields = Bill.BillPrintFields;
-    inputs.PrintBinding = Binding;
-    inputs.EmployeePicker = &EmployeePicker;
+    const TStatusWindowInputs inputs{{Query, PriceDecimals, PriceRule}, UpStatus, UpdateSQL1, Rights.Manage,
+                                     Rights.Print, MoneyDecimals, MoneyRule, Bill.BillPrintFields, Binding,
+                                     &EmployeePicker};
     RunStatusChangeDialogs(inputs, [this] { PrintCurrentBill(); }, {});
 }
 
@@ -472,11 +458,8 @@ void TSendDududForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canv
     if (!Field || !Field->DataSet())
         return;
     TDataSet* row = Field->DataSet();
-    const auto text = [row](const char* name) {
-        TField* f = row->FindField(QString::fromLatin1(name));
-        return f ? f->AsString() : QString();
-    };
-    SendDududRowColours(text("STATUS"), text("BILL_TYPE"), text("BILL_SELL_OWE_MONEY"), text("BILL_OWE_PAPER_NUMBER"),
+    SendDududRowColours(ShownFieldText(row, "STATUS"), ShownFieldText(row, "BILL_TYPE"),
+                        ShownFieldText(row, "BILL_SELL_OWE_MONEY"), ShownFieldText(row, "BILL_OWE_PAPER_NUMBER"),
                         Canvas->Brush->Color, Canvas->Font->Color);
 }
 

@@ -14,12 +14,9 @@ TShowPayDetailForm::TShowPayDetailForm(TComponent* AOwner) : TSelectPayDetailFor
         button->SetBounds(left, 21, 76, 27);
         button->SetVisible(true);
     }
-    int parked = 0;
-    for (TBitBtn* button : {Button_New, button_add, button_edit, button_delete, button_save, button_cancel,
-                            Button_Print, button_Ok, Button_Copy}) {
-        button->SetBounds(2000 + 80 * parked++, 21, 76, 27);
-        button->SetVisible(false);
-    }
+    ParkBillButtons({Button_New, button_add, button_edit, button_delete, button_save, button_cancel, Button_Print,
+                     button_Ok, Button_Copy},
+                    21);
     CheckBox1->SetVisible(false);
 }
 

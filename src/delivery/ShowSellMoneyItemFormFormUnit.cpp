@@ -4,18 +4,11 @@
 #include "ListPrintUnit.h"
 #include "KVFunUnit.h"
 #include "SelectPrintTableFormUnit.h"
+#include "SellLineDisplayUnit.h"
 #include "SettlementSheetColumnsUnit.h"
 #include "SharedState.h"
 
 namespace {
-
-const std::pair<const char*, const char*> ShownValues[] = {
-    {"DETAIL_SELL_NUMBER", "NDETAIL_SELL_NUMBER"},
-    {"DETAIL_SELL_MONEY", "NDETAIL_SELL_MONEY"},
-    {"DETAIL_SEKICKBACK_MONEY", "NDETAIL_SELL_KICKBACK_MONEY"},
-    {"DETAIL_SELL_SHOULD_MONEY", "NDETAIL_SELL_SHOULD_MONEY"},
-    {"DETAIL_SELL_PAPER_NUMBER", "NDETAIL_SELL_PAPER_NUMBER"},
-};
 
 QString Text(TDataSet* Set, const char* Field) {
     TField* field = Set ? Set->FindField(QString::fromLatin1(Field)) : nullptr;
@@ -82,11 +75,8 @@ void TShowSellMoneyItemFormForm::FormShow(TObject* Sender) {
 }
 
 void TShowSellMoneyItemFormForm::QueryCalcFields(TDataSet* Line) {
-    for (const auto& [stored, shown] : ShownValues)
-        Line->FieldByName(QString::fromLatin1(shown))->SetAsString(Text(Line, stored));
-    Line->FieldByName(QStringLiteral("DETAIL_REAL_SELL_PRICE"))
-        ->SetAsString(RealSellPriceText(Text(Line, "DETAIL_SELL_NUMBER"), Text(Line, "DETAIL_SELL_SHOULD_MONEY"),
-                                        Text(Line, "DETAIL_SELL_PRICE"), PriceDecimals, PriceRule));
+    // Read-only lines keep the stored signs, as every bill but a return shows them.
+    CalcSellLineFields(*Line, QString(), PriceDecimals, PriceRule);
 }
 
 void TShowSellMoneyItemFormForm::OrderLineFields() {

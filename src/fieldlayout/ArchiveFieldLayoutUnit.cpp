@@ -3,9 +3,7 @@
 #include "SparePoolFieldsUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString T = QStringLiteral("T");
-const QString DT = QStringLiteral("DT");
+using namespace PoolFieldTypes;
 
 TPoolField Named(const char* Label, const QString& Name, int Width, int DisplayWidth, const QString& Find,
                  TPreviewKind Preview = pkNone) {

@@ -5,13 +5,7 @@
 #include "SparePoolFieldsUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString D = QStringLiteral("Date");
-const QString F = QStringLiteral("Float");
-const QString T = QStringLiteral("T");
-const QString DT = QStringLiteral("DT");
-const QString DD = QStringLiteral("D");
-const QString Yes = QStringLiteral("是");
+using namespace PoolFieldTypes;
 const QString Prefix = QStringLiteral("CLIENT_");
 
 TFieldLayoutKind MakeClient() {

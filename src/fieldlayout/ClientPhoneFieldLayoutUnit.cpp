@@ -4,10 +4,7 @@
 #include "SparePoolFieldsUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString T = QStringLiteral("T");
-const QString DT = QStringLiteral("DT");
-const QString Yes = QStringLiteral("是");
+using namespace PoolFieldTypes;
 
 TPoolField Field(const QString& label, const QString& name, int width, int displayWidth, const QString& find,
                  TMethodLock lock) {

@@ -4,13 +4,7 @@
 #include "SparePoolFieldsUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString D = QStringLiteral("Date");
-const QString F = QStringLiteral("Float");
-const QString T = QStringLiteral("T");
-const QString DT = QStringLiteral("DT");
-const QString DD = QStringLiteral("D");
-const QString Yes = QStringLiteral("是");
+using namespace PoolFieldTypes;
 const QString Prefix = QStringLiteral("EMPLOYEE_");
 
 // A spare field whose editors carry its whole name ("KVDBEdit_EMPLOYEE_TEXT_FIELD1").
@@ -18,14 +12,7 @@ TPoolField Spare(const char* kind, const char* column, int n, const QString& typ
                  TMethodLock lock) {
     TPoolField f = SparePoolField(Prefix, kind, column, n, type, width, find, lock);
     f.EditorSuffix.clear();
-    if (type == S) {
-        f.PreviewT = pkPlain;
-        f.PreviewDT = pkButton;
-    } else if (type == D) {
-        f.PreviewD = pkDate;
-    } else {
-        f.PreviewT = pkPlain;
-    }
+    GiveUsualEditors(f);
     return f;
 }
 

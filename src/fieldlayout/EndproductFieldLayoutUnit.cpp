@@ -4,26 +4,14 @@
 #include "SparePoolFieldsUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString D = QStringLiteral("Date");
-const QString F = QStringLiteral("Float");
-const QString T = QStringLiteral("T");
-const QString DT = QStringLiteral("DT");
-const QString DD = QStringLiteral("D");
+using namespace PoolFieldTypes;
 
 TPoolField Spare(const char* label, const char* suffix, const QString& type, int width, int displayWidth,
                  const QString& find, TMethodLock lock) {
     TPoolField f{QString::fromUtf8(label), QStringLiteral("ENDPRODUCT_") + QLatin1String(suffix), type, width,
                  displayWidth, find, false, lock};
     f.EditorSuffix = QLatin1String(suffix);
-    if (type == S) {
-        f.PreviewT = pkPlain;
-        f.PreviewDT = pkButton;
-    } else if (type == D) {
-        f.PreviewD = pkDate;
-    } else {
-        f.PreviewT = pkPlain;
-    }
+    GiveUsualEditors(f);
     return f;
 }
 

@@ -3,12 +3,7 @@
 #include "FieldLayoutTableUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString D = QStringLiteral("Date");
-const QString F = QStringLiteral("Float");
-const QString T = QStringLiteral("T");
-const QString DT = QStringLiteral("DT");
-const QString DD = QStringLiteral("D");
+using namespace PoolFieldTypes;
 
 TPoolField Field(const char* label, const char* name, const QString& type, int width, int displayWidth,
                  TMethodLock lock = mlPreselected) {

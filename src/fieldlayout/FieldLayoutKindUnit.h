@@ -16,6 +16,17 @@ inline const QString ChooseInputText = QStringLiteral("选择输入");
 // Caption of a slot without a field.
 inline const QString UndefinedSlotText = QStringLiteral("未定义");
 
+// The field types, find types and sort mark the layouts write their fields and rows with.
+namespace PoolFieldTypes {
+inline const QString S = QStringLiteral("String");
+inline const QString D = QStringLiteral("Date");
+inline const QString F = QStringLiteral("Float");
+inline const QString T = QStringLiteral("T");
+inline const QString DT = QStringLiteral("DT");
+inline const QString DD = QStringLiteral("D");
+inline const QString Yes = QStringLiteral("是");
+}  // namespace PoolFieldTypes
+
 // The slots of a designer's grid (the line buttons come after them), and the Top of hidden editors.
 constexpr int GridSlotCount = 20;
 constexpr int PreviewHiddenTop = 1000;

@@ -10,6 +10,13 @@
 #include "MoneyFunUnit.h"
 #include "SysOptionsUnit.h"
 
+void SetUpShownPopup(TKVLayoutShowPopForm& Form, const std::vector<TListField>& Fields) {
+    Form.Button_Print->SetBounds(620, 37, 76, 27);
+    Form.button_close->SetBounds(700, 37, 76, 27);
+    for (const TListField& f : Fields)
+        Form.Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
+}
+
 QString ShownFieldText(TDataSet* Set, const char* Field) {
     TField* field = Set ? Set->FindField(QString::fromLatin1(Field)) : nullptr;
     return field ? field->AsString() : QString();

@@ -4,10 +4,16 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TDataSet;
 class TKVLayoutShowPopForm;
 class TKVQuery;
+struct TListField;
+
+// The popup's print and close buttons moved to the right of its button row, and Fields declared on
+// its query in their order.
+void SetUpShownPopup(TKVLayoutShowPopForm& Form, const std::vector<TListField>& Fields);
 
 // A field's text ('' without the data set or the field).
 QString ShownFieldText(TDataSet* Set, const char* Field);

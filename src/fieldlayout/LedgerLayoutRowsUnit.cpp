@@ -1,11 +1,7 @@
 #include "LedgerLayoutRowsUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString F = QStringLiteral("Float");
-const QString T = QStringLiteral("T");
-const QString DT = QStringLiteral("DT");
-const QString Yes = QStringLiteral("是");
+using namespace PoolFieldTypes;
 
 TLayoutRow Row(const char* Field, const char* Caption, const QString& Type, int Width, int Shown, const QString& Find,
                const QString& Sort, int Order) {

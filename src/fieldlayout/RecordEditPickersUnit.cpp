@@ -25,10 +25,11 @@ void BindDatePickerEditor(TKVDBComboEdit* Edit, std::function<bool()> Editing, s
     };
 }
 
-bool ChooseListValueInto(TDataSet* Record, const QString& Field, const QString& Caption, const QString& Table) {
-    auto* chooser = CreateForm<TSelectEditForm>(nullptr);
+bool ChooseListValueInto(TDataSet* Record, const QString& Field, const QString& Caption, const QString& Table,
+                         TComponent* Owner) {
+    auto* chooser = CreateForm<TSelectEditForm>(Owner);
     chooser->Setup(Field, Caption, Table);
-    chooser->Query->OpenQuery();
+    chooser->OpenOrFree();
     QString value;
     bool chosen = false;
     ExecuteDialog(chooser, [&] {

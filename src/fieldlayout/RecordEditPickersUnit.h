@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class TComponent;
 class TDataSet;
 class TKVDBComboEdit;
 
@@ -15,8 +16,9 @@ void BindValueListEditor(TKVDBComboEdit* Edit, std::function<bool()> Editing, st
 // stays when nothing was picked; a date already there lets Enter move on.
 void BindDatePickerEditor(TKVDBComboEdit* Edit, std::function<bool()> Editing, std::function<bool()> Choose);
 
-// The value list of Field from Table under Caption; True when a value was chosen and written into
-// Record (still in edit or insert).
-bool ChooseListValueInto(TDataSet* Record, const QString& Field, const QString& Caption, const QString& Table);
+// The value list of Field from Table under Caption (a window of Owner); True when a value was chosen
+// and written into Record (still in edit or insert).
+bool ChooseListValueInto(TDataSet* Record, const QString& Field, const QString& Caption, const QString& Table,
+                         TComponent* Owner = nullptr);
 // The calendar from Edit's text; True when a date was picked and written into Record's Field.
 bool PickDateIntoField(TDataSet* Record, TKVDBComboEdit* Edit, const QString& Field);

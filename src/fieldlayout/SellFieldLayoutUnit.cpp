@@ -5,7 +5,6 @@
 
 namespace {
 using namespace PoolFieldTypes;
-const QString Yes = QStringLiteral("是");
 
 TPoolField NumberField(const QString& label, const QString& name, int displayWidth, TMethodLock lock,
                        TPreviewKind preview = pkPlain) {

@@ -1,8 +1,7 @@
 #include "SparePoolFieldsUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString T = QStringLiteral("T");
+using namespace PoolFieldTypes;
 }  // namespace
 
 TPoolField PoolField(const QString& Label, const QString& FieldName, const QString& FieldType, int Width,
@@ -27,22 +26,32 @@ TPoolField SparePoolField(const QString& Prefix, const char* Kind, const char* C
     return f;
 }
 
+void GiveUsualEditors(TPoolField& Field) {
+    if (Field.FieldType == S) {
+        Field.PreviewT = pkPlain;
+        Field.PreviewDT = pkButton;
+    } else if (Field.FieldType == D) {
+        Field.PreviewD = pkDate;
+    } else {
+        Field.PreviewT = pkPlain;
+    }
+}
+
 void AddSpareFamilies(std::vector<TPoolField>& Pool, const QString& Prefix, TMethodLock NumberLock) {
     for (int n = 1; n <= 6; ++n) {
         TPoolField f = SparePoolField(Prefix, "字符字段", "TEXT_FIELD", n, S, n == 6 ? 160 : 50, T, mlFree);
-        f.PreviewT = pkPlain;
-        f.PreviewDT = pkButton;
+        GiveUsualEditors(f);
         Pool.push_back(f);
     }
     for (int n = 1; n <= 3; ++n) {
         TPoolField f = SparePoolField(Prefix, "日期字段", "DATE_FIELD", n, QStringLiteral("Date"), 0,
                                       QStringLiteral("D"), mlPreselected);
-        f.PreviewD = pkDate;
+        GiveUsualEditors(f);
         Pool.push_back(f);
     }
     for (int n = 1; n <= 3; ++n) {
         TPoolField f = SparePoolField(Prefix, "数据字段", "NUMBER_FIELD", n, QStringLiteral("Float"), 0, T, NumberLock);
-        f.PreviewT = pkPlain;
+        GiveUsualEditors(f);
         Pool.push_back(f);
     }
 }

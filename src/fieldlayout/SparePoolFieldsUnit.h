@@ -14,6 +14,9 @@ TPoolField PoolField(const QString& Label, const QString& FieldName, const QStri
 // without Prefix, shown 20 wide as a string and 10 wide otherwise.
 TPoolField SparePoolField(const QString& Prefix, const char* Kind, const char* Column, int N,
                           const QString& FieldType, int Width, const QString& FindType, TMethodLock Lock);
+// The editors a field usually gets by its type: a string one plain under "T" and with a button
+// under "DT", a date its calendar under "D", a number one plain under "T".
+void GiveUsualEditors(TPoolField& Field);
 // Appends the listed spare families: six text fields (the sixth 160 wide, the others 50), three
 // date fields and three number fields taking NumberLock.
 void AddSpareFamilies(std::vector<TPoolField>& Pool, const QString& Prefix, TMethodLock NumberLock);

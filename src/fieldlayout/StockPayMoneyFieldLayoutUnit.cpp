@@ -4,12 +4,7 @@
 #include "SparePoolFieldsUnit.h"
 
 namespace {
-const QString S = QStringLiteral("String");
-const QString D = QStringLiteral("Date");
-const QString F = QStringLiteral("Float");
-const QString T = QStringLiteral("T");
-const QString DT = QStringLiteral("DT");
-const QString DD = QStringLiteral("D");
+using namespace PoolFieldTypes;
 const QString Prefix = QStringLiteral("STOCK_PAY_");
 
 TPoolField Own(const char* label, const char* name, const QString& type, int width, int displayWidth,

@@ -19,6 +19,19 @@ void AbortUnlessStored(TKVQuery& Query) {
     if (!Query.Succeeded || Query.State() == dsInsert || Query.State() == dsEdit) Abort();
 }
 
+void DropBillCopy(TKVQuery& Header, TKVQuery& Lines, const QString& SourceID) {
+    if (Lines.State() == dsInsert || Lines.State() == dsEdit) Lines.CancelRecord();
+    if (Header.State() == dsInsert || Header.State() == dsEdit) {
+        Header.CancelRecord();
+    } else if (Header.FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString() != SourceID) {
+        Header.LocalOnly = true;
+        Header.NoDeleteConfirm = true;
+        Header.InternalChange = true;
+        Header.DeleteRecord();
+    }
+    Header.Locate(QStringLiteral("BILL_RECORD_ID"), Variant(SourceID));
+}
+
 bool RunBillCopy(TKVQuery& Header, TKVQuery& Lines, TKVThread* Progress, const TBillCopySteps& Steps) {
     const QString sourceID = Header.FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString();
     const TFieldTexts source = DataFieldTexts(Header);

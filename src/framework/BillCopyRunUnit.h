@@ -26,5 +26,9 @@ struct TBillCopySteps {
     std::function<void()> OpenLines;                        // reopens Lines on the current header
 };
 
+// After a rollback: the copy's header leaves the list (a pending one is cancelled) and the source
+// bill is current again.
+void DropBillCopy(TKVQuery& Header, TKVQuery& Lines, const QString& SourceID);
+
 // Copies the current bill of Header; True when the copy was stored and is the current bill.
 bool RunBillCopy(TKVQuery& Header, TKVQuery& Lines, TKVThread* Progress, const TBillCopySteps& Steps);

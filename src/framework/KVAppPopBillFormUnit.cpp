@@ -24,14 +24,16 @@ bool LineHasValues(const TDataSet* Line) {
     return false;
 }
 
-TKVAppPopBillForm::TKVAppPopBillForm(TComponent* AOwner) : TForm(AOwner) {
-    SetPopupWindowSize(this);
-    SetPosition(TPosition::poOwnerFormCenter);
-    SetKeyPreview(true);
+void ParkBillButtons(std::initializer_list<TBitBtn*> Buttons, int Top) {
+    int parked = 0;
+    for (TBitBtn* button : Buttons) {
+        button->SetBounds(2000 + 80 * parked++, Top, 76, 27);
+        button->SetVisible(false);
+    }
+}
 
-    Panel400 = Add<TPanel>(this, "Panel400", this);
-    Panel400->SetAlign(alClient);
-    AddPopupPanels(this, Panel400, Panel2, Panel1);
+TKVAppPopBillForm::TKVAppPopBillForm(TComponent* AOwner) : TForm(AOwner) {
+    AddPopupFrame(this, Panel400, Panel2, Panel1);
     Panel4 = Add<TPanel>(this, "Panel4", Panel1);
     Panel4->SetAlign(alTop);
     Panel4->SetHeight(89);

@@ -9,6 +9,7 @@
 // post no window messages.
 
 #include <functional>
+#include <initializer_list>
 
 #include "ButtonsUnit.h"
 #include "DataSetUnit.h"
@@ -109,6 +110,10 @@ private:
     // After a failed 新单: nothing of it stays, neither a local header nor the header query's flags.
     void DropFailedNewBill(TObject* Sender);
 };
+
+// Bill popup buttons out of sight, so their keys do nothing either: hidden and moved off the row,
+// 80 apart from the left 2000, at Top.
+void ParkBillButtons(std::initializer_list<TBitBtn*> Buttons, int Top);
 
 // A line has a value worth saving: a field other than CREATE_NAME and CREATE_DATE whose text is
 // not blank.

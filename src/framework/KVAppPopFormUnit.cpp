@@ -49,6 +49,40 @@ void AddPopupPanels(TComponent* Owner, QWidget* Parent, TPanel*& Panel2, TPanel*
     Panel1->SetAlign(alClient);
 }
 
+void AddPopupFrame(TForm* Form, TPanel*& Panel400, TPanel*& Panel2, TPanel*& Panel1) {
+    SetPopupWindowSize(Form);
+    Form->SetPosition(TPosition::poOwnerFormCenter);
+    Form->SetKeyPreview(true);
+    Panel400 = Add<TPanel>(Form, "Panel400", Form);
+    Panel400->SetAlign(alClient);
+    AddPopupPanels(Form, Panel400, Panel2, Panel1);
+}
+
+void TFindPopupButtonRow::AddFindPopupButtons(TComponent* Owner, QWidget* Panel2) {
+    button_edit = AddPopupButton(Owner, Panel2, "button_edit", "编辑[F6]", 83, 6);
+    button_delete = AddPopupButton(Owner, Panel2, "button_delete", "删除[F7]", 161, 6);
+    button_find = AddPopupButton(Owner, Panel2, "button_find", "查找[F10]", 239, 6);
+    button_save = AddPopupButton(Owner, Panel2, "button_save", "保存[F8]", 317, 6);
+    button_cancel = AddPopupButton(Owner, Panel2, "button_cancel", "取消[F9]", 395, 6);
+    Button_Print = AddPopupButton(Owner, Panel2, "Button_Print", "打印[F11]", 473, 6);
+    button_Ok = AddPopupButton(Owner, Panel2, "button_Ok", "确定[F3]", 395, 37);
+    button_close = AddPopupButton(Owner, Panel2, "button_close", "关闭[F12]", 473, 37);
+    button_save->SetEnabled(false);
+    button_cancel->SetEnabled(false);
+}
+
+TRecordButtons TFindPopupButtonRow::FindPopupButtons(TBitBtn* Add) const {
+    return {.Add = Add,
+            .Edit = button_edit,
+            .Delete = button_delete,
+            .Find = button_find,
+            .Save = button_save,
+            .Cancel = button_cancel,
+            .Print = Button_Print,
+            .Ok = button_Ok,
+            .Close = button_close};
+}
+
 void AddPopupQuery(TComponent* Owner, TUpdateSQL*& UpdateSQL1, TKVQuery*& Query, TKVDataSource*& DS) {
     UpdateSQL1 = Add<TUpdateSQL>(Owner, "UpdateSQL1");
     Query = Add<TKVQuery>(Owner, "Query");
@@ -92,9 +126,12 @@ void EnableRecordButtons(const TRecordButtons& Buttons, const TProgramRights& Ri
         if (button) button->SetEnabled(Rights.Add);
 }
 
-void ReadNamedRights(TKVChild* Child, const QString& GroupName, const QString& ProgramName, TProgramRights& Rights) {
+void ReadNamedRights(TKVChild* Child, const QString& GroupName, const QString& ProgramName, TProgramRights& Rights,
+                     const TRecordButtons& Buttons) {
     if (!GroupName.isEmpty() && !ProgramName.isEmpty())
         Child->GetProgramRights(GroupName, ProgramName, CurrentUserID, Rights);
+    EnableRecordButtons(Buttons, Rights);
+    Buttons.Print->SetEnabled(Rights.Print);
 }
 
 void StartPopupWindow(TForm* Form, TKVChild* Child) {
@@ -118,12 +155,7 @@ void FocusOkThenGrid(TControl* OkButton, TControl* Grid) {
 }
 
 TKVAppPopForm::TKVAppPopForm(TComponent* AOwner) : TForm(AOwner) {
-    SetPopupWindowSize(this);
-    SetPosition(TPosition::poOwnerFormCenter);
-    SetKeyPreview(true);
-    Panel400 = Add<TPanel>(this, "Panel400", this);
-    Panel400->SetAlign(alClient);
-    AddPopupPanels(this, Panel400, Panel2, Panel1);
+    AddPopupFrame(this, Panel400, Panel2, Panel1);
     Panel3 = Add<TPanel>(this, "Panel3", Panel1);
     Panel3->SetAlign(alTop);
     Panel3->SetHeight(95);
@@ -136,16 +168,7 @@ TKVAppPopForm::TKVAppPopForm(TComponent* AOwner) : TForm(AOwner) {
     KVChild = Add<TKVChild>(this, "KVChild");
 
     button_add = AddPopupButton(this, Panel2, "button_add", "新增[F5]", 6, 6, 75);
-    button_edit = AddPopupButton(this, Panel2, "button_edit", "编辑[F6]", 83, 6);
-    button_delete = AddPopupButton(this, Panel2, "button_delete", "删除[F7]", 161, 6);
-    button_find = AddPopupButton(this, Panel2, "button_find", "查找[F10]", 239, 6);
-    button_save = AddPopupButton(this, Panel2, "button_save", "保存[F8]", 317, 6);
-    button_cancel = AddPopupButton(this, Panel2, "button_cancel", "取消[F9]", 395, 6);
-    Button_Print = AddPopupButton(this, Panel2, "Button_Print", "打印[F11]", 473, 6);
-    button_Ok = AddPopupButton(this, Panel2, "button_Ok", "确定[F3]", 395, 37);
-    button_close = AddPopupButton(this, Panel2, "button_close", "关闭[F12]", 473, 37);
-    button_save->SetEnabled(false);
-    button_cancel->SetEnabled(false);
+    AddFindPopupButtons(this, Panel2);
     LinkRecordButtons(DS, RecordButtons());
 
     OnCreate = Bind(&TKVAppPopForm::FormCreate);
@@ -169,9 +192,7 @@ void TKVAppPopForm::FormCreate(TObject* /*Sender*/) {
 }
 
 void TKVAppPopForm::FormShow(TObject* /*Sender*/) {
-    ReadNamedRights(KVChild, GroupName, ProgramName, Rights);
-    EnableRecordButtons(RecordButtons(), Rights);
-    Button_Print->SetEnabled(Rights.Print);
+    ReadNamedRights(KVChild, GroupName, ProgramName, Rights, RecordButtons());
     PrepareQuery(Query);
     ApplyRights(DS);
     DS->UpdateControls();
@@ -228,14 +249,4 @@ void TKVAppPopForm::ApplyRights(TKVDataSource* DS) {
     ApplyWindowRights(DS, Rights, [this] { EnableRecordButtons(RecordButtons(), Rights); });
 }
 
-TRecordButtons TKVAppPopForm::RecordButtons() const {
-    return {.Add = button_add,
-            .Edit = button_edit,
-            .Delete = button_delete,
-            .Find = button_find,
-            .Save = button_save,
-            .Cancel = button_cancel,
-            .Print = Button_Print,
-            .Ok = button_Ok,
-            .Close = button_close};
-}
+TRecordButtons TKVAppPopForm::RecordButtons() const { return FindPopupButtons(button_add); }

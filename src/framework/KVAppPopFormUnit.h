@@ -28,6 +28,9 @@ TBitBtn* AddPopupButton(TComponent* Owner, QWidget* Parent, const QString& Name,
                         int Top, int Width = 76);
 // The bottom button panel Panel2 (70 high) and the client panel Panel1 of a popup.
 void AddPopupPanels(TComponent* Owner, QWidget* Parent, TPanel*& Panel2, TPanel*& Panel1);
+// The frame of the pick-and-edit and bill popups: the popup size, centred on its owner, keys
+// previewed, Panel400 filling it with the popup panels inside.
+void AddPopupFrame(TForm* Form, TPanel*& Panel400, TPanel*& Panel2, TPanel*& Panel1);
 // A popup's query with its update object and data source: Query caches its updates through
 // UpdateSQL1, DS shows it with the focus colours.
 void AddPopupQuery(TComponent* Owner, TUpdateSQL*& UpdateSQL1, TKVQuery*& Query, TKVDataSource*& DS);
@@ -50,15 +53,35 @@ void LinkRecordButtons(TKVDataSource* DS, const TRecordButtons& Buttons);
 void PressRecordKey(WORD Key, const TRecordButtons& Buttons, TObject* Sender);
 // Add, edit and delete enabled as Rights.Add.
 void EnableRecordButtons(const TRecordButtons& Buttons, const TProgramRights& Rights);
-// The current user's rights on the program GroupName/ProgramName, when both are named.
-void ReadNamedRights(TKVChild* Child, const QString& GroupName, const QString& ProgramName, TProgramRights& Rights);
+// The current user's rights on the program GroupName/ProgramName, when both are named; then add,
+// edit and delete enabled as Rights.Add and print as Rights.Print.
+void ReadNamedRights(TKVChild* Child, const QString& GroupName, const QString& ProgramName, TProgramRights& Rights,
+                     const TRecordButtons& Buttons);
 // The create step of the popups: date format, controller, input method and, off the server, the
 // working date.
 void StartPopupWindow(TForm* Form, TKVChild* Child);
 // 598 x 360, the height fixed, the width 553 to 598; font "宋体" 12 pixels high.
 void SetPopupWindowSize(TForm* Form);
 
-class TKVAppPopForm : public TForm {
+// The button row of the popups with a find button: after the add button, 编辑 to 打印 along the
+// top of Panel2, 确定 and 关闭 below them.
+struct TFindPopupButtonRow {
+    TBitBtn* button_edit;
+    TBitBtn* button_delete;
+    TBitBtn* button_find;
+    TBitBtn* button_save;
+    TBitBtn* button_cancel;
+    TBitBtn* Button_Print;
+    TBitBtn* button_Ok;
+    TBitBtn* button_close;
+
+    // The row's buttons on Panel2, save and cancel disabled.
+    void AddFindPopupButtons(TComponent* Owner, QWidget* Panel2);
+    // The record buttons: Add and the row.
+    TRecordButtons FindPopupButtons(TBitBtn* Add) const;
+};
+
+class TKVAppPopForm : public TForm, public TFindPopupButtonRow {
 public:
     explicit TKVAppPopForm(TComponent* AOwner);
 
@@ -69,14 +92,6 @@ public:
     TPanel* Panel1000;
     TControl* DBGrid;
     TBitBtn* button_add;
-    TBitBtn* button_edit;
-    TBitBtn* button_delete;
-    TBitBtn* button_find;
-    TBitBtn* button_save;
-    TBitBtn* button_cancel;
-    TBitBtn* Button_Print;
-    TBitBtn* button_Ok;
-    TBitBtn* button_close;
     TKVQuery* Query;
     TKVDataSource* DS;
     TUpdateSQL* UpdateSQL1;

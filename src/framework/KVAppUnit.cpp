@@ -47,14 +47,16 @@ TKVAppForm::TKVAppForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     button_close->OnClick = Bind(&TKVAppForm::button_closeClick);
 }
 
-void TKVAppForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
+void TKVAppForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) { PressToolKey(Key, button_close); }
+
+void TKVAppForm::PressToolKey(WORD Key, TToolButton* Close) {
     PressFunctionKey(Key,
                      {
                          {VK::F5, button_add},
                          {VK::F7, button_delete},
                          {VK::F9, button_cancel},
                          {VK::F8, button_save},
-                         {VK::F12, button_close},
+                         {VK::F12, Close},
                          {VK::F6, button_edit},
                          {VK::F10, button_find},
                          {VK::F11, button_print},

@@ -43,5 +43,8 @@ public:
     void FormShow(TObject* Sender) override;
     // Shows 头一条, 前一条, 下一条 and 末一条, hidden in the base.
     void ShowNavigationButtons();
+    // F5 add, F6 edit, F7 delete, F8 save, F9 cancel, F10 find, F11 print and F12 Close, each
+    // clicking its button when it is ready.
+    void PressToolKey(WORD Key, TToolButton* Close);
     void FormClose(TObject* Sender, TCloseAction& Action) override;
 };

@@ -53,9 +53,7 @@ TKVBasePopEditShowForm::TKVBasePopEditShowForm(TComponent* AOwner) : TKVBaseForm
 
 void TKVBasePopEditShowForm::FormShow(TObject* Sender) {
     TKVBaseForm::FormShow(Sender);
-    ReadNamedRights(KVChild, GroupName, ProgramName, Rights);
-    EnableRecordButtons(RecordButtons(), Rights);
-    Button_Print->SetEnabled(Rights.Print);
+    ReadNamedRights(KVChild, GroupName, ProgramName, Rights, RecordButtons());
     DS->SetDataSet(EditDataSet);
     ApplyRights(DS);
     DS->UpdateControls();

@@ -10,17 +10,8 @@ TKVBasePopForm::TKVBasePopForm(TComponent* AOwner) : TKVBaseForm(AOwner) {
     AddPopupQuery(this, UpdateSQL1, Query, DS);
 
     Button_add = AddPopupButton(this, Panel2, "Button_add", "增加[F5]", 6, 6, 75);
-    button_edit = AddPopupButton(this, Panel2, "button_edit", "编辑[F6]", 83, 6);
-    button_delete = AddPopupButton(this, Panel2, "button_delete", "删除[F7]", 161, 6);
-    button_find = AddPopupButton(this, Panel2, "button_find", "查找[F10]", 239, 6);
-    button_save = AddPopupButton(this, Panel2, "button_save", "保存[F8]", 317, 6);
-    button_cancel = AddPopupButton(this, Panel2, "button_cancel", "取消[F9]", 395, 6);
-    Button_Print = AddPopupButton(this, Panel2, "Button_Print", "打印[F11]", 473, 6);
-    button_Ok = AddPopupButton(this, Panel2, "button_Ok", "确定[F3]", 395, 37);
-    button_close = AddPopupButton(this, Panel2, "button_close", "关闭[F12]", 473, 37);
+    AddFindPopupButtons(this, Panel2);
     button_close->SetDefault(true);
-    button_save->SetEnabled(false);
-    button_cancel->SetEnabled(false);
     LinkRecordButtons(DS, RecordButtons());
     DS->Button_Last = button_Ok;
 
@@ -41,9 +32,7 @@ void TKVBasePopForm::FormCreate(TObject* Sender) {
 
 void TKVBasePopForm::FormShow(TObject* Sender) {
     TKVBaseForm::FormShow(Sender);
-    ReadNamedRights(KVChild, GroupName, ProgramName, Rights);
-    EnableRecordButtons(RecordButtons(), Rights);
-    Button_Print->SetEnabled(Rights.Print);
+    ReadNamedRights(KVChild, GroupName, ProgramName, Rights, RecordButtons());
     PrepareQuery(Query);
     ApplyRights(DS);
     DS->UpdateControls();
@@ -68,14 +57,4 @@ void TKVBasePopForm::button_OkClick(TObject* /*Sender*/) {
 }
 void TKVBasePopForm::button_closeClick(TObject* /*Sender*/) { Close(); }
 
-TRecordButtons TKVBasePopForm::RecordButtons() const {
-    return {.Add = Button_add,
-            .Edit = button_edit,
-            .Delete = button_delete,
-            .Find = button_find,
-            .Save = button_save,
-            .Cancel = button_cancel,
-            .Print = Button_Print,
-            .Ok = button_Ok,
-            .Close = button_close};
-}
+TRecordButtons TKVBasePopForm::RecordButtons() const { return FindPopupButtons(Button_add); }

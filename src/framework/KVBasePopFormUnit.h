@@ -11,21 +11,13 @@
 #include "KVQueryUnit.h"
 #include "UpdateSqlUnit.h"
 
-class TKVBasePopForm : public TKVBaseForm {
+class TKVBasePopForm : public TKVBaseForm, public TFindPopupButtonRow {
 public:
     explicit TKVBasePopForm(TComponent* AOwner);
 
     TPanel* Panel2;
     TPanel* Panel1;
     TBitBtn* Button_add;
-    TBitBtn* button_edit;
-    TBitBtn* button_delete;
-    TBitBtn* button_find;
-    TBitBtn* button_save;
-    TBitBtn* button_cancel;
-    TBitBtn* Button_Print;
-    TBitBtn* button_Ok;
-    TBitBtn* button_close;
     TKVQuery* Query;
     TKVDataSource* DS;
     TUpdateSQL* UpdateSQL1;

@@ -90,23 +90,14 @@ void TKVTreeRecordForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
     SetFourLevelSql(KVTreeView, Table(), Node, TreeRootCode);
 }
 
-void TKVTreeRecordForm::KVTreeViewCollapsing(TObject*, TTreeNode* Node) {
-    if (Node) {
-        Node->SetImageIndex(0);
-        Node->SetSelectedIndex(0);
-    }
-}
+void TKVTreeRecordForm::KVTreeViewCollapsing(TObject*, TTreeNode* Node) { ShowNodeCollapsed(Node); }
 
 void TKVTreeRecordForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
     CurrentNode = Node;
-    if (!Node) {
+    if (!ReadRecordNodeCode(KVTreeView, Node, CurrentCode)) {
         Query->CloseQuery();
-        CurrentCode = TreeRootCode;
         return;
     }
-    KVTreeView->GetNodeID(Node, CurrentCode);
-    if (Node->Level() == 0 || CurrentCode.isEmpty())
-        CurrentCode = TreeRootCode;
     LoadSelectedRecord();
 }
 
@@ -170,15 +161,10 @@ void TKVTreeRecordForm::button_saveClick(TObject* Sender) {
 }
 
 void TKVTreeRecordForm::button_deleteClick(TObject* Sender) {
-    const QString refusal = DeleteRefusal();
-    if (!refusal.isEmpty()) {
-        ShowWarning(refusal);
-        return;
-    }
-    TTreeNode* node = CurrentNode;
-    TKVDForm::button_deleteClick(Sender);
-    if (Query->Succeeded)
-        KVTreeView->DeleteNode(node, false);
+    DeleteRecordNode(KVTreeView, CurrentNode, DeleteRefusal(), [&] {
+        TKVDForm::button_deleteClick(Sender);
+        return Query->Succeeded;
+    });
 }
 
 void TKVTreeRecordForm::DSStateChange(TObject*) {

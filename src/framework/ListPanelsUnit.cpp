@@ -47,6 +47,16 @@ TPanel* AddBusyPanel(TComponent* Owner, TPanel* Panel2) {
     return busy;
 }
 
+TPanel* AddLargeBusyPanel(TComponent* Owner, TPanel* Panel2) {
+    TPanel* busy = AddBusyPanel(Owner, Panel2);
+    QFont font = busy->Font();
+    font.setPixelSize(32);
+    font.setBold(true);
+    busy->SetFont(font);
+    busy->SetColor(0xFFDDDD);
+    return busy;
+}
+
 TBusyPanelShown::TBusyPanelShown(TPanel* Busy, QWidget* Grid) : FBusy(Busy), FGrid(Grid) {
     FBusy->SetVisible(true);
     FBusy->raise();
@@ -74,6 +84,15 @@ void UseMoveAndSetUpButtons(TKVDForm* Form) {
     Form->DS->ButtonCancel = nullptr;
     Form->DS->ButtonCheck = nullptr;
     Form->DS->ButtonNew = Form->button_check;
+}
+
+void UseVerifyAndMoveButtons(TKVDForm* Form) {
+    Form->button_cancel->SetCaption(QStringLiteral("移动"));
+    Form->button_check->SetCaption(QStringLiteral("审核"));
+    Form->button_check->SetVisible(true);
+    Form->DS->ButtonSave = nullptr;
+    Form->DS->ButtonCancel = nullptr;
+    Form->DS->ButtonNew = Form->button_cancel;
 }
 
 void ShowBrowseButtonsOnly(TKVDForm* Form) {

@@ -34,6 +34,8 @@ TKVNDBGrid* AddListGrid(TComponent* Owner, TPanel* Panel2, TDataSource* Source);
 
 // Panel_Busy: "正在处理数据......" filling Panel2, hidden.
 TPanel* AddBusyPanel(TComponent* Owner, TPanel* Panel2);
+// The same in large bold type on a pale red.
+TPanel* AddLargeBusyPanel(TComponent* Owner, TPanel* Panel2);
 
 // The busy panel shown on top while it lives; then hidden, and the grid on top again.
 class TBusyPanelShown {
@@ -55,6 +57,11 @@ void KeepGridLayout(TKVNDBGrid* Grid, const QString& FormName, const QString& Ta
 // "设 置"; save and cancel are hidden, and of them all the data source switches only "移动", as it
 // switches the add button.
 void UseMoveAndSetUpButtons(TKVDForm* Form);
+
+// The tool bar of a tree list that verifies and moves records and never edits in place: the verify
+// button "审核" shown, the cancel button reads "移动" and the data source switches it as it switches
+// the add button, save and cancel not at all.
+void UseVerifyAndMoveButtons(TKVDForm* Form);
 
 // The tool bar of a list that only browses: add, edit, delete, save and cancel hidden, the four
 // move buttons shown.

@@ -28,3 +28,18 @@ void DeleteListOwnerRecord(TKVQuery* Query, TAttachmentSweep& Sweep) {
         return;
     DeleteOwnerRecord(Query, Sweep);
 }
+
+void SaveListRecordFields(TKVQuery* Query, std::initializer_list<std::pair<const char*, QString>> Values) {
+    try {
+        Query->InternalChange = true;
+        Query->EditRecord();
+        for (const auto& [field, value] : Values)
+            Query->FieldByName(QString::fromLatin1(field))->SetAsString(value);
+        Query->InternalChange = true;
+        Query->SaveRecord();
+    } catch (...) {
+    }
+    if (Query->State() == dsEdit)
+        Query->CancelRecord();
+    Query->InternalChange = false;
+}

@@ -155,6 +155,15 @@ void TSelectEditForm::Setup(const QString& FieldName, const QString& Caption, co
     *FChecks = {unique};
 }
 
+void TSelectEditForm::OpenOrFree() {
+    try {
+        Query->OpenQuery();
+    } catch (...) {
+        Free();
+        throw;
+    }
+}
+
 void TSelectEditForm::FormShow(TObject*) {
     *FInserts = {TInsertData{"CREATE_NAME", {}, {}, 0, CurrentUserName, nullptr, "A", {}},
                  TInsertData{"CREATE_DATE", {}, {}, 0, CurrentDateText, nullptr, "A", {}}};

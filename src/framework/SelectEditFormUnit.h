@@ -36,6 +36,8 @@ public:
 
     // Binds the window to the value column FieldName of TableName, captioned Caption.
     void Setup(const QString& FieldName, const QString& Caption, const QString& TableName);
+    // Opens the value list; when that fails the window is freed and the error goes on.
+    void OpenOrFree();
     const QString& FieldName() const { return FFieldName; }
     const QString& TableName() const { return FTableName; }
     const QString& ListSql() const { return FListSql; }

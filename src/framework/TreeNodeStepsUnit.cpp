@@ -8,6 +8,7 @@
 #include "MoneyFunUnit.h"
 #include "KVQueryUnit.h"
 #include "KVTreeViewUnit.h"
+#include "ListWindowStepsUnit.h"
 #include "QueryUnit.h"
 
 QString ChildCondition(const QString& ParentCode) { return QStringLiteral("  PRIOR_ID = ") + QuotedStr(ParentCode); }
@@ -73,6 +74,30 @@ QString NodeUseRefusal(const std::vector<TNodeUseCount>& Counts, const QString& 
             return count.Text;
     }
     return {};
+}
+
+bool ReadRecordNodeCode(TKVTreeView* Tree, TTreeNode* Node, QString& Code) {
+    if (!ReadTreeSelection(Tree, Node, TreeRootCode, Code))
+        return false;
+    if (Node->Level() == 0 || Code.isEmpty())
+        Code = TreeRootCode;
+    return true;
+}
+
+void ShowNodeCollapsed(TTreeNode* Node) {
+    if (Node) {
+        Node->SetImageIndex(0);
+        Node->SetSelectedIndex(0);
+    }
+}
+
+void DeleteRecordNode(TKVTreeView* Tree, TTreeNode* Node, const QString& Refusal, const std::function<bool()>& Delete) {
+    if (!Refusal.isEmpty()) {
+        ShowWarning(Refusal);
+        return;
+    }
+    if (Delete())
+        Tree->DeleteNode(Node, false);
 }
 
 void ShowSavedNode(TKVTreeView* Tree, TTreeNode* Current, const QString& CurrentCode, bool WasInsert,

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,15 @@ QString NodeUseRefusal(const std::vector<TNodeUseCount>& Counts, const QString& 
 // on every node of its code, or, being the selected node, its caption and stored name.
 void ShowSavedNode(TKVTreeView* Tree, TTreeNode* Current, const QString& CurrentCode, bool WasInsert,
                    const QString& SavedCode, const QString& Name);
+
+// The code of a tree record window's node: the root code for the root node and for a node without
+// a code; False, and the root code, without a node.
+bool ReadRecordNodeCode(TKVTreeView* Tree, TTreeNode* Node, QString& Code);
+// A collapsed node shows its closed image again.
+void ShowNodeCollapsed(TTreeNode* Node);
+// The delete of a tree record window: Refusal shown when there is one; else Delete runs and, when it
+// stored the delete, Node leaves the tree.
+void DeleteRecordNode(TKVTreeView* Tree, TTreeNode* Node, const QString& Refusal, const std::function<bool()>& Delete);
 
 // The blanks after the outline number Number among Siblings that line up the siblings' names.
 QString OutlineFiller(int Number, int Siblings);

@@ -30,14 +30,6 @@ TCheckData Duplicate(const TNodeTable& table, const QStringList& fields, const Q
     return check;
 }
 
-TInsertData Fixed(const char* field, const QString& value) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(field);
-    d.Kind = QStringLiteral("A");
-    d.Value = value;
-    return d;
-}
-
 }  // namespace
 
 TTreeRecordArrays MakeTreeRecordArrays(const TNodeTable& Table, const QString& NameCaption) {
@@ -65,8 +57,8 @@ TTreeRecordArrays MakeTreeRecordArrays(const TNodeTable& Table, const QString& N
 
 void StampTreeRecordArrays(TTreeRecordArrays& a, const QString& IdColumn) {
     const TInsertDataArray kept = *a.Inserts;
-    *a.Inserts = {ChildCodeItem(IdColumn), Fixed("CREATE_NAME", CurrentUserName),
-                  Fixed("CREATE_DATE", CurrentDateText), ChildOrderItem()};
+    *a.Inserts = {ChildCodeItem(IdColumn), FixedInsertValue("CREATE_NAME", CurrentUserName),
+                  FixedInsertValue("CREATE_DATE", CurrentDateText), ChildOrderItem()};
     for (const TInsertData& old : kept)
         for (TInsertData& item : *a.Inserts)
             if (item.FieldName == old.FieldName && item.Kind == QLatin1String("C")) {

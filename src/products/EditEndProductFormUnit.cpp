@@ -149,12 +149,8 @@ void TEditEndProductForm::button1_lastClick(TObject* Sender) {
 }
 
 void TEditEndProductForm::Button_TypeClick(TObject*) {
-    if (!Editing() || !TypePicker)
+    if (!PickRecordType(TypePicker, EditDataSet))
         return;
-    ForceWindowFocus(TypePicker);
-    if (TypePicker->ShowModal() != mrOk || !Editing())
-        return;
-    EditDataSet->FieldByName(QStringLiteral("ENDPRODUCT_TYPE_ID"))->SetAsString(TypePicker->SelectedNodeID);
     DefaultTypeID = TypePicker->SelectedNodeID;
     ShowTypePath();
 }

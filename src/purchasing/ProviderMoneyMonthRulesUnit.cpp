@@ -24,14 +24,6 @@ const QStringList RowColumns = {
 const QStringList StatusColumns = KeyColumns + QStringList{QStringLiteral("STATUS"), QStringLiteral("VERIFY_NAME"),
                                                            QStringLiteral("VERIFY_DATE")};
 
-TInsertData Item(const char* Field, const QString& Value) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QStringLiteral("A");
-    d.Value = Value;
-    return d;
-}
-
 TLayoutRow Row(int Order, const char* Name, const char* Caption, const char* Type, const char* Find, int Width,
                int DisplayWidth, bool Key = false) {
     return PurchaseLayoutRow(Order, Name, Caption, Type, Find, Width, DisplayWidth, Key);
@@ -145,7 +137,8 @@ TCheckDataArray PayablesChecks() {
 }
 
 TInsertDataArray PayablesInsertItems(const QString& UserName, const QString& WorkDate) {
-    return {Item("STATUS", LedgerOpenStatus), Item("CREATE_NAME", UserName), Item("CREATE_DATE", WorkDate)};
+    return {FixedInsertValue("STATUS", LedgerOpenStatus), FixedInsertValue("CREATE_NAME", UserName),
+            FixedInsertValue("CREATE_DATE", WorkDate)};
 }
 
 TEditDataArray PayablesEditStamps(const QString& UserName, const QString& WorkDate) {

@@ -163,21 +163,6 @@ void CopyLines(const TPurchaseBillCopy& Copy, const QString& SourceID) {
     advanceTo(count);
 }
 
-// After a rollback: the copy's header leaves the list and the source bill is current again.
-void DropCopy(const TPurchaseBillCopy& Copy, const QString& SourceID) {
-    TKVQuery& header = *Copy.Header;
-    if (Copy.Lines->State() == dsInsert || Copy.Lines->State() == dsEdit) Copy.Lines->CancelRecord();
-    if (header.State() == dsInsert || header.State() == dsEdit) {
-        header.CancelRecord();
-    } else if (header.FieldByName(QStringLiteral("BILL_RECORD_ID"))->AsString() != SourceID) {
-        header.LocalOnly = true;
-        header.NoDeleteConfirm = true;
-        header.InternalChange = true;
-        header.DeleteRecord();
-    }
-    header.Locate(QStringLiteral("BILL_RECORD_ID"), Variant(SourceID));
-}
-
 }  // namespace
 
 bool PurchaseCopyKeepsOwnValue(const QString& HeaderField) {
@@ -190,7 +175,7 @@ bool CopyPurchaseBill(const TPurchaseBillCopy& Copy) {
     TBillCopySteps steps;
     steps.CopyHeader = [&](const TFieldTexts& Source) { CopyHeader(Copy, Source); };
     steps.CopyLines = [&](const QString& SourceID) { CopyLines(Copy, SourceID); };
-    steps.DropCopy = [&](const QString& SourceID) { DropCopy(Copy, SourceID); };
+    steps.DropCopy = [&](const QString& SourceID) { DropBillCopy(*Copy.Header, *Copy.Lines, SourceID); };
     steps.OpenLines = Copy.OpenLines;
     return RunBillCopy(*Copy.Header, *Copy.Lines, Copy.Progress, steps);
 }

@@ -1,5 +1,8 @@
 #include "PurchaseRowColoursUnit.h"
 
+#include "DataSetUnit.h"
+#include "GridCanvasUnit.h"
+#include "LayoutShowStepsUnit.h"
 #include "StockBillRecordsUnit.h"
 
 void PurchaseRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font) {
@@ -21,4 +24,12 @@ void PurchaseRowColours(const QString& Status, const QString& BillType, TColor& 
     if (!stockIn)
         Brush = 16773375;
     Font = clWindowText;
+}
+
+void PurchaseCellColours(TField* Field, TCanvas* Canvas) {
+    if (!Field || !Field->DataSet())
+        return;
+    TDataSet* row = Field->DataSet();
+    PurchaseRowColours(ShownFieldText(row, "STATUS"), ShownFieldText(row, "BILL_TYPE"), Canvas->Brush->Color,
+                       Canvas->Font->Color);
 }

@@ -11,6 +11,7 @@
 #include "PickServiceUnit.h"
 #include "ProductWindowStepsUnit.h"
 #include "PurchaseListStepsUnit.h"
+#include "PurchaseRowColoursUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
@@ -256,5 +257,5 @@ void TSelectProviderStockForm::Button_PrintClick(TObject*) {
 }
 
 void TSelectProviderStockForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    StockBillCellColours(Field, Canvas);
+    PurchaseCellColours(Field, Canvas);
 }

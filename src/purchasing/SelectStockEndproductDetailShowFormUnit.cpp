@@ -19,12 +19,9 @@ TSelectStockEndproductDetailShowForm::TSelectStockEndproductDetailShowForm(TComp
         button->SetBounds(left, 21, button == SpeedButton5 ? 100 : 76, 27);
         button->SetVisible(true);
     }
-    int parked = 0;
-    for (TBitBtn* button : {Button_New, button_add, button_edit, button_delete, button_save, button_cancel,
-                            Button_Print, button_Ok, Button_Copy}) {
-        button->SetBounds(2000 + 80 * parked++, 21, 76, 27);
-        button->SetVisible(false);
-    }
+    ParkBillButtons({Button_New, button_add, button_edit, button_delete, button_save, button_cancel, Button_Print,
+                     button_Ok, Button_Copy},
+                    21);
     // Plain read-only boxes without pick buttons.
     for (int i = 0; i < ComponentCount(); ++i) {
         TComponent* component = Components(i);

@@ -9,6 +9,7 @@
 #include "ModalDialogUnit.h"
 #include "MoneyFunUnit.h"
 #include "PurchaseAnalysisStepsUnit.h"
+#include "PurchaseLineFieldsUnit.h"
 #include "PurchaseRowColoursUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SharedState.h"
@@ -17,48 +18,40 @@
 namespace {
 
 const std::vector<TListField>& LineFields() {
-    static const std::vector<TListField> fields = {
-        {"STATUS", ftString, 10, fkData},
-        {"BILL_TYPE", ftString, 16, fkData},
-        {"BILL_ID", ftString, 16, fkData},
-        {"BILL_DATE", ftDate, 0, fkData},
-        {"PROVIDER_ID", ftString, 20, fkData},
-        {"PROVIDER_NAME", ftString, 50, fkData},
-        {"ENDPRODUCT_TYPE_NAME", ftString, 50, fkLookup},
-        {"ENDPRODUCT_ID", ftString, 50, fkData},
-        {"ENDPRODUCT_NAME", ftString, 50, fkData},
-        {"ENDPRODUCT_UNIT", ftString, 10, fkData},
-        {"DETAIL_STOCK_COST_PRICE", ftFloat, 0, fkData},
-        {"NDETAIL_STOCK_NUMBER", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_TAX_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_TAX_MONEY", ftFloat, 0, fkCalculated},
-        {"PROVIDER_REGION_NAME", ftString, 50, fkLookup},
-        {"DETAIL_STOCK_NUMBER", ftFloat, 0, fkData},
-        {"DETAIL_STOCK_PRICE", ftFloat, 0, fkData},
-        {"DETAIL_STOCK_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STKICKBACK_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STOCK_SHOULD_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STOCK_TAX_RATE", ftFloat, 0, fkData},
-        {"DETAIL_STOCK_TAX_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STTAX_SHOULD_MONEY", ftFloat, 0, fkData},
-        {"STOCK_TEXT_FIELD1", ftString, 50, fkData},
-        {"STOCK_TEXT_FIELD2", ftString, 50, fkData},
-        {"STOCK_NOTE", ftString, 160, fkData},
-        {"STOCK_DATE_FIELD1", ftDate, 0, fkData},
-        {"STOCK_NUMBER_FIELD1", ftFloat, 0, fkData},
-        {"STOCK_NUMBER_FIELD2", ftFloat, 0, fkData},
-        {"EDIT_NAME", ftString, 20, fkData},
-        {"EDIT_DATE", ftDate, 0, fkData},
-        {"CREATE_NAME", ftString, 20, fkData},
-        {"CREATE_DATE", ftDate, 0, fkData},
-        {"BILL_RECORD_ID", ftString, 16, fkData},
-        {"DETAIL_RECORD_ID", ftFloat, 0, fkData},
-        {"ENDPRODUCT_TYPE_ID", ftString, 16, fkData},
-        {"PROVIDER_REGION_ID", ftString, 16, fkData},
-    };
+    static const std::vector<TListField> fields = JoinedListFields({
+        {
+            {"STATUS", ftString, 10, fkData},
+            {"BILL_TYPE", ftString, 16, fkData},
+            {"BILL_ID", ftString, 16, fkData},
+            {"BILL_DATE", ftDate, 0, fkData},
+            {"PROVIDER_ID", ftString, 20, fkData},
+            {"PROVIDER_NAME", ftString, 50, fkData},
+            {"ENDPRODUCT_TYPE_NAME", ftString, 50, fkLookup},
+            {"ENDPRODUCT_ID", ftString, 50, fkData},
+            {"ENDPRODUCT_NAME", ftString, 50, fkData},
+            {"ENDPRODUCT_UNIT", ftString, 10, fkData},
+            {"DETAIL_STOCK_COST_PRICE", ftFloat, 0, fkData},
+        },
+        PurchaseLineShownAmounts(),
+        {
+            {"PROVIDER_REGION_NAME", ftString, 50, fkLookup},
+            {"DETAIL_STOCK_NUMBER", ftFloat, 0, fkData},
+            {"DETAIL_STOCK_PRICE", ftFloat, 0, fkData},
+            {"DETAIL_STOCK_MONEY", ftFloat, 0, fkData},
+            {"DETAIL_STKICKBACK_MONEY", ftFloat, 0, fkData},
+            {"DETAIL_STOCK_SHOULD_MONEY", ftFloat, 0, fkData},
+            {"DETAIL_STOCK_TAX_RATE", ftFloat, 0, fkData},
+            {"DETAIL_STOCK_TAX_MONEY", ftFloat, 0, fkData},
+            {"DETAIL_STTAX_SHOULD_MONEY", ftFloat, 0, fkData},
+        },
+        PurchaseLineOwnFields(),
+        {
+            {"BILL_RECORD_ID", ftString, 16, fkData},
+            {"DETAIL_RECORD_ID", ftFloat, 0, fkData},
+            {"ENDPRODUCT_TYPE_ID", ftString, 16, fkData},
+            {"PROVIDER_REGION_ID", ftString, 16, fkData},
+        },
+    });
     return fields;
 }
 
@@ -88,10 +81,7 @@ TShowProviderStockEndproductForm::TShowProviderStockEndproductForm(TComponent* A
     : TKVLayoutShowPopForm(AOwner, QStringLiteral("ShowProviderStockEndproductForm"),
                            QStringLiteral("SYS_SHOW_STOCK_ENDPRODUCT_TABLE")) {
     SetCaption(QStringLiteral("产品采购明细显示窗口"));
-    Button_Print->SetBounds(620, 37, 76, 27);
-    button_close->SetBounds(700, 37, 76, 27);
-    for (const TListField& f : LineFields())
-        Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
+    SetUpShownPopup(*this, LineFields());
     Query->OnCalcFields = [this](TDataSet* Line) { QueryCalcFields(Line); };
     if (Grid)
         Grid->OnApplyCellAttr = Bind(&TShowProviderStockEndproductForm::DBGridApplyCellAttr);
@@ -173,10 +163,7 @@ void TShowProviderStockEndproductForm::QueryCalcFields(TDataSet* Line) {
 }
 
 void TShowProviderStockEndproductForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (!Field || !Field->DataSet())
-        return;
-    PurchaseRowColours(Text(Field->DataSet(), "STATUS"), Text(Field->DataSet(), "BILL_TYPE"), Canvas->Brush->Color,
-                       Canvas->Font->Color);
+    PurchaseCellColours(Field, Canvas);
 }
 
 TSelectPrintTableForm* TShowProviderStockEndproductForm::NewPrintChooser() {

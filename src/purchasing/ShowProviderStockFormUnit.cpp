@@ -4,6 +4,7 @@
 
 #include "FieldLayoutTableUnit.h"
 #include "KVFunUnit.h"
+#include "LayoutShowStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
 #include "PurchaseRowColoursUnit.h"
@@ -12,74 +13,41 @@
 #include "SharedState.h"
 #include "StockPayMoneyFieldLayoutUnit.h"
 #include "StockBillRecordsUnit.h"
+#include "StockEndproductListUnit.h"
 #include "SysOptionsUnit.h"
 
 namespace {
 
-struct TBillField {
-    const char* Name;
-    TFieldType Type;
-    int Size;
-    TFieldKind Kind;
-};
-
-const std::vector<TBillField>& BillFields() {
-    static const std::vector<TBillField> fields = {
-        {"STATUS", ftString, 10, fkData},
-        {"PROVIDER_ID", ftString, 20, fkData},
-        {"PROVIDER_NAME", ftString, 50, fkData},
-        {"BILL_ID", ftString, 16, fkData},
-        {"BILL_TYPE", ftString, 16, fkData},
-        {"BILL_DATE", ftDate, 0, fkData},
-        {"NBILL_STOCK_COST_MONEY", ftFloat, 0, fkCalculated},
-        {"NBILL_STOCK_MONEY", ftFloat, 0, fkCalculated},
-        {"NBILL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
-        {"NBILL_STOCK_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-        {"NBILL_STOCK_TAX_MONEY", ftFloat, 0, fkCalculated},
-        {"NBILL_STOCK_TAX_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-        {"BILL_EMPLOYEE_NAME", ftString, 20, fkData},
-        {"BILL_TEXT_FIELD1", ftString, 50, fkData},
-        {"BILL_TEXT_FIELD2", ftString, 50, fkData},
-        {"BILL_TEXT_FIELD3", ftString, 50, fkData},
-        {"BILL_TEXT_FIELD4", ftString, 160, fkData},
-        {"BILL_TEXT_NOTE", ftString, 160, fkData},
-        {"BILL_DATE_FIELD1", ftDate, 0, fkData},
-        {"BILL_DATE_FIELD2", ftDate, 0, fkData},
-        {"BILL_NUMBER_FIELD1", ftFloat, 0, fkData},
-        {"BILL_NUMBER_FIELD2", ftFloat, 0, fkData},
-        {"VERIFY_NAME", ftString, 20, fkData},
-        {"VERIFY_DATE", ftDate, 0, fkData},
-        {"EDIT_NAME", ftString, 20, fkData},
-        {"EDIT_DATE", ftDate, 0, fkData},
-        {"CREATE_NAME", ftString, 20, fkData},
-        {"CREATE_DATE", ftDate, 0, fkData},
-        {"PROVIDER_RECORD_ID", ftString, 16, fkData},
-        {"BILL_RECORD_ID", ftString, 16, fkData},
-        {"PROVIDER_REGION_ID", ftString, 16, fkData},
-        {"PROVIDER_REGION_NAME", ftString, 50, fkLookup},
-        {"BILL_STTAX_SHOULD_MONEY", ftFloat, 0, fkData},
-        {"BILL_STOCK_COST_MONEY", ftFloat, 0, fkData},
-        {"BILL_STOCK_MONEY", ftFloat, 0, fkData},
-        {"BILL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkData},
-        {"BILL_STOCK_SHOULD_MONEY", ftFloat, 0, fkData},
-        {"BILL_STOCK_TAX_MONEY", ftFloat, 0, fkData},
-    };
+const std::vector<TListField>& BillFields() {
+    static const std::vector<TListField> fields = StockBillFieldsAround(
+        {
+            {"STATUS", ftString, 10, fkData},
+            {"PROVIDER_ID", ftString, 20, fkData},
+            {"PROVIDER_NAME", ftString, 50, fkData},
+            {"BILL_ID", ftString, 16, fkData},
+            {"BILL_TYPE", ftString, 16, fkData},
+            {"BILL_DATE", ftDate, 0, fkData},
+            {"NBILL_STOCK_COST_MONEY", ftFloat, 0, fkCalculated},
+            {"NBILL_STOCK_MONEY", ftFloat, 0, fkCalculated},
+            {"NBILL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
+            {"NBILL_STOCK_SHOULD_MONEY", ftFloat, 0, fkCalculated},
+            {"NBILL_STOCK_TAX_MONEY", ftFloat, 0, fkCalculated},
+            {"NBILL_STOCK_TAX_SHOULD_MONEY", ftFloat, 0, fkCalculated},
+        },
+        {
+            {"PROVIDER_RECORD_ID", ftString, 16, fkData},
+            {"BILL_RECORD_ID", ftString, 16, fkData},
+            {"PROVIDER_REGION_ID", ftString, 16, fkData},
+            {"PROVIDER_REGION_NAME", ftString, 50, fkLookup},
+            {"BILL_STTAX_SHOULD_MONEY", ftFloat, 0, fkData},
+            {"BILL_STOCK_COST_MONEY", ftFloat, 0, fkData},
+            {"BILL_STOCK_MONEY", ftFloat, 0, fkData},
+            {"BILL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkData},
+            {"BILL_STOCK_SHOULD_MONEY", ftFloat, 0, fkData},
+            {"BILL_STOCK_TAX_MONEY", ftFloat, 0, fkData},
+        });
     return fields;
 }
-
-// A bill total: its stored column, the line field whose caption it takes, its shown copy.
-struct TBillTotal {
-    const char* Total;
-    const char* LineField;
-    const char* Shown;
-};
-const TBillTotal BillTotals[] = {
-    {"BILL_STOCK_MONEY", "NDETAIL_STOCK_MONEY", "NBILL_STOCK_MONEY"},
-    {"BILL_STOCK_KICKBACK_MONEY", "NDETAIL_STOCK_KICKBACK_MONEY", "NBILL_STOCK_KICKBACK_MONEY"},
-    {"BILL_STOCK_SHOULD_MONEY", "NDETAIL_STOCK_SHOULD_MONEY", "NBILL_STOCK_SHOULD_MONEY"},
-    {"BILL_STOCK_TAX_MONEY", "NDETAIL_STOCK_TAX_MONEY", "NBILL_STOCK_TAX_MONEY"},
-    {"BILL_STTAX_SHOULD_MONEY", "NDETAIL_STOCK_TAX_SHOULD_MONEY", "NBILL_STOCK_TAX_SHOULD_MONEY"},
-};
 
 const QString DefaultOrder = QStringLiteral(" ORDER BY A.BILL_DATE,A.BILL_ID");
 
@@ -106,10 +74,10 @@ bool HasLayoutRow(TDataSet* Layout, const QString& FieldName) {
 }  // namespace
 
 QString ProviderBillSortColumn(const QString& FieldName) {
-    for (const TBillTotal& t : BillTotals)
+    for (const TStockBillTotal& t : StockBillTotals)
         if (FieldName == QLatin1String(t.Shown))
             return QStringLiteral("CASE WHEN A.BILL_TYPE = '%1' THEN A.%2 ELSE -A.%2 END")
-                .arg(StockBillTypeIn, QLatin1String(t.Total));
+                .arg(StockBillTypeIn, QLatin1String(t.Stored));
     if (FieldName.startsWith(QLatin1String("NBILL_")))
         return {};
     return FieldName;
@@ -128,10 +96,7 @@ TShowProviderStockForm::TShowProviderStockForm(TComponent* AOwner)
     button_Ok->SetCaption(QStringLiteral("单据明细"));
     button_Ok->SetVisible(true);
     button_Ok->SetBounds(540, 37, 76, 27);
-    Button_Print->SetBounds(620, 37, 76, 27);
-    button_close->SetBounds(700, 37, 76, 27);
-    for (const TBillField& f : BillFields())
-        Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
+    SetUpShownPopup(*this, BillFields());
     TField* region = Query->FieldByName(QStringLiteral("PROVIDER_REGION_NAME"));
     region->SetKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
     region->SetLookupKeyFields(QStringLiteral("PROVIDER_REGION_ID"));
@@ -157,8 +122,8 @@ void TShowProviderStockForm::ArrangeFields() {
     TField* date = Query->FieldByName(QStringLiteral("BILL_DATE"));
     if (HasLayoutRow(HeaderLayoutQuery, QStringLiteral("BILL_DATE"))) {
         int position = date->Index() + 1;
-        for (const TBillTotal& t : BillTotals) {
-            TField* total = Query->FieldByName(QString::fromLatin1(t.Total));
+        for (const TStockBillTotal& t : StockBillTotals) {
+            TField* total = Query->FieldByName(QString::fromLatin1(t.Stored));
             if (total->Index() < position)
                 --position;
             total->SetIndex(position++);
@@ -204,17 +169,17 @@ void TShowProviderStockForm::BuildColumns() {
 QString TShowProviderStockForm::GetLineCaption(const QString& FieldName) { return LayoutCaption(LineLayoutQuery, FieldName); }
 
 void TShowProviderStockForm::AddBillTotals() {
-    for (const TBillTotal& t : BillTotals) {
+    for (const TStockBillTotal& t : StockBillTotals) {
         const QString caption = GetLineCaption(QString::fromLatin1(t.LineField));
         if (caption.isEmpty())
             continue;
-        TFieldsData& entry = AddColumn(t.Total, caption, 0, "N", QStringLiteral("@Sum"), true, false);
+        TFieldsData& entry = AddColumn(t.Stored, caption, 0, "N", QStringLiteral("@Sum"), true, false);
         if (FinancialFormat) {
             entry.Money = true;
             entry.Digits = 11;
             entry.DisplayWidth = 21;
         }
-        PrintFieldList.push_back({QString::fromLatin1(t.Total), caption, QStringLiteral("D"), true, true});
+        PrintFieldList.push_back({QString::fromLatin1(t.Stored), caption, QStringLiteral("D"), true, true});
         BillPrintFieldList.push_back({QString::fromLatin1(t.Shown), caption, QStringLiteral("M"), true, false});
     }
 }
@@ -262,9 +227,9 @@ void TShowProviderStockForm::LoadBills() {
 
 void TShowProviderStockForm::QueryCalcFields(TDataSet* Bill) {
     const bool stockIn = Text(Bill, "BILL_TYPE") == StockBillTypeIn;
-    for (const TBillTotal& t : BillTotals) {
+    for (const TStockBillTotal& t : StockBillTotals) {
         TField* shown = Bill->FieldByName(QString::fromLatin1(t.Shown));
-        const QString stored = Text(Bill, t.Total);
+        const QString stored = Text(Bill, t.Stored);
         if (stockIn)
             shown->SetAsString(stored);
         else
@@ -273,10 +238,7 @@ void TShowProviderStockForm::QueryCalcFields(TDataSet* Bill) {
 }
 
 void TShowProviderStockForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (!Field || !Field->DataSet())
-        return;
-    PurchaseRowColours(Text(Field->DataSet(), "STATUS"), Text(Field->DataSet(), "BILL_TYPE"), Canvas->Brush->Color,
-                       Canvas->Font->Color);
+    PurchaseCellColours(Field, Canvas);
 }
 
 TSelectPrintTableForm* TShowProviderStockForm::NewPrintChooser() { return CreateForm<TSelectPrintTableForm>(nullptr); }

@@ -241,12 +241,8 @@ TShowStockEndproductDetailForm::TShowStockEndproductDetailForm(TComponent* AOwne
         left += 76;
     }
     button_add->SetCaption(QStringLiteral("付款明细"));
-    // The editing buttons stay out of sight, so their keys do nothing either.
-    int parked = 0;
-    for (TBitBtn* b : {Button_New, button_add, button_edit, button_delete, button_save, button_cancel, button_Ok}) {
-        b->SetBounds(2000 + 80 * parked++, 8, 76, 27);
-        b->SetVisible(false);
-    }
+    // The editing buttons stay out of sight.
+    ParkBillButtons({Button_New, button_add, button_edit, button_delete, button_save, button_cancel, button_Ok}, 8);
     DSDetail->SetAutoEdit(false);
     DSMaster->SetAutoEdit(false);
 

@@ -13,6 +13,7 @@
 #include "PickServiceUnit.h"
 #include "ProductWindowStepsUnit.h"
 #include "PurchaseListStepsUnit.h"
+#include "PurchaseRowColoursUnit.h"
 #include "SelectEmployeeFormUnit.h"
 #include "SelectNodeFormUnit.h"
 #include "SelectPrintTableFormUnit.h"
@@ -237,16 +238,7 @@ void TStockEndproductForm::FormShow(TObject* Sender) {
 }
 
 void TStockEndproductForm::FormKeyDown(TObject*, WORD& Key, TShiftState) {
-    PressFunctionKey(Key,
-                     {{VK::F5, button_add},
-                      {VK::F6, button_edit},
-                      {VK::F7, button_delete},
-                      {VK::F8, button_save},
-                      {VK::F9, button_cancel},
-                      {VK::F10, button_find},
-                      {VK::F11, button_print},
-                      {VK::F12, button_close_New}},
-                     this);
+    PressToolKey(Key, button_close_New);
 }
 
 void TStockEndproductForm::ShowFindCaption(const QString& Text) {
@@ -519,5 +511,5 @@ void TStockEndproductForm::button_closeClick(TObject*) {
 void TStockEndproductForm::button_close_NewClick(TObject*) { Close(); }
 
 void TStockEndproductForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    StockBillCellColours(Field, Canvas);
+    PurchaseCellColours(Field, Canvas);
 }

@@ -23,22 +23,8 @@ namespace {
 
 QString Text(TDataSet* Set, const char* Name) { return Set->FieldByName(QString::fromLatin1(Name))->AsString(); }
 
-// The five bill totals: the stored column, the line field its caption comes from, the shown field.
-struct TTotal {
-    const char* Stored;
-    const char* LineField;
-    const char* Shown;
-};
-const TTotal Totals[] = {
-    {"BILL_STOCK_MONEY", "NDETAIL_STOCK_MONEY", "NBILL_STOCK_MONEY"},
-    {"BILL_STOCK_KICKBACK_MONEY", "NDETAIL_STOCK_KICKBACK_MONEY", "NBILL_STOCK_KICKBACK_MONEY"},
-    {"BILL_STOCK_SHOULD_MONEY", "NDETAIL_STOCK_SHOULD_MONEY", "NBILL_STOCK_SHOULD_MONEY"},
-    {"BILL_STOCK_TAX_MONEY", "NDETAIL_STOCK_TAX_MONEY", "NBILL_STOCK_TAX_MONEY"},
-    {"BILL_STTAX_SHOULD_MONEY", "NDETAIL_STOCK_TAX_SHOULD_MONEY", "NBILL_STOCK_TAX_SHOULD_MONEY"},
-};
-
 bool IsTotal(const QString& Field) {
-    for (const TTotal& t : Totals)
+    for (const TStockBillTotal& t : StockBillTotals)
         if (Field == QLatin1String(t.Stored))
             return true;
     return false;
@@ -242,7 +228,7 @@ private:
     }
 
     void AddTotals() {
-        for (const TTotal& t : Totals) {
+        for (const TStockBillTotal& t : StockBillTotals) {
             const QString stored = QString::fromLatin1(t.Stored);
             const QString caption = GetDetailFieldCaption(FL.Line, QString::fromLatin1(t.LineField));
             if (caption.isEmpty() || FHeaderFields.contains(stored))
@@ -328,7 +314,7 @@ QString GetDetailFieldCaption(TDataSet* LineLayout, const QString& FieldName) {
 }
 
 QString StoredColumnOfShown(const QString& FieldName) {
-    for (const TTotal& t : Totals)
+    for (const TStockBillTotal& t : StockBillTotals)
         if (FieldName == QLatin1String(t.Shown))
             return QString::fromLatin1(t.Stored);
     if (FieldName == QLatin1String("NBILL_STOCK_COST_MONEY"))
@@ -379,20 +365,8 @@ TStockBillColumns BuildFieldArrays(const TStockBillLayouts& Layouts, const TStoc
     return r;
 }
 
-const std::vector<TListField>& StockEndproductQueryFields() {
+const std::vector<TListField>& StockBillOwnFields() {
     static const std::vector<TListField> fields = {
-        {"STATUS", ftString, 10, fkData},
-        {"BILL_ID", ftString, 16, fkData},
-        {"BILL_TYPE", ftString, 16, fkData},
-        {"BILL_DATE", ftDate, 0, fkData},
-        {"PROVIDER_ID", ftString, 20, fkData},
-        {"PROVIDER_NAME", ftString, 50, fkData},
-        {"BILL_STOCK_COST_MONEY", ftFloat, 0, fkData},
-        {"BILL_STOCK_MONEY", ftFloat, 0, fkData},
-        {"BILL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkData},
-        {"BILL_STOCK_SHOULD_MONEY", ftFloat, 0, fkData},
-        {"BILL_STOCK_TAX_MONEY", ftFloat, 0, fkData},
-        {"BILL_STTAX_SHOULD_MONEY", ftFloat, 0, fkData},
         {"BILL_EMPLOYEE_NAME", ftString, 20, fkData},
         {"BILL_TEXT_FIELD1", ftString, 50, fkData},
         {"BILL_TEXT_FIELD2", ftString, 50, fkData},
@@ -409,19 +383,47 @@ const std::vector<TListField>& StockEndproductQueryFields() {
         {"EDIT_DATE", ftDate, 0, fkData},
         {"CREATE_NAME", ftString, 20, fkData},
         {"CREATE_DATE", ftDate, 0, fkData},
-        {"BILL_RECORD_ID", ftString, 16, fkData},
-        {"PROVIDER_REGION_ID", ftString, 16, fkData},
-        {"PROVIDER_RECORD_ID", ftString, 16, fkData},
-        {"PROVIDER_RELATION_NAME", ftString, 20, fkData},
-        {"PROVIDER_PHONE", ftString, 60, fkData},
-        {"PROVIDER_ADD", ftString, 160, fkData},
-        {"PROVIDER_REGION_NAME", ftString, 20, fkLookup},
-        {"NBILL_STOCK_MONEY", ftFloat, 0, fkCalculated},
-        {"NBILL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
-        {"NBILL_STOCK_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-        {"NBILL_STOCK_TAX_MONEY", ftFloat, 0, fkCalculated},
-        {"NBILL_STOCK_TAX_SHOULD_MONEY", ftFloat, 0, fkCalculated},
     };
+    return fields;
+}
+
+std::vector<TListField> StockBillFieldsAround(std::vector<TListField> Head, const std::vector<TListField>& Tail) {
+    const std::vector<TListField>& own = StockBillOwnFields();
+    Head.insert(Head.end(), own.begin(), own.end());
+    Head.insert(Head.end(), Tail.begin(), Tail.end());
+    return Head;
+}
+
+const std::vector<TListField>& StockEndproductQueryFields() {
+    static const std::vector<TListField> fields = StockBillFieldsAround(
+        {
+            {"STATUS", ftString, 10, fkData},
+            {"BILL_ID", ftString, 16, fkData},
+            {"BILL_TYPE", ftString, 16, fkData},
+            {"BILL_DATE", ftDate, 0, fkData},
+            {"PROVIDER_ID", ftString, 20, fkData},
+            {"PROVIDER_NAME", ftString, 50, fkData},
+            {"BILL_STOCK_COST_MONEY", ftFloat, 0, fkData},
+            {"BILL_STOCK_MONEY", ftFloat, 0, fkData},
+            {"BILL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkData},
+            {"BILL_STOCK_SHOULD_MONEY", ftFloat, 0, fkData},
+            {"BILL_STOCK_TAX_MONEY", ftFloat, 0, fkData},
+            {"BILL_STTAX_SHOULD_MONEY", ftFloat, 0, fkData},
+        },
+        {
+            {"BILL_RECORD_ID", ftString, 16, fkData},
+            {"PROVIDER_REGION_ID", ftString, 16, fkData},
+            {"PROVIDER_RECORD_ID", ftString, 16, fkData},
+            {"PROVIDER_RELATION_NAME", ftString, 20, fkData},
+            {"PROVIDER_PHONE", ftString, 60, fkData},
+            {"PROVIDER_ADD", ftString, 160, fkData},
+            {"PROVIDER_REGION_NAME", ftString, 20, fkLookup},
+            {"NBILL_STOCK_MONEY", ftFloat, 0, fkCalculated},
+            {"NBILL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
+            {"NBILL_STOCK_SHOULD_MONEY", ftFloat, 0, fkCalculated},
+            {"NBILL_STOCK_TAX_MONEY", ftFloat, 0, fkCalculated},
+            {"NBILL_STOCK_TAX_SHOULD_MONEY", ftFloat, 0, fkCalculated},
+        });
     return fields;
 }
 
@@ -477,7 +479,7 @@ void ArrangeQueryFields(TKVQuery* Query, TDataSet* HeaderLayout, bool OneSupplie
             move("PROVIDER_NAME", p + 1);
             next = p + 4;
         }
-        for (const TTotal& t : Totals)
+        for (const TStockBillTotal& t : StockBillTotals)
             move(t.Stored, next++);
     }
     for (const char* name :
@@ -501,7 +503,7 @@ QString StockEndproductStatement(const QString& FindCondition, const QString& Re
 
 void CalcShownTotals(TDataSet* Bill) {
     const double sign = StockBillSign(Text(Bill, "BILL_TYPE"));
-    for (const TTotal& t : Totals) {
+    for (const TStockBillTotal& t : StockBillTotals) {
         const TField* stored = Bill->FieldByName(QString::fromLatin1(t.Stored));
         TField* shown = Bill->FieldByName(QString::fromLatin1(t.Shown));
         if (stored->IsNull())
@@ -509,36 +511,6 @@ void CalcShownTotals(TDataSet* Bill) {
         else
             shown->SetAsFloat(sign * MoneyTextToFloat(stored->AsString()));
     }
-}
-
-void StockBillRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font) {
-    const bool selected = Brush == clHighlight;
-    const bool stockIn = BillType == StockBillTypeIn;
-    if (Status == StockStatusOpen) {
-        if (selected) {
-            Font = 0xDCFFD0;
-        } else {
-            Brush = stockIn ? 0xE6FFDD : 0xEEF3FF;
-            Font = clWindowText;
-        }
-        return;
-    }
-    if (selected) {
-        Font = clWhite;
-        return;
-    }
-    if (!stockIn)
-        Brush = 0xFFF0FF;
-    Font = clWindowText;
-}
-
-void StockBillCellColours(TField* Field, TCanvas* Canvas) {
-    if (!Field || !Field->DataSet())
-        return;
-    TDataSet* row = Field->DataSet();
-    StockBillRowColours(row->FieldByName(QStringLiteral("STATUS"))->AsString(),
-                        row->FieldByName(QStringLiteral("BILL_TYPE"))->AsString(), Canvas->Brush->Color,
-                        Canvas->Font->Color);
 }
 
 void ZeroEmptyBillTotal(TDataSet* Bill) {

@@ -1,8 +1,7 @@
 #pragma once
 // The rules of the purchase bill list: its column entries, print fields, sort keys and caption
 // globals from the header, line and provider layouts, the field list and field order of its query,
-// the list statement from find condition, region and sort, the shown totals of return bills and
-// the row colours by status and bill type.
+// the list statement from find condition, region and sort and the shown totals of return bills.
 
 #include <QString>
 #include <QStringList>
@@ -10,14 +9,26 @@
 
 #include "FieldsDataUnit.h"
 #include "FieldsUnit.h"
-#include "GraphicsUnit.h"
 #include "ListFieldArraysUnit.h"
 
 class TAttachmentSweep;
-class TCanvas;
 class TDataSet;
-class TField;
 class TKVQuery;
+
+// A bill total: its stored column, the line field whose caption it takes and its shown copy (turned
+// on a bill that is not a stock-in bill).
+struct TStockBillTotal {
+    const char* Stored;
+    const char* LineField;
+    const char* Shown;
+};
+inline constexpr TStockBillTotal StockBillTotals[] = {
+    {"BILL_STOCK_MONEY", "NDETAIL_STOCK_MONEY", "NBILL_STOCK_MONEY"},
+    {"BILL_STOCK_KICKBACK_MONEY", "NDETAIL_STOCK_KICKBACK_MONEY", "NBILL_STOCK_KICKBACK_MONEY"},
+    {"BILL_STOCK_SHOULD_MONEY", "NDETAIL_STOCK_SHOULD_MONEY", "NBILL_STOCK_SHOULD_MONEY"},
+    {"BILL_STOCK_TAX_MONEY", "NDETAIL_STOCK_TAX_MONEY", "NBILL_STOCK_TAX_MONEY"},
+    {"BILL_STTAX_SHOULD_MONEY", "NDETAIL_STOCK_TAX_SHOULD_MONEY", "NBILL_STOCK_TAX_SHOULD_MONEY"},
+};
 
 inline constexpr int StockBillColumnCount = 58;
 inline constexpr int StockBillExcelLimit = 48;
@@ -75,6 +86,10 @@ TStockBillColumns BuildFieldArrays(const TStockBillLayouts& Layouts, const TStoc
 
 // The list query's fields in their design order (data, the region-name lookup, the shown totals).
 const std::vector<TListField>& StockEndproductQueryFields();
+// The header's own fields, from BILL_EMPLOYEE_NAME to CREATE_DATE, as the bill queries list them.
+const std::vector<TListField>& StockBillOwnFields();
+// Head, then the header's own fields, then Tail.
+std::vector<TListField> StockBillFieldsAround(std::vector<TListField> Head, const std::vector<TListField>& Tail);
 // Adds those fields to Query, keys the region-name lookup (on Regions, unless null: the caller
 // sets it before the query opens) and computes the shown totals.
 void SetUpStockBillQueryFields(TKVQuery& Query, TDataSet* Regions);
@@ -95,12 +110,6 @@ QString StockEndproductStatement(const QString& FindCondition, const QString& Re
 
 // The shown totals of the current row: the stored totals, turned for a bill that is not stock-in.
 void CalcShownTotals(TDataSet* Bill);
-
-// Colours a cell of a bill row; Brush comes in as the highlight colour when the cell is drawn
-// selected.
-void StockBillRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font);
-// The same for a grid cell of a bill list, by its row's status and bill type.
-void StockBillCellColours(TField* Field, TCanvas* Canvas);
 
 // A bill stored without its total stores 0.
 void ZeroEmptyBillTotal(TDataSet* Bill);

@@ -12,6 +12,7 @@
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "ProductWindowStepsUnit.h"
+#include "PurchaseLineFieldsUnit.h"
 #include "ProviderFieldLayoutUnit.h"
 #include "PurchaseAnalysisStepsUnit.h"
 #include "SelectEmployeeFormUnit.h"
@@ -29,45 +30,31 @@ constexpr int StripButtonWidth = 137;
 
 // The product sums' fields, in their declared order.
 const std::vector<TListField>& ProductSumFields() {
-    static const std::vector<TListField> fields = {
-        {"ENDPRODUCT_ID", ftString, 50, fkData},
-        {"ENDPRODUCT_NAME", ftString, 50, fkData},
-        {"ENDPRODUCT_UNIT", ftString, 10, fkData},
-        {"NDETAIL_STOCK_NUMBER", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_TAX_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_TAX_MONEY", ftFloat, 0, fkCalculated},
-        {"DETAIL_STOCK_NUMBER", ftFloat, 0, fkData},
-        {"DETAIL_STOCK_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STKICKBACK_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STOCK_SHOULD_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STOCK_TAX_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STTAX_SHOULD_MONEY", ftFloat, 0, fkData},
-    };
+    static const std::vector<TListField> fields = JoinedListFields({
+        {
+            {"ENDPRODUCT_ID", ftString, 50, fkData},
+            {"ENDPRODUCT_NAME", ftString, 50, fkData},
+            {"ENDPRODUCT_UNIT", ftString, 10, fkData},
+        },
+        PurchaseLineShownAmounts(),
+        PurchaseLineStoredAmounts(),
+    });
     return fields;
 }
 
 const std::vector<TListField>& TypeSumFields() {
-    static const std::vector<TListField> fields = {
-        {"ENDPRODUCT_TYPE_NAME", ftString, 20, fkLookup},
-        {"ENDPRODUCT_TYPE_ID", ftString, 16, fkData},
-        {"DETAIL_STOCK_NUMBER", ftFloat, 0, fkData},
-        {"DETAIL_STOCK_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STKICKBACK_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STOCK_SHOULD_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STOCK_TAX_MONEY", ftFloat, 0, fkData},
-        {"DETAIL_STTAX_SHOULD_MONEY", ftFloat, 0, fkData},
-        {"STOCK_NUMBER_FIELD1", ftFloat, 0, fkData},
-        {"STOCK_NUMBER_FIELD2", ftFloat, 0, fkData},
-        {"NDETAIL_STOCK_NUMBER", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_TAX_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-        {"NDETAIL_STOCK_TAX_MONEY", ftFloat, 0, fkCalculated},
-    };
+    static const std::vector<TListField> fields = JoinedListFields({
+        {
+            {"ENDPRODUCT_TYPE_NAME", ftString, 20, fkLookup},
+            {"ENDPRODUCT_TYPE_ID", ftString, 16, fkData},
+        },
+        PurchaseLineStoredAmounts(),
+        {
+            {"STOCK_NUMBER_FIELD1", ftFloat, 0, fkData},
+            {"STOCK_NUMBER_FIELD2", ftFloat, 0, fkData},
+        },
+        PurchaseLineShownAmounts(),
+    });
     return fields;
 }
 

@@ -16,6 +16,7 @@
 #include "MoneyFunUnit.h"
 #include "ProductCardStepUnit.h"
 #include "ProductWindowStepsUnit.h"
+#include "PurchaseLineFieldsUnit.h"
 #include "ProviderFieldLayoutUnit.h"
 #include "ProviderMoneyMonthRulesUnit.h"
 #include "PurchaseAnalysisStepsUnit.h"
@@ -88,44 +89,39 @@ const std::vector<TListField>& StockLineQueryFields(bool ByRegion) {
             head = {{"STATUS", ftString, 10, fkData},    {"BILL_TYPE", ftString, 16, fkData},
                     {"BILL_ID", ftString, 16, fkData},   {"BILL_DATE", ftDate, 0, fkData},
                     {"PROVIDER_ID", ftString, 20, fkData}, {"PROVIDER_NAME", ftString, 50, fkData}};
-        const std::vector<TListField> rest = {
-            {"ENDPRODUCT_TYPE_NAME", ftString, 20, fkLookup},
-            {"ENDPRODUCT_ID", ftString, 50, fkData},
-            {"ENDPRODUCT_NAME", ftString, 50, fkData},
-            {"ENDPRODUCT_UNIT", ftString, 10, fkData},
-            {"DETAIL_STOCK_COST_PRICE", ftFloat, 0, fkData},
-            {"NDETAIL_STOCK_NUMBER", ftFloat, 0, fkCalculated},
-            {"NDETAIL_STOCK_TAX_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-            {"NDETAIL_STOCK_MONEY", ftFloat, 0, fkCalculated},
-            {"NDETAIL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
-            {"NDETAIL_STOCK_SHOULD_MONEY", ftFloat, 0, fkCalculated},
-            {"DETAIL_STOCK_TAX_RATE", ftFloat, 0, fkData},
-            {"NDETAIL_STOCK_TAX_MONEY", ftFloat, 0, fkCalculated},
-            {"STOCK_TEXT_FIELD1", ftString, 50, fkData},
-            {"STOCK_TEXT_FIELD2", ftString, 50, fkData},
-            {"STOCK_NOTE", ftString, 160, fkData},
-            {"STOCK_DATE_FIELD1", ftDate, 0, fkData},
-            {"STOCK_NUMBER_FIELD1", ftFloat, 0, fkData},
-            {"STOCK_NUMBER_FIELD2", ftFloat, 0, fkData},
-            {"EDIT_NAME", ftString, 20, fkData},
-            {"EDIT_DATE", ftDate, 0, fkData},
-            {"CREATE_NAME", ftString, 20, fkData},
-            {"CREATE_DATE", ftDate, 0, fkData},
-            {"PROVIDER_RECORD_ID", ftString, 16, fkData},
-            {"PROVIDER_REGION_ID", ftString, 16, fkData},
-            {"BILL_RECORD_ID", ftString, 16, fkData},
-            {"DETAIL_RECORD_ID", ftFloat, 0, fkData},
-            {"ENDPRODUCT_TYPE_ID", ftString, 16, fkData},
-            {"BILL_EMPLOYEE_NAME", ftString, 20, fkData},
-            {"PROVIDER_REGION_NAME", ftString, 20, fkLookup},
-            {"DETAIL_STOCK_NUMBER", ftFloat, 0, fkData},
-            {"DETAIL_STOCK_PRICE", ftFloat, 0, fkData},
-            {"DETAIL_STOCK_MONEY", ftFloat, 0, fkData},
-            {"DETAIL_STKICKBACK_MONEY", ftFloat, 0, fkData},
-            {"DETAIL_STOCK_SHOULD_MONEY", ftFloat, 0, fkData},
-            {"DETAIL_STOCK_TAX_MONEY", ftFloat, 0, fkData},
-            {"DETAIL_STTAX_SHOULD_MONEY", ftFloat, 0, fkData},
-        };
+        const std::vector<TListField> rest = JoinedListFields({
+            {
+                {"ENDPRODUCT_TYPE_NAME", ftString, 20, fkLookup},
+                {"ENDPRODUCT_ID", ftString, 50, fkData},
+                {"ENDPRODUCT_NAME", ftString, 50, fkData},
+                {"ENDPRODUCT_UNIT", ftString, 10, fkData},
+                {"DETAIL_STOCK_COST_PRICE", ftFloat, 0, fkData},
+                {"NDETAIL_STOCK_NUMBER", ftFloat, 0, fkCalculated},
+                {"NDETAIL_STOCK_TAX_SHOULD_MONEY", ftFloat, 0, fkCalculated},
+                {"NDETAIL_STOCK_MONEY", ftFloat, 0, fkCalculated},
+                {"NDETAIL_STOCK_KICKBACK_MONEY", ftFloat, 0, fkCalculated},
+                {"NDETAIL_STOCK_SHOULD_MONEY", ftFloat, 0, fkCalculated},
+                {"DETAIL_STOCK_TAX_RATE", ftFloat, 0, fkData},
+                {"NDETAIL_STOCK_TAX_MONEY", ftFloat, 0, fkCalculated},
+            },
+            PurchaseLineOwnFields(),
+            {
+                {"PROVIDER_RECORD_ID", ftString, 16, fkData},
+                {"PROVIDER_REGION_ID", ftString, 16, fkData},
+                {"BILL_RECORD_ID", ftString, 16, fkData},
+                {"DETAIL_RECORD_ID", ftFloat, 0, fkData},
+                {"ENDPRODUCT_TYPE_ID", ftString, 16, fkData},
+                {"BILL_EMPLOYEE_NAME", ftString, 20, fkData},
+                {"PROVIDER_REGION_NAME", ftString, 20, fkLookup},
+                {"DETAIL_STOCK_NUMBER", ftFloat, 0, fkData},
+                {"DETAIL_STOCK_PRICE", ftFloat, 0, fkData},
+                {"DETAIL_STOCK_MONEY", ftFloat, 0, fkData},
+                {"DETAIL_STKICKBACK_MONEY", ftFloat, 0, fkData},
+                {"DETAIL_STOCK_SHOULD_MONEY", ftFloat, 0, fkData},
+                {"DETAIL_STOCK_TAX_MONEY", ftFloat, 0, fkData},
+                {"DETAIL_STTAX_SHOULD_MONEY", ftFloat, 0, fkData},
+            },
+        });
         head.insert(head.end(), rest.begin(), rest.end());
         return head;
     };
@@ -522,10 +518,7 @@ void TStockLineQueryForm::QueryCalcFields(TDataSet* Line) {
 }
 
 void TStockLineQueryForm::DBGrid1ApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {
-    if (!Field || !Field->DataSet())
-        return;
-    PurchaseRowColours(Text(Field->DataSet(), "STATUS"), Text(Field->DataSet(), "BILL_TYPE"), Canvas->Brush->Color,
-                       Canvas->Font->Color);
+    PurchaseCellColours(Field, Canvas);
 }
 
 void TStockLineQueryForm::FindFormDialogPopupWindow(QString& Value, QString& ID, QString& FieldName) {

@@ -11,6 +11,7 @@
 #include "KVChildUnit.h"
 #include "KVFunUnit.h"
 #include "ListPanelsUnit.h"
+#include "ListRecordStepsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "ModalDialogUnit.h"
 #include "PaymentVerifyUnit.h"
@@ -299,18 +300,8 @@ void TStockPayMoneyForm::Button_OtherClick(TObject*) {
     // A failure is shown once the edit is cancelled.
     THeldMessages held;
     Query->SetUpdateObject(UpdateSQL1);
-    try {
-        Query->InternalChange = true;
-        Query->EditRecord();
-        Query->FieldByName(QStringLiteral("PROVIDER_REGION_ID"))->SetAsString(picker->SelectedNodeID);
-        Query->FieldByName(QStringLiteral("PROVIDER_REGION_NAME"))->SetAsString(picker->SelectedNodeName);
-        Query->InternalChange = true;
-        Query->SaveRecord();
-    } catch (...) {
-    }
-    if (Query->State() == dsEdit)
-        Query->CancelRecord();
-    Query->InternalChange = false;
+    SaveListRecordFields(Query, {{"PROVIDER_REGION_ID", picker->SelectedNodeID},
+                                 {"PROVIDER_REGION_NAME", picker->SelectedNodeName}});
 }
 
 void TStockPayMoneyForm::button_printClick(TObject*) {
@@ -337,16 +328,7 @@ void TStockPayMoneyForm::button_closeClick(TObject*) {
 void TStockPayMoneyForm::button_closeNewClick(TObject*) { Close(); }
 
 void TStockPayMoneyForm::FormKeyDown(TObject*, WORD& Key, TShiftState) {
-    PressFunctionKey(Key,
-                     {{VK::F5, button_add},
-                      {VK::F6, button_edit},
-                      {VK::F7, button_delete},
-                      {VK::F8, button_save},
-                      {VK::F9, button_cancel},
-                      {VK::F10, button_find},
-                      {VK::F11, button_print},
-                      {VK::F12, button_closeNew}},
-                     this);
+    PressToolKey(Key, button_closeNew);
 }
 
 void TStockPayMoneyForm::SpeedButton1Click(TObject*) {

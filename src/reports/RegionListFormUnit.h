@@ -5,14 +5,8 @@
 
 #include "KVTreeRecordFormUnit.h"
 #include "MemDataSetUnit.h"
+#include "NodeListReportUnit.h"
 #include "QuickRptUnit.h"
-
-// A printed region list: its report and the footer label that takes the page total.
-struct TRegionReport {
-    TQuickRep* Report = nullptr;
-    TQRLabel* Total = nullptr;
-    TQRLabel* Company = nullptr;
-};
 
 // What differs between region lists.
 struct TRegionListKind {
@@ -41,11 +35,11 @@ protected:
     TRegionListForm(TComponent* AOwner, TTreeRecordKind Kind, TRegionListKind ListKind);
 
 private:
-    TRegionReport BuildReport(const char* Name, bool Numbered);
+    TNodeListReport BuildReport(const char* Name, bool Numbered);
     void ShowPreview(TQuickRep* Report, bool Numbered);
     TRegionListKind FListKind;
-    TRegionReport FRegion;
-    TRegionReport FRegionOrder;
+    TNodeListReport FRegion;
+    TNodeListReport FRegionOrder;
 };
 
 // The rows a page of the region lists holds.

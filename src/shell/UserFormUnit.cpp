@@ -35,14 +35,6 @@ TCheckData UniqueCheck(const QString& field, const QString& message) {
     return check;
 }
 
-TInsertData PlainValue(const char* field, const QString& value) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(field);
-    d.Kind = QStringLiteral("A");
-    d.Value = value;
-    return d;
-}
-
 QString FieldText(TDataSet* ds, const char* name) {
     if (!ds || !ds->Active() || ds->IsEmpty())
         return {};
@@ -307,11 +299,11 @@ void TUserForm::FormShow(TObject* Sender) {
 
 void TUserForm::SetStamps() {
     RefreshCurrentDate();
-    *InsertData = {PlainValue("USE_PASSWORD", FInitialDigest),
-                   PlainValue("CREATE_NAME", CurrentUserName),
-                   PlainValue("CREATE_DATE", CurrentDateText),
-                   PlainValue("STOP_RIGHT", QStringLiteral("有效")),
-                   PlainValue("SYS_USER", QStringLiteral("否"))};
+    *InsertData = {FixedInsertValue("USE_PASSWORD", FInitialDigest),
+                   FixedInsertValue("CREATE_NAME", CurrentUserName),
+                   FixedInsertValue("CREATE_DATE", CurrentDateText),
+                   FixedInsertValue("STOP_RIGHT", QStringLiteral("有效")),
+                   FixedInsertValue("SYS_USER", QStringLiteral("否"))};
     *EditData = {{QStringLiteral("EDIT_NAME"), {}, CurrentUserName}, {QStringLiteral("EDIT_DATE"), {}, CurrentDateText}};
 }
 

@@ -1,11 +1,8 @@
 #include "DeptFormUnit.h"
 
 #include "ApplicationUnit.h"
-#include "ChoiceFunUnit.h"
 #include "DeptRulesUnit.h"
-#include "KVExcelUnit.h"
 #include "KVFunUnit.h"
-#include "PrevFormUnit.h"
 #include "SelectDeptFormUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
@@ -119,12 +116,7 @@ void TDeptForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
     SetFourLevelSql(KVTreeView, DeptTable(), Node, TreeRootCode);
 }
 
-void TDeptForm::KVTreeViewCollapsing(TObject*, TTreeNode* Node) {
-    if (Node) {
-        Node->SetImageIndex(0);
-        Node->SetSelectedIndex(0);
-    }
-}
+void TDeptForm::KVTreeViewCollapsing(TObject*, TTreeNode* Node) { ShowNodeCollapsed(Node); }
 
 void TDeptForm::ShowPanelOfNode() {
     const bool root = !CurrentNode || CurrentNode->Level() == 0;
@@ -135,14 +127,10 @@ void TDeptForm::ShowPanelOfNode() {
 void TDeptForm::KVTreeViewChange(TObject*, TTreeNode* Node) {
     CurrentNode = Node;
     ShowPanelOfNode();
-    if (!Node) {
+    if (!ReadRecordNodeCode(KVTreeView, Node, CurrentCode)) {
         Query->CloseQuery();
-        CurrentCode = TreeRootCode;
         return;
     }
-    KVTreeView->GetNodeID(Node, CurrentCode);
-    if (Node->Level() == 0 || CurrentCode.isEmpty())
-        CurrentCode = TreeRootCode;
     LoadNodeRecord();
 }
 
@@ -260,15 +248,10 @@ void TDeptForm::button_saveClick(TObject* Sender) {
 }
 
 void TDeptForm::button_deleteClick(TObject* Sender) {
-    const QString refusal = DeptDeleteRefusal(CurrentNode, CurrentCode);
-    if (!refusal.isEmpty()) {
-        ShowWarning(refusal);
-        return;
-    }
-    TTreeNode* node = CurrentNode;
-    TKVDForm::button_deleteClick(Sender);
-    if (Query->Succeeded)
-        KVTreeView->DeleteNode(node, false);
+    DeleteRecordNode(KVTreeView, CurrentNode, DeptDeleteRefusal(CurrentNode, CurrentCode), [&] {
+        TKVDForm::button_deleteClick(Sender);
+        return Query->Succeeded;
+    });
 }
 
 void TDeptForm::DSStateChange(TObject*) {
@@ -278,31 +261,15 @@ void TDeptForm::DSStateChange(TObject*) {
 void TDeptForm::button_printClick(TObject*) {
     if (!CurrentNode)
         return;
-    const int choice = ChooseOneOfTwo(QStringLiteral("不打印序号"), QStringLiteral("打印序号"),
-                                      QStringLiteral("打印选择窗口"));
-    if (choice == 0)
-        return;
-    PrintList->EmptyDataSet();
-    BuildDeptPrintList(CurrentCode, choice == 1, *PrintList);
-    if (choice == 2 && PrintList->IsEmpty()) {
-        ShowWarning(QStringLiteral("没有数据，不能打印"));
-        return;
-    }
-    const TDeptReport& rep = choice == 1 ? FDept : FDeptOrder;
-    PrepareDeptReport(rep, CurrentCompanyName);
-    rep.Report->Preview();
+    PrintNodeList(PrintList, FDept, FDeptOrder, CurrentCompanyName,
+                  [this](bool OutlineNumbers) { BuildDeptPrintList(CurrentCode, OutlineNumbers, *PrintList); });
 }
 
 void TDeptForm::ShowPreview(TQuickRep* Report, bool Numbered) {
-    auto* form = new TPrevForm(this);
-    form->ExcelNumbered = Numbered;
-    form->Button_Excel->SetVisible(true);
-    form->KVExcel->DataSet = PrintList;
-    form->KVExcel->ReportName = DeptListTitle;
-    form->ExcelFields = {{QStringLiteral("COMPANY_NAME"), QStringLiteral("部门名称")},
-                         {QStringLiteral("COMPANY_PHONE"), QStringLiteral("电话")},
-                         {QStringLiteral("NOTE"), QStringLiteral("备注")}};
-    form->ShowReport(Report);
+    PreviewNodeList(this, Report, Numbered, PrintList, DeptListTitle,
+                    {{QStringLiteral("COMPANY_NAME"), QStringLiteral("部门名称")},
+                     {QStringLiteral("COMPANY_PHONE"), QStringLiteral("电话")},
+                     {QStringLiteral("NOTE"), QStringLiteral("备注")}});
 }
 
 void TDeptForm::RepDeptPreview(TQuickRep* Sender) { ShowPreview(Sender, false); }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "QuickRptUnit.h"
+#include "NodeListReportUnit.h"
 
 class TComponent;
 class TDataSet;
@@ -13,13 +13,11 @@ inline const QString DeptListTitle = QStringLiteral("单位部门资料");
 constexpr int DeptRowsPerPage = 35;
 
 // A printed department list: its report and the header and footer labels it fills.
-struct TDeptReport {
-    TQuickRep* Report = nullptr;
-    TQRLabel* Total = nullptr;
-    TQRLabel* Company = nullptr;
-};
+using TDeptReport = TNodeListReport;
 
 // The report named Name over List, owned by Owner; Numbered puts the running number first.
 TDeptReport BuildDeptReport(TComponent* Owner, const QString& Name, TDataSet* List, bool Numbered);
 // Company name into the header, one preparation for the page count, the total into the footer.
-void PrepareDeptReport(const TDeptReport& Report, const QString& CompanyName);
+inline void PrepareDeptReport(const TDeptReport& Report, const QString& CompanyName) {
+    PrepareNodeListReport(Report, CompanyName);
+}

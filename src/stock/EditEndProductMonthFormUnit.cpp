@@ -12,7 +12,6 @@
 #include "PickServiceUnit.h"
 #include "ProductFieldEditorsUnit.h"
 #include "RecordEditPickersUnit.h"
-#include "SelectEditFormUnit.h"
 #include "SelectEndproductTypeFormUnit.h"
 #include "SelectMonthFormUnit.h"
 #include "SharedState.h"
@@ -205,12 +204,8 @@ void TEditEndProductMonthForm::button_saveClick(TObject* Sender) {
 }
 
 void TEditEndProductMonthForm::Button_TypeClick(TObject*) {
-    if (!Editing() || !TypePicker)
+    if (!PickRecordType(TypePicker, EditDataSet))
         return;
-    ForceWindowFocus(TypePicker);
-    if (TypePicker->ShowModal() != mrOk || !Editing())
-        return;
-    EditDataSet->FieldByName(QStringLiteral("ENDPRODUCT_TYPE_ID"))->SetAsString(TypePicker->SelectedNodeID);
     TField* name = EditDataSet->FindField(QStringLiteral("ENDPRODUCT_TYPE_NAME"));
     if (name && !name->Lookup())
         name->SetAsString(TypePicker->SelectedNodeName);
@@ -278,18 +273,5 @@ bool TEditEndProductMonthForm::PickMonthTextField(int N) {
     QString caption;
     if (LayoutQuery && LayoutQuery->Active() && LayoutQuery->Locate(QStringLiteral("FIELD_NAME"), field))
         caption = LayoutQuery->FieldByName(QStringLiteral("FIELD_DISPLAY_NAME"))->AsString();
-    auto* chooser = CreateForm<TSelectEditForm>(this);
-    chooser->Setup(field, caption, QStringLiteral("KV_MONTH_TEXT_FIELD%1_TABLE").arg(N));
-    try {
-        chooser->Query->OpenQuery();
-    } catch (...) {
-        chooser->Free();
-        throw;
-    }
-    QString value;
-    const bool chosen = ExecuteDialog(chooser, [&] { value = chooser->Query->FieldByName(field)->AsString(); });
-    if (!chosen || !Editing())
-        return false;
-    EditDataSet->FieldByName(field)->SetAsString(value);
-    return true;
+    return ChooseListValueInto(EditDataSet, field, caption, QStringLiteral("KV_MONTH_TEXT_FIELD%1_TABLE").arg(N), this);
 }

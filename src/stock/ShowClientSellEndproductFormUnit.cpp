@@ -27,15 +27,6 @@ const std::vector<TListField>& LineFields() {
     return fields;
 }
 
-// The shown copies of the stored line values, signs kept.
-const std::pair<const char*, const char*> ShownValues[] = {
-    {"DETAIL_SELL_NUMBER", "NDETAIL_SELL_NUMBER"},
-    {"DETAIL_SELL_MONEY", "NDETAIL_SELL_MONEY"},
-    {"DETAIL_SEKICKBACK_MONEY", "NDETAIL_SELL_KICKBACK_MONEY"},
-    {"DETAIL_SELL_SHOULD_MONEY", "NDETAIL_SELL_SHOULD_MONEY"},
-    {"DETAIL_SELL_PAPER_NUMBER", "NDETAIL_SELL_PAPER_NUMBER"},
-};
-
 QString Text(TDataSet* Set, const char* Field) { return ShownFieldText(Set, Field); }
 
 bool IsMoneyColumn(const QString& Field) {
@@ -88,10 +79,7 @@ TShowClientSellEndproductForm::TShowClientSellEndproductForm(TComponent* AOwner)
     RadioButton2 = Add<TRadioButton>(this, "RadioButton2", Panel2);
     RadioButton2->SetCaption(QStringLiteral("显示未日结送水单据"));
     RadioButton2->SetBounds(160, 43, 150, 17);
-    Button_Print->SetBounds(620, 37, 76, 27);
-    button_close->SetBounds(700, 37, 76, 27);
-    for (const TListField& f : LineFields())
-        Query->AddField(QString::fromLatin1(f.Name), f.Type, f.Size, f.Kind);
+    SetUpShownPopup(*this, LineFields());
     Query->OnCalcFields = [this](TDataSet* Line) { QueryCalcFields(Line); };
     if (Grid)
         Grid->OnApplyCellAttr = Bind(&TShowClientSellEndproductForm::DBGridApplyCellAttr);
@@ -212,11 +200,8 @@ void TShowClientSellEndproductForm::RadioButton2Click(TObject*) {
 }
 
 void TShowClientSellEndproductForm::QueryCalcFields(TDataSet* Line) {
-    for (const auto& [stored, shown] : ShownValues)
-        Line->FieldByName(QString::fromLatin1(shown))->SetAsString(Text(Line, stored));
-    Line->FieldByName(QStringLiteral("DETAIL_REAL_SELL_PRICE"))
-        ->SetAsString(SellNetUnitPrice(Text(Line, "DETAIL_SELL_NUMBER"), Text(Line, "DETAIL_SELL_SHOULD_MONEY"),
-                                       Text(Line, "DETAIL_SELL_PRICE"), PriceDecimals, PriceRule));
+    // Read-only lines keep the stored signs, as every bill but a return shows them.
+    CalcSellLineFields(*Line, QString(), PriceDecimals, PriceRule);
 }
 
 void TShowClientSellEndproductForm::DBGridApplyCellAttr(TObject*, TField* Field, TCanvas* Canvas, TGridDrawState) {

@@ -108,6 +108,21 @@ TEST_F(ClientList, MoveRefusesVerifiedClientsAndMovesAnother) {
     EXPECT_EQ(Form->Query->FieldByName("CLIENT_REGION_NAME")->AsString(), "西区");
 }
 
+TEST_F(ClientList, AMoveTheStoreRefusesLeavesTheListBrowsing) {
+    Open();
+    ASSERT_TRUE(Locate("C1"));
+    Exec("DELETE FROM KV_CLIENT_TABLE WHERE CLIENT_RECORD_ID = 'C1'");
+    OnNextModal<TSelectClientRegionForm>([](TSelectClientRegionForm* picker) {
+        picker->KVTreeView->SetSelected(NodeOf(picker->KVTreeView, "002"));
+        picker->Button_ok->Click();
+    });
+    Boxes.Clear();
+    Form->button_cancel->Click();
+    EXPECT_FALSE(Boxes.Texts().empty()) << "the user is told";
+    EXPECT_EQ(Form->Query->State(), dsBrowse);
+    EXPECT_EQ(Form->Query->FieldByName("CLIENT_REGION_ID")->AsString(), "001001");
+}
+
 TEST_F(ClientList, EverySaveFillsThePhoneSearchColumn) {
     Open();
     ASSERT_TRUE(Locate("C1"));

@@ -4,6 +4,7 @@
 
 #include "KV3DLABELUnit.h"
 #include "PickServiceUnit.h"
+#include "PurchaseRowColoursUnit.h"
 #include "SelectPrintTableFormUnit.h"
 #include "SelectProviderRegionFormUnit.h"
 #include "SelectStockEndproductDetailFormUnit.h"
@@ -445,7 +446,7 @@ TEST_F(StockEndproductForm, TheSetupIsForAdministratorsAndARedesignedHeaderRebui
     EXPECT_EQ(Count("SELECT COUNT(*) FROM SYS_STOCK_ENDPRODUCT_DETAIL_TABLE"), 0);
 }
 
-TEST(StockBillRowColours, FollowStatusAndBillType) {
+TEST(PurchaseRowColours, FollowStatusAndBillType) {
     const struct {
         const char* Status;
         const char* Type;
@@ -459,7 +460,7 @@ TEST(StockBillRowColours, FollowStatusAndBillType) {
     for (const auto& c : cases) {
         TColor brush = c.Selected ? clHighlight : clWindow;
         TColor font = c.Selected ? clHighlightText : clWindowText;
-        StockBillRowColours(QString::fromUtf8(c.Status), QString::fromUtf8(c.Type), brush, font);
+        PurchaseRowColours(QString::fromUtf8(c.Status), QString::fromUtf8(c.Type), brush, font);
         EXPECT_EQ(brush, c.Brush) << c.Status << c.Type << c.Selected;
         EXPECT_EQ(font, c.Font) << c.Status << c.Type << c.Selected;
     }
