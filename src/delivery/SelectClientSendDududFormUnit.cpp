@@ -87,19 +87,12 @@ void TSelectClientSendDududForm::OpenLayout(TKVQuery* Layout, const QString& Sql
 
 void TSelectClientSendDududForm::FormCreate(TObject* Sender) {
     TKVAppPopForm::FormCreate(Sender);
-    AutoBillNumbering = GetSysIDOption(QStringLiteral("送水单据"));
-    GetFormSellTax(QStringLiteral("产品销售单据"), SellTax);
-    GetFormDecimals(QStringLiteral("产品销售单据"), MoneyDecimals, MoneyRule);
-    GetFormDecimals(QStringLiteral("产品销售单价"), PriceDecimals, PriceRule);
+    ReadSellBillSettings();
 
     QyClientRegion->SetDatabaseName(MainDatabaseName);
     QyClientRegion->SQL().SetText(QStringLiteral("SELECT * FROM KV_CLIENT_REGION_TABLE"));
-    TSellHeaderOptions options;
-    options.Variant = TSellHeaderVariant::CallerList;
-    options.AutoBillNumbering = AutoBillNumbering;
-    options.MoneyDecimals = MoneyDecimals;
-    options.MoneyRule = MoneyRule;
-    SetUpSellHeaderQuery(*Query, *UpdateSQL1, *UpStatus, QyClientRegion, options);
+    SetUpSellHeaderQuery(*Query, *UpdateSQL1, *UpStatus, QyClientRegion,
+                         SellHeaderOptions(TSellHeaderVariant::CallerList));
     Query->OnCalcFields = [this](TDataSet* ds) { QueryCalcFields(ds); };
     Query->AfterInsert = [this](TDataSet* ds) { QueryAfterInsert(ds); };
     Query->BeforePost = [this](TDataSet* ds) { QueryBeforePost(ds); };
@@ -245,12 +238,7 @@ void TSelectClientSendDududForm::OpenEntryWindow(TBitBtn* Own) {
     std::unique_ptr<TSelectPayDetailForm> form(CreateForm<TSelectPayDetailForm>(Application));
     form->MasterDataSet = Query;
     form->Rights = Rights;
-    form->AutoBillNumbering = AutoBillNumbering;
-    form->SellTax = SellTax;
-    form->MoneyDecimals = MoneyDecimals;
-    form->MoneyRule = MoneyRule;
-    form->PriceDecimals = PriceDecimals;
-    form->PriceRule = PriceRule;
+    form->SellBillSettings() = SellBillSettings();
     form->PrintBinding = CallerBillBinding;
     form->LineLayoutQuery = QyFieldNameDetail;
     form->HeaderLayoutQuery = QyFieldNameMaster;

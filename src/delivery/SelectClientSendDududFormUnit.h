@@ -8,13 +8,14 @@
 #include "KVAppPopFormUnit.h"
 #include "KVNDBGridUnit.h"
 #include "PickServiceUnit.h"
+#include "SellBillSettingsUnit.h"
 #include "SendDududListUnit.h"
 
 class TKV3DLabel;
 class TSelectPrintTableForm;
 class TSelectPayDetailForm;
 
-class TSelectClientSendDududForm : public TKVAppPopForm, public ICallerBillList {
+class TSelectClientSendDududForm : public TKVAppPopForm, public ICallerBillList, public TSellBillSettings {
 public:
     explicit TSelectClientSendDududForm(TComponent* AOwner);
     ~TSelectClientSendDududForm() override;
@@ -39,13 +40,7 @@ public:
     TSelectEndproductTypeForm* ProductTypePicker = nullptr;
     TSelectClientRegionForm* RegionPicker = nullptr;
 
-    // ---- settings and state
-    bool AutoBillNumbering = false;
-    QString SellTax;
-    int MoneyDecimals = 1;
-    QString MoneyRule;
-    int PriceDecimals = 1;
-    QString PriceRule;
+    // ---- state
     TSendDududColumns Bill;  // ColumnInfo, ListPrintFields, HeaderPrintFields, SortCaptions, SortFields
     TFieldsDataArrayRef ColumnInfo = std::make_shared<TFieldsDataArray>();
     TPrintFieldsArray BillPrintFields;

@@ -13,6 +13,7 @@
 #include "SellBillRecordsUnit.h"
 #include "SellHeaderLayoutUnit.h"
 #include "SellBillPickersUnit.h"
+#include "SellBillSettingsUnit.h"
 #include "SellLineCalculatorUnit.h"
 #include "SellLineLayoutUnit.h"
 #include "StdCtrlsUnit.h"
@@ -33,7 +34,7 @@ void SetUpSellBillPrint(TSelectPrintTableForm* Chooser, const QString& Title, co
 // Runs Chooser on the lines of the bill BillRecordID read into Lines, closed again however it ends.
 void RunSellBillLinesPrint(TSelectPrintTableForm* Chooser, TKVQuery* Lines, const QString& BillRecordID);
 
-class TSelectPayDetailForm : public TKVAppPopBillForm {
+class TSelectPayDetailForm : public TKVAppPopBillForm, public TSellBillSettings {
 public:
     explicit TSelectPayDetailForm(TComponent* AOwner);
 
@@ -49,13 +50,7 @@ public:
     };
 
 
-    // ---- inputs of the opener
-    bool AutoBillNumbering = false;
-    QString SellTax;
-    int MoneyDecimals = 1;
-    QString MoneyRule;
-    int PriceDecimals = 1;
-    QString PriceRule;
+    // ---- inputs of the opener (and TSellBillSettings)
     QString PrintBinding;
     TDataSet* HeaderLayoutQuery = nullptr;
     TDataSet* LineLayoutQuery = nullptr;

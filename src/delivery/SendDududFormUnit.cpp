@@ -156,20 +156,13 @@ void TSendDududForm::FormCreate(TObject* Sender) {
     CheckPaidAmount = GetSysIDOption(QStringLiteral("实收金额"));
     PrintBillOnCheckout = GetSysIDOption(QStringLiteral("打印收费单据"));
     FilterBillProducts = GetSysIDOption(QStringLiteral("筛选收费项目"));
-    AutoBillNumber = GetSysIDOption(QStringLiteral("送水单据"));
-    GetFormSellTax(QStringLiteral("产品销售单据"), SellTax);
-    GetFormDecimals(QStringLiteral("产品销售单据"), MoneyDecimals, MoneyRule);
-    GetFormDecimals(QStringLiteral("产品销售单价"), PriceDecimals, PriceRule);
+    ReadSellBillSettings();
 
     Query_Region->SetDatabaseName(MainDatabaseName);
     Query_Region->SQL().SetText(QStringLiteral("SELECT * FROM KV_CLIENT_REGION_TABLE"));
     Query_Region->Open();
-    TSellHeaderOptions options;
-    options.Variant = TSellHeaderVariant::DeliveryList;
-    options.AutoBillNumbering = AutoBillNumber;
-    options.MoneyDecimals = MoneyDecimals;
-    options.MoneyRule = MoneyRule;
-    HeaderArrays = SetUpSellHeaderQuery(*Query, *UpdateSQL1, *UpStatus, Query_Region, options);
+    HeaderArrays = SetUpSellHeaderQuery(*Query, *UpdateSQL1, *UpStatus, Query_Region,
+                                        SellHeaderOptions(TSellHeaderVariant::DeliveryList));
     TInsertData region;
     region.FieldName = region.Caption = QStringLiteral("CLIENT_REGION_ID");
     region.Kind = QStringLiteral("A");
@@ -312,12 +305,7 @@ void TSendDududForm::OpenEntryWindow(TToolButton* Own) {
     std::unique_ptr<TSelectPayDetailForm> form(CreateForm<TSelectPayDetailForm>(Application));
     form->MasterDataSet = Query;
     form->Rights = Rights;
-    form->AutoBillNumbering = AutoBillNumber;
-    form->SellTax = SellTax;
-    form->MoneyDecimals = MoneyDecimals;
-    form->MoneyRule = MoneyRule;
-    form->PriceDecimals = PriceDecimals;
-    form->PriceRule = PriceRule;
+    form->SellBillSettings() = SellBillSettings();
     form->PrintBinding = Binding;
     form->LineLayoutQuery = QyDetailField;
     form->HeaderLayoutQuery = QyMasterField;

@@ -12,6 +12,7 @@
 #include "KVNDBGridUnit.h"
 #include "KVTreeViewUnit.h"
 #include "SellBillRecordsUnit.h"
+#include "SellBillSettingsUnit.h"
 #include "SendDududListUnit.h"
 #include "StdCtrlsUnit.h"
 
@@ -20,7 +21,7 @@ class TSelectClientRegionForm;
 class TSelectEmployeeForm;
 class TSelectPrintTableForm;
 
-class TSendDududForm : public TKVDForm {
+class TSendDududForm : public TKVDForm, public TSellBillSettings {
 public:
     explicit TSendDududForm(TComponent* AOwner);
     ~TSendDududForm() override;
@@ -55,12 +56,6 @@ public:
     TPrintFieldsArray LinePrintFields;
     TSellHeaderArrays HeaderArrays;
     bool Building = true;
-    bool AutoBillNumber = false;
-    int MoneyDecimals = 1;
-    QString MoneyRule;
-    int PriceDecimals = 1;
-    QString PriceRule;
-    QString SellTax;
     bool EntryOpen = false;
     TSelectClientRegionForm* RegionPicker = nullptr;
     TSelectEmployeeForm* EmployeePicker = nullptr;

@@ -45,12 +45,7 @@ TField* AddRegionLookup(TKVQuery* Query, const QString& Prefix, TDataSet* Region
 }
 
 void AddStatusAndRegionColumns(TListFieldArrays& Arrays, const QString& Prefix, const QString& RegionCaption) {
-    TFieldsData& status =
-        Arrays.AddColumn(QStringLiteral("STATUS"), QStringLiteral("状态"), QStringLiteral("C"), true, true, true);
-    status.DisplayWidth = 8;
-    status.FindType = QStringLiteral("B");
-    status.FindParam = QStringLiteral("未审核;已审核");
-    status.Footer = QStringLiteral("合计");
+    AddStatusColumn(Arrays);
     Arrays.AddColumn(Prefix + QStringLiteral("REGION_NAME"), RegionCaption, QStringLiteral("C"), true, false, true)
         .DisplayWidth = 8;
 }

@@ -98,6 +98,16 @@ QString BuildListStatement(const QString& Head, const QString& FindCondition, co
     return sql + Order;
 }
 
+TFieldsData& AddStatusColumn(TListFieldArrays& Arrays) {
+    TFieldsData& status =
+        Arrays.AddColumn(QStringLiteral("STATUS"), QStringLiteral("状态"), QStringLiteral("C"), true, true, true);
+    status.DisplayWidth = 8;
+    status.FindType = QStringLiteral("B");
+    status.FindParam = QStringLiteral("未审核;已审核");
+    status.Footer = QStringLiteral("合计");
+    return status;
+}
+
 void AppendStampColumns(TListFieldArrays& Arrays, bool Verified, const QString& PrintDataSet) {
     const struct {
         const char* Field;

@@ -52,6 +52,9 @@ void AppendLayoutEntries(TDataSet* Layout, TListFieldArrays& Arrays, const TList
 // entered and who last changed it and when; each shown, findable by text or date, and printed as a
 // field of data set PrintDataSet ("M" or "D").
 void AppendStampColumns(TListFieldArrays& Arrays, bool Verified, const QString& PrintDataSet);
+// The status column of a verified list: "状态", 8 wide, required, shown and printed, found by the
+// choice of "未审核" or "已审核", "合计" in its footer.
+TFieldsData& AddStatusColumn(TListFieldArrays& Arrays);
 
 // Moves the query field named by each layout row to FirstPosition, FirstPosition + 1, ... in the
 // layout's order; fields the query lacks are passed over. The other fields keep their order behind.

@@ -195,13 +195,7 @@ void BuildPaymentFieldArrays(TDataSet* Layout, const QString& ProviderIDCaption,
     for (QString* caption : {&StockPayIDCaption, &StockPayDateCaption, &StockPayTextField1Caption,
                              &StockPayTextField2Caption, &StockPayTextField3Caption, &StockPayTextField4Caption})
         caption->clear();
-    TFieldsData& status = Arrays.AddColumn(QStringLiteral("STATUS"), QStringLiteral("状态"), QStringLiteral("C"), true,
-                                           true, true);
-    status.DisplayWidth = 8;
-    status.FindType = QStringLiteral("B");
-    status.FindParam = QStringLiteral("未审核;已审核");
-    status.Footer = QStringLiteral("合计");
-    status.TableAlias = QStringLiteral("A");
+    AddStatusColumn(Arrays).TableAlias = QStringLiteral("A");
     if (Layout->IsEmpty()) {
         for (TPrintFields& p : Arrays.Print)
             p.DataSetName = QStringLiteral("D");

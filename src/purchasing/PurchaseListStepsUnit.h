@@ -8,6 +8,7 @@
 
 #include "FieldsDataUnit.h"
 #include "ListFieldArraysUnit.h"
+#include "PurchaseBillStatusUnit.h"
 
 class TControl;
 class TDataSet;
@@ -19,6 +20,14 @@ class TSelectStockEndproductDetailForm;
 class TSelectStockEndproductFileForm;
 struct TProgramRights;
 struct TPurchaseBillOptions;
+
+// What the bill lists call before they show the entry window and the documents window (tests
+// answer them there), and the status chooser of "审核".
+struct TPurchaseListHooks {
+    std::function<void(TSelectStockEndproductDetailForm*)> ShowEntryWindow;
+    std::function<void(TSelectStockEndproductFileForm*)> ShowFileWindow;
+    TPurchaseStatusChooser ChooseStatus = ChoosePurchaseBillStatus;
+};
 
 // Columns to the list's query, its grid (when it has one) and its find dialog.
 void GiveListColumns(const TFieldsDataArrayRef& Columns, TKVQuery* Query, TKVNDBGrid* Grid, TFindFormDialog* Find);

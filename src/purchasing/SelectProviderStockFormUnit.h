@@ -4,7 +4,6 @@
 // "审核" verifies or un-verifies a bill, an open bill is deleted with its lines and documents, and
 // the bills are found, sorted and printed as the header and line layouts lay them out.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "KVFindFormUnit.h"
 #include "KVFunUnit.h"
 #include "KVNDBGridUnit.h"
-#include "PurchaseBillStatusUnit.h"
+#include "PurchaseListStepsUnit.h"
 #include "StockEndproductListUnit.h"
 
 class IProductPicker;
@@ -21,8 +20,6 @@ class TKV3DLabel;
 class TSelectEmployeeForm;
 class TSelectPrintTableForm;
 class TSelectProviderRegionForm;
-class TSelectStockEndproductDetailForm;
-class TSelectStockEndproductFileForm;
 struct TLayoutRow;
 
 // The line layout rows a supplier's bill list seeds an empty line layout with.
@@ -32,7 +29,7 @@ const std::vector<TLayoutRow>& SupplierBillLineRows();
 QString SupplierBillsBaseSQL();
 inline const QString SupplierBillsDefaultOrder = QStringLiteral(" ORDER BY A.BILL_DATE,A.BILL_ID");
 
-class TSelectProviderStockForm : public TKVAppPopForm {
+class TSelectProviderStockForm : public TKVAppPopForm, public TPurchaseListHooks {
 public:
     explicit TSelectProviderStockForm(TComponent* AOwner);
     ~TSelectProviderStockForm() override;
@@ -64,13 +61,6 @@ public:
     TSelectEmployeeForm* EmployeePicker = nullptr;
     std::unique_ptr<IProductPicker> OwnProductPicker;  // when the caller hands none
     bool EntryOpen = false;
-
-    // Set up by the window, called with the entry window before it is shown (tests answer it).
-    std::function<void(TSelectStockEndproductDetailForm*)> ShowEntryWindow;
-    // The documents window before it is shown.
-    std::function<void(TSelectStockEndproductFileForm*)> ShowFileWindow;
-    // The status chooser of "审核".
-    TPurchaseStatusChooser ChooseStatus = ChoosePurchaseBillStatus;
 
     void FormCreate(TObject* Sender) override;
     void FormShow(TObject* Sender) override;

@@ -5,14 +5,13 @@
 // un-verifies a bill, "移动" moves an open bill to another region, a bill is deleted with its lines
 // and documents, the list prints, and the supplier card and the bill's documents open.
 
-#include <functional>
 #include <memory>
 
 #include "KVDFormUnit.h"
 #include "KVFindFormUnit.h"
 #include "KVNDBGridUnit.h"
 #include "KVTreeViewUnit.h"
-#include "PurchaseBillStatusUnit.h"
+#include "PurchaseListStepsUnit.h"
 #include "StdCtrlsUnit.h"
 #include "StockEndproductListUnit.h"
 
@@ -22,11 +21,9 @@ class TKV3DLabel;
 class TSelectEmployeeForm;
 class TSelectPrintTableForm;
 class TSelectProviderRegionForm;
-class TSelectStockEndproductDetailForm;
-class TSelectStockEndproductFileForm;
 class TSpeedButton;
 
-class TStockEndproductForm : public TKVDForm {
+class TStockEndproductForm : public TKVDForm, public TPurchaseListHooks {
 public:
     explicit TStockEndproductForm(TComponent* AOwner);
     ~TStockEndproductForm() override;
@@ -65,13 +62,6 @@ public:
     TSelectProviderRegionForm* RegionPicker = nullptr;
     TSelectEmployeeForm* EmployeePicker = nullptr;
     std::unique_ptr<IProductPicker> ProductPicker;
-
-    // Set up by the window, called with the entry window before it is shown (tests answer it).
-    std::function<void(TSelectStockEndproductDetailForm*)> ShowEntryWindow;
-    // The documents window before it is shown.
-    std::function<void(TSelectStockEndproductFileForm*)> ShowFileWindow;
-    // The status chooser of "审核".
-    TPurchaseStatusChooser ChooseStatus = ChoosePurchaseBillStatus;
 
     void FormCreate(TObject* Sender) override;
     void FormShow(TObject* Sender) override;

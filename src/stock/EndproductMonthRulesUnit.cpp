@@ -184,12 +184,7 @@ void AddLedgerLayoutColumns(TDataSet* Layout, TListFieldArrays& Arrays, bool Dat
 
 void BuildLedgerColumns(TDataSet* Layout, TListFieldArrays& Arrays, bool DateSortDescending, bool FinancialFormat) {
     Arrays.Clear();
-    TFieldsData& status = Arrays.AddColumn(QStringLiteral("STATUS"), QStringLiteral("状态"), QStringLiteral("C"), true,
-                                           true, true);
-    status.DisplayWidth = 8;
-    status.FindType = QStringLiteral("B");
-    status.FindParam = QStringLiteral("未审核;已审核");
-    status.Footer = QStringLiteral("合计");
+    AddStatusColumn(Arrays);
     Arrays.AddColumn(QStringLiteral("ENDPRODUCT_TYPE_NAME"), QStringLiteral("产品类别"), QString(), false, false, true);
     if (Layout && Layout->Active() && !Layout->IsEmpty())
         AddLedgerLayoutColumns(Layout, Arrays, DateSortDescending, FinancialFormat);
