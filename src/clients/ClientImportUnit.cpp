@@ -20,6 +20,8 @@ const QString MapSaveFailedText = QStringLiteral("导入字段设置保存过程
 constexpr int IdsPerBase = 1000;
 constexpr int ReopenAfterRows = 50;
 constexpr int BlankRowsStop = 100;
+// The rows a reopen of the client query reads at once: about a screen of the list.
+constexpr int ReopenPacketRows = 50;
 
 // Keeps the message boxes of a unit of work from being shown while it is open: their texts are
 // collected and questions are answered No; the previous presenter returns at destruction.
@@ -131,6 +133,35 @@ std::vector<QString> ColumnTargets(TDataSet* Sheet, TDataSet* Mapping) {
     }
     return targets;
 }
+
+// While the import runs, each reopen of the client query reads only its first rows; Finish reads
+// the rest of the last one, so the list holds what a whole reopen would have read.
+class TReopenPackets {
+public:
+    explicit TReopenPackets(TKVQuery* Query) : FQuery(Query), FPrevious(Query->PacketRecords()) {
+        Query->SetPacketRecords(ReopenPacketRows);
+    }
+    ~TReopenPackets() {
+        try {
+            Finish();
+        } catch (...) {
+        }
+    }
+    TReopenPackets(const TReopenPackets&) = delete;
+    TReopenPackets& operator=(const TReopenPackets&) = delete;
+    void Finish() {
+        if (FDone)
+            return;
+        FDone = true;
+        FQuery->SetPacketRecords(FPrevious);  // set again also when reading the rest fails
+        FQuery->FetchAll();
+    }
+
+private:
+    TKVQuery* FQuery;
+    int FPrevious;
+    bool FDone = false;
+};
 
 // An error that ends the whole run, with the texts that explain it.
 struct TRunFailure {
@@ -392,8 +423,10 @@ TClientImportResult ImportClientRows(const TClientImportInput& Input) {
     TKVQuery* query = Input.ClientQuery;
     TImportRun run(Input, result);
     TKVTransaction tx(query->DatabaseName());
+    TReopenPackets packets(query);
     try {
         run.Run();
+        packets.Finish();
         tx.Commit();
         return result;
     } catch (const TRunFailure& failure) {
@@ -404,6 +437,10 @@ TClientImportResult ImportClientRows(const TClientImportInput& Input) {
     if (result.Failure.isEmpty())
         result.Failure = QStringLiteral("数据库操作过程发生错误");
     CancelPending(query);
+    try {
+        packets.Finish();
+    } catch (...) {
+    }
     try {
         if (tx.Active())
             tx.Rollback();

@@ -6,7 +6,9 @@
 namespace {
 
 // CLIENT_KIND_NAME and the spare fields after CLIENT_NUMBER_FIELD3 are layout pool columns that
-// the client windows do not bind; CLIENT_KIND_ID is the sort key of the client category.
+// the client windows do not bind; CLIENT_KIND_ID is the sort key of the client category. The index
+// on CLIENT_ID gives the client lists their default order without sorting, so their first rows
+// come without reading the others.
 const char* const ClientSql =
     "CREATE TABLE KV_CLIENT_TABLE ("
     " STATUS VARCHAR(10),"
@@ -31,7 +33,8 @@ const char* const ClientSql =
     " CLIENT_NUMBER_FIELD4 REAL, CLIENT_NUMBER_FIELD5 REAL, CLIENT_NUMBER_FIELD6 REAL,"
     " VERIFY_NAME VARCHAR(20), VERIFY_DATE DATE,"
     " EDIT_NAME VARCHAR(20), EDIT_DATE DATE,"
-    " CREATE_NAME VARCHAR(20), CREATE_DATE DATE)";
+    " CREATE_NAME VARCHAR(20), CREATE_DATE DATE);"
+    "CREATE INDEX KV_CLIENT_ID ON KV_CLIENT_TABLE (CLIENT_ID)";
 
 const char* const ImportMapSql =
     "CREATE TABLE KV_INTO_CLIENT_FIELD_TABLE ("

@@ -1,7 +1,10 @@
 #include "KVQuerySqlUnit.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ConvertUnit.h"
 #include "KVFunUnit.h"
@@ -46,20 +49,21 @@ QString TBoundSql::Identity() const {
 
 // ---- key condition ------------------------------------------------------------------------------
 
-QString BuildKeyCondition(const QString& ModifySqlText,
-                          const std::function<QString(const QString& FieldName)>& FieldLiteral) {
+namespace {
+// The parts of a key condition: the text up to and including "=" and the field it compares.
+using TKeyParts = std::vector<std::pair<QString, QString>>;
+
+TKeyParts KeyParts(const QString& ModifySqlText) {
+    TKeyParts parts;
     const QString upper = ModifySqlText.toUpper();
     const QString where = QStringLiteral(" WHERE ");
     const qsizetype at = upper.indexOf(where);
-    if (at < 0) return {};
+    if (at < 0) return parts;
     QString rest = upper.mid(at + where.size());
-    QString condition;
     for (;;) {
         const qsizetype eq = rest.indexOf(QLatin1Char('='));
         if (eq < 0) break;
-        const QString fieldName = rest.left(eq).trimmed();
-        if (!condition.isEmpty()) condition += QStringLiteral(" AND ");
-        condition += rest.left(eq + 1) + FieldLiteral(fieldName);
+        parts.emplace_back(rest.left(eq + 1), rest.left(eq).trimmed());
         rest = rest.mid(eq + 1 + 3);  // past "= :O"
         qsizetype next = rest.indexOf(QStringLiteral(" AND "));
         qsizetype skip = 5;
@@ -69,6 +73,24 @@ QString BuildKeyCondition(const QString& ModifySqlText,
         }
         if (next < 0) break;
         rest = rest.mid(next + skip);
+    }
+    return parts;
+}
+}  // namespace
+
+QString BuildKeyCondition(const QString& ModifySqlText,
+                          const std::function<QString(const QString& FieldName)>& FieldLiteral) {
+    // A window saves through the same statement again and again: its parts are read once.
+    thread_local QHash<QString, TKeyParts> known;
+    auto kept = known.constFind(ModifySqlText);
+    if (kept == known.constEnd()) {
+        if (known.size() >= 256) known.clear();
+        kept = known.insert(ModifySqlText, KeyParts(ModifySqlText));
+    }
+    QString condition;
+    for (const auto& [text, fieldName] : *kept) {
+        if (!condition.isEmpty()) condition += QStringLiteral(" AND ");
+        condition += text + FieldLiteral(fieldName);
     }
     return condition;
 }

@@ -370,14 +370,22 @@ bool TKVQuery::WriteThrough(const TBoundSql& Condition, bool IsEdit) {
         }
         for (int i = 0; i < FieldCount(); ++i) {
             const TField* field = Fields(i);
-            // Both read the same table, so the same position mostly holds the same field.
+            // Both read the same table, so the same position or the same column mostly holds the
+            // same field (the inner query's fields are its columns, their names told apart).
+            const int column = field->FieldNo() - 1;
             TField* target = i < FInner->FieldCount() && FInner->Fields(i)->FieldName() == field->FieldName()
                                  ? FInner->Fields(i)
+                             : column >= 0 && column < FInner->FieldCount() &&
+                                     FInner->Fields(column)->FieldName() == field->FieldName()
+                                 ? FInner->Fields(column)
                                  : FInner->FindField(field->FieldName());
-            if (target) target->SetValue(field->Value());
+            if (target) target->Assign(field);
         }
-        FInner->Post();
-        FInner->ApplyUpdates();
+        {
+            TOwnRowWrite own(*this, ActiveEntry());
+            FInner->Post();
+            FInner->ApplyUpdates();
+        }
         FInner->Close();
         if (!IsEdit) {
             AimInner(QStringLiteral("SELECT 1"), condition);
@@ -463,6 +471,7 @@ void TKVQuery::DeleteFromTable(const TBoundSql& Condition) {
     int deleted = 0;
     try {
         AimInner(QStringLiteral("DELETE"), Condition);
+        TOwnRowWrite own(*this, ActiveEntry());
         FInner->ExecSQL();
         deleted = FInner->RowsAffected();
     } catch (const std::exception&) {

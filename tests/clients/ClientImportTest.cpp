@@ -103,6 +103,57 @@ TEST_F(ClientImport, TheClientQueryIsReopenedBeforeThe51stAndThe102ndRow) {
     EXPECT_EQ(Query->RecordCount(), 120);
 }
 
+// The list after the run holds the clients of the region as the last reopen found them, in the
+// list's order, and then the clients appended since; each reopen read only about a screen, and the
+// statement's later rows include clients the run wrote, which are not listed twice.
+TEST_F(ClientImport, TheListHoldsTheLastReopenAndTheClientsAppendedSince) {
+    const QString number = QStringLiteral("客户编号");
+    Map({{Name, "CLIENT_NAME"}, {number, "CLIENT_ID"}});
+    for (int i = 0; i < 40; ++i)
+        Exec(QStringLiteral("INSERT INTO KV_CLIENT_TABLE (CLIENT_RECORD_ID, CLIENT_REGION_ID, CLIENT_ID, CLIENT_NAME) "
+                            "VALUES ('P%1', '%2', 'K%3', 'p')")
+                 .arg(i)
+                 .arg(i % 4 == 0 ? "002" : "001")
+                 .arg(2 * i, 3, 10, QLatin1Char('0')));
+    TSheetRows rows = {{Name, number}};
+    QStringList sinceReopen;
+    for (int i = 1; i <= 120; ++i) {
+        const QString id = QStringLiteral("K%1").arg(2 * i + 1, 3, 10, QLatin1Char('0'));
+        rows.push_back({QStringLiteral("客户%1").arg(i), id});
+        if (i >= 102)
+            sinceReopen << id;
+    }
+    auto sheet = Sheet(rows);
+    int buffered = 0;
+    TClientImportInput input;
+    input.Sheet = sheet.get();
+    input.ClientQuery = Query.get();
+    input.Mapping = Mapping.get();
+    input.TargetRegionCode = QStringLiteral("001");
+    input.Progress = [&](int position) {
+        if (position == 110)
+            buffered = Query->RecordBufferCount();
+    };
+    const TClientImportResult result = ImportClientRows(input);
+    ASSERT_TRUE(result.Finished()) << result.Failure.toStdString();
+    EXPECT_EQ(result.Reopens, 2);
+    EXPECT_EQ(buffered, 50 + 9) << "the second reopen read a screen, then nine clients were appended";
+
+    QStringList expected;
+    auto stored = OpenSqlQuery(MainDatabaseName, "SELECT CLIENT_ID FROM KV_CLIENT_TABLE WHERE CLIENT_REGION_ID = '001' "
+                                                 "ORDER BY CLIENT_ID");
+    for (; !stored->Eof(); stored->Next())
+        if (!sinceReopen.contains(stored->Fields(0)->AsString()))
+            expected << stored->Fields(0)->AsString();
+    expected << sinceReopen;
+    QStringList listed;
+    for (Query->First(); !Query->Eof(); Query->Next())
+        listed << Query->FieldByName("CLIENT_ID")->AsString();
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(Query->RecordCount(), 30 + 120);
+    EXPECT_EQ(Query->PacketRecords(), -1);
+}
+
 TEST_F(ClientImport, ABadDateIsListedWithItsCellsAndTheOtherRowsAreStored) {
     const QString date = QStringLiteral("日期");
     const TSheetRows rows = {{Name, Phone, date, QStringLiteral("备注")},

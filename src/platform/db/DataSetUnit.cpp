@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "DataSourceUnit.h"
 #include "SysUtilsUnit.h"
@@ -13,6 +14,11 @@ namespace {
 
 bool IsEditing(TDataSetState s) {
     return s == dsEdit || s == dsInsert;
+}
+
+// a + b, or the largest int when that would not fit.
+int SaturatedSum(int a, int b) {
+    return b > std::numeric_limits<int>::max() - a ? std::numeric_limits<int>::max() : a + b;
 }
 
 // Restores a value when the scope ends, also on an exception.
@@ -52,6 +58,7 @@ void TDataSet::Destroying() {
 void TDataSet::ClearRecords() {
     EndEditing();
     FStore.Clear();
+    FFetchedEnd = 0;
     SetCurrent(-1);
     FBof = FEof = true;
     DataEvent(deDataSetChange);
@@ -87,6 +94,8 @@ void TDataSet::Open() {
     } catch (...) {
         UnbindFields();
         FStore.Clear();
+        FFetching = false;
+        FFetchedEnd = 0;
         FState = dsInactive;
         try {
             InternalClose();
@@ -94,6 +103,7 @@ void TDataSet::Open() {
         }
         throw;
     }
+    FFetchedEnd = FStore.Count();
     FCurrent = FStore.Count() > 0 ? 0 : -1;
     FActiveEntry = FCurrent >= 0 ? FStore.At(0) : nullptr;
     FBof = true;
@@ -120,6 +130,8 @@ void TDataSet::CloseCursor(bool events) {
         SetState(dsInactive);
     else
         FState = dsInactive;
+    FFetching = false;
+    FFetchedEnd = 0;
     try {
         InternalClose();
     } catch (...) {
@@ -157,9 +169,54 @@ TField* TDataSet::Fields(int index) const {
     return FFields[static_cast<size_t>(index)];
 }
 
+namespace {
+bool IsAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+}  // namespace
+
+size_t TDataSet::TAsciiNameHash::operator()(const QString& name) const {
+    size_t hash = 14695981039346656037ull;
+    for (const QChar c : name) {
+        char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            u = static_cast<char16_t>(u - (u'a' - u'A'));
+        hash = (hash ^ u) * 1099511628211ull;
+    }
+    return hash;
+}
+
+bool TDataSet::TAsciiNameEqual::operator()(const QString& a, const QString& b) const {
+    if (a.size() != b.size())
+        return false;
+    const auto upper = [](char16_t u) { return u >= u'a' && u <= u'z' ? static_cast<char16_t>(u - (u'a' - u'A')) : u; };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (upper(a[i].unicode()) != upper(b[i].unicode()))
+            return false;
+    return true;
+}
+
+void TDataSet::BuildFieldIndex() const {
+    FFieldIndexBuilt = true;
+    FFieldIndex.clear();
+    // Where every name is ASCII, names equal but for case are equal in upper case.
+    FFieldIndexUsed = FFields.size() >= 16 &&
+                      std::all_of(FFields.begin(), FFields.end(), [](TField* f) { return IsAscii(f->FieldName()); });
+    if (FFieldIndexUsed)
+        for (TField* f : FFields)
+            FFieldIndex.emplace(f->FieldName(), f);  // the first of a name stays
+}
+
 TField* TDataSet::FindField(const QString& name) const {
+    if (!FFieldIndexBuilt && ++FFieldLookups >= 8)
+        BuildFieldIndex();
+    if (FFieldIndexBuilt && FFieldIndexUsed && IsAscii(name)) {
+        const auto found = FFieldIndex.find(name);
+        return found == FFieldIndex.end() ? nullptr : found->second;
+    }
+    // Names equal but for case have the same length.
     for (TField* f : FFields)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+        if (f->FieldName().size() == name.size() && f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
             return f;
     return nullptr;
 }
@@ -192,11 +249,13 @@ void TDataSet::AddPersistentField(TField* field) {
     // Persistent fields stand before the fields made at open.
     auto it = std::find_if(FFields.begin(), FFields.end(), [](TField* f) { return !f->Persistent(); });
     FFields.insert(it, field);
+    FieldsChanged();
 }
 
 void TDataSet::RemoveField(TField* field) {
     FFields.erase(std::remove(FFields.begin(), FFields.end(), field), FFields.end());
     field->FDataSet = nullptr;
+    FieldsChanged();
 }
 
 int TDataSet::FieldIndex(const TField* field) const {
@@ -211,6 +270,7 @@ void TDataSet::MoveField(TField* field, int index) {
     FFields.erase(FFields.begin() + from);
     index = std::clamp(index, 0, FieldCount());
     FFields.insert(FFields.begin() + index, field);
+    FieldsChanged();
     DataEvent(deLayoutChange);
 }
 
@@ -251,6 +311,7 @@ void TDataSet::BindFields() {
         f->FOriginColumn = def.OriginColumn;
         FFields.push_back(f);
     }
+    FieldsChanged();
     FStore.SetCalcCount(FCalcCount);
 }
 
@@ -267,6 +328,7 @@ void TDataSet::UnbindFields() {
         }
     }
     FFields = keep;
+    FieldsChanged();
     FCalcCount = 0;
 }
 
@@ -390,16 +452,73 @@ void TDataSet::CalculateFields(TRecordEntry* entry) {
 }
 
 std::vector<TField*> TDataSet::FieldList(const QString& names) const {
+    // Lookups and locates name the same fields again and again.
+    if (const auto kept = FFieldLists.find(names); kept != FFieldLists.end())
+        return kept->second;
     std::vector<TField*> list;
     for (const QString& name : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         list.push_back(FieldByName(name.trimmed()));
+    FFieldLists.emplace(names, list);
     return list;
+}
+
+// ---- rows read as they are needed ---------------------------------------------------------------
+
+void TDataSet::FetchAll() {
+    while (FFetching)
+        FetchRows(std::numeric_limits<int>::max());
+}
+
+void TDataSet::EnsureRows(int count) {
+    while (FFetching && FFetchedEnd < count)
+        FetchRows(count - FFetchedEnd);
+}
+
+void TDataSet::AddFetchedRows(const std::vector<TRecordEntry*>& entries) {
+    if (entries.empty())
+        return;
+    const int at = FFetchedEnd;
+    const int count = static_cast<int>(entries.size());
+    FStore.InsertRows(at, entries);
+    FFetchedEnd += count;
+    if (FCurrent >= at)
+        FCurrent += count;
+    // The controls learn of the rows; an edit in progress keeps its controls as they are until it ends.
+    if (Active() && !IsEditing(FState))
+        DataEvent(deDataSetChange);
+}
+
+void TDataSet::InsertIntoStore(int index, TRecordEntry* entry) {
+    FStore.Insert(index, entry);
+    if (index < FFetchedEnd || !FFetching)
+        ++FFetchedEnd;
+}
+
+TRecordEntry* TDataSet::RemoveFromStore(int index) {
+    TRecordEntry* entry = FStore.RemoveAt(index);
+    if (index < FFetchedEnd)
+        --FFetchedEnd;
+    return entry;
 }
 
 // ---- cursor -----------------------------------------------------------------------------------
 
+bool TDataSet::IsEmpty() const {
+    if (FFetching && FStore.Count() == 0)
+        const_cast<TDataSet*>(this)->EnsureRows(1);
+    return FStore.Count() == 0;
+}
+
 int TDataSet::RecordCount() const {
+    const_cast<TDataSet*>(this)->FetchAll();
     return FStore.Count() - (FState == dsInsert ? 1 : 0);
+}
+
+int TDataSet::RecNo() const {
+    // A record appended since the open has its place only once the rows before it are read.
+    if (FFetching && FCurrent >= FFetchedEnd)
+        const_cast<TDataSet*>(this)->FetchAll();
+    return FCurrent + 1;
 }
 
 void TDataSet::SetCurrent(int index) {
@@ -418,6 +537,7 @@ void TDataSet::Resync() {
 
 void TDataSet::First() {
     CheckBrowseMode();
+    EnsureRows(1);
     DoEvent(BeforeScroll);
     SetCurrent(FStore.Count() > 0 ? 0 : -1);
     FBof = true;
@@ -429,6 +549,7 @@ void TDataSet::First() {
 
 void TDataSet::Last() {
     CheckBrowseMode();
+    FetchAll();
     DoEvent(BeforeScroll);
     SetCurrent(FStore.Count() - 1);
     FEof = true;
@@ -442,6 +563,12 @@ int TDataSet::MoveBy(int distance) {
     CheckBrowseMode();
     if (distance == 0 || (distance > 0 && FEof) || (distance < 0 && FBof))
         return 0;
+    if (FFetching) {
+        if (FCurrent >= FFetchedEnd)
+            FetchAll();
+        else if (distance > 0)
+            EnsureRows(SaturatedSum(FCurrent + 1, distance));
+    }
     FBof = FEof = false;
     DoEvent(BeforeScroll);
     const int last = FStore.Count() - 1;
@@ -463,6 +590,7 @@ int TDataSet::MoveBy(int distance) {
 
 void TDataSet::SetRecNo(int recNo) {
     CheckActive();
+    EnsureRows(recNo);
     if (recNo >= 1 && recNo <= FStore.Count() && recNo != RecNo())
         MoveBy(recNo - RecNo());
 }
@@ -544,13 +672,22 @@ int TDataSet::FindRecord(const std::vector<TField*>& fields, const Variant& valu
         keys.push_back(CellFromVariant(fields[i]->DataType(), v));
         texts.push_back(StringFromCell(fields[i]->DataType(), keys.back().View()));
     }
-    TRestore<TRecordEntry*> active(FActiveEntry, nullptr);
-    for (int row = 0; row < FStore.Count(); ++row) {
-        FActiveEntry = FStore.At(row);
-        if (RecordMatches(fields, keys, texts, options))
-            return row;
-    }
-    return -1;
+    const auto search = [&](int from, int to) {
+        TRestore<TRecordEntry*> active(FActiveEntry, nullptr);
+        for (int row = from; row < to; ++row) {
+            FActiveEntry = FStore.At(row);
+            if (RecordMatches(fields, keys, texts, options))
+                return row;
+        }
+        return -1;
+    };
+    // The rows read so far come first; the records appended since stand after the rows unread.
+    const int read = FFetching ? FFetchedEnd : FStore.Count();
+    const int row = search(0, read);
+    if (row >= 0 || !FFetching)
+        return row;
+    FetchAll();
+    return search(read, FStore.Count());
 }
 
 bool TDataSet::Locate(const QString& KeyFields, const Variant& KeyValues, TLocateOptions Options) {
@@ -633,7 +770,7 @@ void TDataSet::InsertRecordAt(int index) {
     std::vector<TCellView> nulls(static_cast<size_t>(columns));
     TRecordEntry* entry = FStore.NewEntry(FStore.BuildRow(nulls.data(), columns));
     entry->CalcValid = true;
-    FStore.Insert(index, entry);
+    InsertIntoStore(index, entry);
     SetCurrent(index);
     FEditEntry = entry;
     FEditCells.assign(static_cast<size_t>(columns), TCellValue());
@@ -643,7 +780,7 @@ void TDataSet::InsertRecordAt(int index) {
         DoEvent(OnNewRecord);
     } catch (...) {
         EndEditing();
-        FStore.RemoveAt(index);
+        RemoveFromStore(index);
         SetCurrent(FStore.IndexOf(FInsertReturnId));
         SetState(dsBrowse);
         Resync();
@@ -657,6 +794,9 @@ void TDataSet::InsertRecordAt(int index) {
 
 void TDataSet::Insert() {
     BeginInsertAppend();
+    // A record inserted before one appended since the open needs the rows unread before it.
+    if (FFetching && (FCurrent < 0 || FCurrent >= FFetchedEnd))
+        FetchAll();
     InsertRecordAt(FCurrent < 0 ? 0 : FCurrent);
 }
 
@@ -669,7 +809,7 @@ void TDataSet::Edit() {
     CheckActive();
     if (IsEditing(FState))
         return;
-    if (RecordCount() == 0) {
+    if (IsEmpty()) {
         Insert();
         return;
     }
@@ -746,7 +886,7 @@ void TDataSet::Cancel() {
     TRecordEntry* entry = FEditEntry;
     EndEditing();
     if (inserting) {
-        FStore.RemoveAt(FStore.IndexOf(entry->Id, FCurrent));
+        RemoveFromStore(FStore.IndexOf(entry->Id, FCurrent));
         int back = FStore.IndexOf(FInsertReturnId);
         SetCurrent(back >= 0 ? back : std::min(FCurrent, FStore.Count() - 1));
         FBof = FEof = FStore.Count() == 0;
@@ -763,9 +903,12 @@ void TDataSet::Delete() {
         Cancel();
         return;
     }
-    if (RecordCount() == 0)
+    if (IsEmpty())
         Fail("Cannot perform this operation on an empty dataset");
     CheckCanModify();
+    // The record that follows one appended since the open is known once the rows unread are read.
+    if (FFetching && FCurrent >= FFetchedEnd)
+        FetchAll();
     DataEvent(deCheckBrowseMode);
     DoEvent(BeforeDelete);
     DoEvent(BeforeScroll);
@@ -782,8 +925,9 @@ void TDataSet::Delete() {
     } else {
         WriteRecord(ukDelete, entry, nullptr);
     }
-    FStore.RemoveAt(FCurrent);
+    RemoveFromStore(FCurrent);
     EndEditing();
+    EnsureRows(FCurrent + 1);
     SetCurrent(std::min(FCurrent, FStore.Count() - 1));
     FBof = FEof = FStore.Count() == 0;
     SetState(dsBrowse);
@@ -798,16 +942,19 @@ void TDataSet::DropUnwrittenRecord() {
     if (FState == dsInsert) {
         TRecordEntry* entry = FEditEntry;
         EndEditing();
-        FStore.RemoveAt(FStore.IndexOf(entry->Id, FCurrent));
+        RemoveFromStore(FStore.IndexOf(entry->Id, FCurrent));
         const int back = FStore.IndexOf(FInsertReturnId);
         SetCurrent(back >= 0 ? back : std::min(FCurrent, FStore.Count() - 1));
     } else {
         TRecordEntry* entry = FCurrent >= 0 && FCurrent < FStore.Count() ? FStore.At(FCurrent) : nullptr;
         if (!entry || !FCachedUpdates || entry->Status != usInserted)
             Fail("Only a record that was never written can be dropped");
+        if (FFetching && FCurrent >= FFetchedEnd)
+            FetchAll();
         FStore.Unlog(entry);
-        FStore.RemoveAt(FCurrent);
+        RemoveFromStore(FCurrent);
         EndEditing();
+        EnsureRows(FCurrent + 1);
         SetCurrent(std::min(FCurrent, FStore.Count() - 1));
     }
     FBof = FEof = FStore.Count() == 0;
@@ -826,7 +973,7 @@ bool TDataSet::ResumeEditing(quint32 Id, TDataSetState State, std::vector<TCellV
         if (inserting && entry->Id != Id) {
             const int at = FStore.IndexOf(entry->Id, FCurrent);
             if (at >= 0)
-                FStore.RemoveAt(at);
+                RemoveFromStore(at);
         }
         SetState(dsBrowse);
     }
@@ -939,6 +1086,8 @@ void TDataSet::CommitUpdates() {
 
 void TDataSet::CancelUpdates() {
     CheckActive();
+    // Deleted records go back to the places they had among all the rows.
+    FetchAll();
     Cancel();
     const quint32 currentId = FCurrent >= 0 ? FStore.At(FCurrent)->Id : 0;
     std::vector<TRecordEntry*> log = FStore.ChangeLog();
@@ -950,12 +1099,12 @@ void TDataSet::CancelUpdates() {
             FStore.Note(entry);
             break;
         case usInserted:
-            FStore.RemoveAt(FStore.IndexOf(entry->Id));
+            RemoveFromStore(FStore.IndexOf(entry->Id));
             break;
         case usDeleted:
             if (entry->Old)
                 entry->Data = entry->Old;
-            FStore.Insert(entry->DeletedAt, entry);
+            InsertIntoStore(entry->DeletedAt, entry);
             FStore.ForgetDeleted(entry);
             break;
         case usUnmodified:

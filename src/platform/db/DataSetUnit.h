@@ -2,12 +2,13 @@
 // The dataset as the class library has it: states, a cursor over a buffered result, fields by name
 // and position, editing with the Before/After events in the library's order, calculated and lookup
 // fields, Locate and bookmarks, counted DisableControls, cached updates with a change log, and the
-// notification of data sources. Subclasses fill the buffer when opening and write changes to the
-// database (TQuery); the in-memory dataset writes nowhere.
+// notification of data sources. Subclasses fill the buffer when opening, or as the rows are needed,
+// and write changes to the database (TQuery); the in-memory dataset writes nowhere.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "ClassesUnit.h"
@@ -78,11 +79,11 @@ public:
     int MoveBy(int distance);
     bool Bof() const { return FBof; }
     bool Eof() const { return FEof; }
-    bool IsEmpty() const { return FStore.Count() == 0; }
+    bool IsEmpty() const;
     // Posted records (the unposted new record is not counted).
     int RecordCount() const;
     // 1-based position of the current record, 0 when empty.
-    int RecNo() const { return FCurrent + 1; }
+    int RecNo() const;
     void SetRecNo(int recNo);
     // KeyFields separated by ';'; KeyValues a value or an array of values, one per field.
     bool Locate(const QString& KeyFields, const Variant& KeyValues, TLocateOptions Options = 0);
@@ -129,8 +130,15 @@ public:
     int DetailCount() const { return static_cast<int>(FDetails.size()); }
     TDataSet* Details(int index) const { return FDetails.at(static_cast<size_t>(index)); }
 
+    // ---- rows read as they are needed: while the result has rows not read yet, they stand after
+    // the rows read and before the records appended since the open; an operation that needs them
+    // (a move past the rows read, Last, RecordCount, Locate, Lookup ...) reads them first, so every
+    // answer is the one of a result read whole at open.
+    // Reads the rest of the result now.
+    void FetchAll();
+
     // ---- rows for grids: read another record through the fields without moving the cursor.
-    // Rows in the buffer, an unposted new record included.
+    // Rows in the buffer (those read so far), an unposted new record included.
     int RecordBufferCount() const { return FStore.Count(); }
     // 0-based row whose values the fields show; SetActiveRecord returns the previous one.
     int ActiveRecord() const;
@@ -160,6 +168,14 @@ protected:
     void Destroying() override;
     // Drops every record (in-memory datasets).
     void ClearRecords();
+    // For a subclass that reads its result as it is needed: rows remain to be read. FetchRows reads
+    // at least count further rows, or up to the end of the result, hands them to AddFetchedRows and
+    // calls SetFetching(false) at the end.
+    bool Fetching() const { return FFetching; }
+    void SetFetching(bool value) { FFetching = value; }
+    virtual void FetchRows(int count) { (void)count; }
+    // Places rows read from the result after the rows read before them.
+    void AddFetchedRows(const std::vector<TRecordEntry*>& entries);
     // For a subclass whose save an enclosing transaction rolled back: the record Id becomes current
     // and is edited (dsEdit) or inserted (dsInsert) again with Cells as its edit buffer, or only
     // shown (dsBrowse); an edit in progress of another record, or in another state, is dropped
@@ -177,6 +193,13 @@ private:
     friend class TDataSource;
 
     // fields
+    // The field list changed, or a field's name: the index of names is built again when needed.
+    void FieldsChanged() {
+        FFieldIndexBuilt = false;
+        FFieldLookups = 0;
+        FFieldLists.clear();
+    }
+    void BuildFieldIndex() const;
     void AddPersistentField(TField* field);
     void RemoveField(TField* field);
     int FieldIndex(const TField* field) const;
@@ -192,6 +215,12 @@ private:
     int FindRecord(const std::vector<TField*>& fields, const Variant& values, TLocateOptions options);
     bool RecordMatches(const std::vector<TField*>& fields, const std::vector<TCellValue>& keys,
                        const std::vector<QString>& texts, TLocateOptions options) const;
+
+    // rows read as they are needed
+    // Reads rows until the first count positions hold rows of the result, or the result ends.
+    void EnsureRows(int count);
+    void InsertIntoStore(int index, TRecordEntry* entry);
+    TRecordEntry* RemoveFromStore(int index);
 
     // cursor and editing
     void SetState(TDataSetState state);
@@ -215,8 +244,23 @@ private:
 
     TDataSetState FState = dsInactive;
     TRecordStore FStore;
+    bool FFetching = false;
+    int FFetchedEnd = 0;  // the rows read so far end here; records appended since stand after them
     TFieldDefs FFieldDefs;
     std::vector<TField*> FFields;
+    // Names to their first field, for many fields of ASCII names only, told apart without case.
+    struct TAsciiNameHash {
+        size_t operator()(const QString& name) const;
+    };
+    struct TAsciiNameEqual {
+        bool operator()(const QString& a, const QString& b) const;
+    };
+    mutable std::unordered_map<QString, TField*, TAsciiNameHash, TAsciiNameEqual> FFieldIndex;
+    // Lists of names separated by ';' to their fields, kept with the index.
+    mutable std::unordered_map<QString, std::vector<TField*>> FFieldLists;
+    mutable bool FFieldIndexBuilt = false;
+    mutable bool FFieldIndexUsed = false;
+    mutable int FFieldLookups = 0;  // since the fields changed; the index is built after a few
     int FCalcCount = 0;
     int FCurrent = -1;
     TRecordEntry* FActiveEntry = nullptr;

@@ -144,6 +144,10 @@ TCellValue DateCell(TFieldType type, const Variant& value) {
         const QString text = value.AsString();
         if (text.trimmed().isEmpty())
             return {};
+        // A date alone is stored as it reads, without a time of day to place in the time zone.
+        if (type == ftDate)
+            if (const auto date = TryStrToDate(text))
+                return TCellValue::OfText(date->toString(QStringLiteral("yyyy-MM-dd")));
         return TCellValue::OfText(StoredDateText(type, ParseDateText(type, text)));
     }
     }
@@ -342,6 +346,8 @@ TField::~TField() {
 
 void TField::SetFieldName(const QString& name) {
     FFieldName = name;
+    if (FDataSet)
+        FDataSet->FieldsChanged();
 }
 
 bool TField::IsBlob() const {
@@ -563,6 +569,14 @@ void TField::SetAsBytes(const QByteArray& value) {
 
 void TField::SetValue(const Variant& value) {
     Write(CellFromVariant(FDataType, value));
+}
+
+void TField::Assign(const TField* Source) {
+    const TCellView cell = Source->Cell();
+    if (FDataType == ftDate && Source->DataType() == ftDate && cell.Type == TCellType::Text)
+        SetAsString(cell.Text());
+    else
+        SetValue(Source->Value());
 }
 
 void TField::Clear() {

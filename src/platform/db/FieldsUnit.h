@@ -149,6 +149,9 @@ public:
     void SetAsDateTime(const QDateTime& value);
     void SetAsBytes(const QByteArray& value);
     void SetValue(const Variant& value);
+    // Takes Source's value as SetValue(Source->Value()) does; a date is taken from its text, with
+    // no time of day to place in the time zone.
+    void Assign(const TField* Source);
     void SetText(const QString& value) { SetAsString(value); }
     void Clear();
 

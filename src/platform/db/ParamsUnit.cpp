@@ -1,5 +1,7 @@
 #include "ParamsUnit.h"
 
+#include <QHash>
+
 #include "DBErrorsUnit.h"
 
 void TParam::Assign(TFieldType type, const Variant& value) {
@@ -95,6 +97,17 @@ int SkipQuoted(const QString& sql, int i) {
 }  // namespace
 
 QString ParseSqlParams(const QString& sql, QStringList& names) {
+    // The same texts come again and again (a query opened anew, an update object's statements):
+    // each is parsed once. The kept texts are dropped together when there are many.
+    struct TParsed {
+        QString Text;
+        QStringList Names;
+    };
+    thread_local QHash<QString, TParsed> parsed;
+    if (const auto kept = parsed.constFind(sql); kept != parsed.constEnd()) {
+        names = kept->Names;
+        return kept->Text;
+    }
     names.clear();
     QString out;
     out.reserve(sql.size());
@@ -133,5 +146,8 @@ QString ParseSqlParams(const QString& sql, QStringList& names) {
         out += c;
         ++i;
     }
+    if (parsed.size() >= 512)
+        parsed.clear();
+    parsed.insert(sql, {out, names});
     return out;
 }

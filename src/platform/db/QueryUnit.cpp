@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -20,6 +22,7 @@ TQuery::TQuery(TComponent* AOwner) : TDataSet(AOwner) {
 TQuery::~TQuery() {
     Destroying();
     SetUpdateObject(nullptr);
+    EndReading();
 }
 
 void TQuery::SetDatabaseName(const QString& name) {
@@ -81,6 +84,12 @@ QString TQuery::UpdateTableName() const {
     return {};
 }
 
+void TQuery::SetPacketRecords(int value) {
+    FPacketRecords = value;
+    if (value <= 0)
+        FetchAll();
+}
+
 bool TQuery::CanModify() const {
     return Active() && (CachedUpdates() || (FRequestLive && !UpdateTableName().isEmpty()));
 }
@@ -111,6 +120,8 @@ void TQuery::InternalOpen() {
     FOpenDatabase = Session().OpenDatabase(FDatabaseName);
     FOpenDatabase->AddDataSet(this);
     FLive = {};
+    FPassOver.clear();
+    FPassOverKnown = false;
     Sqlite::TStatement st = FOpenDatabase->Prepare(sql);
     if (!st.Valid())
         throw EDatabaseError(QStringLiteral("No SQL statement available"));
@@ -118,12 +129,140 @@ void TQuery::InternalOpen() {
     // A kept statement is prepared again at its first step when the schema changed since, so its
     // columns are read after that step.
     const bool row = st.Step();
-    Describe(st);
+    // A kept statement of an earlier open, not prepared again since, has the columns it had then
+    // (as described, before the rows gave the types of columns without a declared one).
+    const TFieldDefs& defs = FieldDefs();
+    const auto described = std::find_if(FDescribed.begin(), FDescribed.end(), [&st](const TDescribed& d) {
+        return d.Serial == st.Serial() && d.Reprepares == st.Reprepares() && d.Defs.Count() == st.ColumnCount();
+    });
+    if (st.Serial() != 0 && described != FDescribed.end()) {
+        FieldDefs() = described->Defs;
+    } else {
+        Describe(st);
+        if (st.Serial() != 0) {
+            if (FDescribed.size() >= 4)
+                FDescribed.pop_back();
+            FDescribed.insert(FDescribed.begin(), {st.Serial(), st.Reprepares(), defs});
+        }
+    }
+    bool typed = true;
+    for (int c = 0; c < defs.Count() && typed; ++c)
+        typed = defs.Items(c).DataType != ftUnknown;
+    if (FPacketRecords > 0 && row && typed) {
+        FReading = std::make_unique<Sqlite::TStatement>(std::move(st));
+        SetFetching(true);
+        Sqlite::AddOpenReader(FOpenDatabase->Handle(), this);
+        FetchRows(FPacketRecords);
+        return;
+    }
     Fetch(st, row);
     InferTypes();
 }
 
+void TQuery::FetchRows(int count) {
+    if (!FReading) {
+        SetFetching(false);
+        return;
+    }
+    TRecordStore& store = Store();
+    const Sqlite::TStatement& st = *FReading;
+    const int n = st.ColumnCount();
+    const size_t wanted = static_cast<size_t>(std::max(count, FPacketRecords));
+    std::vector<TRecordEntry*> rows;
+    try {
+        bool more = true;
+        while (more && rows.size() < wanted) {
+            QByteArray key;
+            if (FPassOver.isEmpty() || !PassOverKey([&st](int c) { return st.Column(c); }, key) ||
+                !FPassOver.contains(key))
+                rows.push_back(store.NewEntry(st.ReadRow(store, n)));
+            more = FReading->Step();
+        }
+        if (!more)
+            EndReading();
+    } catch (...) {
+        EndReading();
+        AddFetchedRows(rows);
+        throw;
+    }
+    AddFetchedRows(rows);
+}
+
+void TQuery::EndReading() {
+    Sqlite::RemoveOpenReader(this);
+    FReading.reset();
+    FPassOver.clear();
+    SetFetching(false);
+}
+
+template <class Cell>
+bool TQuery::PassOverKey(Cell cell, QByteArray& key) const {
+    key.clear();
+    for (const int c : FLive.Key) {
+        const TCellView v = cell(c);
+        switch (v.Type) {
+        case TCellType::Null:
+            return false;
+        case TCellType::Int:
+            key += 'i' + QByteArray::number(v.Int);
+            break;
+        case TCellType::Float:
+            if (v.Float == std::trunc(v.Float) && std::abs(v.Float) < 9e15)
+                key += 'i' + QByteArray::number(static_cast<qint64>(v.Float));
+            else
+                key += 'f' + QByteArray::number(v.Float, 'g', 17);
+            break;
+        case TCellType::Text:
+        case TCellType::Blob:
+            key += 't' + QByteArray::number(v.Size) + ':' + QByteArray(v.Data, v.Size);
+            break;
+        }
+        key += '|';
+    }
+    return true;
+}
+
+// Rows of one table, each once, known by its primary key.
+bool TQuery::CanPassOver() {
+    if (FPassOverKnown)
+        return FPassOverKeyed;
+    FPassOverKnown = true;
+    FPassOverKeyed = false;
+    QString table;
+    const TFieldDefs& defs = FieldDefs();
+    for (int c = 0; c < defs.Count(); ++c) {
+        const QString& origin = defs.Items(c).OriginTable;
+        if (origin.isEmpty())
+            continue;
+        if (table.isEmpty())
+            table = origin;
+        else if (origin.compare(table, Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    const TLiveTable& live = LiveTable();
+    FPassOverKeyed = !live.Table.isEmpty() && !live.Key.empty();
+    return FPassOverKeyed;
+}
+
+TQuery::TOwnRowWrite::TOwnRowWrite(TQuery& query, const TRecordEntry* entry) {
+    if (!query.Fetching())
+        return;
+    // A record without its key (one the table numbers as it stores it) is not known when it
+    // comes back: the rest is read before it is written.
+    QByteArray written, old;
+    if (!entry || !query.CanPassOver() || !query.PassOverKey([&](int c) { return query.NewCell(entry, c); }, written)) {
+        query.FetchAll();
+        return;
+    }
+    query.FPassOver.insert(written);
+    if (query.PassOverKey([&](int c) { return query.OldCell(entry, c); }, old))
+        query.FPassOver.insert(old);
+    Sqlite::IOpenReader* reader = &query;
+    FOwn = std::make_unique<Sqlite::TOwnWrites>(reader);
+}
+
 void TQuery::InternalClose() {
+    EndReading();
     TDatabase* db = FOpenDatabase;
     FOpenDatabase = nullptr;
     FLive = {};
@@ -332,10 +471,12 @@ const TRowData* TQuery::WriteLive(TUpdateKind kind, TRecordEntry& entry, const T
 }
 
 const TRowData* TQuery::WriteRecord(TUpdateKind kind, TRecordEntry& entry, const TRowData* newRow) {
+    TOwnRowWrite own(*this, &entry);
     return WriteLive(kind, entry, newRow);
 }
 
 void TQuery::ApplyRecord(TUpdateKind kind, TRecordEntry& entry) {
+    TOwnRowWrite own(*this, &entry);
     if (FUpdateObject)
         FUpdateObject->ApplyFor(*this, kind);
     else

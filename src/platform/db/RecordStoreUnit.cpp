@@ -322,6 +322,11 @@ void TRecordStore::Insert(int index, TRecordEntry* entry) {
     Note(entry);
 }
 
+void TRecordStore::InsertRows(int index, const std::vector<TRecordEntry*>& entries) {
+    FRows.insert(FRows.begin() + std::clamp(index, 0, Count()), entries.begin(), entries.end());
+    NewEpoch();
+}
+
 TRecordEntry* TRecordStore::RemoveAt(int index) {
     TRecordEntry* entry = At(index);
     FRows.erase(FRows.begin() + index);

@@ -178,6 +178,8 @@ public:
     int Count() const { return static_cast<int>(FRows.size()); }
     TRecordEntry* At(int index) const { return FRows[static_cast<size_t>(index)]; }
     void Insert(int index, TRecordEntry* entry);
+    // Inserts the entries at index, in their order; a new epoch begins.
+    void InsertRows(int index, const std::vector<TRecordEntry*>& entries);
     void Append(TRecordEntry* entry) {
         FRows.push_back(entry);
         NewEpoch();

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "DBErrorsUnit.h"
 #include "StatementCacheUnit.h"
@@ -16,7 +19,53 @@ void CheckNoNulBytes(const char* data, qsizetype size) {
     if (data && size > 0 && std::memchr(data, 0, static_cast<size_t>(size)))
         RaiseNulInText();
 }
+
+// The open readers by connection, and the readers whose own writes run now (GUI thread only);
+// never destroyed, so that a query freed at exit can still leave them.
+std::vector<std::pair<sqlite3*, IOpenReader*>>& OpenReaders() {
+    static auto* readers = new std::vector<std::pair<sqlite3*, IOpenReader*>>;
+    return *readers;
+}
+std::vector<IOpenReader*>& OwnWriters() {
+    static auto* writers = new std::vector<IOpenReader*>;
+    return *writers;
+}
 }  // namespace
+
+void AddOpenReader(sqlite3* db, IOpenReader* reader) {
+    RemoveOpenReader(reader);
+    OpenReaders().emplace_back(db, reader);
+}
+
+void RemoveOpenReader(IOpenReader* reader) {
+    std::erase_if(OpenReaders(), [reader](const auto& r) { return r.second == reader; });
+}
+
+void BeforeWrite(sqlite3* db) {
+    auto& readers = OpenReaders();
+    if (readers.empty())
+        return;
+    const auto& own = OwnWriters();
+    std::vector<IOpenReader*> told;
+    for (const auto& [connection, reader] : readers)
+        if (connection == db && std::find(own.begin(), own.end(), reader) == own.end())
+            told.push_back(reader);
+    // Each reads its rest and leaves the list; one that fails leaves the write undone.
+    for (IOpenReader* reader : told)
+        if (std::any_of(readers.begin(), readers.end(), [reader](const auto& r) { return r.second == reader; }))
+            reader->BeforeWrite();
+}
+
+TOwnWrites::TOwnWrites(IOpenReader* reader) : FReader(reader) {
+    OwnWriters().push_back(reader);
+}
+
+TOwnWrites::~TOwnWrites() {
+    auto& own = OwnWriters();
+    const auto it = std::find(own.rbegin(), own.rend(), FReader);
+    if (it != own.rend())
+        own.erase(std::next(it).base());
+}
 
 void RaiseError(sqlite3* db, int rc) {
     const int code = db ? sqlite3_extended_errcode(db) : rc;
@@ -26,6 +75,7 @@ void RaiseError(sqlite3* db, int rc) {
 
 void ExecScript(sqlite3* db, const QString& sql) {
     CheckNoNul(sql);
+    BeforeWrite(db);
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_exec(db, text.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
@@ -73,7 +123,7 @@ void TStatement::Drop() {
 }
 
 TStatement::TStatement(TStatement&& other) noexcept
-    : FDb(other.FDb), FStmt(other.FStmt), FNext(other.FNext), FCache(other.FCache) {
+    : FDb(other.FDb), FStmt(other.FStmt), FNext(other.FNext), FCache(other.FCache), FSerial(other.FSerial) {
     other.FStmt = nullptr;
 }
 
@@ -84,6 +134,7 @@ TStatement& TStatement::operator=(TStatement&& other) noexcept {
         FStmt = other.FStmt;
         FNext = other.FNext;
         FCache = other.FCache;
+        FSerial = other.FSerial;
         other.FStmt = nullptr;
     }
     return *this;
@@ -118,6 +169,8 @@ void TStatement::Bind(int index, const TCellView& cell) {
 }
 
 bool TStatement::Step() {
+    if (!OpenReaders().empty() && !sqlite3_stmt_readonly(FStmt))
+        BeforeWrite(FDb);
     const int rc = sqlite3_step(FStmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -133,6 +186,10 @@ void TStatement::Reset() {
 
 bool TStatement::ReadOnly() const {
     return sqlite3_stmt_readonly(FStmt) != 0;
+}
+
+int TStatement::Reprepares() const {
+    return sqlite3_stmt_status(FStmt, SQLITE_STMTSTATUS_REPREPARE, 0);
 }
 
 int TStatement::ColumnCount() const {

@@ -26,6 +26,32 @@ TCellView CellOfValue(sqlite3_value* value);
 
 class TStatementCache;
 
+// A reader that keeps a statement open between its reads on a connection. SQLite leaves it
+// undefined whether such a statement sees the changes made after it started, so a reader is told
+// before any statement that writes runs on its connection, and reads the rest of its rows then.
+class IOpenReader {
+public:
+    virtual void BeforeWrite() = 0;
+
+protected:
+    ~IOpenReader() = default;
+};
+void AddOpenReader(sqlite3* db, IOpenReader* reader);
+void RemoveOpenReader(IOpenReader* reader);
+// Tells the open readers of db that it is about to write, but those whose own writes these are.
+void BeforeWrite(sqlite3* db);
+// While it lives, the writes on the reader's connection are its own: it is not told of them.
+class TOwnWrites {
+public:
+    explicit TOwnWrites(IOpenReader* reader);
+    ~TOwnWrites();
+    TOwnWrites(const TOwnWrites&) = delete;
+    TOwnWrites& operator=(const TOwnWrites&) = delete;
+
+private:
+    IOpenReader* FReader;
+};
+
 class TStatement {
 public:
     TStatement() = default;
@@ -43,10 +69,16 @@ public:
     int NextOffset() const { return FNext; }
     int ParameterCount() const;
     void Bind(int index, const TCellView& cell);
-    // True for a row, false when done.
+    // True for a row, false when done. A statement that writes first tells the connection's open
+    // readers (BeforeWrite).
     bool Step();
     void Reset();
     bool ReadOnly() const;
+    // A kept statement's number, the same at each loan (unique in the program), 0 for others; with
+    // the times the engine prepared it again (the schema changed), it tells that its columns are
+    // those of an earlier loan.
+    quint64 Serial() const { return FSerial; }
+    int Reprepares() const;
     int ColumnCount() const;
     TCellView Column(int column) const;
     // The first count columns of the current row, written straight into a row block of the store.
@@ -55,14 +87,15 @@ public:
 private:
     friend class TStatementCache;
     // A statement lent by the cache: it goes back there, reset, when done.
-    TStatement(sqlite3* db, sqlite3_stmt* stmt, TStatementCache* cache, int next)
-        : FDb(db), FStmt(stmt), FNext(next), FCache(cache) {}
+    TStatement(sqlite3* db, sqlite3_stmt* stmt, TStatementCache* cache, int next, quint64 serial = 0)
+        : FDb(db), FStmt(stmt), FNext(next), FCache(cache), FSerial(serial) {}
     void Drop();
 
     sqlite3* FDb = nullptr;
     sqlite3_stmt* FStmt = nullptr;
     int FNext = 0;
     TStatementCache* FCache = nullptr;
+    quint64 FSerial = 0;
 };
 
 }  // namespace Sqlite

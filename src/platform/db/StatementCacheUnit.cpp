@@ -28,10 +28,12 @@ TStatement TStatementCache::Acquire(sqlite3* db, const QByteArray& sql) {
         const TEntries::iterator entry = found.value();
         entry->InUse = true;
         FEntries.splice(FEntries.begin(), FEntries, entry);
-        return TStatement(db, entry->Stmt, this, static_cast<int>(sql.size()));
+        return TStatement(db, entry->Stmt, this, static_cast<int>(sql.size()), entry->Serial);
     }
     if (std::memchr(sql.constData(), 0, static_cast<size_t>(sql.size())))
         RaiseNulInText();
+    // Numbers of kept statements, unique over every connection's cache.
+    static quint64 serials = 0;
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v3(db, sql.constData(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
@@ -44,11 +46,11 @@ TStatement TStatementCache::Acquire(sqlite3* db, const QByteArray& sql) {
     // A text of several statements, or one already in use further up, is not kept.
     if (!stmt || found != FByText.constEnd() || !BlankTail(tail ? tail : end, end))
         return TStatement(db, stmt, nullptr, next);
-    FEntries.push_front({sql, stmt, true});
+    FEntries.push_front({sql, stmt, true, ++serials});
     FByText.insert(sql, FEntries.begin());
     FByHandle.insert(stmt, FEntries.begin());
     Trim();
-    return TStatement(db, stmt, this, static_cast<int>(sql.size()));
+    return TStatement(db, stmt, this, static_cast<int>(sql.size()), serials);
 }
 
 void TStatementCache::GiveBack(sqlite3_stmt* stmt) {

@@ -42,6 +42,7 @@ private:
         QByteArray Sql;
         sqlite3_stmt* Stmt = nullptr;
         bool InUse = false;
+        quint64 Serial = 0;
     };
     using TEntries = std::list<TEntry>;
     // A lent statement comes back: it is reset, or finalised when it was let go meanwhile.

@@ -83,6 +83,7 @@ public:
     }
 
     int Exec(const QString& sql) {
+        Sqlite::BeforeWrite(FDb);
         return sqlite3_exec(FDb, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK ? TUERR_NONE
                                                                                                     : EngineFailed();
     }

@@ -223,3 +223,55 @@ TEST_F(FieldsTest, LookupFieldsReadAndWriteThroughTheirKey) {
     Q->Cancel();
     EXPECT_EQ(products->RecNo(), 1);  // the lookup dataset's cursor does not move
 }
+
+// Among many fields too, a name is found whatever its case, the first of two fields of one name
+// wins, and a field renamed or removed is found by its new name only; a lookup or locate follows.
+TEST_F(FieldsTest, ManyFieldsAreFoundByNameWhateverTheirCase) {
+    TMemDataSet wide;
+    for (int i = 0; i < 20; ++i)
+        wide.AddField(QStringLiteral("FIELD_%1").arg(i), ftString, 10);
+    TField* again = wide.AddField(QStringLiteral("field_3"), ftString, 10);
+    wide.CreateDataSet();
+    wide.Append();
+    wide.FieldByName("FIELD_7")->SetAsString("seven");
+    wide.Post();
+    for (int round = 0; round < 3; ++round) {  // past the first few lookups as well
+        EXPECT_EQ(wide.FindField("field_7"), wide.Fields(7));
+        EXPECT_EQ(wide.FindField("Field_3"), wide.Fields(3));
+        EXPECT_EQ(wide.FindField("FIELD_20"), nullptr);
+        EXPECT_EQ(wide.FindField(QString::fromUtf8("字段")), nullptr);
+        EXPECT_TRUE(wide.Locate("FIELD_7", Variant("seven")));
+    }
+    wide.Fields(7)->SetFieldName("NAME");
+    EXPECT_EQ(wide.FindField("FIELD_7"), nullptr);
+    EXPECT_EQ(wide.FindField("name"), wide.Fields(7));
+    EXPECT_TRUE(wide.Locate("NAME", Variant("seven")));
+    EXPECT_THROW(wide.Locate("FIELD_7", Variant("seven")), EDatabaseError);
+    wide.Close();
+    delete wide.Fields(3);
+    EXPECT_EQ(wide.FindField("FIELD_3"), again);
+}
+
+// Assign takes a field's value as SetValue of its Value does, a date from its text.
+TEST_F(FieldsTest, AssignTakesTheValueAsSetValueDoes) {
+    TMemDataSet from, byValue, assigned;
+    for (TMemDataSet* d : {&from, &byValue, &assigned}) {
+        d->AddField("DAY", ftDate);
+        d->AddField("AT", ftDateTime);
+        d->AddField("NOTE", ftString, 20);
+        d->CreateDataSet();
+        d->Append();
+    }
+    const char* days[] = {"2024-05-01", "2024-5-1", "2024/05/01", " 2024-05-01 ", "2024-05-01 10:30:00", ""};
+    for (const char* day : days) {
+        from.FieldByName("DAY")->SetAsString(day);
+        from.FieldByName("AT")->SetAsString("2024-05-01 10:30:00");
+        from.FieldByName("NOTE")->SetAsString(day);
+        for (const char* name : {"DAY", "AT", "NOTE"}) {
+            byValue.FieldByName(name)->SetValue(from.FieldByName(name)->Value());
+            assigned.FieldByName(name)->Assign(from.FieldByName(name));
+            EXPECT_TRUE(SameCell(assigned.FieldByName(name)->Cell(), byValue.FieldByName(name)->Cell()))
+                << day << ' ' << name << ' ' << assigned.FieldByName(name)->AsString().toStdString();
+        }
+    }
+}

@@ -108,6 +108,27 @@ TEST_F(StatementCacheTest, KeptStatementSeesAddedColumn) {
     EXPECT_EQ(Value("SELECT QTY FROM OPEN_LINES WHERE ID = 1"), QStringLiteral("9"));
 }
 
+// A query opened again over its kept statement has the columns of that moment: a column added
+// meanwhile, and types taken from the rows of each open.
+TEST_F(StatementCacheTest, AQueryOpenedAgainHasTheColumnsOfThatOpen) {
+    Exec("CREATE TABLE LINES (ID INTEGER PRIMARY KEY, NAME VARCHAR(20)); INSERT INTO LINES VALUES (1, 'a'), (2, 'b')");
+    auto q = Query("SELECT * FROM LINES ORDER BY ID");
+    auto typed = Query("SELECT ID, CASE WHEN ID > :N THEN 'text' ELSE ID END AS V FROM LINES ORDER BY ID");
+    for (int round = 0; round < 2; ++round) {
+        q->Open();
+        EXPECT_EQ(q->FieldCount(), 2 + round);
+        q->Close();
+        typed->ParamByName("N")->SetAsInteger(round == 0 ? 5 : 1);
+        typed->Open();
+        EXPECT_EQ(typed->FieldByName("V")->DataType(), round == 0 ? ftInteger : ftString);
+        typed->Close();
+        if (round == 0)
+            Exec("ALTER TABLE LINES ADD COLUMN QTY INTEGER DEFAULT 7");
+    }
+    q->Open();
+    EXPECT_EQ(q->FieldByName("QTY")->AsInteger(), 7);
+}
+
 // Closing for maintenance finalises the kept statements, so the file is let go whole (an exclusive
 // lock held by a statement left behind would keep it); after the reopen the same texts are
 // prepared again and work.
