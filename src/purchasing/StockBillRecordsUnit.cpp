@@ -184,3 +184,14 @@ void OpenStockBillLines(TKVQuery& Lines, const QString& BillRecordId) {
     Lines.SQL().SetText(StockBillLinesSql(BillRecordId));
     Lines.OpenQuery();
 }
+
+void KeepStockLineFieldCaption(const QString& FieldName, const QString& Caption) {
+    if (FieldName == QLatin1String("ENDPRODUCT_ID"))
+        EndproductIDCaption = Caption;
+    else if (FieldName == QLatin1String("ENDPRODUCT_NAME"))
+        EndproductNameCaption = Caption;
+    else if (FieldName == QLatin1String("STOCK_TEXT_FIELD1"))
+        StockTextField1Caption = Caption;
+    else if (FieldName == QLatin1String("STOCK_TEXT_FIELD2"))
+        StockTextField2Caption = Caption;
+}
