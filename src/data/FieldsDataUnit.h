@@ -78,23 +78,19 @@ struct TInsertData {
     QString Prefix;
 };
 using TInsertDataArray = std::vector<TInsertData>;
-// A fixed value (kind A) given to a new row.
-inline TInsertData FixedInsertValue(const char* Field, const QString& Value) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QStringLiteral("A");
-    d.Value = Value;
-    return d;
-}
-// An insert item of Field: its kind, value and length.
-inline TInsertData MakeInsertItem(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0) {
+// An insert item of Field: its kind, value, length and prefix.
+inline TInsertData MakeInsertItem(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0,
+                                  const QString& Prefix = {}) {
     TInsertData d;
     d.FieldName = QString::fromLatin1(Field);
     d.Kind = QString::fromLatin1(Kind);
     d.Value = Value;
     d.Length = Length;
+    d.Prefix = Prefix;
     return d;
 }
+// A fixed value (kind A) given to a new row.
+inline TInsertData FixedInsertValue(const char* Field, const QString& Value) { return MakeInsertItem(Field, "A", Value); }
 
 struct TEditData {
     QString FieldName;

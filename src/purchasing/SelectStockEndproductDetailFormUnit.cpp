@@ -267,23 +267,12 @@ void TSelectStockEndproductDetailForm::OrderLineFields() {
 void TSelectStockEndproductDetailForm::RebuildLineColumns() {
     std::vector<TLineColumnRow> rows;
     if (LineLayoutQuery) rows = ReadLineColumnRows(*LineLayoutQuery);
-    for (const TLineColumnRow& row : rows) KeepLineFieldCaption(row.FieldName, row.Caption);
+    for (const TLineColumnRow& row : rows) KeepStockLineFieldCaption(row.FieldName, row.Caption);
     TStockLineColumns columns = BuildStockLineColumns(rows, FinancialFormat, MoneyDecimals, MoneyRule);
     *LineFields = std::move(columns.Columns);
     LinePrintFields = std::move(columns.Print);
     Query->SetFieldsData(LineFields);
     if (auto* grid = LineGrid()) grid->SetFieldsData(LineFields);
-}
-
-void TSelectStockEndproductDetailForm::KeepLineFieldCaption(const QString& FieldName, const QString& Caption) {
-    if (FieldName == QLatin1String("ENDPRODUCT_ID"))
-        EndproductIDCaption = Caption;
-    else if (FieldName == QLatin1String("ENDPRODUCT_NAME"))
-        EndproductNameCaption = Caption;
-    else if (FieldName == QLatin1String("STOCK_TEXT_FIELD1"))
-        StockTextField1Caption = Caption;
-    else if (FieldName == QLatin1String("STOCK_TEXT_FIELD2"))
-        StockTextField2Caption = Caption;
 }
 
 void TSelectStockEndproductDetailForm::LoadBillLines() {

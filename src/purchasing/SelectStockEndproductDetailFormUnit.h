@@ -160,7 +160,6 @@ public:
     void LoadBillLines();
     virtual void ShowBillKindCaptions();
     void ShowLineAmountEditors();
-    void KeepLineFieldCaption(const QString& FieldName, const QString& Caption);
     void TakePriorLineTotals();
 
     // ---- header pickers; True keeps the focus in the editor

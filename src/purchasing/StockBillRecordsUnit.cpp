@@ -243,3 +243,14 @@ void WriteStockBillTotals(TKVQuery& Header, const QString& MoneyRule) {
     Header.InternalChange = false;
     if (!Header.Succeeded || Header.State() == dsEdit || Header.State() == dsInsert) Abort();
 }
+
+void KeepStockLineFieldCaption(const QString& FieldName, const QString& Caption) {
+    if (FieldName == QLatin1String("ENDPRODUCT_ID"))
+        EndproductIDCaption = Caption;
+    else if (FieldName == QLatin1String("ENDPRODUCT_NAME"))
+        EndproductNameCaption = Caption;
+    else if (FieldName == QLatin1String("STOCK_TEXT_FIELD1"))
+        StockTextField1Caption = Caption;
+    else if (FieldName == QLatin1String("STOCK_TEXT_FIELD2"))
+        StockTextField2Caption = Caption;
+}

@@ -49,6 +49,9 @@ void CalcStockLineFields(TDataSet& Line, const QString& BillType, int PriceDecim
 void SetStockLineCounterBill(TKVQuery& Lines, const QString& BillRecordId);
 // "SELECT * FROM KV_STOCK_DETAIL_TABLE WHERE BILL_RECORD_ID = '<id>' ORDER BY DETAIL_RECORD_ID".
 QString StockBillLinesSql(const QString& BillRecordId);
+// The caption globals of the product number and name and the two spare line texts, from a line
+// layout row.
+void KeepStockLineFieldCaption(const QString& FieldName, const QString& Caption);
 // Opens Lines again on the lines of that bill.
 void OpenStockBillLines(TKVQuery& Lines, const QString& BillRecordId);
 

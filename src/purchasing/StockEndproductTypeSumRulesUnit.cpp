@@ -9,6 +9,7 @@
 #include "PurchaseAnalysisStepsUnit.h"
 #include "QueryUnit.h"
 #include "SharedState.h"
+#include "StockBillRecordsUnit.h"
 #include "SysOptionsUnit.h"
 
 namespace {
@@ -104,17 +105,6 @@ QString StoredSumOf(const QString& FieldName) {
 void TSumColumnLists::Clear() {
     Product.Clear();
     Type.Clear();
-}
-
-void KeepStockLineFieldCaption(const QString& FieldName, const QString& Caption) {
-    if (FieldName == QLatin1String("ENDPRODUCT_ID"))
-        EndproductIDCaption = Caption;
-    else if (FieldName == QLatin1String("ENDPRODUCT_NAME"))
-        EndproductNameCaption = Caption;
-    else if (FieldName == QLatin1String("STOCK_TEXT_FIELD1"))
-        StockTextField1Caption = Caption;
-    else if (FieldName == QLatin1String("STOCK_TEXT_FIELD2"))
-        StockTextField2Caption = Caption;
 }
 
 void BuildSumColumnLists(TDataSet* LineLayout, const TSumFixedCaptions& Captions, TSumFindEntry9 Entry9,

@@ -62,8 +62,6 @@ void BuildSumColumnLists(TDataSet* LineLayout, const TSumFixedCaptions& Captions
 // The line layout's rows from the current position on, in both lists alike, with their footers,
 // money look, caption globals and the hidden find entries on the stored sums.
 void AddSumLayoutColumns(TDataSet* LineLayout, bool FinancialFormat, TSumColumnLists& Lists);
-// The caption globals of the product number and name and the two spare line texts.
-void KeepStockLineFieldCaption(const QString& FieldName, const QString& Caption);
 
 // The grouped statement per type of the lines under Condition and the find.
 QString TypeSumStatement(const QString& Condition, const QString& FindCondition);

@@ -28,6 +28,7 @@
 #include "SelectProviderRegionFormUnit.h"
 #include "SelectStockEndproductFileFormUnit.h"
 #include "SharedState.h"
+#include "StockBillRecordsUnit.h"
 #include "ShowProviderFormUnit.h"
 #include "ShowProviderStockEndproductFormUnit.h"
 #include "StockBillViewUnit.h"
@@ -192,14 +193,7 @@ struct TColumnBuilder {
         const QString caption = Text(Layout, "FIELD_DISPLAY_NAME");
         QString type;
         GetFieldTypeCode(Text(Layout, "FIELD_TYPE"), type);
-        if (name == QLatin1String("ENDPRODUCT_ID"))
-            EndproductIDCaption = caption;
-        else if (name == QLatin1String("ENDPRODUCT_NAME"))
-            EndproductNameCaption = caption;
-        else if (name == QLatin1String("STOCK_TEXT_FIELD1"))
-            StockTextField1Caption = caption;
-        else if (name == QLatin1String("STOCK_TEXT_FIELD2"))
-            StockTextField2Caption = caption;
+        KeepStockLineFieldCaption(name, caption);
         // A field without a stored column behind it can be neither found nor sorted.
         const QString column = StockLineQueryColumnOf(name, Lines);
         if (Text(Layout, "FIELD_ORDER_TYPE") == QStringLiteral("是") && !column.isEmpty()) {

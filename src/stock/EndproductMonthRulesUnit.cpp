@@ -32,17 +32,6 @@ TCheckFieldsData Pair(const char* Field) {
     return {f, f, QString(), QString(), QStringLiteral("C")};
 }
 
-TInsertData Item(const char* Field, const char* Kind, const QString& Value, int Length = 0,
-                 const QString& Prefix = {}) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QString::fromLatin1(Kind);
-    d.Value = Value;
-    d.Length = Length;
-    d.Prefix = Prefix;
-    return d;
-}
-
 const QStringList TypedFindFields = {QStringLiteral("ENDPRODUCT_ID"), QStringLiteral("ENDPRODUCT_NAME"),
                                      QStringLiteral("ENDPRODUCT_UNIT")};
 const QStringList ShownStamps = {QStringLiteral("STATUS"),      QStringLiteral("CREATE_NAME"),
@@ -151,8 +140,9 @@ TCheckDataArray LedgerChecks() {
 }
 
 TInsertDataArray LedgerInsertItems(const QString& UserName, const QString& WorkDate) {
-    return {Item("STATUS", "A", LedgerStatusOpen), Item("CREATE_NAME", "A", UserName),
-            Item("CREATE_DATE", "A", WorkDate), Item("ENDPRODUCT_MONTH_ID", "T", {}, 12, QStringLiteral("E"))};
+    return {FixedInsertValue("STATUS", LedgerStatusOpen), FixedInsertValue("CREATE_NAME", UserName),
+            FixedInsertValue("CREATE_DATE", WorkDate),
+            MakeInsertItem("ENDPRODUCT_MONTH_ID", "T", {}, 12, QStringLiteral("E"))};
 }
 
 TEditDataArray LedgerEditStamps(const QString& UserName, const QString& WorkDate) {
