@@ -6,6 +6,7 @@
 #include "ListFieldArraysUnit.h"
 #include "MoneyFunUnit.h"
 #include "SellBillRecordsUnit.h"
+#include "SellLineListFieldsUnit.h"
 #include "SharedState.h"
 
 namespace {
@@ -268,14 +269,7 @@ void SendDududRowColours(const QString& Status, const QString& BillType, const Q
                          const QString& OwePaper, TColor& Brush, TColor& Font) {
     const bool selected = Brush == clHighlight;
     const bool isReturn = BillType == SellBillTypeReturn;
-    const auto colour = [&](TColor c) {
-        if (selected) {
-            Font = c;
-        } else {
-            Brush = c;
-            Font = clWindowText;
-        }
-    };
+    const auto colour = [&](TColor c) { ColourCell(c, selected, Brush, Font); };
     if (Status == SellStatusOpen) {
         colour(isReturn ? 0xFFD0FF : 0xDCFFD0);
     } else if (Status == SellStatusDelivered) {
@@ -287,16 +281,7 @@ void SendDududRowColours(const QString& Status, const QString& BillType, const Q
     } else if (isReturn && !selected) {
         colour(0xE8EFFF);
     }
-    const bool owing = (Status == SellStatusCash && MoneyTextToFloat(OweMoney) != 0) ||
-                       (Status == SellStatusTickets && MoneyTextToFloat(OwePaper) != 0);
-    if (!owing)
-        return;
-    if (selected) {
-        Font = clYellow;
-    } else {
-        Brush = 0xEEDDFF;
-        Font = clRed;
-    }
+    ColourOwingBill(Status, OweMoney, OwePaper, selected, Brush, Font);
 }
 
 QString RealSellPriceText(const QString& Number, const QString& Should, const QString& Price, int Decimals,

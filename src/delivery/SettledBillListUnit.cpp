@@ -67,14 +67,5 @@ void SettledBillRowColours(const QString& Status, const QString& BillType, const
         colour(0xE8EFFF);
     if (Status == SellStatusTickets)
         colour(0xD5EAEA);
-    const bool owing = (Status == SellStatusCash && MoneyTextToFloat(OweMoney) != 0) ||
-                       (Status == SellStatusTickets && MoneyTextToFloat(OwePaper) != 0);
-    if (!owing)
-        return;
-    if (selected) {
-        Font = clYellow;
-    } else {
-        Brush = 0xEEDDFF;
-        Font = clRed;
-    }
+    ColourOwingBill(Status, OweMoney, OwePaper, selected, Brush, Font);
 }

@@ -1,5 +1,6 @@
 #include "SellLineListFieldsUnit.h"
 
+#include "MoneyFunUnit.h"
 #include "SellBillTypesUnit.h"
 
 const std::vector<TListField>& SellLineListFields() {
@@ -61,4 +62,18 @@ void ProductLineRowColours(const QString& Status, const QString& BillType, TColo
         ColourCell(0xD5EAEA, selected, Brush, Font);
     if (BillType == SellBillTypeReturn)
         ColourCell(0xE8EFFF, selected, Brush, Font);
+}
+
+void ColourOwingBill(const QString& Status, const QString& OweMoney, const QString& OwePaper, bool Selected,
+                     TColor& Brush, TColor& Font) {
+    const bool owing = (Status == SellStatusCash && MoneyTextToFloat(OweMoney) != 0) ||
+                       (Status == SellStatusTickets && MoneyTextToFloat(OwePaper) != 0);
+    if (!owing)
+        return;
+    if (Selected) {
+        Font = clYellow;
+    } else {
+        Brush = 0xEEDDFF;
+        Font = clRed;
+    }
 }

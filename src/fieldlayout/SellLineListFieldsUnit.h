@@ -1,6 +1,6 @@
 #pragma once
 // The fields of a delivery bill line as the read-only line lists declare them on their queries, and
-// the colours of their rows.
+// the colours of their rows and of the delivery bill lists' rows.
 
 #include <QString>
 #include <vector>
@@ -18,3 +18,7 @@ std::vector<TListField> SellLineListFieldsAround(std::vector<TListField> Head, c
 void ColourCell(TColor C, bool Selected, TColor& Brush, TColor& Font);
 // Colours a cell of a settled line; Brush comes in as the highlight colour when drawn selected.
 void ProductLineRowColours(const QString& Status, const QString& BillType, TColor& Brush, TColor& Font);
+// Marks a bill row that still owes: a cash bill with money or a ticket bill with tickets owing gets
+// yellow text when drawn selected, else red text on light purple. Other rows keep their colours.
+void ColourOwingBill(const QString& Status, const QString& OweMoney, const QString& OwePaper, bool Selected,
+                     TColor& Brush, TColor& Font);
