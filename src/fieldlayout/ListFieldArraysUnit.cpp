@@ -66,6 +66,27 @@ void AppendLayoutEntries(TDataSet* Layout, TListFieldArrays& Arrays, const TList
     }
 }
 
+std::vector<TListField> ListFieldsAround(std::vector<TListField> Head, const std::vector<TListField>& Middle,
+                                         const std::vector<TListField>& Tail) {
+    Head.insert(Head.end(), Middle.begin(), Middle.end());
+    Head.insert(Head.end(), Tail.begin(), Tail.end());
+    return Head;
+}
+
+const std::vector<TListField>& BillNumberStampListFields() {
+    static const std::vector<TListField> fields = {
+        {"BILL_NUMBER_FIELD1", ftFloat, 0, fkData},
+        {"BILL_NUMBER_FIELD2", ftFloat, 0, fkData},
+        {"VERIFY_NAME", ftString, 20, fkData},
+        {"VERIFY_DATE", ftDate, 0, fkData},
+        {"EDIT_NAME", ftString, 20, fkData},
+        {"EDIT_DATE", ftDate, 0, fkData},
+        {"CREATE_NAME", ftString, 20, fkData},
+        {"CREATE_DATE", ftDate, 0, fkData},
+    };
+    return fields;
+}
+
 int OrderQueryFieldsBySlot(TDataSet* Query, TDataSet* Layout, int FirstPosition) {
     int position = FirstPosition;
     for (Layout->First(); !Layout->Eof(); Layout->Next()) {

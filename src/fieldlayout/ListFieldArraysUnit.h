@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "FieldsDataUnit.h"
 #include "FieldsUnit.h"
@@ -32,6 +33,13 @@ struct TListField {
     int Size;
     TFieldKind Kind;
 };
+
+// Head, then Middle, then Tail.
+std::vector<TListField> ListFieldsAround(std::vector<TListField> Head, const std::vector<TListField>& Middle,
+                                         const std::vector<TListField>& Tail);
+// A bill header's two spare numbers and its stamps (who verified it, last changed it and entered it,
+// and when), from BILL_NUMBER_FIELD1 to CREATE_DATE, as the bill lists declare them on their queries.
+const std::vector<TListField>& BillNumberStampListFields();
 
 struct TListLayoutOptions {
     // Date keys (a name holding "_DATE") sort newest first.

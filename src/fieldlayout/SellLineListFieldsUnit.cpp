@@ -41,10 +41,7 @@ const std::vector<TListField>& SellLineListFields() {
 }
 
 std::vector<TListField> SellLineListFieldsAround(std::vector<TListField> Head, const std::vector<TListField>& Tail) {
-    const std::vector<TListField>& line = SellLineListFields();
-    Head.insert(Head.end(), line.begin(), line.end());
-    Head.insert(Head.end(), Tail.begin(), Tail.end());
-    return Head;
+    return ListFieldsAround(std::move(Head), SellLineListFields(), Tail);
 }
 
 void ColourCell(TColor C, bool Selected, TColor& Brush, TColor& Font) {

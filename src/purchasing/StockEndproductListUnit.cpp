@@ -366,32 +366,23 @@ TStockBillColumns BuildFieldArrays(const TStockBillLayouts& Layouts, const TStoc
 }
 
 const std::vector<TListField>& StockBillOwnFields() {
-    static const std::vector<TListField> fields = {
-        {"BILL_EMPLOYEE_NAME", ftString, 20, fkData},
-        {"BILL_TEXT_FIELD1", ftString, 50, fkData},
-        {"BILL_TEXT_FIELD2", ftString, 50, fkData},
-        {"BILL_TEXT_FIELD3", ftString, 50, fkData},
-        {"BILL_TEXT_FIELD4", ftString, 160, fkData},
-        {"BILL_TEXT_NOTE", ftString, 160, fkData},
-        {"BILL_DATE_FIELD1", ftDate, 0, fkData},
-        {"BILL_DATE_FIELD2", ftDate, 0, fkData},
-        {"BILL_NUMBER_FIELD1", ftFloat, 0, fkData},
-        {"BILL_NUMBER_FIELD2", ftFloat, 0, fkData},
-        {"VERIFY_NAME", ftString, 20, fkData},
-        {"VERIFY_DATE", ftDate, 0, fkData},
-        {"EDIT_NAME", ftString, 20, fkData},
-        {"EDIT_DATE", ftDate, 0, fkData},
-        {"CREATE_NAME", ftString, 20, fkData},
-        {"CREATE_DATE", ftDate, 0, fkData},
-    };
+    static const std::vector<TListField> fields = ListFieldsAround(
+        {
+            {"BILL_EMPLOYEE_NAME", ftString, 20, fkData},
+            {"BILL_TEXT_FIELD1", ftString, 50, fkData},
+            {"BILL_TEXT_FIELD2", ftString, 50, fkData},
+            {"BILL_TEXT_FIELD3", ftString, 50, fkData},
+            {"BILL_TEXT_FIELD4", ftString, 160, fkData},
+            {"BILL_TEXT_NOTE", ftString, 160, fkData},
+            {"BILL_DATE_FIELD1", ftDate, 0, fkData},
+            {"BILL_DATE_FIELD2", ftDate, 0, fkData},
+        },
+        BillNumberStampListFields(), {});
     return fields;
 }
 
 std::vector<TListField> StockBillFieldsAround(std::vector<TListField> Head, const std::vector<TListField>& Tail) {
-    const std::vector<TListField>& own = StockBillOwnFields();
-    Head.insert(Head.end(), own.begin(), own.end());
-    Head.insert(Head.end(), Tail.begin(), Tail.end());
-    return Head;
+    return ListFieldsAround(std::move(Head), StockBillOwnFields(), Tail);
 }
 
 const std::vector<TListField>& StockEndproductQueryFields() {
