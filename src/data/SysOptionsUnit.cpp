@@ -92,14 +92,15 @@ void ClearUnitDecimalsCache() {
 
 void RefreshCurrentDate() { CurrentDateText = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
-void GetFieldTypeCode(const QString& TypeName, QString& Code) {
+QString FieldTypeCode(const QString& TypeName) {
     if (TypeName == QLatin1String("Integer") || TypeName == QLatin1String("Float"))
-        Code = QStringLiteral("N");
-    else if (TypeName == QLatin1String("Date"))
-        Code = QStringLiteral("D");
-    else
-        Code = QStringLiteral("C");
+        return QStringLiteral("N");
+    if (TypeName == QLatin1String("Date"))
+        return QStringLiteral("D");
+    return QStringLiteral("C");
 }
+
+void GetFieldTypeCode(const QString& TypeName, QString& Code) { Code = FieldTypeCode(TypeName); }
 
 void LoadWarnStockShortage() { WarnStockShortage = GetSysIDOption(SysIDKey::StockShortageReminder); }
 

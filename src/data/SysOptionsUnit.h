@@ -63,6 +63,8 @@ void ClearUnitDecimalsCache();
 void RefreshCurrentDate();
 
 // "C", "N" or "D" for a layout field type ("String", "Integer", "Float", "Date"; anything else "C").
+QString FieldTypeCode(const QString& TypeName);
+// Code := FieldTypeCode(TypeName).
 void GetFieldTypeCode(const QString& TypeName, QString& Code);
 
 // WarnStockShortage := the option "启动出库大于库存提醒" (called once at start-up).

@@ -1,14 +1,8 @@
 #include "SettlementListColumnsUnit.h"
 
-namespace {
+#include "SysOptionsUnit.h"
 
-QString DataTypeOf(const QString& FieldType) {
-    if (FieldType == QLatin1String("Integer") || FieldType == QLatin1String("Float"))
-        return QStringLiteral("N");
-    if (FieldType == QLatin1String("Date"))
-        return QStringLiteral("D");
-    return QStringLiteral("C");
-}
+namespace {
 
 bool IsAmount(const QString& Field) {
     static const QStringList amounts = {"BILL_SELL_MONEY", "BILL_SELL_KICKBACK_MONEY", "BILL_SELL_SHOULD_MONEY",
@@ -82,7 +76,7 @@ TSettlementListColumns ResetSettlementColumns(const std::vector<TLayoutRow>& Hea
         const QString& name = row.FieldName;
         if ((!name.contains(QLatin1String("MONEY")) && !name.contains(QLatin1String("PAPER"))) || taken++ >= room)
             continue;
-        TFieldsData& e = b.Column(name, row.Caption, DataTypeOf(row.FieldType),
+        TFieldsData& e = b.Column(name, row.Caption, FieldTypeCode(row.FieldType),
                                   name == QLatin1String("BILL_SELL_OWE_MONEY") ? QString() : row.FindType);
         e.DisplayWidth = row.DisplayWidth;
         if (name.contains(QLatin1String("_MONEY")) || name.contains(QLatin1String("_PAPER")))

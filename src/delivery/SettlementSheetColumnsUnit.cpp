@@ -3,6 +3,7 @@
 #include "DataSetUnit.h"
 #include "FieldsUnit.h"
 #include "SharedState.h"
+#include "SysOptionsUnit.h"
 
 namespace {
 
@@ -13,14 +14,6 @@ QString TableField(const QString& LayoutName) {
     if (LayoutName == QLatin1String("NDETAIL_SELL_KICKBACK_MONEY"))
         return QStringLiteral("NDETAIL_SEKICKBACK_MONEY");
     return LayoutName;
-}
-
-QString DataTypeOf(const QString& FieldType) {
-    if (FieldType == QLatin1String("Integer") || FieldType == QLatin1String("Float"))
-        return QStringLiteral("N");
-    if (FieldType == QLatin1String("Date"))
-        return QStringLiteral("D");
-    return QStringLiteral("C");
 }
 
 void SetCaptionGlobal(const QString& Field, const QString& Caption) {
@@ -65,7 +58,7 @@ void AddLayoutRow(TSheetBuilder& Sheet, const TLayoutRow& Row, bool FinancialFor
     e.FieldName = field;
     e.Caption = Row.Caption;
     e.DisplayWidth = Row.DisplayWidth;
-    e.DataType = DataTypeOf(Row.FieldType);
+    e.DataType = FieldTypeCode(Row.FieldType);
     e.FindType = Row.FindType;
     e.Visible = true;
     SetCaptionGlobal(name, Row.Caption);
