@@ -16,6 +16,7 @@
 #include "CellTextUnit.h"
 #include "GbkTextUnit.h"
 #include "KVFunUnit.h"
+#include "ReportFillUnit.h"
 
 bool PrinterInstalled() {
     return !Printer()->Printers().isEmpty();
@@ -242,18 +243,7 @@ void TReportControl::SetMargin(int Left, int Top, int Right, int Bottom) {
 // ---- layout -------------------------------------------------------------------------------------
 
 void TReportControl::UpdateLines() {
-    for (const auto& line : Lines)
-        for (const auto& cell : line->Cells)
-            if (cell->SlaveCount() > 0)
-                cell->CalcMinHeight();
-    for (const auto& line : Lines)
-        line->CalcLineHeight();
-    for (size_t i = 0; i < Lines.size(); ++i) {
-        TReportLine* line = Lines[i].get();
-        line->LineIndex = static_cast<int>(i);
-        line->SetLineTop(i == 0 ? TopMarginPx : Lines[i - 1]->LineTop + Lines[i - 1]->LineHeight());
-        line->CalcLineRect();
-    }
+    LayoutLines(Lines, TopMarginPx);
     update();
 }
 
