@@ -325,25 +325,12 @@ void SetUpProductQuery(TKVQuery* Query, TCheckDataArrayRef& Checks, TInsertDataA
     Query->SetEditData(Edits);
 }
 
-namespace {
-TInsertData InsertItem(const char* Field, const char* Kind, const QString& Value = {}, int Length = 0,
-                       const QString& Prefix = {}) {
-    TInsertData d;
-    d.FieldName = QString::fromLatin1(Field);
-    d.Kind = QString::fromLatin1(Kind);
-    d.Value = Value;
-    d.Length = Length;
-    d.Prefix = Prefix;
-    return d;
-}
-}  // namespace
-
 TInsertDataArray ProductInsertDefaults(bool AutoNumber, const QString& RecordPrefix) {
-    TInsertDataArray items = {InsertItem("ENDPRODUCT_RECORD_ID", "T", {}, 12, RecordPrefix),
-                              InsertItem("CREATE_NAME", "A", CurrentUserName),
-                              InsertItem("CREATE_DATE", "A", CurrentDateText)};
+    TInsertDataArray items = {MakeInsertItem("ENDPRODUCT_RECORD_ID", "T", {}, 12, RecordPrefix),
+                              MakeInsertItem("CREATE_NAME", "A", CurrentUserName),
+                              MakeInsertItem("CREATE_DATE", "A", CurrentDateText)};
     if (AutoNumber)
-        items.push_back(InsertItem("ENDPRODUCT_ID", "Y", {}, 12));
+        items.push_back(MakeInsertItem("ENDPRODUCT_ID", "Y", {}, 12));
     return items;
 }
 
