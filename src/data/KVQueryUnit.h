@@ -109,6 +109,13 @@ public:
     void SetCheckData(TCheckDataArrayRef data) { FCheckData = std::move(data); }
     void SetInsertData(TInsertDataArrayRef data) { FInsertData = std::move(data); }
     void SetEditData(TEditDataArrayRef data) { FEditData = std::move(data); }
+    void SetDataArrays(TFieldsDataArrayRef Fields, TCheckDataArrayRef Checks, TInsertDataArrayRef Inserts,
+                       TEditDataArrayRef Edits) {
+        SetFieldsData(std::move(Fields));
+        SetCheckData(std::move(Checks));
+        SetInsertData(std::move(Inserts));
+        SetEditData(std::move(Edits));
+    }
     TFieldsDataArray* FieldsData() const { return FFieldsData.get(); }
     TCheckDataArray* CheckData() const { return FCheckData.get(); }
     TInsertDataArray* InsertData() const { return FInsertData.get(); }

@@ -82,10 +82,7 @@ TSelectAttachmentForm::TSelectAttachmentForm(TComponent* AOwner, const TAttachme
     UpdateSQL1->DeleteSQL().SetText(QStringLiteral("DELETE FROM %1 WHERE %2").arg(s.Table, key));
     Query->SetTableName(s.Table);
     Query->SetDatabaseName(MainDatabaseName);
-    Query->SetFieldsData(FieldsData);
-    Query->SetCheckData(CheckData);
-    Query->SetInsertData(InsertData);
-    Query->SetEditData(EditData);
+    Query->SetDataArrays(FieldsData, CheckData, InsertData, EditData);
     if (auto* grid = dynamic_cast<TKVNDBGrid*>(DBGrid)) {
         grid->SetFieldsData(FieldsData);
         grid->LayoutTableName = s.LayoutTable;

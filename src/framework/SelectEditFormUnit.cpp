@@ -111,11 +111,8 @@ TSelectEditForm::TSelectEditForm(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void TSelectEditForm::FormCreate(TObject*) {
-    Query->SetFieldsData(FFields);
+    Query->SetDataArrays(FFields, FChecks, FInserts, FEdits);
     DBGrid->SetFieldsData(FFields);
-    Query->SetCheckData(FChecks);
-    Query->SetInsertData(FInserts);
-    Query->SetEditData(FEdits);
     DBGrid->SetFillEmptyRows(true);
     KVDBEdit1->SetColor(DefaultBrowseColor);
     DBGrid->SetColor(DefaultBrowseColor);

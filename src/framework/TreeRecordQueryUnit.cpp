@@ -86,10 +86,7 @@ void SetUpTreeRecordQuery(TKVQuery* Query, TUpdateSQL* Update, const TNodeTable&
     Update->DeleteSQL().SetText(QStringLiteral("DELETE FROM %1 WHERE %2 = :OLD_%2").arg(Table.Table, id));
     Query->SetUpdateObject(Update);
     Query->SetCachedUpdates(true);
-    Query->SetFieldsData(Arrays.Fields);
-    Query->SetCheckData(Arrays.Checks);
-    Query->SetInsertData(Arrays.Inserts);
-    Query->SetEditData(Arrays.Edits);
+    Query->SetDataArrays(Arrays.Fields, Arrays.Checks, Arrays.Inserts, Arrays.Edits);
 }
 
 QString TreeRecordDeleteRefusal(const TTreeNode* Node, const QString& Code, const QString& NoNodeText,

@@ -80,10 +80,7 @@ void TEndproductUnitForm::FormCreate(TObject* Sender) {
         "NOTE = :NOTE, EDIT_NAME = :EDIT_NAME, EDIT_DATE = :EDIT_DATE WHERE ENDPRODUCT_UNIT = :OLD_ENDPRODUCT_UNIT"));
     UpdateSQL1->DeleteSQL().SetText(
         QStringLiteral("DELETE FROM KV_ENDPRODUCT_UNIT_TABLE WHERE ENDPRODUCT_UNIT = :OLD_ENDPRODUCT_UNIT"));
-    Query->SetFieldsData(FieldsData);
-    Query->SetCheckData(CheckData);
-    Query->SetInsertData(InsertData);
-    Query->SetEditData(EditData);
+    Query->SetDataArrays(FieldsData, CheckData, InsertData, EditData);
     DBGrid1->SetFieldsData(FieldsData);
     DBGrid1->SetColWidthChange(false);
     DBGrid1->SetFillEmptyRows(true);

@@ -193,10 +193,7 @@ void TSelectEditEndproductCheckForm::FormCreate(TObject* Sender) {
                                     QStringLiteral(" WHERE ENDPRODUCT_CHECK_ID = :OLD_ENDPRODUCT_CHECK_ID"));
     UpdateSQL1->DeleteSQL().SetText(
         QStringLiteral("DELETE FROM KV_ENDPRODUCT_CHECK_TABLE WHERE ENDPRODUCT_CHECK_ID = :OLD_ENDPRODUCT_CHECK_ID"));
-    Query->SetFieldsData(FieldsData);
-    Query->SetCheckData(CheckData);
-    Query->SetInsertData(InsertData);
-    Query->SetEditData(EditData);
+    Query->SetDataArrays(FieldsData, CheckData, InsertData, EditData);
     if (Grid) Grid->SetFieldsData(FieldsData);
     FindFormDialog->SetFieldsData(FieldsData);
     SetUpListFind(FindFormDialog, QStringLiteral("产品库存盘点资料"), QStringLiteral("KV_ENDPRODUCT_CHECK_TABLE"), Query);

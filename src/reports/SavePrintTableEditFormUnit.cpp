@@ -69,10 +69,7 @@ TSavePrintTableEditForm::TSavePrintTableEditForm(TComponent* AOwner) : TForm(AOw
     FChecks = std::make_shared<TCheckDataArray>(TCheckDataArray{TemplateIdCheck()});
     FInserts = std::make_shared<TInsertDataArray>();
     FEdits = std::make_shared<TEditDataArray>();
-    Query->SetFieldsData(FFields);
-    Query->SetCheckData(FChecks);
-    Query->SetInsertData(FInserts);
-    Query->SetEditData(FEdits);
+    Query->SetDataArrays(FFields, FChecks, FInserts, FEdits);
     DBGrid->SetFieldsData(FFields);
     DBGrid->SetFillEmptyRows(true);
 

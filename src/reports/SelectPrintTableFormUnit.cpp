@@ -90,10 +90,7 @@ TSelectPrintTableForm::TSelectPrintTableForm(TComponent* AOwner) : TForm(AOwner)
     FChecks = std::make_shared<TCheckDataArray>();
     FInserts = std::make_shared<TInsertDataArray>();
     FEdits = std::make_shared<TEditDataArray>();
-    Query->SetFieldsData(FFields);
-    Query->SetCheckData(FChecks);
-    Query->SetInsertData(FInserts);
-    Query->SetEditData(FEdits);
+    Query->SetDataArrays(FFields, FChecks, FInserts, FEdits);
 
     OnShow = Bind(&TSelectPrintTableForm::FormShow);
     OnKeyDown = Bind(&TSelectPrintTableForm::FormKeyDown);

@@ -257,10 +257,7 @@ TTabkitForm::TTabkitForm(TComponent* AOwner) : TForm(AOwner) {
     FChecks = std::make_shared<TCheckDataArray>(TCheckDataArray{TemplateIdCheck()});
     FInserts = std::make_shared<TInsertDataArray>(TInsertDataArray{id});
     FEdits = std::make_shared<TEditDataArray>();
-    Query->SetFieldsData(FFields);
-    Query->SetCheckData(FChecks);
-    Query->SetInsertData(FInserts);
-    Query->SetEditData(FEdits);
+    Query->SetDataArrays(FFields, FChecks, FInserts, FEdits);
     Query->AfterInsert = [this](TDataSet* DataSet) { QueryNewRecord(DataSet); };
     Query->BeforePost = [this](TDataSet* DataSet) { QueryNewRecord(DataSet); };
 

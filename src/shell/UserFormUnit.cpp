@@ -261,10 +261,7 @@ void TUserForm::FormCreate(TObject* Sender) {
         "UPDATE SYS_USER_TABLE SET USE_NAME = :USE_NAME, STOP_RIGHT = :STOP_RIGHT, NOTE = :NOTE, "
         "EDIT_NAME = :EDIT_NAME, EDIT_DATE = :EDIT_DATE WHERE USE_ID = :OLD_USE_ID"));
     UpdateSQL1->DeleteSQL().SetText(QStringLiteral("DELETE FROM SYS_USER_TABLE WHERE USE_ID = :OLD_USE_ID"));
-    Query->SetFieldsData(FieldsData);
-    Query->SetCheckData(CheckData);
-    Query->SetInsertData(InsertData);
-    Query->SetEditData(EditData);
+    Query->SetDataArrays(FieldsData, CheckData, InsertData, EditData);
     DBGrid1->SetFieldsData(FieldsData);
     DBGrid1->SetColWidthChange(true);
     KVDBComboBox1->Items().Clear();
