@@ -1,10 +1,12 @@
-// Settling a day of 10,000 checked-out bills with two lines each, beside the bare INSERT ... SELECT
-// and DELETE statements that move the same rows, timed side by side in one body (x_bare; x_bare_cpu
-// compares the processor time alone). Aim: the settlement within 2x of the bare moving.
+// Settling a day of 10,000 checked-out bills with two lines each, beside the bare statements that do
+// the same work, timed side by side in one body (x_bare; x_bare_cpu compares the processor time
+// alone). Aim: the settlement within 2x of the bare statements. x_move_cpu compares it with the
+// moving statements of the bare run alone (the copies, the emptying and the commit).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
+#include <initializer_list>
 
 #include "DailySettlementUnit.h"
 #include "MainBenchDatabase.h"
@@ -50,22 +52,69 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// The bare moving: the same rows moved by four set statements in one transaction.
-void BareMoving() {
+const char* const Settled = "(STATUS = '现金结账' OR STATUS = '水票结账')";
+
+// Runs each statement and adds its processor time to Cpu.
+void ExecTimed(double& Cpu, std::initializer_list<QString> Statements) {
+    const double start = ThreadSeconds();
+    for (const QString& sql : Statements)
+        Exec(sql);
+    Cpu += ThreadSeconds() - start;
+}
+
+// The bare statements: the settlement's work as plain SQL in one transaction. The checked-out
+// bills' earlier year rows go, their headers with every column and their lines move into the
+// year, the totals and the product rows (grouped, numbered, the cost and gain rounded) are
+// written, the open tables are emptied. MoveCpu gets the processor time of the copies, the
+// emptying and the commit.
+void BareSettlement(double& MoveCpu) {
     TKVTransaction tx(MainDatabaseName);
-    Exec("INSERT INTO KV_2026_SELL_MASTER_TABLE (SUM_RECORD_ID, BILL_RECORD_ID, BILL_ID, STATUS, CLIENT_NAME,"
-         " BILL_SELL_MONEY, BILL_SELL_SHOULD_MONEY) SELECT '2026010501', BILL_RECORD_ID, BILL_ID, STATUS,"
-         " CLIENT_NAME, BILL_SELL_MONEY, BILL_SELL_SHOULD_MONEY FROM KV_SELL_MASTER_TABLE");
-    Exec("INSERT INTO KV_2026_SELL_DETAIL_TABLE SELECT * FROM KV_SELL_DETAIL_TABLE");
+    const QString settledIds = QStringLiteral("SELECT BILL_RECORD_ID FROM KV_SELL_MASTER_TABLE WHERE %1").arg(Settled);
+    const QString yearIds =
+        QStringLiteral("SELECT BILL_RECORD_ID FROM KV_2026_SELL_MASTER_TABLE WHERE SUM_RECORD_ID = '2026010501'");
+    Exec("INSERT INTO KV_SELL_SUM_MASTER_TABLE (SUM_RECORD_ID, SUM_DATE, CREATE_NAME, CREATE_DATE)"
+         " VALUES ('2026010501', '2026-01-03', '张三', '2026-01-03')");
+    Exec(QStringLiteral("DELETE FROM KV_2026_SELL_MASTER_TABLE WHERE BILL_RECORD_ID IN (%1)").arg(settledIds));
+    Exec(QStringLiteral("DELETE FROM KV_2026_SELL_DETAIL_TABLE WHERE BILL_RECORD_ID IN (%1)").arg(settledIds));
+    ExecTimed(MoveCpu,
+              {QStringLiteral("INSERT INTO KV_2026_SELL_MASTER_TABLE SELECT '2026010501', * FROM KV_SELL_MASTER_TABLE"
+                              " WHERE %1")
+                   .arg(Settled),
+               QStringLiteral("INSERT INTO KV_2026_SELL_DETAIL_TABLE SELECT * FROM KV_SELL_DETAIL_TABLE"
+                              " WHERE BILL_RECORD_ID IN (%1)")
+                   .arg(settledIds)});
+    Exec(QStringLiteral(
+             "UPDATE KV_SELL_SUM_MASTER_TABLE SET (BILL_SELL_COST_MONEY, BILL_SELL_MONEY, BILL_SELL_KICKBACK_MONEY,"
+             " BILL_SELL_SHOULD_MONEY, BILL_SELL_PAY_MONEY, BILL_SELL_OWE_MONEY, BILL_SELL_PAPER_NUMBER,"
+             " BILL_PAY_PAPER_NUMBER, BILL_OWE_PAPER_NUMBER) = (SELECT SUM(BILL_SELL_COST_MONEY), SUM(BILL_SELL_MONEY),"
+             " SUM(BILL_SELL_KICKBACK_MONEY), SUM(BILL_SELL_SHOULD_MONEY), SUM(BILL_SELL_PAY_MONEY),"
+             " SUM(BILL_SELL_OWE_MONEY), SUM(BILL_SELL_PAPER_NUMBER), SUM(BILL_PAY_PAPER_NUMBER),"
+             " SUM(BILL_OWE_PAPER_NUMBER) FROM KV_2026_SELL_MASTER_TABLE WHERE SUM_RECORD_ID = '2026010501')"
+             " WHERE SUM_RECORD_ID = '2026010501'"));
+    Exec(QStringLiteral(
+             "INSERT INTO KV_SELL_SUM_DETAIL_TABLE (SUM_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID,"
+             " ENDPRODUCT_NAME, ENDPRODUCT_UNIT, DETAIL_SELL_COST_MONEY, DETAIL_SELL_GAIN_MONEY, NDETAIL_SELL_NUMBER,"
+             " NDETAIL_SELL_MONEY, NDETAIL_SEKICKBACK_MONEY, NDETAIL_SELL_SHOULD_MONEY, NDELAIL_SELL_PAPER_NUMBER,"
+             " CREATE_NAME, CREATE_DATE) SELECT '2026010501', '260105120000' || row_number() OVER (),"
+             " ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, ENDPRODUCT_NAME, ENDPRODUCT_UNIT,"
+             " round(SUM(DETAIL_SELL_COST_PRICE * DETAIL_SELL_NUMBER), 2),"
+             " round(SUM(DETAIL_SELL_SHOULD_MONEY - DETAIL_SELL_COST_PRICE * DETAIL_SELL_NUMBER), 2),"
+             " SUM(DETAIL_SELL_NUMBER), SUM(DETAIL_SELL_MONEY), SUM(DETAIL_SEKICKBACK_MONEY),"
+             " SUM(DETAIL_SELL_SHOULD_MONEY), SUM(DETAIL_SELL_PAPER_NUMBER), '张三', '2026-01-03'"
+             " FROM KV_2026_SELL_DETAIL_TABLE WHERE BILL_RECORD_ID IN (%1)"
+             " GROUP BY ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, ENDPRODUCT_NAME, ENDPRODUCT_UNIT")
+             .arg(yearIds));
+    const double start = ThreadSeconds();
     Exec("DELETE FROM KV_SELL_MASTER_TABLE");
     Exec("DELETE FROM KV_SELL_DETAIL_TABLE");
     tx.Commit();
+    MoveCpu += ThreadSeconds() - start;
 }
 
 // Each iteration settles the bills, then moves the same bills bare, so x_bare compares work timed
 // under the same load; the progress steps are counted.
 void BM_DailySettlement(benchmark::State& state) {
-    double settle = 0, bare = 0, settleCpu = 0, bareCpu = 0;
+    double settle = 0, bare = 0, settleCpu = 0, bareCpu = 0, moveCpu = 0;
     int steps = 0;
     for (auto _ : state) {
         FillOpenBills();
@@ -86,7 +135,7 @@ void BM_DailySettlement(benchmark::State& state) {
         FillOpenBills();
         cpu = ThreadSeconds();
         start = std::chrono::steady_clock::now();
-        BareMoving();
+        BareSettlement(moveCpu);
         bare += Since(start);
         bareCpu += ThreadSeconds() - cpu;
     }
@@ -96,6 +145,7 @@ void BM_DailySettlement(benchmark::State& state) {
     state.counters["progress_steps"] = steps;
     state.counters["x_bare"] = settle / bare;
     state.counters["x_bare_cpu"] = settleCpu / bareCpu;
+    state.counters["x_move_cpu"] = settleCpu / moveCpu;
 }
 BENCHMARK(BM_DailySettlement)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ConvertUnit.h"
@@ -17,6 +19,7 @@
 #include "RecordStoreUnit.h"
 #include "RowHookUnit.h"
 #include "SchemaUnit.h"
+#include "SqliteUnit.h"
 #include "YearTablesUnit.h"
 
 namespace {
@@ -77,11 +80,14 @@ void Report(const TSettlementInput& Input, int Position, int Max) {
 
 // The row ids of the open checked-out bills, in order.
 std::vector<qint64> CheckedOutRows() {
-    auto q = OpenSqlQuery(MainDatabaseName,
-                          QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid").arg(OpenHeaders, CheckedOut));
+    // Read straight from the statement: only the numbers are kept.
+    Sqlite::TStatement q = TDatabase::Find(MainDatabaseName)
+                               ->Prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid")
+                                             .arg(OpenHeaders, CheckedOut)
+                                             .toUtf8());
     std::vector<qint64> rows;
-    for (; !q->Eof(); q->Next())
-        rows.push_back(q->Fields(0)->AsInteger());
+    while (q.Step())
+        rows.push_back(q.Column(0).Int);
     return rows;
 }
 
@@ -168,19 +174,20 @@ const char* const ProductHookArguments =
 const QString ProductHook = QStringLiteral("SETTLED_PRODUCT_LINE");
 
 // The product sums taken line by line. A line with a value that is neither a number nor missing
-// (a text the engine would read as a number) leaves them to the grouped statement.
-struct TProductLines {
-    TProductTotals Totals;
-    bool Regular = true;
+// (a text the engine would read as a number), or a product column holding a number, leaves them to
+// the grouped statement.
+class TProductLines {
+public:
+    bool Regular() const { return FRegular; }
 
     void Add(const std::vector<TCellView>& Values) {
         for (size_t i = 5; i < Values.size(); ++i)
-            Regular = Regular && (Values[i].Type == TCellType::Float || Values[i].IsNull());
-        if (!Regular)
+            FRegular = FRegular && (Values[i].Type == TCellType::Float || Values[i].IsNull());
+        if (!FRegular || !KeyOf(Values))
             return;
         const auto value = [&Values](size_t i) { return Values[i].Float; };
         const auto present = [&Values](size_t i) { return !Values[i].IsNull(); };
-        TProductSums& sums = ProductSumsOf(Totals, {Values[1], Values[2], Values[3], Values[4]});
+        TProductSums& sums = SumsOf(Values);
         if (present(5))
             sums[0] += value(5);
         if (present(5) && present(7))
@@ -190,6 +197,51 @@ struct TProductLines {
             if (present(plain[i]))
                 sums[2 + i] += value(plain[i]);
     }
+
+    // The sums of each product, in the grouped statement's order.
+    TProductTotals Totals() && {
+        TProductTotals totals;
+        for (auto& [key, sums] : FProducts)
+            totals.emplace(std::move(key), sums);
+        return totals;
+    }
+
+private:
+    // The line's four product columns as bytes that are equal exactly when GROUP BY puts them in
+    // one group: a type mark, then a text's or blob's length and bytes. False for a number, which
+    // the engine groups by value.
+    bool KeyOf(const std::vector<TCellView>& Values) {
+        FKey.clear();
+        for (size_t i = 1; i <= 4; ++i) {
+            const TCellView& cell = Values[i];
+            if (cell.Type == TCellType::Int || cell.Type == TCellType::Float) {
+                FRegular = false;
+                return false;
+            }
+            FKey.push_back(static_cast<char>(cell.Type));
+            if (cell.IsNull())
+                continue;
+            const auto size = static_cast<quint32>(cell.Size);
+            FKey.append(reinterpret_cast<const char*>(&size), sizeof size);
+            if (size > 0)
+                FKey.append(cell.Data, size);
+        }
+        return true;
+    }
+
+    TProductSums& SumsOf(const std::vector<TCellView>& Values) {
+        const auto [it, added] = FIndex.try_emplace(FKey, FProducts.size());
+        if (added)
+            FProducts.push_back({TProductKey{{TCellValue::Of(Values[1]), TCellValue::Of(Values[2]),
+                                              TCellValue::Of(Values[3]), TCellValue::Of(Values[4])}},
+                                 TProductSums{}});
+        return FProducts[it->second].second;
+    }
+
+    std::string FKey;
+    std::unordered_map<std::string, size_t> FIndex;
+    std::vector<std::pair<TProductKey, TProductSums>> FProducts;
+    bool FRegular = true;
 };
 
 // The product sums of the settlement's lines in the year by the grouped statement.
@@ -225,15 +277,12 @@ QString LineSelectList(const QString& Columns) {
     return select.join(QLatin1Char(','));
 }
 
-// Copies the open lines of the checked-out bills of the open rows LO to HI, bill by bill in row
-// order (Columns: LineColumns), through the product hook.
-void CopyBlockLines(const QStringList& Names, const QString& Columns, const TSqlParams& Block) {
-    Step(QStringLiteral("日结费用明细发生错误"), [&] {
-        ExecParamSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 h JOIN %5 l ON l.BILL_RECORD_ID = h.BILL_RECORD_ID"
-                                    " WHERE h.rowid BETWEEN :LO AND :HI AND %6 ORDER BY h.rowid, l.DETAIL_RECORD_ID")
-                         .arg(Names[1], Columns, LineSelectList(Columns), OpenHeaders, OpenLines, CheckedOutBill),
-                     Block);
-    });
+// The copy of the open lines of the checked-out bills of the open rows :LO to :HI, bill by bill in
+// row order (Columns: LineColumns), through the product hook.
+QString BlockLinesSql(const QStringList& Names, const QString& Columns) {
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 h JOIN %5 l ON l.BILL_RECORD_ID = h.BILL_RECORD_ID"
+                          " WHERE h.rowid BETWEEN :LO AND :HI AND %6 ORDER BY h.rowid, l.DETAIL_RECORD_ID")
+        .arg(Names[1], Columns, LineSelectList(Columns), OpenHeaders, OpenLines, CheckedOutBill);
 }
 
 void WriteProductRows(const TSettlementInput& Input, const QString& Id, const TProductTotals& Totals) {
@@ -376,7 +425,10 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
     Step(QString(), [&] { rows = CheckedOutRows(); });
     const QString columns = SharedColumns(OpenHeaders, headers);
     const int bills = static_cast<int>(rows.size());
-    const QString lineColumns = bills > 0 ? LineColumns(names) : QString();
+    const QString blockLines = bills > 0 ? BlockLinesSql(names, LineColumns(names)) : QString();
+    const QString blockHeaders = QStringLiteral("INSERT INTO %1 (SUM_RECORD_ID,%2) SELECT :ID,%2 FROM %3"
+                                                " WHERE %4 AND rowid BETWEEN :LO AND :HI")
+                                     .arg(headers, columns, OpenHeaders, CheckedOut);
     TProductLines products;
     std::optional<TRowHook> productHook;
     Step(QString(), [&] {
@@ -390,12 +442,9 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
         TSqlParams headerBlock = block;
         headerBlock.push_back({QStringLiteral("ID"), result.SumRecordID});
         Step(QString(), [&] {
-            result.Bills += ExecParamSql(QStringLiteral("INSERT INTO %1 (SUM_RECORD_ID,%2) SELECT :ID,%2 FROM %3"
-                                                        " WHERE %4 AND rowid BETWEEN :LO AND :HI")
-                                             .arg(headers, columns, OpenHeaders, CheckedOut),
-                                         headerBlock);
+            result.Bills += ExecParamSql(blockHeaders, headerBlock);
         });
-        CopyBlockLines(names, lineColumns, block);
+        Step(QStringLiteral("日结费用明细发生错误"), [&] { ExecParamSql(blockLines, block); });
         Report(Input, last + 1, bills);
     }
     Report(Input, 0, bills);
@@ -408,7 +457,8 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
     });
     Step(QString(), [&] {
         WriteProductRows(Input, result.SumRecordID,
-                         products.Regular ? products.Totals : GroupedProductTotals(result.SumRecordID, headers, names[1]));
+                         products.Regular() ? std::move(products).Totals()
+                                            : GroupedProductTotals(result.SumRecordID, headers, names[1]));
     });
     // When no open bill stays, neither statement names rows, so each table is emptied at once
     // instead of row by row.

@@ -169,7 +169,8 @@ TEST_F(DailySettlement, StoppedMidwayChangesNothing) {
 }
 
 // The product rows as GROUP BY makes them: one a type, code, name and unit (a missing type groups
-// apart from an empty one and is stored empty), numbered in byte order with missing values first;
+// apart from an empty one and is stored empty; code and name that join to the same text stay apart;
+// a code stored as bytes groups after the texts), numbered in byte order with missing values first;
 // missing amounts add nothing, a product with none sums to 0. The lines of bills deleted from the
 // list go also when no open bill stays.
 TEST_F(DailySettlement, ProductRowsGroupAndNumberAsTheGroupedQuery) {
@@ -180,6 +181,8 @@ TEST_F(DailySettlement, ProductRowsGroupAndNumberAsTheGroupedQuery) {
          " ('B1', 1, 'T1', 'P2', '水', '桶', 2, 1.5, 3), ('B1', 2, 'T1', 'P10', '水', '桶', 1, 2, NULL),"
          " ('B2', 1, 'T1', 'P2', '水', '桶', 2, 2.5, 5), ('B2', 2, NULL, 'P2', '水', '桶', NULL, 1, 1),"
          " ('B2', 3, '', 'P2', '水', '桶', 1, 1, 1), ('B2', 4, 'T1', 'P2', '水 ', '桶', 1, 1, 1),"
+         " ('B2', 5, 'T1', 'P2', '水桶', '', 1, 1, 1), ('B2', 6, 'T1', 'P2水', '桶', '', 1, 1, 1),"
+         " ('B2', 7, 'T1', X'5032', '水', '桶', 1, 1, 1),"
          " ('BX', 1, 'T1', 'P1', '水', '桶', 1, 1, 1)");
     ASSERT_TRUE(Run("2026-01-03"));
     EXPECT_EQ(Value("SELECT group_concat(row, ' ') FROM (SELECT substr(DETAIL_RECORD_ID, 13) || ':' ||"
@@ -187,7 +190,7 @@ TEST_F(DailySettlement, ProductRowsGroupAndNumberAsTheGroupedQuery) {
                     " NDETAIL_SELL_NUMBER || ',' || NDETAIL_SELL_MONEY || ',' || DETAIL_SELL_COST_MONEY AS row"
                     " FROM KV_SELL_SUM_DETAIL_TABLE ORDER BY 0 + substr(DETAIL_RECORD_ID, 13))"),
               "1:/P2/水=1.0,1.0,0.0 2:/P2/水=1.0,1.0,1.0 3:T1/P10/水=2.0,0.0,2.0 4:T1/P2/水=4.0,8.0,8.0"
-              " 5:T1/P2/水 =1.0,1.0,1.0");
+              " 5:T1/P2/水 =1.0,1.0,1.0 6:T1/P2/水桶=1.0,1.0,1.0 7:T1/P2水/桶=1.0,1.0,1.0 8:T1/P2/水=1.0,1.0,1.0");
     EXPECT_EQ(Count("KV_SELL_DETAIL_TABLE"), 0);
     EXPECT_EQ(Count("KV_SELL_MASTER_TABLE"), 0);
 }
