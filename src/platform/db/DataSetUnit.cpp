@@ -996,14 +996,8 @@ void TDataSet::Delete() {
     } else {
         WriteRecord(ukDelete, entry, nullptr);
     }
-    RemoveFromStore(FCurrent);
-    EndEditing();
-    EnsureRows(FCurrent + 1);
-    SetCurrent(std::min(FCurrent, FStore.Count() - 1));
-    FBof = FEof = FStore.Count() == 0;
-    SetState(dsBrowse);
-    Resync();
-    DataEvent(deDataSetChange);
+    RemoveCurrent();
+    BrowseAfterRemoval();
     DoEvent(AfterDelete);
     DoEvent(AfterScroll);
 }
@@ -1023,11 +1017,19 @@ void TDataSet::DropUnwrittenRecord() {
         if (FFetching && FCurrent >= FFetchedEnd)
             FetchAll();
         FStore.Unlog(entry);
-        RemoveFromStore(FCurrent);
-        EndEditing();
-        EnsureRows(FCurrent + 1);
-        SetCurrent(std::min(FCurrent, FStore.Count() - 1));
+        RemoveCurrent();
     }
+    BrowseAfterRemoval();
+}
+
+void TDataSet::RemoveCurrent() {
+    RemoveFromStore(FCurrent);
+    EndEditing();
+    EnsureRows(FCurrent + 1);
+    SetCurrent(std::min(FCurrent, FStore.Count() - 1));
+}
+
+void TDataSet::BrowseAfterRemoval() {
     FBof = FEof = FStore.Count() == 0;
     SetState(dsBrowse);
     Resync();

@@ -242,6 +242,10 @@ private:
     bool CanAppendWhole(const std::vector<TField*>& fields, std::span<const QByteArrayView> texts);
     void InsertRecordAt(int index);
     void EndEditing();
+    // The current record leaves the buffer; the one after it, or else the last, becomes current.
+    void RemoveCurrent();
+    // After a record left: browsing, the cursor's ends and the controls brought up to date.
+    void BrowseAfterRemoval();
     void CloseCursor(bool events);
     void CommitLogged(const std::vector<TRecordEntry*>& keep);
     void DoEvent(const TDataSetNotifyEvent& event) {
