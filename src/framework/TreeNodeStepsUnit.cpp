@@ -1,7 +1,10 @@
 #include "TreeNodeStepsUnit.h"
 
-#include <QHash>
 #include <algorithm>
+#include <charconv>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
 
 #include "DataSetUnit.h"
 #include "KVFunUnit.h"
@@ -129,24 +132,26 @@ QString OutlineFiller(int Number, int Siblings) { return QString(FillerBlanks(Nu
 
 namespace {
 
+// A node's texts as UTF-8: views of the rows read, or of texts the builder keeps.
 struct TPrintNode {
-    QString Id, Name, Note;
-    QStringList Carried;
+    QByteArrayView Id, Name, Note;
+    size_t Carried = 0;  // its first carried text in the builder's list of them
 };
 
 // The print list of a tree read in one pass ordered by parent and ORDER_ID, so each parent's
-// children stand together in their order.
+// children stand together in their order. The rows read stay open until the list is built.
 class TPrintListBuilder {
 public:
     TPrintListBuilder(const TNodeTable& table, bool numbered, TDataSet& list, const QStringList& carried)
         : FTable(table), FNumbered(numbered), FList(list) {
         for (const QString& column : carried)
             FCarriedColumns += QLatin1Char(',') + column;
-        FIdField = list.FieldByName(table.IdColumn);
-        FNameField = list.FieldByName(table.NameColumn);
-        FNoteField = list.FieldByName(QStringLiteral("NOTE"));
+        FFields = {list.FieldByName(table.IdColumn), list.FieldByName(table.NameColumn),
+                   list.FieldByName(QStringLiteral("NOTE"))};
         for (const QString& column : carried)
-            FCarriedFields.push_back(list.FieldByName(column));
+            FFields.push_back(list.FieldByName(column));
+        FCarriedCount = static_cast<size_t>(carried.size());
+        FTexts.resize(FFields.size());
     }
 
     void Own(const QString& code) {
@@ -155,95 +160,112 @@ public:
                                   {{QStringLiteral("CODE"), Variant(code)}});
         if (row->Eof())
             return;
-        TPrintNode node{code, row->Fields(0)->AsString(), row->Fields(1)->AsString(), {}};
-        for (size_t i = 0; i < FCarriedFields.size(); ++i)
-            node.Carried << row->Fields(static_cast<int>(i) + 2)->AsString();
-        Add(node, QString());
+        TPrintNode node{Keep(code), Keep(row->Fields(0)->AsString()), Keep(row->Fields(1)->AsString()), FCarried.size()};
+        for (size_t i = 0; i < FCarriedCount; ++i)
+            FCarried.push_back(Keep(row->Fields(static_cast<int>(i) + 2)->AsString()));
+        Add(node, node.Name);
     }
 
-    void Children(const QString& parent, const QString& indent) {
+    // The children of Parent, behind Indent blanks.
+    void Children(const QString& parent, int indent) {
         if (!FRead)
             ReadAll();
-        const auto group = FGroups.constFind(parent);
-        if (group == FGroups.constEnd())
+        ChildrenOf(Keep(parent), indent);
+    }
+
+private:
+    void ChildrenOf(QByteArrayView parent, int indent) {
+        const auto group = FGroups.find(std::string_view(parent.data(), static_cast<size_t>(parent.size())));
+        if (group == FGroups.end())
             return;
         FPath.push_back(parent);
-        const auto [first, last] = *group;
+        const auto [first, last] = group->second;
         const int siblings = last - first;
         for (int i = 0; i < siblings; ++i) {
             const TPrintNode& node = FNodes[static_cast<size_t>(first + i)];
-            QString name;
-            name.reserve(indent.size() + 6 + node.Name.size());
-            name += indent;
+            FName.fill(' ', indent);
             if (FNumbered) {
-                name += QString::number(i + 1);
-                name += QLatin1Char('.');
-                name.resize(name.size() + FillerBlanks(i + 1, siblings), QLatin1Char(' '));
+                char digits[12];
+                const char* end = std::to_chars(digits, digits + sizeof digits, i + 1).ptr;
+                FName.append(digits, end - digits);
+                FName.append('.');
+                FName.append(FillerBlanks(i + 1, siblings), ' ');
             }
-            name += node.Name;
-            Add(node, name);
+            FName.append(node.Name);
+            Add(node, FName);
             // A code that is its own ancestor (a damaged table) is listed, not entered again.
             if (std::find(FPath.begin(), FPath.end(), node.Id) == FPath.end())
-                Children(node.Id, indent + QStringLiteral("  "));
+                ChildrenOf(node.Id, indent + 2);
         }
         FPath.pop_back();
     }
 
-private:
     void ReadAll() {
         FRead = true;
-        TQuery rows;
-        rows.SetDatabaseName(MainDatabaseName);
-        rows.SQL().SetText(QStringLiteral("SELECT %1,%2,NOTE,PRIOR_ID%3 FROM %4 ORDER BY PRIOR_ID, ORDER_ID")
-                               .arg(FTable.IdColumn, FTable.NameColumn, FCarriedColumns, FTable.Table));
-        rows.Open();
-        TField* id = rows.Fields(0);
-        TField* name = rows.Fields(1);
-        TField* note = rows.Fields(2);
-        TField* parent = rows.Fields(3);
-        FNodes.reserve(static_cast<size_t>(rows.RecordCount()));
-        QByteArray current;  // the parent of the rows read last, as stored
+        FRows.SetDatabaseName(MainDatabaseName);
+        FRows.SQL().SetText(QStringLiteral("SELECT %1,%2,NOTE,PRIOR_ID%3 FROM %4 ORDER BY PRIOR_ID, ORDER_ID")
+                                .arg(FTable.IdColumn, FTable.NameColumn, FCarriedColumns, FTable.Table));
+        FRows.Open();
+        TField* id = FRows.Fields(0);
+        TField* name = FRows.Fields(1);
+        TField* note = FRows.Fields(2);
+        TField* parent = FRows.Fields(3);
+        const size_t count = static_cast<size_t>(FRows.RecordCount());
+        FNodes.reserve(count);
+        FCarried.reserve(count * FCarriedCount);
+        std::string_view current;  // the parent of the rows read last, as stored
         std::pair<int, int>* group = nullptr;
-        for (; !rows.Eof(); rows.Next()) {
+        for (; !FRows.Eof(); FRows.Next()) {
             // Only a text parent matches a parent's code.
             const TCellView priorId = parent->Cell();
             if (priorId.Type != TCellType::Text)
                 continue;
             const int n = static_cast<int>(FNodes.size());
-            TPrintNode node{id->AsString(), name->AsString(), note->AsString(), {}};
-            for (size_t i = 0; i < FCarriedFields.size(); ++i)
-                node.Carried << rows.Fields(static_cast<int>(i) + 4)->AsString();
-            FNodes.push_back(std::move(node));
-            if (!group || QByteArrayView(priorId.Data, priorId.Size) != current) {
-                current = priorId.Bytes();
-                group = &FGroups.insert(priorId.Text(), {n, n + 1}).value();
+            FNodes.push_back({Text(id), Text(name), Text(note), FCarried.size()});
+            for (size_t i = 0; i < FCarriedCount; ++i)
+                FCarried.push_back(Text(FRows.Fields(static_cast<int>(i) + 4)));
+            const std::string_view prior(priorId.Data, static_cast<size_t>(priorId.Size));
+            if (!group || prior != current) {
+                current = prior;
+                group = &(FGroups[prior] = {n, n + 1});
             } else {
                 group->second = n + 1;
             }
         }
     }
-    void Add(const TPrintNode& node, const QString& name) {
-        FList.Append();
-        FIdField->SetAsString(node.Id);
-        FNameField->SetAsString(name.isNull() ? node.Name : name);
-        FNoteField->SetAsString(node.Note);
-        for (size_t i = 0; i < FCarriedFields.size(); ++i)
-            FCarriedFields[i]->SetAsString(node.Carried.at(static_cast<qsizetype>(i)));
-        FList.Post();
+    // The field's text as AsString gives it, viewed where it is stored when it is stored as text.
+    QByteArrayView Text(TField* field) {
+        const TCellView cell = field->Cell();
+        const TFieldType type = field->DataType();
+        if (cell.Type == TCellType::Text && (type == ftString || type == ftMemo || type == ftUnknown))
+            return {cell.Data, cell.Size};
+        return Keep(field->AsString());
+    }
+    QByteArrayView Keep(const QString& text) { return FKept.emplace_back(text.toUtf8()); }
+    void Add(const TPrintNode& node, QByteArrayView name) {
+        FTexts[0] = node.Id;
+        FTexts[1] = name;
+        FTexts[2] = node.Note;
+        for (size_t i = 0; i < FCarriedCount; ++i)
+            FTexts[3 + i] = FCarried[node.Carried + i];
+        FList.AppendTexts(FFields, FTexts);
     }
 
     const TNodeTable& FTable;
     bool FNumbered;
     TDataSet& FList;
-    TField* FIdField;
-    TField* FNameField;
-    TField* FNoteField;
+    std::vector<TField*> FFields;  // the list's id, name, note and carried fields
+    std::vector<QByteArrayView> FTexts;
     QString FCarriedColumns;
-    std::vector<TField*> FCarriedFields;
+    size_t FCarriedCount = 0;
     bool FRead = false;
+    TQuery FRows;
+    std::deque<QByteArray> FKept;
     std::vector<TPrintNode> FNodes;
-    QHash<QString, std::pair<int, int>> FGroups;  // a parent's children: [first, last) in FNodes
-    std::vector<QString> FPath;                   // the codes being listed, from the start down
+    std::vector<QByteArrayView> FCarried;
+    std::unordered_map<std::string_view, std::pair<int, int>> FGroups;  // a parent's children: [first, last) in FNodes
+    std::vector<QByteArrayView> FPath;  // the codes being listed, from the start down
+    QByteArray FName;
 };
 
 }  // namespace
@@ -254,10 +276,10 @@ void BuildTreePrintList(const TNodeTable& Table, const QString& StartCode, bool 
     List.DisableControls();
     try {
         if (StartCode == TreeRootCode) {
-            builder.Children(StartCode, QString());
+            builder.Children(StartCode, 0);
         } else {
             builder.Own(StartCode);
-            builder.Children(StartCode, QStringLiteral("  "));
+            builder.Children(StartCode, 2);
         }
     } catch (...) {
         List.EnableControls();

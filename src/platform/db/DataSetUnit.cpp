@@ -877,6 +877,77 @@ void TDataSet::Post() {
     DoEvent(AfterPost);
 }
 
+namespace {
+// Field types that store the text SetAsString is given as it stands.
+bool StoresTextAsGiven(TFieldType type) {
+    return type == ftString || type == ftMemo || type == ftUnknown;
+}
+// Whether the text is what QString::fromUtf8 and back again give: valid UTF-8 without the leading
+// byte order mark the decoding drops.
+bool StoredAsGiven(QByteArrayView text) {
+    return text.isValidUtf8() && !text.startsWith("\xEF\xBB\xBF");
+}
+}  // namespace
+
+bool TDataSet::CanAppendWhole(const std::vector<TField*>& fields, std::span<const QByteArrayView> texts) {
+    if (FState != dsBrowse || !CanModify() || FCalcCount > 0 || (FDisableCount == 0 && !FDataSources.empty()) ||
+        (!FCachedUpdates && WritesRecords()))
+        return false;
+    if (BeforeInsert || BeforeScroll || OnNewRecord || AfterInsert || AfterScroll || BeforePost || AfterPost)
+        return false;
+    std::vector<char>& written = FAppendWritten;
+    written.assign(static_cast<size_t>(FFieldDefs.Count()), 0);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const TField* f = fields[i];
+        if (f->FDataSet != this || f->FieldKind() != fkData || f->ReadOnly() || f->OnChange ||
+            !StoresTextAsGiven(f->DataType()) || f->FColumn < 0 || f->FColumn >= FFieldDefs.Count() ||
+            written[static_cast<size_t>(f->FColumn)] || !StoredAsGiven(texts[i]))
+            return false;
+        written[static_cast<size_t>(f->FColumn)] = 1;
+    }
+    // A required field left empty fails the post: the steps take it.
+    for (const TField* f : FFields) {
+        if (!f->Required() || f->ReadOnly() || f->FieldKind() != fkData)
+            continue;
+        const auto given = std::find(fields.begin(), fields.end(), f);
+        if (given == fields.end() || texts[static_cast<size_t>(given - fields.begin())].isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void TDataSet::AppendTexts(const std::vector<TField*>& Fields, std::span<const QByteArrayView> Texts) {
+    if (Texts.size() != Fields.size())
+        Fail("One text for each field is needed");
+    if (!CanAppendWhole(Fields, Texts)) {
+        Append();
+        for (size_t i = 0; i < Fields.size(); ++i)
+            Fields[i]->SetAsString(QString::fromUtf8(Texts[i]));
+        Post();
+        return;
+    }
+    // CanAppendWhole marked the columns written.
+    const int columns = FFieldDefs.Count();
+    TRowWriter row(FStore, columns);
+    for (size_t i = 0; i < Fields.size(); ++i)
+        row.SetBytes(Fields[i]->FColumn, TCellType::Text, Texts[i].data(), static_cast<int>(Texts[i].size()));
+    for (int c = 0; c < columns; ++c)
+        if (!FAppendWritten[static_cast<size_t>(c)])
+            row.SetNull(c);
+    FInsertReturnId = FCurrent >= 0 ? FStore.At(FCurrent)->Id : 0;
+    TRecordEntry* entry = FStore.NewEntry(row.Finish());
+    entry->CalcValid = true;
+    if (FCachedUpdates) {
+        entry->Status = usInserted;
+        FStore.Log(entry);
+    }
+    const int index = FStore.Count();
+    InsertIntoStore(index, entry);
+    SetCurrent(index);
+    FBof = FEof = false;
+    FModified = false;
+}
+
 void TDataSet::Cancel() {
     if (!IsEditing(FState))
         return;
@@ -925,14 +996,8 @@ void TDataSet::Delete() {
     } else {
         WriteRecord(ukDelete, entry, nullptr);
     }
-    RemoveFromStore(FCurrent);
-    EndEditing();
-    EnsureRows(FCurrent + 1);
-    SetCurrent(std::min(FCurrent, FStore.Count() - 1));
-    FBof = FEof = FStore.Count() == 0;
-    SetState(dsBrowse);
-    Resync();
-    DataEvent(deDataSetChange);
+    RemoveCurrent();
+    BrowseAfterRemoval();
     DoEvent(AfterDelete);
     DoEvent(AfterScroll);
 }
@@ -952,11 +1017,19 @@ void TDataSet::DropUnwrittenRecord() {
         if (FFetching && FCurrent >= FFetchedEnd)
             FetchAll();
         FStore.Unlog(entry);
-        RemoveFromStore(FCurrent);
-        EndEditing();
-        EnsureRows(FCurrent + 1);
-        SetCurrent(std::min(FCurrent, FStore.Count() - 1));
+        RemoveCurrent();
     }
+    BrowseAfterRemoval();
+}
+
+void TDataSet::RemoveCurrent() {
+    RemoveFromStore(FCurrent);
+    EndEditing();
+    EnsureRows(FCurrent + 1);
+    SetCurrent(std::min(FCurrent, FStore.Count() - 1));
+}
+
+void TDataSet::BrowseAfterRemoval() {
     FBof = FEof = FStore.Count() == 0;
     SetState(dsBrowse);
     Resync();

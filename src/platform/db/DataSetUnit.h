@@ -5,9 +5,11 @@
 // notification of data sources. Subclasses fill the buffer when opening, or as the rows are needed,
 // and write changes to the database (TQuery); the in-memory dataset writes nowhere.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -102,6 +104,11 @@ public:
     void Insert();
     void Edit();
     void Post();
+    // A new record at the end whose fields Fields take the UTF-8 Texts, one each in that order: the
+    // record, values, cursor, state and events of Append, SetAsString of each and Post. When nothing
+    // could see the steps between (no control told: none attached or controls disabled; no event,
+    // calculated field or change handler; text fields written each once) the row is written whole.
+    void AppendTexts(const std::vector<TField*>& Fields, std::span<const QByteArrayView> Texts);
     void Cancel();
     void Delete();
     // Drops the current record when it was never written: a new record not yet posted, or one
@@ -163,6 +170,8 @@ protected:
     virtual void ApplyRecord(TUpdateKind kind, TRecordEntry& entry);
     virtual void StartApply() {}
     virtual void EndApply(bool success) { (void)success; }
+    // False when WriteRecord only hands the row back (the dataset writes nowhere).
+    virtual bool WritesRecords() const { return true; }
     // Subclass destructors call this: closes without events while the subclass still exists. An
     // owner being freed calls it first; the dataset raises no events from then on.
     void Destroying() override;
@@ -229,8 +238,14 @@ private:
     void CheckCanModify() const;
     void CheckRequiredFields() const;
     void BeginInsertAppend();
+    // Marks the columns the fields write in FAppendWritten.
+    bool CanAppendWhole(const std::vector<TField*>& fields, std::span<const QByteArrayView> texts);
     void InsertRecordAt(int index);
     void EndEditing();
+    // The current record leaves the buffer; the one after it, or else the last, becomes current.
+    void RemoveCurrent();
+    // After a record left: browsing, the cursor's ends and the controls brought up to date.
+    void BrowseAfterRemoval();
     void CloseCursor(bool events);
     void CommitLogged(const std::vector<TRecordEntry*>& keep);
     void DoEvent(const TDataSetNotifyEvent& event) {
@@ -267,6 +282,7 @@ private:
     int FActiveHint = -1;  // where SetActiveRecord found the active record
     TRecordEntry* FEditEntry = nullptr;
     std::vector<TCellValue> FEditCells;
+    std::vector<char> FAppendWritten;  // AppendTexts: the columns its fields write
     quint32 FInsertReturnId = 0;
     bool FBof = true;
     bool FEof = true;

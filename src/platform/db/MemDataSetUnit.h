@@ -19,4 +19,5 @@ public:
 
 protected:
     void InternalOpen() override;
+    bool WritesRecords() const override { return false; }
 };

@@ -83,6 +83,24 @@ TEST_F(GridFixture, RowsFollowTheDatasetThroughEditingAndReopening) {
     EXPECT_EQ(grid->ColumnCount(), 4);
 }
 
+TEST_F(GridFixture, RowsAppendedWholeWhileControlsAreDisabledReachTheGrid) {
+    TDBGridEh* grid = MakeGrid();
+    Open();
+    const std::vector<TField*> fields = {Data->FieldByName(QStringLiteral("ID")), Data->FieldByName(QStringLiteral("NAME"))};
+    Data->DisableControls();
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray id = QByteArray::number(i), name = QStringLiteral("名%1").arg(i).toUtf8();
+        const std::vector<QByteArrayView> texts = {id, name};
+        Data->AppendTexts(fields, texts);
+    }
+    Data->EnableControls();
+    EXPECT_EQ(grid->Model()->rowCount(), 3);
+    EXPECT_EQ(grid->CellText(2, grid->ColumnOfField(QStringLiteral("NAME"))), QStringLiteral("名2"));
+    EXPECT_EQ(grid->View()->currentIndex().row(), 2);
+    Data->First();
+    EXPECT_EQ(grid->View()->currentIndex().row(), 0);
+}
+
 TEST_F(GridFixture, TheSelectedRowAndTheCursorFollowEachOther) {
     TDBGridEh* grid = MakeGrid();
     Open();
