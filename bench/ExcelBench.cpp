@@ -1,11 +1,13 @@
 // The two Excel exports of a list of 10,000 rows and 10 columns: the export through the
 // spreadsheet stand-in beside libxlsxwriter writing the same cells bare (timed side by side in one
 // body), and the worksheet file writer beside a bare buffered loop writing the same BIFF records.
-// Each x_bare counter is the export's time over its bare twin's in the same run.
+// Each x_bare counter is the export's time over its bare twin's in the same run; x_bare_cpu compares
+// the processor time alone, without the waits for the disk that swing on a busy machine.
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <xlsxwriter.h>
 
@@ -23,6 +25,7 @@ constexpr int Rows = 10000;
 std::unique_ptr<TMemDataSet> Data;
 TExcelFieldArray Fields;
 double BareXlsxSeconds = 0;
+double BareXlsxCpuSeconds = 0;
 double BareBiffSeconds = 0;
 
 // Answers every message box silently.
@@ -58,9 +61,18 @@ void FillData() {
         Fields.push_back({Data->Fields(c)->FieldName(), Data->Fields(c)->FieldName()});
 }
 
-// libxlsxwriter writing the cells of the export bare; its time in seconds.
+// The processor time of this thread in seconds.
+double CpuNow() {
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return static_cast<double>(cpu.tv_sec) + 1e-9 * static_cast<double>(cpu.tv_nsec);
+}
+
+// libxlsxwriter writing the cells of the export bare; its time in seconds (its processor time
+// added to BareXlsxCpuSeconds).
 double WriteBareXlsx() {
     const QByteArray path = QFile::encodeName(QDir::temp().filePath("bench_bare.xlsx"));
+    const double cpu = CpuNow();
     const auto start = BenchClock::now();
     lxw_workbook* book = workbook_new(path.constData());
     lxw_worksheet* sheet = workbook_add_worksheet(book, "bench");
@@ -77,6 +89,7 @@ double WriteBareXlsx() {
         }
     workbook_close(book);
     const double seconds = Since(start);
+    BareXlsxCpuSeconds += CpuNow() - cpu;
     QFile::remove(QString::fromLocal8Bit(path));
     return seconds;
 }
@@ -91,20 +104,26 @@ void BM_BareXlsxWriter(benchmark::State& state) {
 void BM_KVExcelExport(benchmark::State& state) {
     TSilentPresenter silent;
     IMessagePresenter* previous = SetMessagePresenter(&silent);
-    const TWorkbookOpener opener = SetWorkbookOpener([](const QString& file) { return QFile::remove(file); });
+    // The workbook is removed after the timing, as the bare one is.
+    const TWorkbookOpener opener = SetWorkbookOpener([](const QString&) { return true; });
     TKVExcel excel;
     excel.DataSet = Data.get();
     excel.ReportName = QStringLiteral("bench");
-    double total = 0, bare = 0;
+    double total = 0, bare = 0, cpu = 0;
+    BareXlsxCpuSeconds = 0;
     for (auto _ : state) {
+        const double cpuStart = CpuNow();
         const auto start = BenchClock::now();
         excel.ExportDataSet(Fields, {}, {});
         total += Since(start);
+        cpu += CpuNow() - cpuStart;
+        QFile::remove(excel.WorkbookFileName());
         bare += WriteBareXlsx();
     }
     SetWorkbookOpener(opener);
     SetMessagePresenter(previous);
     state.counters["x_bare"] = total / bare;
+    state.counters["x_bare_cpu"] = cpu / BareXlsxCpuSeconds;
 }
 
 void Put16(QByteArray& out, quint16 v) {
