@@ -50,3 +50,16 @@ TEST(Utf8Text, PlainAndTrimmedAsAQStringGivesThem) {
             return;
     }
 }
+
+TEST(Utf8Text, EveryCharacterTrimsAsInAQString) {
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const auto units = QChar::fromUcs4(c);
+        const QByteArray bytes = QStringView(units).toUtf8();
+        qsizetype at = 0;
+        char32_t read = 0;
+        ASSERT_TRUE(NextUtf8Char(bytes, at, read) && read == c && at == bytes.size()) << std::hex << static_cast<quint32>(c);
+        ASSERT_EQ(TrimmedUtf8(bytes).isEmpty(), QChar::isSpace(c)) << std::hex << static_cast<quint32>(c);
+    }
+}
