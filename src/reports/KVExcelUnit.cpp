@@ -85,7 +85,7 @@ bool ShortNumberText(double Value) {
             continue;
         const auto whole = static_cast<qint64>(std::fabs(scaled));
         if (decimals > 0 && whole % 10 == 0)
-            return false;  // a shorter text exists, which the loop should have found
+            return false;  // FloatToStr may write fewer digits: it decides
         int digits = 1;
         for (qint64 rest = whole; rest >= 10; rest /= 10)
             ++digits;

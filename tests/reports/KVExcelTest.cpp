@@ -129,10 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KVExcelTest, LongDigitTextsGetTheTextFormat) {
     const std::pair<const char*, bool> cases[] = {
         {"13812345678", true}, {"012345678", true}, {"0123456789", true}, {"12345.678", false},
-        {"01234567", false}, {"青岚送水", false}, {"青岚送水一", true}, {"", false},
+        {"01234567", false}, {"青岚送水", false}, {"青岚送水一", true}, {"", false}, {"ｱｲｳｴｵ", false}, {"€€€€", false},
+        {"€€€€€", false}, {"éééééa", true}, {"😀😀😀", false},
     };
-    for (const auto& [text, format] : cases)
+    for (const auto& [text, format] : cases) {
         EXPECT_EQ(NeedsTextFormat(QString::fromUtf8(text)), format) << text;
+        EXPECT_EQ(NeedsTextFormat(QByteArrayView(text)), format) << text;
+    }
 
     auto data = Clients({{"a", "012345678", 1, Variant()}, {"b", "01234567", 2, Variant()}, {"c", "12345.678", 3, Variant()}});
     Excel.DataSet = data.get();
@@ -149,7 +152,6 @@ class KVExcelSameWorkbook : public KVExcelTest {
 protected:
     void ExpectCellByCellWorkbook(TDataSet& data) {
         const TExcelFieldArray fields = AllFields(data);
-        Opener.Opened.clear();
         Excel.DataSet = &data;
         Excel.ExportDataSet(fields, {}, {});
         ASSERT_EQ(Opener.Opened.size(), 1) << Boxes.LastText().toStdString();
@@ -159,7 +161,6 @@ protected:
             EXPECT_FALSE(written.isEmpty()) << part;
             EXPECT_EQ(written, ZipPart(expected, part)) << part;
         }
-        QFile::remove(Opener.Opened[0]);
     }
 };
 
