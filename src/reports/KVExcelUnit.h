@@ -4,6 +4,7 @@
 // headings, a heading row, one row per record (numbered in a first column "序号" when ID is set)
 // and footer cells below, each in its field's column. The dataset keeps its current record.
 
+#include <QByteArrayView>
 #include <QString>
 #include <memory>
 
@@ -43,3 +44,5 @@ private:
 // A text goes into a text-format cell when it is longer than 10 GBK bytes, or 9 or 10 bytes long
 // without a ".".
 bool NeedsTextFormat(const QString& Text);
+// The same of valid UTF-8.
+bool NeedsTextFormat(QByteArrayView Utf8);

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <xlsxwriter.h>
 
 #include "ShellApiUnit.h"
+#include "Utf8TextUnit.h"
 
 namespace {
 TWorkbookOpener& InstalledOpener() {
@@ -33,28 +35,28 @@ struct TWorkbookFree {
 };
 
 // A text the automation interface would read as a number: digits with an optional sign, point and
-// exponent, blanks around them.
-bool NumberOfText(const QString& text, double& number) {
-    const QString t = text.trimmed();
+// exponent, blanks around them (as QString::trimmed sees blanks).
+bool NumberOfText(QByteArrayView utf8, double& number) {
+    const QByteArrayView t = TrimmedUtf8(utf8);
     qsizetype i = 0;
     const auto digits = [&] {
         const qsizetype from = i;
-        while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'))
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
             ++i;
         return i - from;
     };
-    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
         ++i;
     qsizetype mantissa = digits();
-    if (i < t.size() && t[i] == QLatin1Char('.')) {
+    if (i < t.size() && t[i] == '.') {
         ++i;
         mantissa += digits();
     }
     if (mantissa == 0)
         return false;
-    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
-        if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        if (i < t.size() && (t[i] == '+' || t[i] == '-'))
             ++i;
         if (digits() == 0)
             return false;
@@ -62,18 +64,14 @@ bool NumberOfText(const QString& text, double& number) {
     if (i != t.size())
         return false;
     // The text is ASCII now; from_chars rounds as the text conversion does, without its set-up.
-    char ascii[64];
-    if (t.size() < qsizetype(sizeof ascii)) {
-        int n = 0;
-        for (const QChar c : t)
-            if (n > 0 || c != QLatin1Char('+'))
-                ascii[n++] = static_cast<char>(c.unicode());
-        const auto [end, error] = std::from_chars(ascii, ascii + n, number);
-        if (error == std::errc() && end == ascii + n)
+    if (t.size() < 64) {
+        const QByteArrayView signless = t.startsWith('+') ? t.sliced(1) : t;
+        const auto [end, error] = std::from_chars(signless.begin(), signless.end(), number);
+        if (error == std::errc() && end == signless.end())
             return std::isfinite(number);
     }
     bool ok = false;
-    number = t.toDouble(&ok);
+    number = QString::fromLatin1(t).toDouble(&ok);
     return ok && std::isfinite(number);
 }
 }  // namespace
@@ -99,6 +97,7 @@ void TExcelApplication::AddWorkbook() {
     FHasWorkbook = true;
     FSheetName = QStringLiteral("Sheet1");
     FCells.clear();
+    FTexts = QByteArray(1, '\0');
     FIndex.clear();
     FHashed = 0;
     FHashedMax = 0;
@@ -107,8 +106,8 @@ void TExcelApplication::AddWorkbook() {
 void TExcelApplication::SetSheetName(const QString& Name) {
     if (!FHasWorkbook)
         Fail(QStringLiteral("没有工作簿"));
-    // The writer's own rules decide, on a scratch workbook that is never written.
-    const std::unique_ptr<lxw_workbook, TWorkbookFree> scratch(workbook_new("scratch.xlsx"));
+    // The writer's own rules decide, on a scratch workbook that is never written nor given a sheet.
+    static const std::unique_ptr<lxw_workbook, TWorkbookFree> scratch(workbook_new("scratch.xlsx"));
     if (!scratch)
         Fail(QStringLiteral("工作簿不能建立"));
     const QByteArray name = Name.toUtf8();
@@ -152,17 +151,32 @@ TExcelApplication::TCell& TExcelApplication::Cell(int Row, int Column) {
     return FCells.emplace_back(wanted);
 }
 
+void TExcelApplication::PutText(TCell& Cell, QByteArrayView Utf8) {
+    Cell.IsNumber = !Cell.TextFormat && NumberOfText(Utf8, Cell.Number);
+    if (Cell.IsNumber || Utf8.isEmpty()) {
+        Cell.Text = 0;
+        return;
+    }
+    Cell.Text = FTexts.size();
+    FTexts.resize(Cell.Text + Utf8.size() + 1);
+    std::memcpy(FTexts.data() + Cell.Text, Utf8.data(), static_cast<size_t>(Utf8.size()));
+    FTexts[Cell.Text + Utf8.size()] = '\0';
+}
+
 void TExcelApplication::SetCellValue(int Row, int Column, const QString& Value) {
-    TCell& cell = Cell(Row, Column);
-    cell.IsNumber = !cell.TextFormat && NumberOfText(Value, cell.Number);
-    cell.Text = cell.IsNumber ? QString() : Value;
+    PutText(Cell(Row, Column), Value.toUtf8());
+}
+
+void TExcelApplication::SetCellText(int Row, int Column, QByteArrayView Utf8) {
+    Q_ASSERT(IsPlainUtf8(Utf8));
+    PutText(Cell(Row, Column), Utf8);
 }
 
 void TExcelApplication::SetCellValue(int Row, int Column, double Value) {
     TCell& cell = Cell(Row, Column);
     cell.IsNumber = true;
     cell.Number = Value;
-    cell.Text.clear();
+    cell.Text = 0;
 }
 
 void TExcelApplication::SetCellNumberFormat(int Row, int Column, const QString& Format) {
@@ -204,8 +218,8 @@ QString TExcelApplication::SaveWorkbook(const QString& Folder) {
         const auto col = static_cast<lxw_col_t>(cell.Column - 1);
         lxw_format* format = cell.TextFormat ? text : nullptr;
         const lxw_error error = cell.IsNumber ? worksheet_write_number(sheet, row, col, cell.Number, format)
-                                : cell.Text.isEmpty() ? (format ? worksheet_write_blank(sheet, row, col, format) : LXW_NO_ERROR)
-                                                      : worksheet_write_string(sheet, row, col, cell.Text.toUtf8().constData(), format);
+                                : cell.Text == 0 ? (format ? worksheet_write_blank(sheet, row, col, format) : LXW_NO_ERROR)
+                                                 : worksheet_write_string(sheet, row, col, FTexts.constData() + cell.Text, format);
         if (error != LXW_NO_ERROR)
             fail(QStringLiteral("单元格(%1,%2)：").arg(cell.Row).arg(cell.Column) + LxwText(error));
     }

@@ -5,8 +5,10 @@
 // an .xlsx file under the sheet's name and opened with the desktop's default program through a
 // replaceable opener. The workbook then belongs to the user: nothing is quit or deleted later.
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -36,9 +38,14 @@ public:
     // later value.
     void SetCellValue(int Row, int Column, const QString& Value);
     void SetCellValue(int Row, int Column, double Value);
+    // SetCellValue of a text given as UTF-8 bytes that IsPlainUtf8 accepts (the caller has checked
+    // them: the workbook takes them as they are).
+    void SetCellText(int Row, int Column, QByteArrayView Utf8);
     // "@" gives the cell the text format; any other format the default one.
     void SetCellNumberFormat(int Row, int Column, const QString& Format);
     int CellCount() const { return static_cast<int>(FCells.size()); }
+    // Room for Count more cells, for a caller that knows how many it sets.
+    void ReserveCells(qsizetype Count) { FCells.reserve(FCells.size() + static_cast<size_t>(std::max<qsizetype>(Count, 0))); }
 
     // Saves the workbook into Folder (the temporary folder when empty) as the sheet's name made
     // safe, with a number appended when that file exists; returns the file written. Raises
@@ -52,13 +59,14 @@ private:
     struct TCell {
         int Row = 0;
         int Column = 0;
-        QString Text;
+        qsizetype Text = 0;  // where its UTF-8 text starts in FTexts; 0: no text
         double Number = 0;
         bool IsNumber = false;
         bool TextFormat = false;
         quint64 Key() const;  // row major
     };
     TCell& Cell(int Row, int Column);
+    void PutText(TCell& Cell, QByteArrayView Utf8);
     QString FreeFileName(const QString& Folder) const;
 
     bool FHasWorkbook = false;
@@ -66,6 +74,8 @@ private:
     // The cells in the order first set: the first FHashed by FIndex, the rest in rising key order
     // (cells are mostly set row by row).
     std::vector<TCell> FCells;
+    // The cells' texts, each ended by a zero, after a zero for the cells without one.
+    QByteArray FTexts;
     QHash<quint64, int> FIndex;
     int FHashed = 0;
     quint64 FHashedMax = 0;
