@@ -571,10 +571,69 @@ void TField::SetValue(const Variant& value) {
     Write(CellFromVariant(FDataType, value));
 }
 
+namespace {
+// Whether the text reads back as the same bytes through QString: strict UTF-8 without a leading
+// byte-order mark (which QString drops).
+bool RoundTripsAsUtf8(const char* p, qsizetype n) {
+    if (n >= 3 && p[0] == '\xEF' && p[1] == '\xBB' && p[2] == '\xBF')
+        return false;
+    for (qsizetype i = 0; i < n;) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF)
+            length = 2, code = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF)
+            length = 3, code = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4)
+            length = 4, code = c & 0x07;
+        else
+            return false;
+        if (i + length > n)
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(p[i + k]);
+            if ((b & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (b & 0x3F);
+        }
+        if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
+            return false;
+        if (length == 4 && (code < 0x10000 || code > 0x10FFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// Whether a cell of a field of that type comes out the same through its value, so that it can be
+// copied to a field of the same type as it is.
+bool KeptThroughValue(TFieldType type, const TCellView& cell) {
+    switch (cell.Type) {
+    case TCellType::Null:
+        return true;
+    case TCellType::Int:
+        return IsIntegerType(type);
+    case TCellType::Float:
+        return type == ftFloat || type == ftCurrency;
+    case TCellType::Text:
+        return (type == ftString || type == ftMemo) && RoundTripsAsUtf8(cell.Data, cell.Size);
+    default:
+        return false;
+    }
+}
+}  // namespace
+
 void TField::Assign(const TField* Source) {
     const TCellView cell = Source->Cell();
     if (FDataType == ftDate && Source->DataType() == ftDate && cell.Type == TCellType::Text)
         SetAsString(cell.Text());
+    else if (FDataType == Source->DataType() && KeptThroughValue(FDataType, cell))
+        Write(TCellValue::Of(cell));
     else
         SetValue(Source->Value());
 }
