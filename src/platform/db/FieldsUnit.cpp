@@ -133,6 +133,24 @@ double NumberOfCell(const TCellView& c, TFieldType type) {
     }
 }
 
+// Whether the text is a date exactly as a date field stores it: "yyyy-MM-dd", a real day.
+bool IsStoredDateText(const QString& text) {
+    if (text.size() != 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+        return false;
+    const auto number = [&text](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    return year > 0 && month > 0 && day > 0 && QDate(year, month, day).isValid();
+}
+
 TCellValue DateCell(TFieldType type, const Variant& value) {
     switch (value.type()) {
     case Variant::Type::DateTime:
@@ -145,6 +163,8 @@ TCellValue DateCell(TFieldType type, const Variant& value) {
         if (text.trimmed().isEmpty())
             return {};
         // A date alone is stored as it reads, without a time of day to place in the time zone.
+        if (type == ftDate && IsStoredDateText(text))
+            return TCellValue::OfText(text);
         if (type == ftDate)
             if (const auto date = TryStrToDate(text))
                 return TCellValue::OfText(date->toString(QStringLiteral("yyyy-MM-dd")));

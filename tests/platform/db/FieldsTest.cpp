@@ -326,6 +326,27 @@ TEST_F(FieldsTest, AssignCopiesStoredCellsAsTheirValueWould) {
     }
 }
 
+// A date text is stored as the day it reads in "yyyy-MM-dd", a text already in that form as it is;
+// no such day is refused.
+TEST_F(FieldsTest, DateTextsAreStoredAsTheirDay) {
+    TMemDataSet d;
+    d.AddField("DAY", ftDate);
+    d.CreateDataSet();
+    d.Append();
+    TField* day = d.FieldByName("DAY");
+    for (const char* text : {"2024-03-05", "0001-01-01", "9999-12-31", "2024-02-29", "2024-3-5", " 2024-03-05",
+                             "2024-03-05 ", "2024/03/05", "24-03-05", "2024-03-05 10:30:00"}) {
+        day->SetAsString(text);
+        const auto expected = TryStrToDate(QString::fromLatin1(text));
+        if (expected)
+            EXPECT_EQ(day->Cell().Text(), expected->toString(QStringLiteral("yyyy-MM-dd"))) << text;
+        else
+            EXPECT_EQ(day->Cell().Text(), QStringLiteral("2024-03-05")) << text;
+    }
+    for (const char* text : {"0000-01-01", "2023-02-29", "2024-13-01", "2024-00-10", "2024-01-32", "2024-01-0x"})
+        EXPECT_THROW(day->SetAsString(text), std::exception) << text;
+}
+
 // Assign takes a field's value as SetValue of its Value does, a date from its text.
 TEST_F(FieldsTest, AssignTakesTheValueAsSetValueDoes) {
     TMemDataSet from, byValue, assigned;
