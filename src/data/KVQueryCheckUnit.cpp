@@ -22,16 +22,24 @@ void FocusControlOr(TKVQuery& query, QWidget* control, const QString& fieldName)
         query.FocusFieldControl(fieldName);
 }
 
+bool IsDataType(const TFieldsData& entry, const char16_t* type) {
+    return QStringView(entry.DataType).trimmed().compare(QStringView(type), Qt::CaseInsensitive) == 0;
+}
+
+// Whether the entry's field has a check: a required value, a number or a date.
+bool HasFieldCheck(const TFieldsData& entry) {
+    return entry.Required || IsDataType(entry, u"N") || IsDataType(entry, u"D");
+}
+
 // The message of a field that fails its check, '' when it passes. A date text is normalised.
 QString FieldCheckMessage(const TFieldsData& entry, TField& field) {
     const QString text = field.AsString();
     const QString trimmed = text.trimmed();
-    const QString type = entry.DataType.trimmed().toUpper();
     if (entry.Required && text.isEmpty() && ControlText(entry.Control).isEmpty())
         return entry.Caption + QStringLiteral("必须有一个值");
-    if (type == QLatin1String("N") && !trimmed.isEmpty() && !TryStrToFloat(trimmed))
+    if (IsDataType(entry, u"N") && !trimmed.isEmpty() && !TryStrToFloat(trimmed))
         return entry.Caption + QStringLiteral("是错误的数据");
-    if (type == QLatin1String("D") && !trimmed.isEmpty()) {
+    if (IsDataType(entry, u"D") && !trimmed.isEmpty()) {
         const QString iso = IsoDateText(trimmed);
         if (iso.isEmpty()) return entry.Caption + QStringLiteral("是错误的数据");
         field.SetAsString(iso);
@@ -42,6 +50,7 @@ QString FieldCheckMessage(const TFieldsData& entry, TField& field) {
 // The field checks in array order; False after the first failure's message.
 bool CheckFields(TKVQuery& query) {
     for (const TFieldsData& entry : *query.FieldsData()) {
+        if (!HasFieldCheck(entry)) continue;
         TField* field = query.FindField(entry.FieldName);
         if (!field) continue;
         const QString message = FieldCheckMessage(entry, *field);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <limits>
 
 #include "ConvertUnit.h"
 #include "KVFunUnit.h"
@@ -94,12 +95,32 @@ bool StoredStamp(TKVQuery& query, const QString& field, const QString& value) {
     return false;
 }
 
+const QString StampFormat = QStringLiteral("yymmddhhnnss");
+
+// The local time of the present second and its stamp; local time is worked out once a second.
+struct TSecondStamp {
+    qint64 Second = std::numeric_limits<qint64>::min();
+    QDateTime Moment;
+    QString Text;
+};
+const TSecondStamp& CurrentSecondStamp() {
+    thread_local TSecondStamp kept;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != kept.Second) {
+        kept.Second = now;
+        kept.Moment = QDateTime::fromSecsSinceEpoch(now);
+        kept.Text = FormatDateTime(StampFormat, kept.Moment);
+    }
+    return kept;
+}
+
 // Prefix + the stamp of the first second from now that neither a stored row of the table nor
 // another row of the query holds.
 void ApplyStamp(TKVQuery& query, const TInsertData& item) {
-    QDateTime moment = QDateTime::currentDateTime();
-    const auto stamp = [&] { return item.Prefix + FormatDateTime(QStringLiteral("yymmddhhnnss"), moment); };
-    QString value = stamp();
+    const TSecondStamp& now = CurrentSecondStamp();
+    QDateTime moment = now.Moment;
+    const auto stamp = [&] { return item.Prefix + FormatDateTime(StampFormat, moment); };
+    QString value = item.Prefix + now.Text;
     const QSet<QString> shown = query.OtherRecordValues(item.FieldName, static_cast<int>(value.size()), value);
     while (shown.contains(value) || StoredStamp(query, item.FieldName, value)) {
         moment = moment.addSecs(1);

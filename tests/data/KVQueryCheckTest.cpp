@@ -100,6 +100,44 @@ TEST_F(KVQueryCheckTest, FieldChecksStopAtTheFirstFailure) {
     }
 }
 
+// The data type of an entry is read whatever its case and spaces; an entry without a check
+// leaves its field alone.
+TEST_F(KVQueryCheckTest, FieldTypesAreReadWhateverTheirCase) {
+    auto fields = std::make_shared<TFieldsDataArray>(2);
+    Query->SetFieldsData(fields);
+    Query->OpenQuery();
+    struct Case {
+        const char* type;
+        const char* message;  // '' when the record is stored as written
+    };
+    const Case cases[] = {
+        {"N", "编码是错误的数据"}, {" n ", "编码是错误的数据"}, {"d", "修改日期是错误的数据"},
+        {" D", "修改日期是错误的数据"}, {"C", ""}, {"", ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const bool date = QString::fromLatin1(c.type).trimmed().toUpper() == "D";
+        (*fields)[0] = Field("CODE", "编码", date ? "C" : c.type);
+        (*fields)[1] = Field("EDIT_DATE", "修改日期", date ? c.type : "C");
+        Boxes.Clear();
+        const QString id = QStringLiteral("T%1").arg(++n);
+        Append(id);
+        Query->FieldByName("CODE")->SetAsString("12a");
+        Query->FieldByName("EDIT_DATE")->SetAsString("2009-13-01");
+        if (*c.message) {
+            EXPECT_THROW(Query->SaveRecord(), EAbort) << c.type;
+            EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QString::fromUtf8(c.message)}) << c.type;
+            Query->CancelRecord();
+            continue;
+        }
+        Query->SaveRecord();
+        EXPECT_TRUE(Boxes.Shown.empty()) << c.type;
+        EXPECT_EQ(Value("SELECT CODE || ' ' || EDIT_DATE FROM KV_BILL_TABLE WHERE BILL_ID = '" + id + "'"),
+                  QStringLiteral("12a 2009-13-01"))
+            << c.type;
+    }
+}
+
 TEST_F(KVQueryCheckTest, GeneratedNumberTakenMeanwhileIsGeneratedAnewOnce) {
     OpenWithNumberedOrders();
 

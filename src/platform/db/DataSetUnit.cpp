@@ -382,8 +382,13 @@ void TDataSet::WriteFieldCell(TField* field, TCellValue cell) {
             return;
         FEditCells[static_cast<size_t>(field->FColumn)] = std::move(cell);
         FModified = true;
-        if (FAutoCalcFields && FCalcCount > 0)
-            CalculateFields(FEditEntry);
+        // Without a handler the calculated values are lookups only: they are made again when next read.
+        if (FAutoCalcFields && FCalcCount > 0) {
+            if (OnCalcFields)
+                CalculateFields(FEditEntry);
+            else
+                FEditEntry->CalcValid = false;
+        }
     } else {
         if (!calcState && (!IsEditing(FState) || FActiveEntry != FEditEntry))
             Fail("Dataset not in edit or insert mode");
@@ -391,6 +396,8 @@ void TDataSet::WriteFieldCell(TField* field, TCellValue cell) {
             throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(field->DisplayName()));
         if (field->FieldKind() == fkLookup && !calcState && !WriteLookupField(field, cell))
             return;
+        if (!calcState && !FActiveEntry->CalcValid)
+            CalculateFields(FActiveEntry);  // a value written now is not made again at the next read
         if (TCellValue* values = FStore.CalcValues(FActiveEntry))
             values[field->FCalcIndex] = std::move(cell);
     }

@@ -133,6 +133,24 @@ double NumberOfCell(const TCellView& c, TFieldType type) {
     }
 }
 
+// Whether the text is a date exactly as a date field stores it: "yyyy-MM-dd", a real day.
+bool IsStoredDateText(const QString& text) {
+    if (text.size() != 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+        return false;
+    const auto number = [&text](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    return year > 0 && month > 0 && day > 0 && QDate(year, month, day).isValid();
+}
+
 TCellValue DateCell(TFieldType type, const Variant& value) {
     switch (value.type()) {
     case Variant::Type::DateTime:
@@ -145,6 +163,8 @@ TCellValue DateCell(TFieldType type, const Variant& value) {
         if (text.trimmed().isEmpty())
             return {};
         // A date alone is stored as it reads, without a time of day to place in the time zone.
+        if (type == ftDate && IsStoredDateText(text))
+            return TCellValue::OfText(text);
         if (type == ftDate)
             if (const auto date = TryStrToDate(text))
                 return TCellValue::OfText(date->toString(QStringLiteral("yyyy-MM-dd")));
@@ -571,10 +591,69 @@ void TField::SetValue(const Variant& value) {
     Write(CellFromVariant(FDataType, value));
 }
 
+namespace {
+// Whether the text reads back as the same bytes through QString: strict UTF-8 without a leading
+// byte-order mark (which QString drops).
+bool RoundTripsAsUtf8(const char* p, qsizetype n) {
+    if (n >= 3 && p[0] == '\xEF' && p[1] == '\xBB' && p[2] == '\xBF')
+        return false;
+    for (qsizetype i = 0; i < n;) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF)
+            length = 2, code = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF)
+            length = 3, code = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4)
+            length = 4, code = c & 0x07;
+        else
+            return false;
+        if (i + length > n)
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(p[i + k]);
+            if ((b & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (b & 0x3F);
+        }
+        if (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
+            return false;
+        if (length == 4 && (code < 0x10000 || code > 0x10FFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// Whether a cell of a field of that type comes out the same through its value, so that it can be
+// copied to a field of the same type as it is.
+bool KeptThroughValue(TFieldType type, const TCellView& cell) {
+    switch (cell.Type) {
+    case TCellType::Null:
+        return true;
+    case TCellType::Int:
+        return IsIntegerType(type);
+    case TCellType::Float:
+        return type == ftFloat || type == ftCurrency;
+    case TCellType::Text:
+        return (type == ftString || type == ftMemo) && RoundTripsAsUtf8(cell.Data, cell.Size);
+    default:
+        return false;
+    }
+}
+}  // namespace
+
 void TField::Assign(const TField* Source) {
     const TCellView cell = Source->Cell();
     if (FDataType == ftDate && Source->DataType() == ftDate && cell.Type == TCellType::Text)
         SetAsString(cell.Text());
+    else if (FDataType == Source->DataType() && KeptThroughValue(FDataType, cell))
+        Write(TCellValue::Of(cell));
     else
         SetValue(Source->Value());
 }

@@ -131,18 +131,31 @@ void TQuery::InternalOpen() {
     const bool row = st.Step();
     // A kept statement of an earlier open, not prepared again since, has the columns it had then
     // (as described, before the rows gave the types of columns without a declared one).
+    // The same holds for a statement another query of this thread described: queries made for
+    // one look-up each describe the same kept statements again and again.
     const TFieldDefs& defs = FieldDefs();
-    const auto described = std::find_if(FDescribed.begin(), FDescribed.end(), [&st](const TDescribed& d) {
-        return d.Serial == st.Serial() && d.Reprepares == st.Reprepares() && d.Defs.Count() == st.ColumnCount();
-    });
-    if (st.Serial() != 0 && described != FDescribed.end()) {
-        FieldDefs() = described->Defs;
+    thread_local std::vector<TDescribed> shared;
+    const auto find = [&st](std::vector<TDescribed>& kept) {
+        return std::find_if(kept.begin(), kept.end(), [&st](const TDescribed& d) {
+            return d.Serial == st.Serial() && d.Reprepares == st.Reprepares() && d.Defs.Count() == st.ColumnCount();
+        });
+    };
+    const auto keep = [&st, &defs](std::vector<TDescribed>& kept, size_t capacity) {
+        if (kept.size() >= capacity)
+            kept.pop_back();
+        kept.insert(kept.begin(), {st.Serial(), st.Reprepares(), defs});
+    };
+    const auto own = find(FDescribed);
+    if (st.Serial() != 0 && own != FDescribed.end()) {
+        FieldDefs() = own->Defs;
+    } else if (const auto other = find(shared); st.Serial() != 0 && other != shared.end()) {
+        FieldDefs() = other->Defs;
+        keep(FDescribed, 4);
     } else {
         Describe(st);
         if (st.Serial() != 0) {
-            if (FDescribed.size() >= 4)
-                FDescribed.pop_back();
-            FDescribed.insert(FDescribed.begin(), {st.Serial(), st.Reprepares(), defs});
+            keep(FDescribed, 4);
+            keep(shared, 32);
         }
     }
     bool typed = true;

@@ -34,6 +34,8 @@ private:
     void RemoveUser(TQuery* query);
 
     TStrings FSQL[3];
+    // Per kind, the field position each parameter of its statement found last time (-1: none).
+    std::vector<int> FGuesses[3];
     TQuery* FDataSet = nullptr;
     std::vector<TQuery*> FUsers;
 };

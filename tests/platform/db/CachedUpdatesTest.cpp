@@ -242,3 +242,43 @@ TEST_F(DbTest, LiveTablesWithoutKeyOrWithRowIds) {
     a->Post();
     EXPECT_EQ(Value("SELECT ID || NAME FROM AUTO"), QStringLiteral("1renamed"));
 }
+
+// One update object written through queries whose columns stand in other orders, reopened and
+// with a calculated field of a column's name before it, binds each parameter to the field its
+// name finds first in that query.
+TEST_F(CachedTest, UpdateParametersFollowEachQuerysFields) {
+    struct TCase {
+        const char* Select;
+        bool CalcName;  // a calculated NAME stands first and is found first
+        const char* Stored;
+    } cases[] = {
+        {"SELECT ID, NAME, REGION_ID, STATUS FROM CLIENT", false, "Dee"},
+        {"SELECT STATUS, REGION_ID, ID, NAME FROM CLIENT", false, "Dee"},
+        {"SELECT ID, REGION_ID, NAME, STATUS FROM CLIENT", true, ""},
+        {"SELECT ID, NAME, REGION_ID, STATUS FROM CLIENT", false, "Dee"},
+    };
+    int n = 0;
+    for (const TCase& c : cases) {
+        auto q = Query(c.Select);
+        if (c.CalcName)
+            q->AddField("NAME", ftString, 20, fkCalculated);
+        q->SetCachedUpdates(true);
+        q->SetUpdateObject(&Full);
+        for (int reopen = 0; reopen < 2; ++reopen, ++n) {
+            q->Close();
+            q->Open();
+            q->Append();
+            const QString id = QStringLiteral("D%1").arg(n);
+            q->FieldByName("ID")->SetAsString(id);
+            for (int i = 0; i < q->FieldCount(); ++i)
+                if (q->Fields(i)->FieldName() == "NAME" && q->Fields(i)->FieldKind() == fkData)
+                    q->Fields(i)->SetAsString("Dee");
+            q->FieldByName("STATUS")->SetAsString("未审核");
+            q->Post();
+            q->ApplyUpdates();
+            EXPECT_EQ(Value(QStringLiteral("SELECT IFNULL(NAME, '') FROM CLIENT WHERE ID = '%1'").arg(id)),
+                      QString::fromUtf8(c.Stored))
+                << c.Select;
+        }
+    }
+}

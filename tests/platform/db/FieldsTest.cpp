@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "ConvertUnit.h"
 #include "DbFixture.h"
 #include "MemDataSetUnit.h"
@@ -18,6 +20,15 @@ protected:
     void TearDown() override {
         Q.reset();
         DbTest::TearDown();
+    }
+    // The product name looked up by the line's PRODUCT_ID.
+    TField* AddProductName(TDataSet* products) {
+        TField* name = Q->AddField("PRODUCT_NAME", ftString, 20, fkLookup);
+        name->SetKeyFields("PRODUCT_ID");
+        name->SetLookupDataSet(products);
+        name->SetLookupKeyFields("ID");
+        name->SetLookupResultField("NAME");
+        return name;
     }
     std::unique_ptr<TQuery> Q;
 };
@@ -195,11 +206,7 @@ TEST_F(FieldsTest, CalculatedFieldsRunOnFetchAndAfterEachWrite) {
 TEST_F(FieldsTest, LookupFieldsReadAndWriteThroughTheirKey) {
     Exec("INSERT INTO PRODUCT VALUES ('P4', '矿泉水')");  // a second product of that name
     auto products = Open("SELECT * FROM PRODUCT");
-    TField* name = Q->AddField("PRODUCT_NAME", ftString, 20, fkLookup);
-    name->SetKeyFields("PRODUCT_ID");
-    name->SetLookupDataSet(products.get());
-    name->SetLookupKeyFields("ID");
-    name->SetLookupResultField("NAME");
+    TField* name = AddProductName(products.get());
     Q->Open();
     EXPECT_EQ(name->AsString(), QString::fromUtf8("桶装水"));
     Q->Next();
@@ -222,6 +229,31 @@ TEST_F(FieldsTest, LookupFieldsReadAndWriteThroughTheirKey) {
     EXPECT_EQ(Q->FieldByName("PRODUCT_ID")->AsString(), QStringLiteral("P4"));
     Q->Cancel();
     EXPECT_EQ(products->RecNo(), 1);  // the lookup dataset's cursor does not move
+}
+
+// Without a calculation handler the lookups are made again when next read; a calculated value
+// written after a data field keeps until the next data write makes the fields again.
+TEST_F(FieldsTest, CalculatedValuesFollowTheWritesInOrder) {
+    auto products = Open("SELECT * FROM PRODUCT");
+    TField* name = AddProductName(products.get());
+    TField* mark = Q->AddField("MARK", ftString, 10, fkCalculated);
+    Q->Open();
+    Q->Edit();
+    Q->FieldByName("PRODUCT_ID")->SetAsString("P2");
+    mark->SetAsString("x");
+    EXPECT_EQ(mark->AsString(), QStringLiteral("x"));
+    EXPECT_EQ(name->AsString(), QString::fromUtf8("瓶装水"));
+    Q->FieldByName("PRODUCT_ID")->SetAsString("P3");
+    EXPECT_EQ(mark->AsString(), QString());
+    EXPECT_EQ(name->AsString(), QString::fromUtf8("矿泉水"));
+    Q->FieldByName("QTY")->SetAsInteger(5);
+    name->SetAsString("桶装水");
+    mark->SetAsString("y");
+    EXPECT_EQ(Q->FieldByName("PRODUCT_ID")->AsString(), QStringLiteral("P1"));
+    EXPECT_EQ(mark->AsString(), QStringLiteral("y"));
+    Q->Post();
+    EXPECT_EQ(name->AsString(), QString::fromUtf8("桶装水"));
+    EXPECT_EQ(Q->FieldByName("QTY")->AsInteger(), 5);
 }
 
 // Among many fields too, a name is found whatever its case, the first of two fields of one name
@@ -250,6 +282,69 @@ TEST_F(FieldsTest, ManyFieldsAreFoundByNameWhateverTheirCase) {
     wide.Close();
     delete wide.Fields(3);
     EXPECT_EQ(wide.FindField("FIELD_3"), again);
+}
+
+// Assign copies a cell its field's value would keep as it is; every stored kind of value in every
+// column type comes out as SetValue of the source's Value makes it (or fails as that does).
+TEST_F(FieldsTest, AssignCopiesStoredCellsAsTheirValueWould) {
+    Exec("CREATE TABLE ODD (ID INTEGER PRIMARY KEY, N VARCHAR(10), I INTEGER, F MONEY, R FLOAT, M MEMO)");
+    const char* values[] = {"NULL", "''", "'abc'", "' 12 '", "12", "-7", "1.5", "2.0", "'桶装水'",
+                            "CAST(x'EFBBBF616263' AS TEXT)", "CAST(x'61EFBBBF' AS TEXT)", "CAST(x'FF61' AS TEXT)",
+                            "CAST(x'EDA080' AS TEXT)", "CAST(x'C080' AS TEXT)", "CAST(x'F48FBFBF' AS TEXT)",
+                            "CAST(x'E4B8' AS TEXT)", "CAST(x'610062' AS TEXT)", "x'0102'"};
+    for (const char* v : values)
+        Exec(QStringLiteral("INSERT INTO ODD (N, I, F, R, M) VALUES (%1, %1, %1, %1, %1)").arg(QString::fromUtf8(v)));
+    const auto from = Open("SELECT N, I, F, R, M FROM ODD ORDER BY ID");
+    TMemDataSet byValue, assigned;
+    for (TMemDataSet* d : {&byValue, &assigned}) {
+        for (int c = 0; c < from->FieldCount(); ++c)
+            d->AddField(from->Fields(c)->FieldName(), from->Fields(c)->DataType(), 40);
+        d->CreateDataSet();
+        d->Append();
+    }
+    const auto outcome = [](TField* target, const std::function<void()>& write) {
+        try {
+            write();
+            return std::make_pair(true, TCellValue::Of(target->Cell()));
+        } catch (const std::exception&) {
+            return std::make_pair(false, TCellValue());
+        }
+    };
+    for (int row = 0; !from->Eof(); from->Next(), ++row) {
+        for (int c = 0; c < from->FieldCount(); ++c) {
+            TField* source = from->Fields(c);
+            TField* old = byValue.Fields(c);
+            TField* fast = assigned.Fields(c);
+            const auto expected = outcome(old, [&] { old->SetValue(source->Value()); });
+            const auto got = outcome(fast, [&] { fast->Assign(source); });
+            EXPECT_EQ(got.first, expected.first) << values[row] << ' ' << source->FieldName().toStdString();
+            if (got.first && expected.first) {
+                EXPECT_TRUE(SameCell(got.second.View(), expected.second.View()))
+                    << values[row] << ' ' << source->FieldName().toStdString();
+            }
+        }
+    }
+}
+
+// A date text is stored as the day it reads in "yyyy-MM-dd", a text already in that form as it is;
+// no such day is refused.
+TEST_F(FieldsTest, DateTextsAreStoredAsTheirDay) {
+    TMemDataSet d;
+    d.AddField("DAY", ftDate);
+    d.CreateDataSet();
+    d.Append();
+    TField* day = d.FieldByName("DAY");
+    for (const char* text : {"2024-03-05", "0001-01-01", "9999-12-31", "2024-02-29", "2024-3-5", " 2024-03-05",
+                             "2024-03-05 ", "2024/03/05", "24-03-05", "2024-03-05 10:30:00"}) {
+        day->SetAsString(text);
+        const auto expected = TryStrToDate(QString::fromLatin1(text));
+        if (expected)
+            EXPECT_EQ(day->Cell().Text(), expected->toString(QStringLiteral("yyyy-MM-dd"))) << text;
+        else
+            EXPECT_EQ(day->Cell().Text(), QStringLiteral("2024-03-05")) << text;
+    }
+    for (const char* text : {"0000-01-01", "2023-02-29", "2024-13-01", "2024-00-10", "2024-01-32", "2024-01-0x"})
+        EXPECT_THROW(day->SetAsString(text), std::exception) << text;
 }
 
 // Assign takes a field's value as SetValue of its Value does, a date from its text.
