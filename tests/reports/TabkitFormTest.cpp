@@ -541,7 +541,8 @@ TEST_F(TabkitFormTest, TypingOrDraggingOnThePageIsAskedAboutOnExit) {
         f->OpenTemplateFile(path);
         f->ResetZoom();
         const TRect& r = f->ReportControl1->Line(0)->Cell(0)->CellRect;
-        const QPoint from = edge ? QPoint(r.Right - 1, (r.Top + r.Bottom) / 2) : QPoint((r.Left + r.Right) / 2, r.Bottom - 1);
+        const QPoint from =
+            edge ? QPoint(r.Right - 1, (r.Top + r.Bottom) / 2) : QPoint((r.Left + r.Right) / 2, r.Bottom - 1);
         const QPoint by = edge ? QPoint(30, 0) : QPoint(0, 20);
         QTest::mousePress(f->ReportControl1, Qt::LeftButton, Qt::NoModifier, from);
         QTest::mouseMove(f->ReportControl1, from + by);
