@@ -407,6 +407,12 @@ void TReportControl::EditorTextChanged() {
     EditingCell->SetCellText(text);
     UpdateLines();
     PlaceEditor();
+    Changed();
+}
+
+void TReportControl::Changed() {
+    if (OnChange)
+        OnChange(this);
 }
 
 void TReportControl::CloseCellEditor() {
@@ -660,8 +666,11 @@ void TReportControl::FinishLineDrag() {
         return;
     TReportCell* target = FDragCell->SlaveCount() > 0 ? LowestSlave(FDragCell) : FDragCell;
     target->CalcMinHeight();
+    const int before = target->OwnerLine->DragHeight;
     target->OwnerLine->SetDragHeight(FFeedback - target->LineTop());
     UpdateLines();
+    if (target->OwnerLine->DragHeight != before)
+        Changed();
     if (OnWidthsDragged && WidthWriteBack && !TabkitEdit)
         OnWidthsDragged(this);
 }
@@ -683,16 +692,20 @@ void TReportControl::FinishEdgeDrag() {
             return;
         neighbours.push_back(next);
     }
+    bool moved = false;
     for (size_t i = 0; i < cells.size(); ++i) {
         const int before = cells[i]->CellWidth;
         cells[i]->SetCellWidth(FFeedback - cells[i]->CellLeft);
         const int change = cells[i]->CellWidth - before;
+        moved = moved || change != 0;
         if (TReportCell* next = neighbours[i]) {
             next->SetCellLeft(next->CellLeft + change);
             next->SetCellWidth(next->CellWidth - change);
         }
     }
     UpdateLines();
+    if (moved)
+        Changed();
     if (OnWidthsDragged && WidthWriteBack && !TabkitEdit)
         OnWidthsDragged(this);
 }

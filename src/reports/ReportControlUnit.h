@@ -123,6 +123,9 @@ public:
 
     // After a completed line or column drag, when the control shows a preview page.
     TNotifyEvent OnWidthsDragged;
+    // The user changed the template on the control itself: typed in a cell or dragged a line or
+    // column edge to a new place.
+    TNotifyEvent OnChange;
 
     enum class TMouseState { Idle, Selecting, DraggingEdge, DraggingLine };
     TMouseState MouseState() const { return FState; }
@@ -157,6 +160,7 @@ private:
 
     void EditorTextChanged();
     void PlaceEditor();
+    void Changed();
 
     TMouseState FState = TMouseState::Idle;
     TReportCell* FDragCell = nullptr;

@@ -266,6 +266,7 @@ TTabkitForm::TTabkitForm(TComponent* AOwner) : TForm(AOwner) {
     OnCloseQuery = Bind(&TTabkitForm::FormCloseQuery);
     OnClose = Bind(&TTabkitForm::FormClose);
     ScrollBox1->OnResize = Bind(&TTabkitForm::ScrollBox1Resize);
+    ReportControl1->OnChange = Bind(&TTabkitForm::ReportControl1Change);
     fontbox->OnChange = fontBoxes;
     fontsize->OnChange = fontBoxes;
     CellDispFormt->OnSelect = Bind(&TTabkitForm::CellDispFormtChange);
@@ -355,6 +356,7 @@ void TTabkitForm::CentreControl() {
 
 void TTabkitForm::FormResize(TObject*) { FitZoom(); }
 void TTabkitForm::ScrollBox1Resize(TObject*) { CentreControl(); }
+void TTabkitForm::ReportControl1Change(TObject*) { Changed(); }
 
 void TTabkitForm::FitClick(TObject*) {
     ReportControl1->CloseCellEditor();

@@ -171,6 +171,8 @@ public:
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void ScrollBox1Resize(TObject* Sender);
+    // Typing in a cell and dragging an edge change the template too.
+    void ReportControl1Change(TObject* Sender);
     void FileOpenClick(TObject* Sender);
     void FileCloseClick(TObject* Sender);
     void FileSaveClick(TObject* Sender);  // save as

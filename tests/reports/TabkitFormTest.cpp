@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
+#include <QWheelEvent>
 
 #include "DialogAnswers.h"
 #include "KVFunUnit.h"
@@ -13,6 +17,7 @@
 #include "PreviewFormUnit.h"
 #include "ReportControlUnit.h"
 #include "ReportRunTimeUnit.h"
+#include "ReportTestSupport.h"
 #include "ReportsFixture.h"
 #include "SavePrintTableEditFormUnit.h"
 #include "SavePrintTableFormUnit.h"
@@ -34,6 +39,23 @@ std::vector<TRow> Rows(const QString& key) {
         rows.push_back({q->Fields(0)->AsString(), q->Fields(1)->AsString(), q->Fields(2)->AsString(),
                         q->Fields(3)->AsString()});
     return rows;
+}
+
+QPoint Centre(const TReportCell* c) {
+    return QPoint((c->CellRect.Left + c->CellRect.Right) / 2, (c->CellRect.Top + c->CellRect.Bottom) / 2);
+}
+
+// Wheel notches on a scroll box's view until its bar stops moving (at most 100).
+void WheelToEnd(QWidget* view, QPoint angle, const QScrollBar* bar) {
+    for (int i = 0; i < 100; ++i) {
+        const int before = bar->value();
+        const QPointF at = view->rect().center();
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(view, &wheel);
+        if (bar->value() == before)
+            return;
+    }
 }
 
 QStringList ListItems(TListBox* list) {
@@ -433,4 +455,102 @@ TEST_F(TabkitFormTest, TheRuntimeOpensTheDesignerOnItsFileOrThePreviewsPage) {
     });
     TReportRunTime::DesignerHook(pages, preview, &page);
     EXPECT_TRUE(seen);
+}
+
+TEST_F(TabkitFormTest, APageLargerThanTheViewScrollsToItsFarCornerAtFullSize) {
+    TTabkitForm* f = Open(Dir.path());
+    TReportControl* control = f->ReportControl1;
+    control->SetPageSize(1037, 758);
+    DrawTable(f, "30", "12");
+    f->FitZoom();
+    ASSERT_LT(control->Zoom, 100);
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(control->Zoom, 100) << "a click returns to full size";
+    QWidget* view = f->ScrollBox1->viewport();
+    QScrollBar* across = f->ScrollBox1->horizontalScrollBar();
+    QScrollBar* down = f->ScrollBox1->verticalScrollBar();
+    const auto shown = [&](QPoint p) { return view->rect().contains(control->mapTo(view, p)); };
+    const TReportLine* last = control->Line(control->LineCount() - 1);
+    TReportCell* far = last->Cell(last->CellCount() - 1);
+    const QPoint corner(control->width() - 1, control->height() - 1);
+    ASSERT_FALSE(shown(Centre(far)));
+
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    EXPECT_TRUE(shown(corner)) << "by the scroll bars";
+    EXPECT_TRUE(shown(Centre(far)));
+
+    across->setValue(0);
+    down->setValue(0);
+    WheelToEnd(view, QPoint(0, -120), down);
+    WheelToEnd(view, QPoint(-120, 0), across);
+    EXPECT_TRUE(shown(corner)) << "by the wheel";
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, Centre(far));
+    EXPECT_EQ(control->SelectedCells, std::vector<TReportCell*>{far});
+
+    control->SetPageSize(300, 200);
+    EXPECT_EQ(across->maximum(), 0) << "a page smaller than the view needs no scrolling";
+    EXPECT_EQ(down->maximum(), 0);
+    control->SetPageSize(1400, 1000);
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    EXPECT_TRUE(shown(QPoint(1399, 999))) << "a larger page set up later";
+}
+
+// Typing over a cell is a change: 退出 asks, and the answer decides what becomes of the typing.
+// Dragging an edge on the page is one too.
+TEST_F(TabkitFormTest, TypingOrDraggingOnThePageIsAskedAboutOnExit) {
+    TTabkitForm* source = Open(Dir.path());
+    DrawTable(source, "1", "2");
+    const QString path = Dir.filePath("客户资料.rep");
+    ASSERT_TRUE(source->ReportControl1->SaveToFile(path));
+    const QByteArray before = FileBytes(path);
+    struct TCase {
+        TModalResult Answer;
+        bool Closes;
+        bool Stored;
+    };
+    for (const TCase c : {TCase{mrCancel, false, false}, TCase{mrNo, true, false}, TCase{mrYes, true, true}}) {
+        WriteBytes(path, before);
+        TTabkitForm* f = Open(Dir.path());
+        const QPointer<TTabkitForm> alive = f;
+        f->OpenTemplateFile(path);
+        f->ResetZoom();
+        TReportCell* cell = f->ReportControl1->Line(0)->Cell(1);
+        QTest::mouseDClick(f->ReportControl1, Qt::LeftButton, Qt::NoModifier, Centre(cell));
+        ASSERT_NE(f->ReportControl1->CellEditor(), nullptr);
+        QTest::keyClicks(f->ReportControl1->CellEditor(), "Tel 110");
+        ASSERT_EQ(cell->CellText, "Tel 110");
+        EXPECT_FALSE(f->Saved);
+        Prompts.clear();
+        PromptAnswer = c.Answer;
+        QTest::mouseClick(f->SpeedButton7, Qt::LeftButton);
+        EXPECT_EQ(Prompts.join("|"), "注意:保存报表按“是”，不保存报表按“否”，取消本次操作按“取消”") << c.Answer;
+        EXPECT_EQ(!alive || !alive->isVisible(), c.Closes) << c.Answer;
+        TDesigner stored;
+        ASSERT_TRUE(stored.Control->LoadFromFile(path));
+        EXPECT_EQ(stored.Cell(0, 1)->CellText, c.Stored ? "Tel 110" : "") << c.Answer;
+        if (alive && alive->isVisible()) {
+            EXPECT_EQ(cell->CellText, "Tel 110") << "the typing stays when the exit is cancelled";
+        }
+    }
+
+    // Dragging a column edge or a line's bottom by hand is a change as well.
+    for (const bool edge : {true, false}) {
+        TTabkitForm* f = Open(Dir.path());
+        f->OpenTemplateFile(path);
+        f->ResetZoom();
+        const TRect& r = f->ReportControl1->Line(0)->Cell(0)->CellRect;
+        const QPoint from =
+            edge ? QPoint(r.Right - 1, (r.Top + r.Bottom) / 2) : QPoint((r.Left + r.Right) / 2, r.Bottom - 1);
+        const QPoint by = edge ? QPoint(30, 0) : QPoint(0, 20);
+        QTest::mousePress(f->ReportControl1, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(f->ReportControl1, from + by);
+        QTest::mouseRelease(f->ReportControl1, Qt::LeftButton, Qt::NoModifier, from + by);
+        EXPECT_FALSE(f->Saved) << (edge ? "column edge" : "line");
+        Prompts.clear();
+        PromptAnswer = mrCancel;
+        QTest::mouseClick(f->SpeedButton7, Qt::LeftButton);
+        EXPECT_EQ(Prompts.size(), 1) << (edge ? "column edge" : "line");
+    }
 }

@@ -24,8 +24,25 @@ void TScrollBox::FitContent() {
 }
 
 bool TScrollBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FContent && event->type() == QEvent::ChildAdded)
-        FitContent();
+    if (watched == FContent) {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (event->type() == QEvent::ChildAdded && child->isWidgetType())
+                child->installEventFilter(this);
+            FitContent();
+        }
+    } else if (watched->isWidgetType() && watched->parent() == FContent) {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::Hide:
+            FitContent();
+            break;
+        default:
+            break;
+        }
+    }
     return TWinControl<QScrollArea>::eventFilter(watched, event);
 }
 

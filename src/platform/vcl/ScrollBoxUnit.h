@@ -1,7 +1,7 @@
 #pragma once
 // TScrollBox: a control whose child controls lie on a scrollable area. Controls are placed on
-// Content() at their own positions; the area grows to hold them and never shrinks below the view,
-// and scroll bars appear when it is larger than the view.
+// Content() at their own positions; the area follows their size and place, covering them and
+// never shrinking below the view, and scroll bars appear when it is larger than the view.
 
 #include <QScrollArea>
 

@@ -3,7 +3,9 @@
 #include "ComCtrlsUnit.h"
 #include "ExtCtrlsUnit.h"
 #include "MenusUnit.h"
+#include "ScrollBoxUnit.h"
 #include <QAccessible>
+#include <QScrollBar>
 #include <QTest>
 #include "VclTestSupport.h"
 
@@ -240,4 +242,27 @@ TEST_F(TOwnedForm, PanelsAndSplittersReportTheirRoleAndCaption) {
     QAccessibleInterface* s = QAccessible::queryAccessibleInterface(split);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->role(), QAccessible::Splitter);
+}
+
+TEST_F(TOwnedForm, AScrollBoxAreaFollowsItsChildrenAndNeverShrinksBelowTheView) {
+    auto* box = Add<TScrollBox>(Form, "ScrollBox1", Form);
+    box->SetAlign(alClient);
+    auto* page = Add<TPanel>(Form, "Panel1", box->Content());
+    QWidget* w = page->Widget();
+    w->setGeometry(5, 5, 50, 50);
+    Form->resize(400, 300);
+    Form->Show();
+    const QSize view = box->viewport()->size();
+    EXPECT_EQ(box->Content()->size(), view);
+    w->setGeometry(10, 20, 1000, 800);
+    EXPECT_EQ(box->Content()->size(), QSize(1010, 820)) << "a resize";
+    w->move(50, 0);
+    EXPECT_EQ(box->Content()->size(), QSize(1050, 800)) << "a move";
+    box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->maximum());
+    EXPECT_EQ(w->mapTo(box->viewport(), QPoint(w->width(), 0)).x(), box->viewport()->width());
+    w->hide();
+    EXPECT_EQ(box->Content()->size(), box->viewport()->size()) << "a hidden child takes no room";
+    w->show();
+    w->resize(10, 10);
+    EXPECT_EQ(box->Content()->size(), box->viewport()->size()) << "the area shrinks back to the view";
 }
