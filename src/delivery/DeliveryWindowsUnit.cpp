@@ -85,7 +85,8 @@ void RegisterDeliveryWindows() {
         return TDefaultTemplate{{}, QStringLiteral("已日结送水单资料"), false, bills.ListPrintFields, {}, {}, bills.Columns};
     });
     RegisterDefaultTemplate(QStringLiteral("200700000003"), [] {
-        const TSettlementListColumns settlements = ResetSettlementColumns(SeededRows(SellMasterFieldLayout()), false, false);
+        const TSettlementListColumns settlements =
+            ResetSettlementColumns(SeededRows(SellMasterFieldLayout()), false, false);
         return TDefaultTemplate{{}, QStringLiteral("送水单日结报表"), false, settlements.PrintFields, {}, {},
                                 settlements.Columns};
     });

@@ -58,8 +58,8 @@ TDefaultTemplate PurchaseLines(bool ByRegion) {
     const auto header = DefaultTemplateLayout(StockMasterFieldLayout(), StockLineQueryHeaderRows());
     const auto lines = DefaultTemplateLayout(StockDetailFieldLayout(), StockLineQueryDetailRows(ByRegion));
     const auto providers = DefaultTemplateLayout(ProviderFieldLayout(), StockLineQueryProviderRows());
-    return List("产品采购明细",
-                BuildStockLineQueryColumns({header.get(), lines.get(), providers.get()}, ByRegion, false, false, nullptr));
+    return List("产品采购明细", BuildStockLineQueryColumns({header.get(), lines.get(), providers.get()}, ByRegion,
+                                                           false, false, nullptr));
 }
 
 // The purchase sums by product type (Lines: none, the window leaves an empty line layout to the

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "ReportCellUnit.h"
 
@@ -40,47 +41,59 @@ qreal UnhintedAdvance(const QString& Text, const QFont& Font) {
     return QFontMetricsF(large).horizontalAdvance(Text) / scale;
 }
 
-// Needs plus Spare: the free columns (Free) widened from the narrowest up towards one width, or,
-// with none free, every column in proportion to its need, the last taking what rounding leaves.
-std::vector<int> Shared(const std::vector<int>& Needs, const std::vector<bool>& Free, int Spare) {
-    std::vector<int> widths = Needs;
-    std::vector<size_t> free;
-    for (size_t i = 0; i < Needs.size(); ++i)
-        if (Free[i])
-            free.push_back(i);
-    if (free.empty()) {
-        long long total = 0, sum = 0;
-        for (int n : Needs)
-            total += n;
-        int given = 0;
-        for (size_t i = 0; i < widths.size(); ++i) {
-            sum += Needs[i];
-            const int share = static_cast<int>(Spare * sum / std::max(1LL, total)) - given;
-            widths[i] += share;
-            given += share;
-        }
-        widths.back() += Spare - given;
-        return widths;
+// Needs plus Spare, every column widened in proportion to its need, the last taking what rounding
+// leaves.
+std::vector<int> Proportional(std::vector<int> Needs, int Spare) {
+    long long total = 0, sum = 0;
+    for (int n : Needs)
+        total += n;
+    int given = 0;
+    for (int& width : Needs) {
+        sum += width;
+        const int share = static_cast<int>(Spare * sum / std::max(1LL, total)) - given;
+        width += share;
+        given += share;
     }
-    std::sort(free.begin(), free.end(), [&Needs](size_t a, size_t b) { return Needs[a] < Needs[b]; });
+    Needs.back() += Spare - given;
+    return Needs;
+}
+
+// Needs plus Spare given to the free columns (Free), the narrowest raised first towards one width.
+std::vector<int> Levelled(std::vector<int> Needs, const std::vector<bool>& Free, int Spare) {
+    std::vector<size_t> free;
     long long room = Spare;
-    for (size_t i : free)
-        room += Needs[i];
-    // The level the narrowest j columns are raised to, the others keeping their needs.
+    for (size_t i = 0; i < Needs.size(); ++i)
+        if (Free[i]) {
+            free.push_back(i);
+            room += Needs[i];
+        }
+    std::sort(free.begin(), free.end(), [&Needs](size_t a, size_t b) { return Needs[a] < Needs[b]; });
+    // The narrowest j are raised to the level; the wider keep their needs.
     size_t j = free.size();
     long long above = 0;
     long long level = room / static_cast<long long>(j);
     while (j > 1 && level < Needs[free[j - 1]]) {
-        above += Needs[free[j - 1]];
-        --j;
+        above += Needs[free[--j]];
         level = (room - above) / static_cast<long long>(j);
     }
-    int left = static_cast<int>(room - above - level * static_cast<long long>(j));
-    for (size_t k = 0; k < j; ++k) {
-        widths[free[k]] = static_cast<int>(level) + (left > 0 ? 1 : 0);
-        --left;
+    long long left = room - above - level * static_cast<long long>(j);
+    for (size_t k = 0; k < j; ++k, --left)
+        Needs[free[k]] = static_cast<int>(level) + (left > 0 ? 1 : 0);
+    return Needs;
+}
+
+// What each column needs in Font: its caption on one line, and its sample when it has one.
+std::vector<int> NeedsIn(const std::vector<TListColumn>& Columns, const std::vector<QString>& Samples,
+                         const TLogFont& Font, int TextMargin) {
+    std::vector<int> needs;
+    for (size_t i = 0; i < Columns.size(); ++i) {
+        const QString caption = Columns[i].Caption.isEmpty() ? QStringLiteral("汉") : Columns[i].Caption;
+        int need = OneLineCellWidth(caption, Font, TextMargin);
+        if (!Samples[i].isEmpty())
+            need = std::max(need, OneLineCellWidth(Samples[i], Font, TextMargin));
+        needs.push_back(need);
     }
-    return widths;
+    return needs;
 }
 
 }  // namespace
@@ -153,32 +166,19 @@ TListColumnLayout LayOutListColumns(const std::vector<TListColumn>& Columns, int
         samples.push_back(OneLineValues ? ColumnValueSample(c) : QString());
         free.push_back(samples.back().isEmpty());
     }
-    // What each column needs in each font size, measured once.
-    std::vector<std::vector<int>> needs;
-    for (int size = Largest; size >= Smallest; --size) {
-        const TLogFont font = FontOfSize(size);
-        std::vector<int> row;
-        for (size_t i = 0; i < Columns.size(); ++i) {
-            int need = OneLineCellWidth(Columns[i].Caption.isEmpty() ? QStringLiteral("汉") : Columns[i].Caption,
-                                        font, TextMargin);
-            if (!samples[i].isEmpty())
-                need = std::max(need, OneLineCellWidth(samples[i], font, TextMargin));
-            row.push_back(need);
-        }
-        needs.push_back(std::move(row));
-    }
-    for (size_t count = Columns.size(); count >= 1; --count) {
+    std::vector<std::vector<int>> needs;  // by font size, from Largest down
+    for (int size = Largest; size >= Smallest; --size)
+        needs.push_back(NeedsIn(Columns, samples, FontOfSize(size), TextMargin));
+    for (size_t count = Columns.size(); count >= 1; --count)
         for (int size = Largest; size >= Smallest; --size) {
-            const std::vector<int> need(needs[static_cast<size_t>(Largest - size)].begin(),
-                                        needs[static_cast<size_t>(Largest - size)].begin() + static_cast<long>(count));
-            int sum = 0;
-            for (int n : need)
-                sum += n;
+            const auto& all = needs[static_cast<size_t>(Largest - size)];
+            const std::vector<int> need(all.begin(), all.begin() + static_cast<long>(count));
+            const int sum = std::accumulate(need.begin(), need.end(), 0);
             if (sum > Width)
                 continue;
-            return {size, Shared(need, std::vector<bool>(free.begin(), free.begin() + static_cast<long>(count)),
-                                 Width - sum)};
+            const std::vector<bool> shown(free.begin(), free.begin() + static_cast<long>(count));
+            const bool anyFree = std::find(shown.begin(), shown.end(), true) != shown.end();
+            return {size, anyFree ? Levelled(need, shown, Width - sum) : Proportional(need, Width - sum)};
         }
-    }
     return {Smallest, {Width}};
 }
