@@ -100,6 +100,8 @@ std::vector<int> NeedsIn(const std::vector<TListColumn>& Columns, const std::vec
 
 TColumnValue ColumnValueKind(const TListColumn& Column) {
     const QString& name = Column.FieldName;
+    if (name.contains(QLatin1String("DATE_TIME")) || name.contains(QLatin1String("DATETIME")))
+        return TColumnValue::DateTime;
     if (Column.DataType == QLatin1String("D") || name.endsWith(QLatin1String("_DATE")) ||
         name.contains(QLatin1String("_DATE_")))
         return TColumnValue::Date;
@@ -122,6 +124,8 @@ QString ColumnValueSample(const TListColumn& Column) {
         return {};
     case TColumnValue::Date:
         return QString(DateCharacters, QLatin1Char('0'));
+    case TColumnValue::DateTime:
+        return QStringLiteral("0000-00-00 00:00:00");
     case TColumnValue::Code:
         digits = std::max(shown, CodeDigits);
         break;

@@ -16,10 +16,11 @@ struct TListColumn {
     bool Money = false;
 };
 
-enum class TColumnValue { Text, Date, Code, Number, Phone, Amount };
+enum class TColumnValue { Text, Date, DateTime, Code, Number, Phone, Amount };
 TColumnValue ColumnValueKind(const TListColumn& Column);
-// The widest value a one-line column holds ('' for a free text): a date its ten characters, a
-// code, number, phone or amount its display width in digits, never fewer than the system writes.
+// The widest value a one-line column holds ('' for a free text): a date its ten characters, a date
+// and time its nineteen, a code, number, phone or amount its display width in digits (a code or
+// phone never fewer than the system writes).
 QString ColumnValueSample(const TListColumn& Column);
 
 // The width of a cell whose text stays on one line in Font, with TextMargin on each side; wide

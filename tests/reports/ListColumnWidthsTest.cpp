@@ -31,6 +31,7 @@ TEST(ListColumnWidths, EachFieldHasTheKindOfItsTypeOrName) {
         {"REGION_CODE", "", false, TColumnValue::Code},         {"CLIENT_PHONE", "C", false, TColumnValue::Phone},
         {"PROVIDER_PHONE", "", false, TColumnValue::Phone},     {"CREATE_DATE", "D", false, TColumnValue::Date},
         {"CLIENT_DATE_FIELD1", "", false, TColumnValue::Date},  {"CHECK_TIME", "D", false, TColumnValue::Date},
+        {"CHECK_DATE_TIME", "C", false, TColumnValue::DateTime},
         {"ENDPRODUCT_NUMBER", "", false, TColumnValue::Number},
         {"DETAIL_STOCK_TAX_RATE", "N", false, TColumnValue::Number},
         {"BILL_STOCK_MONEY", "N", true, TColumnValue::Amount},  {"CLIENT_NAME", "C", false, TColumnValue::Text},
