@@ -29,6 +29,6 @@ void RegisterClientsWindows() {
         const auto layout = OpenSeededLayoutRows(ClientFieldLayout());
         TListFieldArrays arrays;
         BuildClientListArrays(layout.get(), arrays, false);
-        return TDefaultTemplate{{}, QStringLiteral("客户资料"), false, arrays.Print, {}, {}};
+        return TDefaultTemplate{{}, QStringLiteral("客户资料"), false, arrays.Print, {}, {}, *arrays.Columns};
     });
 }

@@ -51,15 +51,15 @@ void RegisterDeliveryWindows() {
                           [](TComponent* Owner) -> TForm* { return CreateForm<TQuerySellMoneyItemForm>(Owner); });
     RegisterDefaultTemplate(QStringLiteral("200700000007"), [] {
         const auto layout = OpenSeededLayoutRows(SellMasterFieldLayout());
-        return TDefaultTemplate{{}, QStringLiteral("送水单资料"), false,
-                                ResetBillColumns(layout.get(), false, false).ListPrintFields, {}, {}};
+        const TSendDududColumns bills = ResetBillColumns(layout.get(), false, false);
+        return TDefaultTemplate{{}, QStringLiteral("送水单资料"), false, bills.ListPrintFields, {}, {}, bills.Columns};
     });
     RegisterDefaultTemplate(QStringLiteral("200700000008"), [] {
         const auto header = OpenSeededLayoutRows(SellMasterFieldLayout());
         const auto lines = OpenSeededLayoutRows(SellDetailFieldLayout());
         return TDefaultTemplate{{}, QStringLiteral("送水单"), true,
                                 ResetBillColumns(header.get(), false, false).BillPrintFields,
-                                BuildLinePrintFields(lines.get()), QStringLiteral("BILL_SELL_SHOULD_MONEY")};
+                                BuildLinePrintFields(lines.get()), QStringLiteral("BILL_SELL_SHOULD_MONEY"), {}};
     });
     // The settlement sheet: the settlement's header, then one line a product.
     RegisterDefaultTemplate(QStringLiteral("200700000004"), [] {
@@ -68,7 +68,7 @@ void RegisterDeliveryWindows() {
         ResetSheetColumns(SeededRows(SellDetailFieldLayout()), false, false, columns, fields);
         return TDefaultTemplate{{}, QStringLiteral("日结送水单明细报表"), true,
                                 Kept(fields, [](const TPrintFields& f) { return f.MasterField; }),
-                                Kept(fields, [](const TPrintFields& f) { return f.DetailField; }), {}};
+                                Kept(fields, [](const TPrintFields& f) { return f.DetailField; }), {}, {}};
     });
     // The per-product sums: the print fields the grouped statement selects.
     RegisterDefaultTemplate(QStringLiteral("200700000001"), [] {
@@ -77,16 +77,17 @@ void RegisterDeliveryWindows() {
         return TDefaultTemplate{{}, QStringLiteral("送水明细统计报表"), false,
                                 Kept(sums.PrintFields,
                                      [](const TPrintFields& f) { return ProductSumFields().contains(f.FieldName); }),
-                                {}, {}};
+                                {}, {}, sums.Columns};
     });
     RegisterDefaultTemplate(QStringLiteral("200700000002"), [] {
         const auto layout = OpenSeededLayoutRows(SellMasterFieldLayout());
-        return TDefaultTemplate{{}, QStringLiteral("已日结送水单资料"), false,
-                                ResetSettledBillColumns(layout.get(), false, false).ListPrintFields, {}, {}};
+        const TSendDududColumns bills = ResetSettledBillColumns(layout.get(), false, false);
+        return TDefaultTemplate{{}, QStringLiteral("已日结送水单资料"), false, bills.ListPrintFields, {}, {}, bills.Columns};
     });
     RegisterDefaultTemplate(QStringLiteral("200700000003"), [] {
-        return TDefaultTemplate{{}, QStringLiteral("送水单日结报表"), false,
-                                ResetSettlementColumns(SeededRows(SellMasterFieldLayout()), false, false).PrintFields,
-                                {}, {}};
+        const TSettlementListColumns settlements =
+            ResetSettlementColumns(SeededRows(SellMasterFieldLayout()), false, false);
+        return TDefaultTemplate{{}, QStringLiteral("送水单日结报表"), false, settlements.PrintFields, {}, {},
+                                settlements.Columns};
     });
 }

@@ -59,6 +59,6 @@ void RegisterProductsWindows() {
         const auto layout = OpenSeededLayoutRows(EndproductFieldLayout());
         TListFieldArrays arrays;
         BuildProductListArrays(layout.get(), arrays, {});
-        return TDefaultTemplate{{}, QStringLiteral("产品资料"), false, arrays.Print, {}, {}};
+        return TDefaultTemplate{{}, QStringLiteral("产品资料"), false, arrays.Print, {}, {}, *arrays.Columns};
     });
 }

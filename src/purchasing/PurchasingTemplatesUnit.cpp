@@ -21,8 +21,15 @@
 
 namespace {
 
-TDefaultTemplate List(const char* Title, const TPrintFieldsArray& Fields) {
-    return TDefaultTemplate{{}, QString::fromUtf8(Title), false, Fields, {}, {}};
+// A list of Fields, sized by the list's grid Columns where given.
+TDefaultTemplate List(const char* Title, const TPrintFieldsArray& Fields, const TFieldsDataArray& Columns = {}) {
+    return TDefaultTemplate{{}, QString::fromUtf8(Title), false, Fields, {}, {}, Columns};
+}
+TDefaultTemplate List(const char* Title, const TListFieldArrays& Arrays) {
+    return List(Title, Arrays.Print, *Arrays.Columns);
+}
+TDefaultTemplate List(const char* Title, const TStockBillColumns& Bills) {
+    return List(Title, Bills.PrintFields, Bills.Columns);
 }
 
 // The purchase bill list's columns over the layouts it seeds (the line layout as Lines, when given).
@@ -43,7 +50,7 @@ TDefaultTemplate PurchaseBill(const char* Title) {
     const auto lines = DefaultTemplateLayout(StockDetailFieldLayout());
     const TStockLineColumns columns = BuildStockLineColumns(ReadLineColumnRows(*lines), false, 2, {});
     return TDefaultTemplate{{}, QString::fromUtf8(Title), true, header, columns.Print,
-                            QStringLiteral("NBILL_STOCK_TAX_SHOULD_MONEY")};
+                            QStringLiteral("NBILL_STOCK_TAX_SHOULD_MONEY"), {}};
 }
 
 // The purchase lines by product type or by supplier region.
@@ -51,9 +58,8 @@ TDefaultTemplate PurchaseLines(bool ByRegion) {
     const auto header = DefaultTemplateLayout(StockMasterFieldLayout(), StockLineQueryHeaderRows());
     const auto lines = DefaultTemplateLayout(StockDetailFieldLayout(), StockLineQueryDetailRows(ByRegion));
     const auto providers = DefaultTemplateLayout(ProviderFieldLayout(), StockLineQueryProviderRows());
-    return List("产品采购明细",
-                BuildStockLineQueryColumns({header.get(), lines.get(), providers.get()}, ByRegion, false, false, nullptr)
-                    .Print);
+    return List("产品采购明细", BuildStockLineQueryColumns({header.get(), lines.get(), providers.get()}, ByRegion,
+                                                           false, false, nullptr));
 }
 
 // The purchase sums by product type (Lines: none, the window leaves an empty line layout to the
@@ -72,12 +78,12 @@ TSumColumnLists PurchaseSums(const std::vector<TLayoutRow>* Lines) {
 }
 
 // The payments of the payment list or of one supplier, with the provider layout Providers.
-TPrintFieldsArray PaymentList(const std::vector<TLayoutRow>& Providers) {
+TListFieldArrays PaymentList(const std::vector<TLayoutRow>& Providers) {
     const auto payments = DefaultTemplateLayout(StockPayMoneyFieldLayout());
     const auto providers = DefaultTemplateLayout(ProviderFieldLayout(), Providers);
     TListFieldArrays arrays;
     BuildPaymentColumns(payments.get(), providers.get(), arrays);
-    return arrays.Print;
+    return arrays;
 }
 
 }  // namespace
@@ -87,12 +93,12 @@ void RegisterPurchasingTemplates() {
         const auto layout = DefaultTemplateLayout(ProviderFieldLayout());
         TListFieldArrays arrays;
         BuildProviderColumns(layout.get(), nullptr, arrays, false);
-        return List("厂商资料", arrays.Print);
+        return List("厂商资料", arrays);
     });
     RegisterDefaultTemplate(QStringLiteral("200700000036"),
                             [] { return List("产品采购单据", BillListColumns(nullptr, false).PrintFields); });
     RegisterDefaultTemplate(QStringLiteral("201600000005"), [] {
-        return List("厂商产品采购单据", BillListColumns(&SupplierBillLineRows(), true).PrintFields);
+        return List("厂商产品采购单据", BillListColumns(&SupplierBillLineRows(), true));
     });
     // The purchase bill display window keeps this key's templates in a template table.
     RegisterDefaultTemplate(QStringLiteral("200700000037"), [] { return PurchaseBill("产品采购入库单"); },
@@ -102,11 +108,11 @@ void RegisterPurchasingTemplates() {
     RegisterDefaultTemplate(QStringLiteral("200700000039"), [] { return PurchaseLines(false); });
     RegisterDefaultTemplate(QStringLiteral("200700000044"), [] { return PurchaseLines(true); });
     RegisterDefaultTemplate(QStringLiteral("200700000040"),
-                            [] { return List("产品采购分类统计", PurchaseSums(nullptr).Type.Print); });
+                            [] { return List("产品采购分类统计", PurchaseSums(nullptr).Type); });
     RegisterDefaultTemplate(QStringLiteral("200700000041"),
-                            [] { return List("产品采购数据统计报表", PurchaseSums(nullptr).Product.Print); });
+                            [] { return List("产品采购数据统计报表", PurchaseSums(nullptr).Product); });
     RegisterDefaultTemplate(QStringLiteral("200700000045"), [] {
-        return List("产品采购分类统计报表", PurchaseSums(&RegionSumLineRows()).Type.Print);
+        return List("产品采购分类统计报表", PurchaseSums(&RegionSumLineRows()).Type);
     });
     RegisterDefaultTemplate(QStringLiteral("200700000042"),
                             [] { return List("产品采购付款明细", PaymentList(PaymentListProviderLayoutRows())); });
@@ -122,6 +128,6 @@ void RegisterPurchasingTemplates() {
                           QStringLiteral("厂商名称"));
         TListFieldArrays arrays;
         BuildProviderPaySumColumns(payments.get(), false, arrays);
-        return List("产品采购付款统计报表", arrays.Print);
+        return List("产品采购付款统计报表", arrays);
     });
 }

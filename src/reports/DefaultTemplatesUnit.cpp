@@ -10,6 +10,7 @@
 #include "DatabaseUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "KVFunUnit.h"
+#include "ListColumnWidthsUnit.h"
 #include "PrintersUnit.h"
 #include "ReportCodesUnit.h"
 #include "TemplateStoreUnit.h"
@@ -17,8 +18,7 @@
 namespace {
 
 // A4 in template units, the margins of a new template (20, 20, 10 and 15 mm); a list of more
-// columns than fit upright is printed across the sheet, its captions in the largest font that
-// keeps each on one line.
+// columns than fit upright is printed across the sheet.
 constexpr int PageWidth = 758, PageHeight = 1037;
 constexpr int LeftMargin = 72, TopMargin = 70, RightMargin = 36, BottomMargin = 52;
 constexpr int HeaderPairsPerLine = 3;
@@ -136,43 +136,43 @@ std::vector<const TPrintFields*> Named(const TPrintFieldsArray& Fields) {
     return named;
 }
 
-std::vector<int> ColumnWidths(const TReportTemplate& T, const std::vector<const TPrintFields*>& Named) {
-    std::vector<int> weights;
-    for (const TPrintFields* f : Named)
-        weights.push_back(std::max<int>(4, static_cast<int>(f->Caption.size())) + 1);
-    return Shares(T, weights);
-}
-
-// The largest font size in which every caption stays on one line in its width.
-int CaptionFontSize(const std::vector<const TPrintFields*>& Named, const std::vector<int>& Widths) {
-    int size = -NormalFont;
-    for (size_t i = 0; i < Named.size(); ++i) {
-        const int chars = std::max<int>(1, static_cast<int>(Named[i]->Caption.size()));
-        size = std::min(size, (Widths[i] - 2 * ColumnTextMargin - 4) / chars);
+// The printed fields as list columns, typed and sized by the grid column of the same name.
+std::vector<TListColumn> ListColumns(const std::vector<const TPrintFields*>& Named, const TFieldsDataArray& Columns) {
+    std::vector<TListColumn> list;
+    for (const TPrintFields* f : Named) {
+        TListColumn c{f->FieldName, f->Caption, {}, 0, IsMoneyField(f->FieldName)};
+        const auto column = std::find_if(Columns.begin(), Columns.end(),
+                                          [f](const TFieldsData& d) { return d.FieldName == f->FieldName; });
+        if (column != Columns.end()) {
+            c.DataType = column->DataType;
+            c.DisplayWidth = std::max(0, column->DisplayWidth);
+            c.Money = c.Money || column->Money;
+        }
+        list.push_back(c);
     }
-    return size;
+    return list;
 }
 
-// The fields as list columns; a list of more columns than the sheet holds with each caption on one
-// line in the small font keeps its first ones.
-void AddColumns(TReportTemplate& T, const TPrintFieldsArray& Fields) {
+// The fields as columns, their captions and, with OneLineValues, their dates, codes, numbers, phones
+// and amounts each on one line in the largest font that allows it; more columns than the sheet
+// holds so in the small font keep their first ones.
+void AddColumns(TReportTemplate& T, const TPrintFieldsArray& Fields, const TFieldsDataArray& Columns,
+                bool OneLineValues) {
     std::vector<const TPrintFields*> named = Named(Fields);
     if (named.empty())
         return;
-    std::vector<int> widths = ColumnWidths(T, named);
-    while (named.size() > 1 && CaptionFontSize(named, widths) < -SmallFont) {
-        named.pop_back();
-        widths = ColumnWidths(T, named);
-    }
-    const int font = -std::max(CaptionFontSize(named, widths), -SmallFont);
+    const TListColumnLayout layout =
+        LayOutListColumns(ListColumns(named, Columns), BodyWidth(T), ColumnTextMargin, -NormalFont, -SmallFont,
+                          OneLineValues);
+    named.resize(layout.Widths.size());
     std::vector<TCellText> captions, row;
     for (const TPrintFields* f : named) {
-        captions.push_back({f->Caption, 1, true, font, false, {}});
+        captions.push_back({f->Caption, 1, true, -layout.FontSize, false, {}});
         row.push_back(FieldCell(*f, true));
-        row.back().FontHeight = font;
+        row.back().FontHeight = -layout.FontSize;
     }
-    AddLine(T, captions, widths, ColumnTextMargin);
-    AddLine(T, row, widths, ColumnTextMargin);
+    AddLine(T, captions, layout.Widths, ColumnTextMargin);
+    AddLine(T, row, layout.Widths, ColumnTextMargin);
 }
 
 void AddBillHeader(TReportTemplate& T, const TPrintFieldsArray& Fields) {
@@ -218,14 +218,14 @@ TReportTemplate BuildDefaultTemplate(const TDefaultTemplate& D) {
     AddLine(t, {Heading(D.Title, -19, false)});
     if (D.Bill) {
         AddBillHeader(t, D.Fields);
-        AddColumns(t, D.LineFields);
+        AddColumns(t, D.LineFields, D.Columns, false);
         if (!D.TotalField.isEmpty()) {
             TCellText capitals{QLatin1Char('@') + QStringLiteral("M.") + D.TotalField, 0, true, NormalFont, false,
                                QStringLiteral("大写金额")};
             AddLine(t, {Plain(QStringLiteral("金额大写："), 2), capitals}, Shares(t, {1, 4}));
         }
     } else {
-        AddColumns(t, D.Fields);
+        AddColumns(t, D.Fields, D.Columns, true);
     }
     AddLine(t, {Plain(QStringLiteral("<PAGENUM/>"), 1)});
     LayOut(t);

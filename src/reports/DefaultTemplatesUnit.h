@@ -27,6 +27,9 @@ struct TDefaultTemplate {
     TPrintFieldsArray LineFields;
     // The bill's amount, shown again in capitals under the lines.
     QString TotalField;
+    // The list's grid columns: the column of a printed field's name gives its type and its layout
+    // row's display width, which size the printed column.
+    TFieldsDataArray Columns;
 };
 
 // Amounts and prices: right-aligned, with two decimals.

@@ -16,6 +16,6 @@ void RegisterStaffWindows() {
         const auto layout = DefaultTemplateLayout(EmployeeFieldLayout());
         TListFieldArrays arrays;
         BuildEmployeeListArrays(layout.get(), arrays);
-        return TDefaultTemplate{{}, QStringLiteral("员工资料"), false, arrays.Print, {}, {}};
+        return TDefaultTemplate{{}, QStringLiteral("员工资料"), false, arrays.Print, {}, {}, *arrays.Columns};
     });
 }

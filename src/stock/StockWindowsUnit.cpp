@@ -18,10 +18,10 @@ void RegisterStockWindows() {
         const auto layout = DefaultTemplateLayout(EndproductMonthFieldLayout());
         TListFieldArrays arrays;
         BuildLedgerColumns(layout.get(), arrays, false, false);
-        return TDefaultTemplate{{}, QStringLiteral("产品进出平衡台帐"), false, arrays.Print, {}, {}};
+        return TDefaultTemplate{{}, QStringLiteral("产品进出平衡台帐"), false, arrays.Print, {}, {}, *arrays.Columns};
     });
     RegisterDefaultTemplate(QStringLiteral("200700000048"), [] {
         LoadEndproductCheckCaptions();
-        return TDefaultTemplate{{}, QStringLiteral("库房产品盘点报表"), false, EndproductCheckPrintFields(), {}, {}};
+        return TDefaultTemplate{{}, QStringLiteral("库房产品盘点报表"), false, EndproductCheckPrintFields(), {}, {}, {}};
     });
 }

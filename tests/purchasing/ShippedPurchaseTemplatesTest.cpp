@@ -49,6 +49,21 @@ TEST_F(ShippedPurchaseTemplates, TheBillListPrintsItsBills) {
                    "100.00", "第 1/1 页"});
 }
 
+// Bill numbers, dates, supplier numbers, phones and amounts each on one printed line.
+TEST_F(ShippedPurchaseTemplates, TheBillListPrintsNumbersDatesPhonesAndAmountsOnOneLine) {
+    Exec("UPDATE KV_PROVIDER_TABLE SET PROVIDER_ID = '2026000001', PROVIDER_PHONE = '0755-12345678', "
+         "PROVIDER_NAME = '深圳市青岚饮用水有限公司' WHERE PROVIDER_RECORD_ID = 'R1'");
+    Exec("UPDATE KV_STOCK_MASTER_TABLE SET BILL_ID = '20260000001', BILL_DATE = '2026-12-29', BILL_STOCK_MONEY = "
+         "12345.6, BILL_STTAX_SHOULD_MONEY = 12345.6, VERIFY_NAME = '张三', VERIFY_DATE = '2026-12-30' "
+         "WHERE BILL_RECORD_ID = 'B1'");
+    Form->Query->Close();
+    Form->Query->Open();
+    const QString text = Shipped->Print(Form->button_print, QStringLiteral("产品采购单据"));
+    for (const char* value : {"20260000001", "2026-12-29", "2026-12-30", "2026000001", "0755-12345678", "12345.60"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << value << " in\n" << text.toStdString();
+    EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.LastText().toStdString();
+}
+
 // Each bill with its header, its lines and its payable in capitals, a return's as a positive
 // amount.
 TEST_F(ShippedPurchaseTemplates, TheEntryWindowPrintsEachBillWithItsLinesAndThePayableInCapitals) {

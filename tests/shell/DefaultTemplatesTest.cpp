@@ -139,8 +139,9 @@ TEST_F(DefaultTemplates, EveryEnrolledTemplatePrintsItsHeaderCaptionsAndRows) {
          true, true},
         {"200700000038", "产品采购退货单", {"单据编号", "厂商名称", "应付金额", "产品名称", "产品数量", "纳税金额"},
          true, true},
-        {"200700000039", "产品采购明细", {"单据编号", "厂商区域", "产品名称", "产品数量", "应付金额"}, false, false},
-        {"200700000044", "产品采购明细", {"单据编号", "厂商名称", "产品类别", "应付金额"}, false, false},
+        // More columns than the sheet holds with their values on one line: the last ones are left out.
+        {"200700000039", "产品采购明细", {"单据编号", "厂商区域", "产品名称", "产品数量", "产品金额"}, false, false},
+        {"200700000044", "产品采购明细", {"单据编号", "厂商名称", "产品类别", "产品金额"}, false, false},
         {"200700000040", "产品采购分类统计", {"产品类别", "产品数量", "应付金额"}, false, false},
         {"200700000041", "产品采购数据统计报表", {"产品编号", "产品名称", "单位", "产品数量", "应付金额"}, false,
          false},

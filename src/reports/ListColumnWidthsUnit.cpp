@@ -1,0 +1,188 @@
+#include "ListColumnWidthsUnit.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "ReportCellUnit.h"
+
+namespace {
+
+// Digits a one-line column holds when its layout row gives no display width; a code or phone holds
+// at least what the system writes (a bill number: the year and a counter of seven; a phone number
+// with its area code), whatever the display width.
+constexpr int CodeDigits = 11, NumberDigits = 8, PhoneDigits = 13, AmountDigits = 10;
+constexpr int DateCharacters = 10;
+
+bool EndsWithAny(const QString& Name, std::initializer_list<const char*> Ends) {
+    return std::any_of(Ends.begin(), Ends.end(), [&Name](const char* e) { return Name.endsWith(QLatin1String(e)); });
+}
+
+TLogFont FontOfSize(int Size) {
+    TLogFont font = DefaultLogFont();
+    font.lfHeight = -Size;
+    font.lfWeight = 0;
+    return font;
+}
+
+// Whether a cell Width wide keeps Text on one line, as the cell itself measures it.
+bool KeepsOneLine(TReportCell& Cell, int Width, int OneLineHeight) {
+    Cell.SetCellWidth(Width);
+    return Cell.RequiredHeight <= OneLineHeight;
+}
+
+// Text's advance without hinting, as a high-resolution device lays it out.
+qreal UnhintedAdvance(const QString& Text, const QFont& Font) {
+    constexpr int scale = 16;
+    QFont large = Font;
+    large.setPixelSize(Font.pixelSize() * scale);
+    return QFontMetricsF(large).horizontalAdvance(Text) / scale;
+}
+
+// Needs plus Spare, every column widened in proportion to its need, the last taking what rounding
+// leaves.
+std::vector<int> Proportional(std::vector<int> Needs, int Spare) {
+    long long total = 0, sum = 0;
+    for (int n : Needs)
+        total += n;
+    int given = 0;
+    for (int& width : Needs) {
+        sum += width;
+        const int share = static_cast<int>(Spare * sum / std::max(1LL, total)) - given;
+        width += share;
+        given += share;
+    }
+    Needs.back() += Spare - given;
+    return Needs;
+}
+
+// Needs plus Spare given to the free columns (Free), the narrowest raised first towards one width.
+std::vector<int> Levelled(std::vector<int> Needs, const std::vector<bool>& Free, int Spare) {
+    std::vector<size_t> free;
+    long long room = Spare;
+    for (size_t i = 0; i < Needs.size(); ++i)
+        if (Free[i]) {
+            free.push_back(i);
+            room += Needs[i];
+        }
+    std::sort(free.begin(), free.end(), [&Needs](size_t a, size_t b) { return Needs[a] < Needs[b]; });
+    // The narrowest j are raised to the level; the wider keep their needs.
+    size_t j = free.size();
+    long long above = 0;
+    long long level = room / static_cast<long long>(j);
+    while (j > 1 && level < Needs[free[j - 1]]) {
+        above += Needs[free[--j]];
+        level = (room - above) / static_cast<long long>(j);
+    }
+    long long left = room - above - level * static_cast<long long>(j);
+    for (size_t k = 0; k < j; ++k, --left)
+        Needs[free[k]] = static_cast<int>(level) + (left > 0 ? 1 : 0);
+    return Needs;
+}
+
+// What each column needs in Font: its caption on one line, and its sample when it has one.
+std::vector<int> NeedsIn(const std::vector<TListColumn>& Columns, const std::vector<QString>& Samples,
+                         const TLogFont& Font, int TextMargin) {
+    std::vector<int> needs;
+    for (size_t i = 0; i < Columns.size(); ++i) {
+        const QString caption = Columns[i].Caption.isEmpty() ? QStringLiteral("汉") : Columns[i].Caption;
+        int need = OneLineCellWidth(caption, Font, TextMargin);
+        if (!Samples[i].isEmpty())
+            need = std::max(need, OneLineCellWidth(Samples[i], Font, TextMargin));
+        needs.push_back(need);
+    }
+    return needs;
+}
+
+}  // namespace
+
+TColumnValue ColumnValueKind(const TListColumn& Column) {
+    const QString& name = Column.FieldName;
+    if (name.contains(QLatin1String("DATE_TIME")) || name.contains(QLatin1String("DATETIME")))
+        return TColumnValue::DateTime;
+    if (Column.DataType == QLatin1String("D") || name.endsWith(QLatin1String("_DATE")) ||
+        name.contains(QLatin1String("_DATE_")))
+        return TColumnValue::Date;
+    if (Column.Money)
+        return TColumnValue::Amount;
+    if (name.contains(QLatin1String("PHONE")))
+        return TColumnValue::Phone;
+    if (Column.DataType == QLatin1String("N") || name.contains(QLatin1String("_NUMBER")))
+        return TColumnValue::Number;
+    if (EndsWithAny(name, {"_ID", "_NO", "_CODE"}))
+        return TColumnValue::Code;
+    return TColumnValue::Text;
+}
+
+QString ColumnValueSample(const TListColumn& Column) {
+    const int shown = Column.DisplayWidth;
+    int digits = 0;
+    switch (ColumnValueKind(Column)) {
+    case TColumnValue::Text:
+        return {};
+    case TColumnValue::Date:
+        return QString(DateCharacters, QLatin1Char('0'));
+    case TColumnValue::DateTime:
+        return QStringLiteral("0000-00-00 00:00:00");
+    case TColumnValue::Code:
+        digits = std::max(shown, CodeDigits);
+        break;
+    case TColumnValue::Phone:
+        digits = std::max(shown, PhoneDigits);
+        break;
+    case TColumnValue::Number:
+        digits = shown > 0 ? shown : NumberDigits;
+        break;
+    case TColumnValue::Amount:
+        digits = shown > 0 ? shown : AmountDigits;
+        break;
+    }
+    return QString(digits, QLatin1Char('0'));
+}
+
+int OneLineCellWidth(const QString& Text, const TLogFont& Font, int TextMargin) {
+    TReportCell cell;
+    cell.TextMargin = TextMargin;
+    cell.SetLogFont(Font);
+    const int chrome = 2 * TextMargin + 2;
+    const int unhinted = static_cast<int>(std::ceil(UnhintedAdvance(Text, LogFontToQFont(Font)))) + chrome;
+    cell.SetCellText(QStringLiteral("汉"));
+    cell.SetCellWidth(std::max(unhinted, chrome + 2 * std::abs(Font.lfHeight)));
+    const int oneLine = cell.RequiredHeight;
+    cell.SetCellText(Text);
+    // From the unhinted width up to the first the cell itself keeps the text on one line in.
+    int width = unhinted;
+    while (!KeepsOneLine(cell, width, oneLine) && width < 8 * unhinted)
+        ++width;
+    // Spare for a device whose metrics round otherwise: a fiftieth of the text's room and a unit.
+    return width + (width - chrome) / 50 + 1;
+}
+
+TListColumnLayout LayOutListColumns(const std::vector<TListColumn>& Columns, int Width, int TextMargin,
+                                    int Largest, int Smallest, bool OneLineValues) {
+    if (Columns.empty())
+        return {Largest, {}};
+    std::vector<QString> samples;
+    std::vector<bool> free;
+    for (const TListColumn& c : Columns) {
+        samples.push_back(OneLineValues ? ColumnValueSample(c) : QString());
+        free.push_back(samples.back().isEmpty());
+    }
+    std::vector<std::vector<int>> needs;  // by font size, from Largest down
+    for (int size = Largest; size >= Smallest; --size)
+        needs.push_back(NeedsIn(Columns, samples, FontOfSize(size), TextMargin));
+    for (size_t count = Columns.size(); count >= 1; --count)
+        for (int size = Largest; size >= Smallest; --size) {
+            const auto& all = needs[static_cast<size_t>(Largest - size)];
+            const std::vector<int> need(all.begin(), all.begin() + static_cast<long>(count));
+            const int sum = std::accumulate(need.begin(), need.end(), 0);
+            if (sum > Width)
+                continue;
+            const std::vector<bool> shown(free.begin(), free.begin() + static_cast<long>(count));
+            const bool anyFree = std::find(shown.begin(), shown.end(), true) != shown.end();
+            return {size, anyFree ? Levelled(need, shown, Width - sum) : Proportional(need, Width - sum)};
+        }
+    return {Smallest, {Width}};
+}

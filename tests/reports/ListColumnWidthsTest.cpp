@@ -1,0 +1,92 @@
+// The columns of a shipped list: which hold their values on one line, and how wide they are.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "CellTextUnit.h"
+#include "ListColumnWidthsUnit.h"
+
+namespace {
+
+TLogFont FontOfSize(int Size) {
+    TLogFont font = DefaultLogFont();
+    font.lfHeight = -Size;
+    font.lfWeight = 0;
+    return font;
+}
+
+// The lines Text takes in a printed cell Width wide, with Margin on each side.
+int PrintedLines(const QString& Text, int Size, int Width, int Margin) {
+    return static_cast<int>(WrapCellText(Text, LogFontToQFont(FontOfSize(Size)), Width - 2 * Margin - 2).size());
+}
+
+TEST(ListColumnWidths, EachFieldHasTheKindOfItsTypeOrName) {
+    const struct {
+        const char* Field;
+        const char* Type;
+        bool Money;
+        TColumnValue Kind;
+    } cases[] = {
+        {"CLIENT_ID", "C", false, TColumnValue::Code},          {"BILL_NO", "", false, TColumnValue::Code},
+        {"REGION_CODE", "", false, TColumnValue::Code},         {"CLIENT_PHONE", "C", false, TColumnValue::Phone},
+        {"PROVIDER_PHONE", "", false, TColumnValue::Phone},     {"CREATE_DATE", "D", false, TColumnValue::Date},
+        {"CLIENT_DATE_FIELD1", "", false, TColumnValue::Date},  {"CHECK_TIME", "D", false, TColumnValue::Date},
+        {"CHECK_DATE_TIME", "C", false, TColumnValue::DateTime},
+        {"ENDPRODUCT_NUMBER", "", false, TColumnValue::Number},
+        {"DETAIL_STOCK_TAX_RATE", "N", false, TColumnValue::Number},
+        {"BILL_STOCK_MONEY", "N", true, TColumnValue::Amount},  {"CLIENT_NAME", "C", false, TColumnValue::Text},
+        {"CLIENT_ADD", "C", false, TColumnValue::Text},         {"STATUS", "C", false, TColumnValue::Text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Field);
+        const TListColumn column{QString::fromLatin1(c.Field), QStringLiteral("标题"), QString::fromLatin1(c.Type), 0,
+                                 c.Money};
+        EXPECT_EQ(ColumnValueKind(column), c.Kind);
+        EXPECT_EQ(ColumnValueSample(column).isEmpty(), c.Kind == TColumnValue::Text);
+    }
+    EXPECT_EQ(ColumnValueSample({"BILL_DATE", "日期", "D", 20, false}).size(), 10) << "a date is ten characters";
+    EXPECT_EQ(ColumnValueSample({"CLIENT_ID", "编号", "C", 13, false}).size(), 13) << "a code its display width";
+    EXPECT_EQ(ColumnValueSample({"ENDPRODUCT_NUMBER", "数量", "N", 6, false}).size(), 6);
+}
+
+// Every caption and one-line value stays on one line in the cell printed at its width, in the
+// largest font that allows it; free texts share the rest; what the smallest font cannot hold is
+// left out from the end.
+TEST(ListColumnWidths, ColumnsHoldTheirCaptionsAndValuesOnOneLine) {
+    const std::vector<TListColumn> columns = {
+        {"CLIENT_ID", "客户编号", "C", 13, false},          {"CLIENT_NAME", "客户名称", "C", 30, false},
+        {"CLIENT_PHONE", "联系电话", "C", 20, false},       {"CLIENT_ADD", "客户地址", "C", 60, false},
+        {"CREATE_DATE", "建档日期", "D", 0, false},          {"BILL_SELL_MONEY", "金额", "N", 10, true},
+    };
+    const struct {
+        int Width;
+        size_t Kept;
+    } cases[] = {{650, 6}, {380, 6}, {250, 4}, {200, 2}, {40, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Width);
+        const TListColumnLayout layout = LayOutListColumns(columns, c.Width, 2, 12, 8);
+        ASSERT_EQ(layout.Widths.size(), c.Kept);
+        EXPECT_EQ(std::accumulate(layout.Widths.begin(), layout.Widths.end(), 0), c.Width);
+        if (c.Kept == 1)
+            continue;
+        EXPECT_GE(layout.FontSize, 8);
+        for (size_t i = 0; i < c.Kept; ++i) {
+            SCOPED_TRACE(columns[i].FieldName.toStdString());
+            EXPECT_EQ(PrintedLines(columns[i].Caption, layout.FontSize, layout.Widths[i], 2), 1);
+            const QString sample = ColumnValueSample(columns[i]);
+            if (!sample.isEmpty()) {
+                EXPECT_EQ(PrintedLines(sample, layout.FontSize, layout.Widths[i], 2), 1);
+            }
+        }
+        if (layout.FontSize < 12) {
+            const int next = layout.FontSize + 1;
+            const TListColumnLayout larger = LayOutListColumns(columns, c.Width, 2, next, next);
+            EXPECT_NE(larger.Widths.size(), c.Kept) << "the next larger font holds them too";
+        }
+    }
+    const TListColumnLayout roomy = LayOutListColumns(columns, 650, 2, 12, 8);
+    EXPECT_EQ(roomy.FontSize, 12);
+    EXPECT_GT(roomy.Widths[3], roomy.Widths[4]) << "the address takes the spare room, the date keeps its width";
+}
+
+}  // namespace
