@@ -1,19 +1,24 @@
 // Every window a user reaches from the menus, from a list's buttons and through the pick services
 // shows its buttons and edits apart: none covers another, and a click on a button's centre reaches
-// that button. Each window is looked at as it opens, with a new record (增加) and after cancelling
-// it (browse).
+// that button. The database holds one row of each register, so a list's edit has a record to open.
+// Each window is looked at as it opens; one opened on a new record (增加) again after cancelling it,
+// and one opened browsing once more after each of its add and edit buttons.
 
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <map>
+#include <optional>
 
+#include "AboutFormUnit.h"
 #include "ButtonsUnit.h"
 #include "ChoiceAnswers.h"
 #include "ControlOverlaps.h"
 #include "DataSourceUnit.h"
 #include "KVFindFormBaseUnit.h"
+#include "KVMainUnit.h"
 #include "KVQueryUnit.h"
 #include "KVTreeViewUnit.h"
 #include "MainCommandsTableUnit.h"
@@ -50,6 +55,14 @@ TControl* Usable(TForm* form, std::initializer_list<const char*> names) {
     return nullptr;
 }
 
+// Clicks as a user does: a refusal ends the click only.
+void Press(const std::function<void()>& click) {
+    try {
+        click();
+    } catch (const EAbort&) {
+    }
+}
+
 // Drives every modal window that opens: a find dialog is answered with all the data, any other
 // window is looked at, given a new record when it has an add button, and left.
 class TLayoutSurvey {
@@ -59,14 +72,14 @@ public:
     }
     ~TLayoutSurvey() { TForm::SetModalHook(FPrevious); }
 
-    // Looks at the window as it stands, then with a new record and after cancelling it.
+    // Looks at the window as it stands; one opened on a new record is looked at again after
+    // cancelling it, one opened browsing once for each of its buttons that add, edit or open a list.
     void Survey(TForm* form, const QString& path) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QString where = path + QLatin1Char('>') + form->Name();
         Look(form, where);
         if (Editing(EditedSet(form))) {
             Cancel(form);
-            Look(form, where + QStringLiteral("(cancelled)"));
+            Look(form, where);
             return;
         }
         if (FSurveyed.contains(form->Name()) || FDepth > 2) return;
@@ -90,9 +103,9 @@ public:
                 buttons.push_back(speed);
         for (TControl* button : buttons) {
             if (!form->isVisible() || !button->Widget()->isVisibleTo(form) || !button->Widget()->isEnabled()) continue;
-            button->Click();
+            Press([button] { button->Click(); });
             if (form->isVisible() && AnyEditing(form)) {
-                Look(form, where + QStringLiteral("(") + button->Name() + QStringLiteral(")"));
+                Look(form, where + QLatin1Char('.') + button->Name());
                 Cancel(form);
             }
         }
@@ -116,8 +129,13 @@ private:
             if (Editing(d)) return d;
         return nullptr;
     }
-    void Look(TForm* form, const QString& where) {
+    // The road to the window and the state of its record: "...>EditClientForm insert".
+    void Look(TForm* form, const QString& road) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const TDataSet* edited = EditedSet(form);
+        const QString where = road + (!edited                       ? QStringLiteral(" browse")
+                                      : edited->State() == dsInsert ? QStringLiteral(" insert")
+                                                                    : QStringLiteral(" edit"));
         Seen << where;
         QStringList& faults = Faults[form->Name() + QStringLiteral(" ") + form->Caption()];
         for (const QString& fault : ControlOverlapFaults(form))
@@ -125,7 +143,7 @@ private:
                 faults << fault + QStringLiteral(" (") + where + QStringLiteral(")");
     }
     static void Cancel(TForm* form) {
-        if (TControl* cancel = Usable(form, {"button_cancel", "Button_Cancel"})) cancel->Click();
+        if (TControl* cancel = Usable(form, {"button_cancel", "Button_Cancel"})) Press([cancel] { cancel->Click(); });
         for (TDataSet* d : DataSetsOf(form))
             if (Editing(d)) d->Cancel();
     }
@@ -138,7 +156,7 @@ private:
             guard->SetModalResult(mrAbort);
         });
         const QString path = FPath.empty() ? QString() : FPath.back();
-        if (auto* find = dynamic_cast<TKVFindFormBase*>(form)) {
+        if (auto* find = dynamic_cast<TKVFindFormBase*>(form)) {  // looked at, then answered
             Look(form, path + QLatin1Char('>') + form->Name());
             find->AllDataButton->Click();
             return;
@@ -211,14 +229,36 @@ TEST_F(WindowLayouts, NoControlCoversAnotherInAnyWindowAUserReaches) {
     TLayoutSurvey survey;
     for (const TProgramCommand& command : ProgramCommands()) {
         SCOPED_TRACE(command.Item.toStdString());
-        survey.Within(command.Program, [&] { Main->MenuItem(command.Item)->Click(); });
+        survey.Within(command.Program, [&] { Press([&] { Main->MenuItem(command.Item)->Click(); }); });
         QPointer<TForm> window = Main->OpenWindows[command.WindowKey];
         ASSERT_TRUE(window) << command.Program.toStdString() << ": " << Boxes.LastText().toStdString();
         survey.Survey(window, command.Program);
-        for (TDataSet* d : DataSetsOf(window))
-            if (Editing(d)) d->Cancel();
-        delete window.data();
+        window->Close();
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(Main->KVMain->OpenWindows().empty()) << command.Program.toStdString() << " stays open";
+    }
+    // the system menu's own windows and the incoming-call window the caller-ID tick opens
+    struct TAbout {  // the program creates it at start-up
+        TAbout() { AboutForm = CreateForm<TAboutForm>(nullptr); }
+        ~TAbout() {
+            delete AboutForm;
+            AboutForm = nullptr;
+        }
+    };
+    std::optional<TAbout> about(std::in_place);
+    for (const char* item : {"N6", "N15", "N35", "N71", "N19", "N2"}) {
+        SCOPED_TRACE(item);
+        survey.Within(Main->MenuItem(QLatin1String(item))->Caption(),
+                      [&] { Press([&] { Main->MenuItem(QLatin1String(item))->Click(); }); });
+    }
+    about.reset();
+    {
+        QPointer<TForm> calls = CreateRegisteredWindow(IncomingCallWindowKey, Main);
+        ASSERT_TRUE(calls);
+        calls->Show();
+        survey.Survey(calls, IncomingCallWindowKey);
+        delete calls.data();
     }
     // the pick services, as another folder's window uses them
     const TSqlParams none;
@@ -285,12 +325,17 @@ TEST_F(WindowLayouts, NoControlCoversAnotherInAnyWindowAUserReaches) {
     }
     for (const auto& [window, faults] : survey.Faults)
         EXPECT_TRUE(faults.isEmpty()) << window.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
-    // the record editors and bill windows were reached, each with a new record and on a stored one
+    // the record editors and bill windows were reached, each with a new record and browsing
     for (const char* editor :
          {"EditClientForm", "EditClientPhoneForm", "EditProviderForm", "EditStockPayMoneyForm",
           "EditProviderMoneyMonthForm", "EditEndProductForm", "EditEndProductMonthForm", "EditEmployeeForm",
           "SelectPayDetailForm", "SelectStockEndproductDetailForm", "SelectEndproductEditForm"})
-        EXPECT_GE(survey.Seen.filter(QLatin1Char('>') + QLatin1String(editor)).size(), 2) << editor;
+        for (const char* state : {"insert", "browse"})
+            EXPECT_FALSE(survey.Seen
+                             .filter(QRegularExpression(
+                                 QStringLiteral(">%1(\\.\\w+)? %2$").arg(QLatin1String(editor), QLatin1String(state))))
+                             .isEmpty())
+                << editor << " " << state;
 }
 
 }  // namespace
