@@ -2,7 +2,8 @@
 // shows its buttons and edits apart: none covers another, and a click on a button's centre reaches
 // that button. The database holds one row of each register, so a list's edit has a record to open.
 // Each window is looked at as it opens; one opened on a new record (增加) again after cancelling it,
-// and one opened browsing once more after each of its add and edit buttons.
+// and one opened browsing once more after each of its add, edit, find and print buttons; a list
+// window also opens its related lists.
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,8 @@ public:
     ~TLayoutSurvey() { TForm::SetModalHook(FPrevious); }
 
     // Looks at the window as it stands; one opened on a new record is looked at again after
-    // cancelling it, one opened browsing once for each of its buttons that add, edit or open a list.
+    // cancelling it, one opened browsing once for each of its buttons that add, edit, find, print or
+    // open a related list.
     void Survey(TForm* form, const QString& path) {
         const QString where = path + QLatin1Char('>') + form->Name();
         Look(form, where);
@@ -92,9 +94,11 @@ public:
                 if (tree->RootNode()->Count() > 0) tree->SetSelected(tree->RootNode()->Item(0));
             }
         std::vector<TControl*> buttons;
-        for (auto names : {std::initializer_list<const char*>{"Button_New"},
-                           std::initializer_list<const char*>{"button_add", "Button_add"},
-                           std::initializer_list<const char*>{"button_edit"}})
+        for (auto names :
+             {std::initializer_list<const char*>{"Button_New"},
+              std::initializer_list<const char*>{"button_add", "Button_add"},
+              std::initializer_list<const char*>{"button_edit"}, std::initializer_list<const char*>{"button_find"},
+              std::initializer_list<const char*>{"button_print", "Button_Print"}})
             if (TControl* button = Usable(form, names)) buttons.push_back(button);
         // the related lists of a list window
         for (int i = 0; FDepth == 0 && i < form->ComponentCount(); ++i)
