@@ -18,7 +18,8 @@ TLedgerRowEditForm::TLedgerRowEditForm(TComponent* AOwner, const QString& Name, 
     Label240 = Add<TLabel>(this, "Label240", Panel4);      Label240->SetBounds(15, 9, 777, 14);
     Label240->SetAlignment(taCenter);
     Panel3 = Add<TPanel>(this, "Panel3", Panel1);          Panel3->SetAlign(alBottom); Panel3->SetHeight(24);
-    FRowButton = Add<TButton>(this, QString::fromLatin1(ButtonName), Panel2); FRowButton->SetBounds(350, 8, 100, 25);
+    // right of 取消, where the hidden print button would stand
+    FRowButton = Add<TButton>(this, QString::fromLatin1(ButtonName), Panel2); FRowButton->SetBounds(395, 8, 100, 25);
     FRowButton->SetCaption(ButtonCaption);
     Button_Print->SetVisible(false);
     button_Ok->SetCaption(QStringLiteral("审核[F3]"));

@@ -31,7 +31,8 @@ TEditEndProductForm::TEditEndProductForm(TComponent* AOwner) : TKVBasePopEditSho
     Label240 = Add<TLabel>(this, "Label240", Panel3);        Label240->SetBounds(15, 9, 777, 14);
     Label240->SetAlignment(taCenter);
     Panel1->SetHeight(164);
-    Button_Type = Add<TButton>(this, "Button_Type", Panel2);  Button_Type->SetBounds(350, 8, 100, 25);
+    // right of 取消, where the hidden print button would stand
+    Button_Type = Add<TButton>(this, "Button_Type", Panel2);  Button_Type->SetBounds(395, 8, 100, 25);
     Button_Type->SetCaption(QStringLiteral("产品类别选择"));
     Button_Print->SetVisible(false);
     button_Ok->SetVisible(false);

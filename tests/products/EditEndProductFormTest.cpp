@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "ControlOverlaps.h"
 #include "CostPriceFormUnit.h"
 #include "DateFormUnit.h"
 #include "SelectEditFormUnit.h"
@@ -202,6 +205,22 @@ TEST_F(ProductEditor, ANewProductTakesTheCurrentTypeAndUnitAndSavesWithTheListsC
                     "CREATE_NAME FROM BOM_ENDPRODUCT_TABLE WHERE ENDPRODUCT_NAME = '丁'"),
               "001001/瓶/0.0/张三")
         << "an empty stock is stored as 0";
+}
+
+// The type button sits beside the base's buttons: a click on the middle of 取消 cancels the new
+// product instead of opening the type picker.
+TEST_F(ProductEditor, AClickOnTheMiddleOfCancelCancelsTheNewProduct) {
+    Open();
+    RunEditor(true, [&](TEditEndProductForm* e) {
+        ASSERT_EQ(e->EditDataSet->State(), dsInsert);
+        EXPECT_EQ(ControlOverlapFaults(e).join("; ").toStdString(), "");
+        QWidget* cancel = e->button_cancel->Widget();
+        const QPoint centre = cancel->mapTo(e, cancel->rect().center());
+        QWidget* hit = e->childAt(centre);
+        ASSERT_TRUE(hit == cancel || cancel->isAncestorOf(hit)) << (hit ? hit->objectName().toStdString() : "");
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(e, centre));
+        EXPECT_EQ(e->EditDataSet->State(), dsBrowse);
+    });
 }
 
 TEST_F(ProductEditor, TheTypeButtonSetsTheTypeAndTheAutomaticNumberCountsByYear) {
