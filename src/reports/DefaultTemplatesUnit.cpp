@@ -196,6 +196,14 @@ void AddBillHeader(TReportTemplate& T, const TPrintFieldsArray& Fields) {
 
 }  // namespace
 
+TPrintFieldsArray FieldsAlsoIn(const TPrintFieldsArray& Fields, const QStringList& Names) {
+    TPrintFieldsArray kept;
+    for (const TPrintFields& f : Fields)
+        if (Names.contains(f.FieldName.trimmed()))
+            kept.push_back(f);
+    return kept;
+}
+
 bool IsMoneyField(const QString& FieldName) {
     return FieldName.contains(QLatin1String("MONEY")) || FieldName.contains(QLatin1String("PRICE"));
 }

@@ -29,6 +29,10 @@ struct TDefaultTemplate {
     QString TotalField;
 };
 
+// A template of a key that several windows print with holds only fields each of them has: the
+// entries of Fields whose name Names (the fields of another window of the key) holds.
+TPrintFieldsArray FieldsAlsoIn(const TPrintFieldsArray& Fields, const QStringList& Names);
+
 // Amounts and prices: right-aligned, with two decimals.
 bool IsMoneyField(const QString& FieldName);
 TReportTemplate BuildDefaultTemplate(const TDefaultTemplate& Description);
