@@ -12,6 +12,7 @@
 #include "KVFunUnit.h"
 #include "PrintersUnit.h"
 #include "ReportCodesUnit.h"
+#include "SharedState.h"
 #include "TemplateStoreUnit.h"
 
 namespace {
@@ -262,11 +263,12 @@ std::unique_ptr<TQuery> DefaultTemplateLayout(const TFieldLayoutKind& Kind) {
 
 namespace {
 
-// The stream of the template, described in a unit of work that is never committed; none when the
-// description fails.
+// The stream of the template, described in a unit of work that is never committed and with the
+// layout captions the window's builders set put back; none when the description fails.
 std::optional<QByteArray> DescribedStream(const QString& PrintID, const TDefaultTemplateSource& Source) {
     TDefaultTemplate description;
     try {
+        const TKeptLayoutCaptions captions;
         TKVTransaction readOnly(MainDatabaseName);
         description = Source();
     } catch (const std::exception&) {

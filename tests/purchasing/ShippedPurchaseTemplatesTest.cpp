@@ -166,4 +166,32 @@ TEST_F(ShippedPurchaseTemplates, EachTemplateOfASharedKeyPrintsFromEveryWindowOf
         }
 }
 
+// A bill saved without a supplier is refused naming the supplier caption the bill list found,
+// whether the shipped templates were described at start or not.
+TEST_F(StockBillListTest, TheSupplierRefusalReadsTheSameWhetherTheTemplatesWereDescribedAtStart) {
+    const auto refusal = [this] {
+        for (QString* caption : LayoutCaptionGlobals())
+            caption->clear();
+        Open();
+        Boxes.Clear();
+        OnNextModal<TSelectStockEndproductDetailForm>([&](TSelectStockEndproductDetailForm* entry) {
+            Choices.Answers = {1};
+            entry->Button_New->Click();
+            entry->button_save->Click();
+            entry->button_cancel->Click();
+            entry->SetModalResult(mrCancel);
+        });
+        Form->button_add->Click();
+        delete Form.data();
+        return Boxes.Texts();
+    };
+    Grant();
+    const std::vector<QString> plain = refusal();
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(plain.front(), "必须有厂商名称,请从弹出的窗口里选择一个供货的厂商");
+    ASSERT_TRUE(WriteDefaultPrintNames());
+    ASSERT_FALSE(WriteMissingDefaultTemplates(Home.filePath("DataFile")).isEmpty());
+    EXPECT_EQ(refusal(), plain);
+}
+
 }  // namespace
