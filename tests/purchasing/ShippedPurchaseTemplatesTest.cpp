@@ -60,6 +60,22 @@ protected:
         return window;
     }
 
+    // Opens the registered window Key on its row of Field = Value and prints Title from the window
+    // its SpeedButton2 shows of that row.
+    template <class TWindow, class TShown>
+    QString PrintBehindRow(const char* Key, const char* Field, const char* Value, const QString& Title) {
+        const auto window = OpenRegistered<TWindow>(Key);
+        if (!window || !window->Query->Locate(QString::fromLatin1(Field), QString::fromLatin1(Value)))
+            return {};
+        QString text;
+        OnNextModal<TShown>([&](TShown* shown) {
+            text = Shipped->Print(shown->Button_Print, Title);
+            shown->button_close->Click();
+        });
+        window->SpeedButton2->Click();
+        return text;
+    }
+
     std::unique_ptr<TShippedTemplatePrint> Shipped;
 };
 
@@ -116,16 +132,8 @@ TEST_F(ShippedPurchaseTemplates, EachTemplateOfASharedKeyPrintsFromEveryWindowOf
         {"a supplier's bills",
          {"产品采购单据"},
          [this](const QString& title) {
-             const auto sums = OpenRegistered<TStockProviderPaySumForm>("StockProviderSumForm");
-             if (!sums || !sums->Query->Locate("PROVIDER_ID", QStringLiteral("P01")))
-                 return QString();
-             QString text;
-             OnNextModal<TShowProviderStockForm>([&](TShowProviderStockForm* bills) {
-                 text = Shipped->Print(bills->Button_Print, title);
-                 bills->button_close->Click();
-             });
-             sums->SpeedButton2->Click();
-             return text;
+             return PrintBehindRow<TStockProviderPaySumForm, TShowProviderStockForm>("StockProviderSumForm",
+                                                                                     "PROVIDER_ID", "P01", title);
          },
          {"0001", "0003", "甲厂"}},
         {"entry window",
@@ -145,16 +153,8 @@ TEST_F(ShippedPurchaseTemplates, EachTemplateOfASharedKeyPrintsFromEveryWindowOf
         {"bill view of the purchase lines",
          {"产品采购入库单", "产品采购退货单"},
          [this](const QString& title) {
-             const auto lines = OpenRegistered<TStockLineQueryForm>("StockEndproductTypeQueryForm");
-             if (!lines || !lines->Query->Locate("BILL_RECORD_ID", QStringLiteral("B1")))
-                 return QString();
-             QString text;
-             OnNextModal<TShowStockEndproductDetailForm>([&](TShowStockEndproductDetailForm* view) {
-                 text = Shipped->Print(view->Button_Print, title);
-                 view->button_close->Click();
-             });
-             lines->SpeedButton2->Click();
-             return text;
+             return PrintBehindRow<TStockLineQueryForm, TShowStockEndproductDetailForm>(
+                 "StockEndproductTypeQueryForm", "BILL_RECORD_ID", "B1", title);
          },
          {"0001", "甲厂", "纯净水", "60.00"}},
     };
