@@ -4,6 +4,7 @@
 // Read and written on the GUI thread only.
 
 #include <QString>
+#include <vector>
 
 #include "FieldsDataUnit.h"
 
@@ -157,6 +158,22 @@ extern QString PhoneTextField3Caption;
 extern QString PhoneTextField4Caption;
 extern QString PhoneTextField5Caption;
 extern QString PhoneTextField6Caption;
+
+// Every layout caption variable above, each once.
+const std::vector<QString*>& LayoutCaptionGlobals();
+
+// The layout captions as they stand, put back when it goes: building a window's columns without the
+// window (describing a shipped template) leaves them as it found them.
+class TKeptLayoutCaptions {
+public:
+    TKeptLayoutCaptions();
+    ~TKeptLayoutCaptions();
+    TKeptLayoutCaptions(const TKeptLayoutCaptions&) = delete;
+    TKeptLayoutCaptions& operator=(const TKeptLayoutCaptions&) = delete;
+
+private:
+    std::vector<QString> FValues;
+};
 
 // Subtracts Key from every byte of Text (modulo 256): makes a stored scrambled text readable.
 QByteArray UnscrambleText(unsigned char Key, const QByteArray& Text);

@@ -9,6 +9,7 @@
 #include "PurchaseAnalysisStepsUnit.h"
 #include "PurchaseListStepsUnit.h"
 #include "SelectProviderStockFormUnit.h"
+#include "ShowProviderStockFormUnit.h"
 #include "SharedState.h"
 #include "StockEndproductListUnit.h"
 #include "StockEndproductTypeSumRulesUnit.h"
@@ -95,8 +96,12 @@ void RegisterPurchasingTemplates() {
         BuildProviderColumns(layout.get(), nullptr, arrays, false);
         return List("厂商资料", arrays);
     });
-    RegisterDefaultTemplate(QStringLiteral("200700000036"),
-                            [] { return List("产品采购单据", BillListColumns(nullptr, false).PrintFields); });
+    // The bill list and a supplier's bills share this key; the supplier's bills lack the supplier's
+    // other columns.
+    RegisterDefaultTemplate(QStringLiteral("200700000036"), [] {
+        return List("产品采购单据",
+                    FieldsAlsoIn(BillListColumns(nullptr, false).PrintFields, ProviderBillFieldNames()));
+    });
     RegisterDefaultTemplate(QStringLiteral("201600000005"), [] {
         return List("厂商产品采购单据", BillListColumns(&SupplierBillLineRows(), true));
     });

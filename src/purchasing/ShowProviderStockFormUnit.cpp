@@ -83,6 +83,13 @@ QString ProviderBillSortColumn(const QString& FieldName) {
     return FieldName;
 }
 
+QStringList ProviderBillFieldNames() {
+    QStringList names;
+    for (const TListField& f : BillFields())
+        names << QString::fromLatin1(f.Name);
+    return names;
+}
+
 TProviderBillHooks SetProviderBillHooks(TProviderBillHooks NewHooks) {
     TProviderBillHooks previous = Hooks();
     Hooks() = std::move(NewHooks);

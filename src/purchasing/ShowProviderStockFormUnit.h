@@ -13,6 +13,9 @@ class TShowProviderStockForm;
 // The column a header sort choice sorts by ('' for a computed field without one): a bill total copy
 // by its stored total with a return's sign turned, as the grid shows it.
 QString ProviderBillSortColumn(const QString& FieldName);
+// The fields of the window's rows: the bill header's, the supplier's number and name, the region
+// name and the shown totals.
+QStringList ProviderBillFieldNames();
 
 // Steps the window takes through replaceable hooks: the payment layout's default rows written into an
 // empty table (by default), and, in place of the bill display window, another opener of the current

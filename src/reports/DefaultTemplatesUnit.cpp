@@ -13,6 +13,7 @@
 #include "ListColumnWidthsUnit.h"
 #include "PrintersUnit.h"
 #include "ReportCodesUnit.h"
+#include "SharedState.h"
 #include "TemplateStoreUnit.h"
 
 namespace {
@@ -196,6 +197,14 @@ void AddBillHeader(TReportTemplate& T, const TPrintFieldsArray& Fields) {
 
 }  // namespace
 
+TPrintFieldsArray FieldsAlsoIn(const TPrintFieldsArray& Fields, const QStringList& Names) {
+    TPrintFieldsArray kept;
+    for (const TPrintFields& f : Fields)
+        if (Names.contains(f.FieldName.trimmed()))
+            kept.push_back(f);
+    return kept;
+}
+
 bool IsMoneyField(const QString& FieldName) {
     return FieldName.contains(QLatin1String("MONEY")) || FieldName.contains(QLatin1String("PRICE"));
 }
@@ -254,11 +263,12 @@ std::unique_ptr<TQuery> DefaultTemplateLayout(const TFieldLayoutKind& Kind) {
 
 namespace {
 
-// The stream of the template, described in a unit of work that is never committed; none when the
-// description fails.
+// The stream of the template, described in a unit of work that is never committed and with the
+// layout captions the window's builders set put back; none when the description fails.
 std::optional<QByteArray> DescribedStream(const QString& PrintID, const TDefaultTemplateSource& Source) {
     TDefaultTemplate description;
     try {
+        const TKeptLayoutCaptions captions;
         TKVTransaction readOnly(MainDatabaseName);
         description = Source();
     } catch (const std::exception&) {

@@ -32,13 +32,17 @@ struct TDefaultTemplate {
     TFieldsDataArray Columns;
 };
 
+// A template of a key that several windows print with holds only fields each of them has: the
+// entries of Fields whose name Names (the fields of another window of the key) holds.
+TPrintFieldsArray FieldsAlsoIn(const TPrintFieldsArray& Fields, const QStringList& Names);
+
 // Amounts and prices: right-aligned, with two decimals.
 bool IsMoneyField(const QString& FieldName);
 TReportTemplate BuildDefaultTemplate(const TDefaultTemplate& Description);
 
 // The description is made when the files are written, so it sees the layouts stored by then; it is
 // made in a unit of work that is rolled back, so the layouts a window would seed into an empty
-// table are seen and none is written.
+// table are seen and none is written, and the layout captions it sets are put back after it.
 using TDefaultTemplateSource = std::function<TDefaultTemplate()>;
 // Table: the template table the template's key is also printed from ('' for none).
 void RegisterDefaultTemplate(const QString& PrintID, TDefaultTemplateSource Source, const QString& Table = {});

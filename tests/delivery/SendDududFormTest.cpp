@@ -6,16 +6,22 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "ChoiceAnswers.h"
 #include "ClientFieldLayoutUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "DeliveryBillFixture.h"
+#include "DefaultTemplatesUnit.h"
 #include "DeliveryWindowsUnit.h"
 #include "KVExcelUnit.h"
 #include "KVGridLayoutSchemaUnit.h"
 #include "ModalDriver.h"
 #include "POSPayFormUnit.h"
+#include "PrintersUnit.h"
+#include "ReportRunTimeUnit.h"
 #include "ReportsSchemaUnit.h"
 #include "RightsSchemaUnit.h"
 #include "SelectDateFormUnit.h"
@@ -323,6 +329,91 @@ TEST_F(SendDududFormTest, TheDailySettlementSettlesACheckedOutBillFromTheList) {
     EXPECT_EQ(SqlValueText("SELECT STATUS FROM KV_2025_SELL_MASTER_TABLE WHERE BILL_RECORD_ID = 'B1'"), "现金结账");
     EXPECT_EQ(Stored("STATUS", "B2"), "未派送");
     EXPECT_TRUE(Form->Query->Active());
+}
+
+// The bill template a fresh installation ships prints from every window of its key: the entry window
+// on the bill's own lines, and the list's checkout on the list's lines.
+TEST_F(SendDududFormTest, TheShippedBillTemplatePrintsFromTheEntryWindowAndTheCheckout) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    DataDirectory = data.path();
+    CurrentCompanyName = QStringLiteral("送水有限公司");
+    struct TPdfPrinter {
+        TReportRunTime::TPrintDialogHook Dialog = TReportRunTime::PrintDialog;
+        TPdfPrinter() {
+            Printer()->SetInstalledForTest({TPrinter::PdfPrinterName});
+            TReportRunTime::PrintDialog = [](QPrinter&, int, int&, int&) { return true; };
+        }
+        ~TPdfPrinter() {
+            TReportRunTime::PrintDialog = Dialog;
+            Printer()->ResetInstalled();
+        }
+    } pdfPrinter;
+    Exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_ID, PRINT_INDEX, PRINT_NAME, PRINT_TYPE) "
+         "VALUES ('200700000008', 'SelectPayDetailForm', '送水单', 'MD')");
+    RegisterDeliveryWindows();
+    ASSERT_EQ(WriteMissingDefaultTemplates(DataDirectory), QStringList{"200700000008"});
+    Owner.reset();  // the bindings name the list window; only the real one answers to its name
+    Grant();
+    SaveSysIDValue(QStringLiteral("打印收费单据"), QStringLiteral("是"));
+    const QString pdf = data.filePath(QStringLiteral("bill.pdf"));
+    int prints = 0;
+    const auto printShipped = [&](TSelectPrintTableForm* chooser) {
+        ++prints;
+        const int index = chooser->RadioGroup->Items().IndexOf(QStringLiteral("送水单"));
+        EXPECT_GE(index, 0);
+        chooser->RadioGroup->SetItemIndex(index);
+        chooser->ReportRunTime1->PdfFileName = pdf;
+        chooser->Button_Print->Click();
+        chooser->SetModalResult(mrCancel);
+    };
+    const struct {
+        const char* Window;
+        const char* Status;  // of the printed header
+        std::function<void()> Print;
+    } cases[] = {
+        {"entry window", "未派送",
+         [&] {
+             OnNextModal<TSelectPayDetailForm>([&](TSelectPayDetailForm* entry) {
+                 OnNextModal<TSelectPrintTableForm>(printShipped);
+                 entry->Button_Print->Click();
+                 entry->SetModalResult(mrCancel);
+             });
+             Click(Form->button_edit);
+         }},
+        {"checkout", "现金结账",
+         [&] {
+             Choose(SellStatusDelivered);
+             Click(Form->button_check);
+             Form->StatusButtons[1]->SetChecked(true);
+             ASSERT_TRUE(At("B1"));
+             OnNextModal<TSelectPrintTableForm>(printShipped);
+             OnNextModal<TPOSPayForm>([](TPOSPayForm* pay) { pay->Button_Save->Click(); });
+             Choose(SellStatusSettledChoice);
+             Click(Form->button_check);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Window);
+        Open();
+        ASSERT_TRUE(At("B1"));
+        Boxes.Clear();
+        QFile::remove(pdf);
+        prints = 0;
+        c.Print();
+        EXPECT_EQ(prints, 1);
+        const std::vector<QString> texts = Boxes.Texts();
+        EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char* e : {"送水有限公司", "送水单", "0001", c.Status, "甲", "桶装水", "矿泉水", "30.00", "第 1/1 页"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(e))) << e << " in\n" << text.toStdString();
+        Form->Free();
+    }
 }
 
 }  // namespace

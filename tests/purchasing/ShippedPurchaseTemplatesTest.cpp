@@ -7,7 +7,11 @@
 #include "OtherFunUnit.h"
 #include "SelectStockEndproductDetailFormUnit.h"
 #include "ShippedTemplatePrint.h"
+#include "ShowProviderStockFormUnit.h"
+#include "ShowStockEndproductDetailFormUnit.h"
 #include "StockBillListFixture.h"
+#include "StockLineQueryFormUnit.h"
+#include "StockProviderPaySumFormUnit.h"
 
 namespace {
 
@@ -27,6 +31,9 @@ protected:
         Shipped = std::make_unique<TShippedTemplatePrint>(Home.filePath("DataFile"));
         ASSERT_TRUE(Shipped->Ready);
         Grant();
+        for (const char* program : {"产品采购单据统计报表", "产品采购分类查询报表"})
+            BusinessWindowFixture::Grant(QStringLiteral("产品采购管理"), QString::fromUtf8(program),
+                                         {"BROWSE_RIGHT", "PRINT_RIGHT"});
         Open();
     }
     void TearDown() override {
@@ -38,6 +45,35 @@ protected:
             EXPECT_TRUE(Text.contains(e)) << e.toStdString() << " in\n" << Text.toStdString();
         const std::vector<QString> texts = Boxes.Texts();
         EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
+    }
+
+    // Opens the registered window Key, its find answered with all rows.
+    template <class TWindow>
+    std::unique_ptr<TWindow> OpenRegistered(const char* Key) {
+        OnNextModal<TKVFindForm>(AllData);
+        std::unique_ptr<TWindow> window(
+            dynamic_cast<TWindow*>(CreateRegisteredWindow(QString::fromLatin1(Key), Main.get())));
+        if (window) {
+            window->KVChild->NotTopShow = true;
+            window->KVChild->ShowChild(ChildShowMode);
+        }
+        return window;
+    }
+
+    // Opens the registered window Key on its row of Field = Value and prints Title from the window
+    // its SpeedButton2 shows of that row.
+    template <class TWindow, class TShown>
+    QString PrintBehindRow(const char* Key, const char* Field, const char* Value, const QString& Title) {
+        const auto window = OpenRegistered<TWindow>(Key);
+        if (!window || !window->Query->Locate(QString::fromLatin1(Field), QString::fromLatin1(Value)))
+            return {};
+        QString text;
+        OnNextModal<TShown>([&](TShown* shown) {
+            text = Shipped->Print(shown->Button_Print, Title);
+            shown->button_close->Click();
+        });
+        window->SpeedButton2->Click();
+        return text;
     }
 
     std::unique_ptr<TShippedTemplatePrint> Shipped;
@@ -93,6 +129,84 @@ TEST_F(ShippedPurchaseTemplates, TheEntryWindowPrintsEachBillWithItsLinesAndTheP
         EXPECT_FALSE(text.contains("-50.00")) << text.toStdString();
         Boxes.Clear();
     }
+}
+
+// Every template shipped under a key that several windows print with prints from each of them, on
+// that window's own rows.
+TEST_F(ShippedPurchaseTemplates, EachTemplateOfASharedKeyPrintsFromEveryWindowOfTheKey) {
+    const struct {
+        const char* Window;
+        QStringList Titles;
+        std::function<QString(const QString& Title)> Print;  // reaches the window and prints Title
+        QStringList Expected;
+    } cases[] = {
+        {"bill list",
+         {"产品采购单据"},
+         [this](const QString& title) { return Shipped->Print(Form->button_print, title); },
+         {"0001", "0002", "甲厂", "乙厂"}},
+        {"a supplier's bills",
+         {"产品采购单据"},
+         [this](const QString& title) {
+             return PrintBehindRow<TStockProviderPaySumForm, TShowProviderStockForm>("StockProviderSumForm",
+                                                                                     "PROVIDER_ID", "P01", title);
+         },
+         {"0001", "0003", "甲厂"}},
+        {"entry window",
+         {"产品采购入库单", "产品采购退货单"},
+         [this](const QString& title) {
+             QString text;
+             if (!At("B1"))
+                 return text;
+             OnNextModal<TSelectStockEndproductDetailForm>([&](TSelectStockEndproductDetailForm* entry) {
+                 text = Shipped->Print(entry->Button_Print, title);
+                 entry->SetModalResult(mrCancel);
+             });
+             Form->button_edit->Click();
+             return text;
+         },
+         {"0001", "甲厂", "纯净水", "60.00"}},
+        {"bill view of the purchase lines",
+         {"产品采购入库单", "产品采购退货单"},
+         [this](const QString& title) {
+             return PrintBehindRow<TStockLineQueryForm, TShowStockEndproductDetailForm>(
+                 "StockEndproductTypeQueryForm", "BILL_RECORD_ID", "B1", title);
+         },
+         {"0001", "甲厂", "纯净水", "60.00"}},
+    };
+    for (const auto& c : cases)
+        for (const QString& title : c.Titles) {
+            SCOPED_TRACE(std::string(c.Window) + " " + title.toStdString());
+            ExpectPrinted(c.Print(title), QStringList{"送水有限公司", title, "第 1/1 页"} + c.Expected);
+            Boxes.Clear();
+        }
+}
+
+// A bill saved without a supplier is refused naming the supplier caption the bill list found,
+// whether the shipped templates were described at start or not.
+TEST_F(StockBillListTest, TheSupplierRefusalReadsTheSameWhetherTheTemplatesWereDescribedAtStart) {
+    const auto refusal = [this] {
+        for (QString* caption : LayoutCaptionGlobals())
+            caption->clear();
+        Open();
+        Boxes.Clear();
+        OnNextModal<TSelectStockEndproductDetailForm>([&](TSelectStockEndproductDetailForm* entry) {
+            Choices.Answers = {1};
+            entry->Button_New->Click();
+            entry->button_save->Click();
+            entry->button_cancel->Click();
+            entry->SetModalResult(mrCancel);
+        });
+        Form->button_add->Click();
+        delete Form.data();
+        return Boxes.Texts();
+    };
+    Grant();
+    const std::vector<QString> plain = refusal();
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(plain.front(), "必须有厂商名称,请从弹出的窗口里选择一个供货的厂商");
+    ASSERT_TRUE(WriteDefaultPrintNames());
+    ASSERT_FALSE(WriteMissingDefaultTemplates(Home.filePath("DataFile")).isEmpty());
+    EXPECT_EQ(refusal(), plain);
 }
 
 }  // namespace

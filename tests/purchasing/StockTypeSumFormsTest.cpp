@@ -424,35 +424,49 @@ TEST_F(StockSums, PrintGivesEachViewItsTemplateKeyAndTheShownSumsFooters) {
     EXPECT_EQ(index, "2StockEndproductTypeSum");
 }
 
-// The templates a fresh installation ships for the two views print the rows of both windows.
+// Each template a fresh installation ships for a view prints that view's rows from both windows,
+// which share the view's key.
 TEST_F(StockSums, TheShippedTemplatesPrintEachViewOfBothWindows) {
     if (!TShippedTemplatePrint::CanRead())
         GTEST_SKIP() << "pdftotext is not installed";
     TShippedTemplatePrint shipped(Home.filePath("DataFile"));
     ASSERT_TRUE(shipped.Ready);
     const struct {
+        const char* Title;
+        bool Products;
+        QStringList Captions;
+    } templates[] = {
+        {"产品采购分类统计", false, {"产品类别", "产品数量", "应付金额"}},
+        {"产品采购分类统计报表", false, {"产品类别", "产品数量"}},
+        {"产品采购数据统计报表", true, {"产品编号", "产品名称", "单位"}},
+    };
+    const struct {
         const char* Item;
         bool Products;
-        const char* Title;
-        QStringList Expected;
-    } cases[] = {
-        {"N49", false, "产品采购分类统计", {"产品类别", "产品数量", "应付金额", "饮用水", "饮水机", "瓶装水"}},
-        {"N49", true, "产品采购数据统计报表", {"产品编号", "产品名称", "单位", "桶装纯净水", "大桶水", "105.00"}},
-        {"N67", false, "产品采购分类统计报表", {"产品类别", "产品数量", "饮用水", "15"}},
+        QStringList Rows;
+    } views[] = {
+        {"N49", false, {"饮用水", "饮水机", "瓶装水"}},
+        {"N67", false, {"饮用水", "15"}},
+        {"N49", true, {"桶装纯净水", "大桶水", "105.00"}},
+        {"N67", true, {"桶装纯净水", "大桶水"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Title);
-        Open(c.Item);
-        if (c.Products)
-            Form->RadioButton4->SetChecked(true);
-        const QString text = shipped.Print(Form->button_print, QString::fromUtf8(c.Title));
-        for (const QString& e : QStringList{"送水有限公司", QString::fromUtf8(c.Title), "第 1/1 页"} + c.Expected)
-            EXPECT_TRUE(text.contains(e)) << e.toStdString() << " in\n" << text.toStdString();
-        const std::vector<QString> texts = Boxes.Texts();
-        EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
-        delete Form.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    for (const auto& v : views)
+        for (const auto& t : templates) {
+            if (t.Products != v.Products)
+                continue;
+            SCOPED_TRACE(std::string(v.Item) + " " + t.Title);
+            Open(v.Item);
+            if (v.Products)
+                Form->RadioButton4->SetChecked(true);
+            const QString text = shipped.Print(Form->button_print, QString::fromUtf8(t.Title));
+            for (const QString& e : QStringList{"送水有限公司", QString::fromUtf8(t.Title), "第 1/1 页"} + t.Captions + v.Rows)
+                EXPECT_TRUE(text.contains(e)) << e.toStdString() << " in\n" << text.toStdString();
+            const std::vector<QString> texts = Boxes.Texts();
+            EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
+            Boxes.Clear();
+            delete Form.data();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "OtherFunUnit.h"
 #include "PrintersUnit.h"
 #include "ReportRunTimeUnit.h"
+#include "SharedState.h"
 #include "ShellDatabaseFixture.h"
 #include "TemplateStoreUnit.h"
 
@@ -84,6 +85,25 @@ TEST_F(DefaultTemplates, EachMissingFileIsWrittenAndNoOtherIsTouched) {
     EXPECT_EQ(WriteMissingDefaultTemplates(Folder.path()), QStringList{"201600000002"})
         << "a missing file comes back, a deleted row gets none";
     EXPECT_EQ(Bytes(File("201600000001")), "drawn by the user");
+}
+
+// Describing a template builds its window's columns without the window: whether a template was
+// missing at start changes no layout caption, neither an empty one nor one a window has set.
+TEST_F(DefaultTemplates, DescribingTheTemplatesLeavesEveryLayoutCaptionAsItFoundIt) {
+    const std::vector<QString*>& globals = LayoutCaptionGlobals();
+    for (const bool set : {false, true}) {
+        SCOPED_TRACE(set ? "captions set" : "captions empty");
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        std::vector<QString> before;
+        for (size_t i = 0; i < globals.size(); ++i) {
+            *globals[i] = set ? QStringLiteral("窗口标题%1").arg(i) : QString();
+            before.push_back(*globals[i]);
+        }
+        ASSERT_FALSE(WriteMissingDefaultTemplates(folder.path()).isEmpty());
+        for (size_t i = 0; i < globals.size(); ++i)
+            EXPECT_EQ(globals[i]->toStdString(), before[i].toStdString()) << "caption " << i;
+    }
 }
 
 // The purchase bills' key is also printed from a template table: their rows go there as well,

@@ -2,6 +2,7 @@
 // A fresh installation's template rows and the templates it ships, in the data folder, and a print
 // through a window's own chooser to the PDF printer, read back as text.
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -35,6 +36,7 @@ public:
     // '' when the chooser lists no such template.
     QString Print(TControl* PrintButton, const QString& Title) {
         const QString pdf = FFolder + QStringLiteral("/") + Title + QStringLiteral(".pdf");
+        QFile::remove(pdf);  // a print that fails leaves no earlier print's text behind
         bool listed = false;
         OnNextModal<TSelectPrintTableForm>([&](TSelectPrintTableForm* chooser) {
             const int index = chooser->RadioGroup->Items().IndexOf(Title);
