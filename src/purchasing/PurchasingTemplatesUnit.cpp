@@ -99,8 +99,8 @@ void RegisterPurchasingTemplates() {
     // The bill list and a supplier's bills share this key; the supplier's bills lack the supplier's
     // other columns.
     RegisterDefaultTemplate(QStringLiteral("200700000036"), [] {
-        return List("产品采购单据",
-                    FieldsAlsoIn(BillListColumns(nullptr, false).PrintFields, ProviderBillFieldNames()));
+        const TStockBillColumns bills = BillListColumns(nullptr, false);
+        return List("产品采购单据", FieldsAlsoIn(bills.PrintFields, ProviderBillFieldNames()), bills.Columns);
     });
     RegisterDefaultTemplate(QStringLiteral("201600000005"), [] {
         return List("厂商产品采购单据", BillListColumns(&SupplierBillLineRows(), true));

@@ -85,8 +85,9 @@ TEST_F(ShippedPurchaseTemplates, TheBillListPrintsItsBills) {
                    "100.00", "第 1/1 页"});
 }
 
-// Bill numbers, dates, supplier numbers, phones and amounts each on one printed line.
-TEST_F(ShippedPurchaseTemplates, TheBillListPrintsNumbersDatesPhonesAndAmountsOnOneLine) {
+// Bill numbers, dates, supplier numbers and amounts each on one printed line (the template holds
+// no phone: a supplier's bills, which share its key, have none).
+TEST_F(ShippedPurchaseTemplates, TheBillListPrintsNumbersDatesAndAmountsOnOneLine) {
     Exec("UPDATE KV_PROVIDER_TABLE SET PROVIDER_ID = '2026000001', PROVIDER_PHONE = '0755-12345678', "
          "PROVIDER_NAME = '深圳市青岚饮用水有限公司' WHERE PROVIDER_RECORD_ID = 'R1'");
     Exec("UPDATE KV_STOCK_MASTER_TABLE SET BILL_ID = '20260000001', BILL_DATE = '2026-12-29', BILL_STOCK_MONEY = "
@@ -95,7 +96,7 @@ TEST_F(ShippedPurchaseTemplates, TheBillListPrintsNumbersDatesPhonesAndAmountsOn
     Form->Query->Close();
     Form->Query->Open();
     const QString text = Shipped->Print(Form->button_print, QStringLiteral("产品采购单据"));
-    for (const char* value : {"20260000001", "2026-12-29", "2026-12-30", "2026000001", "0755-12345678", "12345.60"})
+    for (const char* value : {"20260000001", "2026-12-29", "2026-12-30", "2026000001", "12345.60"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << value << " in\n" << text.toStdString();
     EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.LastText().toStdString();
 }
