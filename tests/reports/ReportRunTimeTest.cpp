@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -413,6 +414,58 @@ TEST_F(ReportRunTimeTest, ThePdfPrinterAsksWhereToSaveAndSaysWhereThePrintoutWen
             continue;
         const QString text = PdfText(written);
         EXPECT_TRUE(text.contains(QStringLiteral("张三")) && text.contains(QStringLiteral("李四"))) << text.toStdString();
+    }
+}
+}  // namespace
+
+namespace {
+// A cell's text drawn on a device whose glyphs come out wider than the template screen measures
+// them (a font in points on a finer device) wraps where that device needs it and stays inside its
+// cell; on a coarser device the text that just fits stays on its line.
+struct TDeviceCase {
+    int Dpi;
+    const char* Text;
+    int Lines;
+};
+
+TEST(CellTextOnADevice, WrapsWhereTheDeviceNeedsItAndStaysInsideTheCell) {
+    const TDeviceCase cases[] = {
+        {120, "13812345678", 2}, {144, "张三丰李四", 2}, {72, "0755-1234", 1},
+        {288, "水", 1},  // a glyph wider than the cell cannot be broken: it is cut at the border
+    };
+    for (const TDeviceCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+        font.setPointSize(9);
+        const QString text = QString::fromUtf8(c.Text);
+        const int width = OneLineRoom(text, font);
+        ASSERT_EQ(WrapCellText(text, font, width).size(), 1) << "the text just fits on the template screen";
+        QImage device(400, 200, QImage::Format_RGB32);
+        device.setDotsPerMeterX(static_cast<int>(c.Dpi / 0.0254 + 0.5));
+        device.setDotsPerMeterY(static_cast<int>(c.Dpi / 0.0254 + 0.5));
+        device.fill(Qt::white);
+        const int lineHeight = QFontMetrics(font, &device).height();
+        const QRect cell(40, 20, width + 8, 3 * lineHeight + 4);
+        const QRect textRect = cell.adjusted(4, 2, -4, -2);
+        {
+            QPainter painter(&device);
+            painter.setPen(Qt::black);
+            DrawCellText(painter, textRect, cell, text, font, 0);
+        }
+        std::vector<int> inkPerLine(3, 0);
+        int outside = 0;
+        for (int y = 0; y < device.height(); ++y)
+            for (int x = 0; x < device.width(); ++x) {
+                if (device.pixel(x, y) == QColor(Qt::white).rgb())
+                    continue;
+                if (!cell.contains(x, y))
+                    ++outside;
+                else if (y >= textRect.top() && y < textRect.top() + 3 * lineHeight)
+                    ++inkPerLine[static_cast<size_t>((y - textRect.top()) / lineHeight)];
+            }
+        EXPECT_EQ(outside, 0) << "ink outside the cell";
+        for (int line = 0; line < 3; ++line)
+            EXPECT_EQ(inkPerLine[static_cast<size_t>(line)] > 0, line < c.Lines) << "line " << line + 1;
     }
 }
 }  // namespace
