@@ -56,9 +56,17 @@ bool FitsOneLine(const QString& text, const QFont& font, int width, const QPaint
     return metrics.horizontalAdvance(text) + overhang <= qMax(1, width);
 }
 
-void WrapParagraph(const QString& paragraph, const QFont& font, int width, QPaintDevice* device, QStringList& lines) {
+// Lines of text as drawn into a box Width wide, and whether each of them fits it (a glyph wider
+// than the box cannot be broken).
+struct TWrappedText {
+    QStringList Lines;
+    bool Fits = true;
+};
+
+void WrapParagraph(const QString& paragraph, const QFont& font, int width, QPaintDevice* device,
+                   TWrappedText& wrapped) {
     if (paragraph.isEmpty()) {
-        lines << QString();
+        wrapped.Lines << QString();
         return;
     }
     QTextLayout layout(paragraph, font, device);
@@ -68,25 +76,26 @@ void WrapParagraph(const QString& paragraph, const QFont& font, int width, QPain
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(qMax(1, width));
-        lines << paragraph.mid(line.textStart(), line.textLength());
+        wrapped.Lines << paragraph.mid(line.textStart(), line.textLength());
+        wrapped.Fits = wrapped.Fits && line.naturalTextWidth() <= width;
     }
     layout.endLayout();
 }
 
-// Lines of text as the device lays them out in a box Width wide.
-QStringList Wrap(const QString& Text, const QFont& Font, int Width, QPaintDevice* Device) {
+// The lines as the device lays them out in a box Width wide.
+TWrappedText Wrap(const QString& Text, const QFont& Font, int Width, QPaintDevice* Device) {
     if (FitsOneLine(Text, Font, Width, Device))
-        return {Text};
+        return {{Text}, true};
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines;
+    TWrappedText wrapped;
     for (const QString& paragraph : Text.split(lineBreak))
-        WrapParagraph(paragraph, Font, Width, Device, lines);
-    return lines;
+        WrapParagraph(paragraph, Font, Width, Device, wrapped);
+    return wrapped;
 }
 }  // namespace
 
 QStringList WrapCellText(const QString& Text, const QFont& Font, int Width) {
-    return Wrap(Text, Font, Width, TemplateScreen());
+    return Wrap(Text, Font, Width, TemplateScreen()).Lines;
 }
 
 int CellTextLineHeight(const QFont& Font) {
@@ -101,21 +110,27 @@ void DrawCellText(QPainter& Painter, const QRect& Rect, const QRect& Cell, const
                   int HorzAlign) {
     const Qt::Alignment horz = HorzAlign == 1 ? Qt::AlignHCenter : HorzAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
     // The lines are broken as the device that draws them lays them out: its glyphs may come out
-    // wider than the template screen measured them. Whatever still overflows stays inside the cell.
+    // wider than the template screen measured them. Lines that still overflow the rectangle are
+    // cut at the cell's border.
     QPaintDevice* device = Painter.device() ? Painter.device() : TemplateScreen();
     const int lineHeight = MetricsOf(Font, device).LineHeight;
-    Painter.save();
-    Painter.setClipRect(Cell, Qt::IntersectClip);
+    const TWrappedText wrapped = Wrap(Text, Font, Rect.width(), device);
+    const bool clipped = !wrapped.Fits || static_cast<qint64>(wrapped.Lines.size()) * lineHeight > Rect.height();
+    if (clipped) {
+        Painter.save();
+        Painter.setClipRect(Cell, Qt::IntersectClip);
+    }
     Painter.setFont(Font);
     int top = Rect.top();
-    for (const QString& line : Wrap(Text, Font, Rect.width(), device)) {
+    for (const QString& line : wrapped.Lines) {
         if (top > Rect.bottom())
             break;
         Painter.drawText(QRect(Rect.left(), top, Rect.width(), lineHeight),
                          horz | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, line);
         top += lineHeight;
     }
-    Painter.restore();
+    if (clipped)
+        Painter.restore();
 }
 
 QString CutToGbkBytes(const QString& Text, int MaxBytes) {
