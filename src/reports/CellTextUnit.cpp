@@ -23,32 +23,35 @@ QPaintDevice* TemplateScreen() {
     return &image;
 }
 
-// The metrics of the fonts in use, kept: the cells of one style share them.
+// The metrics of the fonts in use on a device of a resolution, kept: the cells of one style share them.
 struct TFontMetricsOf {
     QFont Font;
+    int Dpi;
     QFontMetricsF Metrics;
     int LineHeight;
 };
-const TFontMetricsOf& MetricsOf(const QFont& font) {
+const TFontMetricsOf& MetricsOf(const QFont& font, const QPaintDevice* device) {
     thread_local std::vector<TFontMetricsOf> kept;
+    // Fonts take their size from the device's vertical resolution.
+    const int dpi = device->logicalDpiY();
     for (const TFontMetricsOf& m : kept)
-        if (m.Font == font)
+        if (m.Dpi == dpi && m.Font == font)
             return m;
     if (kept.size() >= 16)
         kept.erase(kept.begin());
-    kept.push_back({font, QFontMetricsF(font, TemplateScreen()), QFontMetrics(font, TemplateScreen()).height()});
+    kept.push_back({font, dpi, QFontMetricsF(font, device), QFontMetrics(font, device).height()});
     return kept.back();
 }
 
 // A text of one paragraph whose advance, with the overhang of its last glyph, fits the room is its
 // own only line, as the layout would leave it: no break is searched.
-bool FitsOneLine(const QString& text, const QFont& font, int width) {
+bool FitsOneLine(const QString& text, const QFont& font, int width, const QPaintDevice* device) {
     for (const QChar c : text)
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             return false;
     if (text.isEmpty())
         return true;
-    const QFontMetricsF& metrics = MetricsOf(font).Metrics;
+    const QFontMetricsF& metrics = MetricsOf(font, device).Metrics;
     const qreal overhang = qMax<qreal>(0, -metrics.rightBearing(text.back()));
     return metrics.horizontalAdvance(text) + overhang <= qMax(1, width);
 }
@@ -60,12 +63,13 @@ struct TWrappedText {
     bool Fits = true;
 };
 
-void WrapParagraph(const QString& paragraph, const QFont& font, int width, TWrappedText& wrapped) {
+void WrapParagraph(const QString& paragraph, const QFont& font, int width, QPaintDevice* device,
+                   TWrappedText& wrapped) {
     if (paragraph.isEmpty()) {
         wrapped.Lines << QString();
         return;
     }
-    QTextLayout layout(paragraph, font, TemplateScreen());
+    QTextLayout layout(paragraph, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -78,39 +82,43 @@ void WrapParagraph(const QString& paragraph, const QFont& font, int width, TWrap
     layout.endLayout();
 }
 
-TWrappedText Wrap(const QString& Text, const QFont& Font, int Width) {
-    if (FitsOneLine(Text, Font, Width))
+// The lines as the device lays them out in a box Width wide.
+TWrappedText Wrap(const QString& Text, const QFont& Font, int Width, QPaintDevice* Device) {
+    if (FitsOneLine(Text, Font, Width, Device))
         return {{Text}, true};
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     TWrappedText wrapped;
     for (const QString& paragraph : Text.split(lineBreak))
-        WrapParagraph(paragraph, Font, Width, wrapped);
+        WrapParagraph(paragraph, Font, Width, Device, wrapped);
     return wrapped;
 }
 }  // namespace
 
 QStringList WrapCellText(const QString& Text, const QFont& Font, int Width) {
-    return Wrap(Text, Font, Width).Lines;
+    return Wrap(Text, Font, Width, TemplateScreen()).Lines;
 }
 
 int CellTextLineHeight(const QFont& Font) {
-    return MetricsOf(Font).LineHeight;
+    return MetricsOf(Font, TemplateScreen()).LineHeight;
 }
 
 int MeasureCellText(const QString& Text, const QFont& Font, int Width) {
     return static_cast<int>(WrapCellText(Text, Font, Width).size()) * CellTextLineHeight(Font);
 }
 
-void DrawCellText(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font, int HorzAlign) {
+void DrawCellText(QPainter& Painter, const QRect& Rect, const QRect& Cell, const QString& Text, const QFont& Font,
+                  int HorzAlign) {
     const Qt::Alignment horz = HorzAlign == 1 ? Qt::AlignHCenter : HorzAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
-    const int lineHeight = CellTextLineHeight(Font);
-    // The lines drawn are the lines measured, each drawn whole: the device's own metrics (a printer's,
-    // a zoomed screen's) neither break nor cut them again. Only what overflows the rectangle is cut.
-    const TWrappedText wrapped = Wrap(Text, Font, Rect.width());
+    // The lines are broken as the device that draws them lays them out: its glyphs may come out
+    // wider than the template screen measured them. Lines that still overflow the rectangle are
+    // cut at the cell's border.
+    QPaintDevice* device = Painter.device() ? Painter.device() : TemplateScreen();
+    const int lineHeight = MetricsOf(Font, device).LineHeight;
+    const TWrappedText wrapped = Wrap(Text, Font, Rect.width(), device);
     const bool clipped = !wrapped.Fits || static_cast<qint64>(wrapped.Lines.size()) * lineHeight > Rect.height();
     if (clipped) {
         Painter.save();
-        Painter.setClipRect(Rect, Qt::IntersectClip);
+        Painter.setClipRect(Cell, Qt::IntersectClip);
     }
     Painter.setFont(Font);
     int top = Rect.top();

@@ -268,7 +268,8 @@ void TReportCell::PaintCell(QPainter& Painter, bool PrintLook) const {
     }
     if (!CellText.isEmpty()) {
         Painter.setPen(ColorToQColor(TextColor));
-        DrawCellText(Painter, QRect(TextRect.Left, TextRect.Top, TextRect.Width(), TextRect.Height()), CellText,
+        DrawCellText(Painter, QRect(TextRect.Left, TextRect.Top, TextRect.Width(), TextRect.Height()),
+                     QRect(r.Left, r.Top, r.Width(), r.Height()), CellText,
                      LogFontToQFont(LogFont), HorzAlign);
     }
     Painter.restore();

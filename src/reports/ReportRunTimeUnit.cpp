@@ -4,11 +4,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -78,17 +81,54 @@ QString FileNameOfTitle(const QString& Title) {
     return name.replace(notInNames, QStringLiteral("_"));
 }
 
-// The file the PDF printer writes, as the user chose it: the title in the documents folder to
-// start with; '' when cancelled.
+QString DocumentsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// The PDF file offered for a report: its title in the documents folder.
+QString SuggestedPdfFileName(const QString& Title) {
+    return QDir(DocumentsFolder()).filePath(FileNameOfTitle(Title) + QStringLiteral(".pdf"));
+}
+
+// The file the PDF printer writes, as the user chose it in a save dialog: the title in the
+// documents folder to start with; '' when cancelled.
 QString AskPdfFileName(const QString& Title) {
     TSaveDialog dialog(nullptr);
     dialog.SetTitle(QStringLiteral("保存报表"));
     dialog.SetFilter(QStringLiteral("PDF 文件|*.pdf"));
     dialog.SetDefaultExt(QStringLiteral("pdf"));
     dialog.SetOptions(ofOverwritePrompt | ofPathMustExist);
-    dialog.SetInitialDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.SetInitialDir(DocumentsFolder());
     dialog.SetFileName(FileNameOfTitle(Title) + QStringLiteral(".pdf"));
     return dialog.Execute() ? dialog.FileName() : QString();
+}
+
+// Writes the PDF file through a temporary file beside it, which takes the file's name only when
+// Draw has drawn every page (False: it was aborted, and nothing is written); False when the file
+// cannot be written.
+bool WritePdf(const QString& FileName, const QPrinter& Settings,
+              const std::function<bool(QPainter&, QPagedPaintDevice&)>& Draw) {
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool drawn = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(Settings.resolution());
+        writer.setPageLayout(Settings.pageLayout());
+        writer.setTitle(Settings.docName());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        drawn = Draw(painter, writer);
+        painter.end();
+    }
+    if (!drawn) {
+        file.cancelWriting();
+        return true;
+    }
+    // The commit does not see a failure of the last buffered write: flush first.
+    return file.flush() && file.commit();
 }
 
 // Closes the progress window however the work ends.
@@ -666,64 +706,93 @@ QString TReportRunTime::JobTitle() const {
     return ReportTitle.isEmpty() ? QStringLiteral("未命名报表") : ReportTitle;
 }
 
+bool TReportRunTime::DrawPages(QPainter& Painter, QPagedPaintDevice& Device, int From, int To) {
+    FAbort = false;
+    FPrinter = &Device;
+    struct TJobEnd {
+        TReportRunTime* R;
+        ~TJobEnd() { R->FPrinter = nullptr; }
+    } jobEnd{this};
+    const QSize device(Device.width(), Device.height());
+    for (int page = From; page <= To; ++page) {
+        ShowProgress(page);
+        if (LoadPage(page))
+            DrawPage(Painter, device);
+        if (FAbort)
+            return false;
+        if (page < To)
+            Device.newPage();
+    }
+    return true;
+}
+
 void TReportRunTime::PrintPages(bool NoDialog, int Pages) {
     const auto cancelled = [this] {
         if (!FPreviewShowing)
             ClearDatasets();
     };
     TPrinter* target = Printer();
+    const bool pdf = target->PrinterName() == TPrinter::PdfPrinterName;
     std::unique_ptr<QPrinter> printer;
-    bool tellWhere = false;
-    if (target->PrinterName() == TPrinter::PdfPrinterName) {
-        QString file = PdfFileName;
-        if (file.isEmpty()) {
-            file = AskPdfFileName(JobTitle());
-            if (file.isEmpty())
-                return cancelled();
-            tellWhere = true;
-        }
+    if (pdf) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file);
     } else {
         printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(target->PrinterName()), QPrinter::HighResolution);
     }
     printer->setPageLayout(target->PageLayout());
+    printer->setDocName(JobTitle());
     int from = 1, to = Pages;
-    if (!NoDialog && !PrintDialog(*printer, Pages, from, to))
-        return cancelled();
+    // The PDF file the pages go to ('' : the printer), and whether the user chose it.
+    QString file = pdf ? PdfFileName : QString();
+    bool chosen = false;
+    if (NoDialog) {
+        if (pdf && file.isEmpty()) {
+            file = AskPdfFileName(JobTitle());
+            if (file.isEmpty())
+                return cancelled();
+            chosen = true;
+        }
+    } else {
+        // The print dialog's output file is the one question where a PDF goes.
+        if (pdf)
+            printer->setOutputFileName(file.isEmpty() ? SuggestedPdfFileName(JobTitle()) : file);
+        if (!PrintDialog(*printer, Pages, from, to))
+            return cancelled();
+        // The dialog may send a PDF's pages to a real printer, or a real printer's pages to a file.
+        chosen = printer->outputFormat() == QPrinter::PdfFormat;
+        file = chosen ? printer->outputFileName() : QString();
+        if (chosen && file.isEmpty())
+            return cancelled();
+    }
     from = qBound(1, from, Pages);
     to = qBound(from, to, Pages);
-    printer->setDocName(JobTitle());
+    if (file.isEmpty())
+        PrintOnPrinter(*printer, from, to);
+    else
+        PrintToPdf(file, *printer, from, to, chosen);
+}
+
+void TReportRunTime::PrintOnPrinter(QPrinter& Target, int From, int To) {
     QPainter painter;
-    if (!painter.begin(printer.get()))
+    if (!painter.begin(&Target))
         throw Exception(QStringLiteral("打印机无法开始打印"));
-    FAbort = false;
-    FPrinter = printer.get();
-    struct TJobEnd {
-        TReportRunTime* R;
-        ~TJobEnd() { R->FPrinter = nullptr; }
-    } jobEnd{this};
-    const QSize device(printer->width(), printer->height());
-    for (int page = from; page <= to; ++page) {
-        ShowProgress(page);
-        if (LoadPage(page))
-            DrawPage(painter, device);
-        if (FAbort) {
-            printer->abort();
-            break;
-        }
-        if (page < to)
-            printer->newPage();
-    }
-    const bool ended = painter.end();
+    if (!DrawPages(painter, Target, From, To))
+        Target.abort();
+    painter.end();
     CloseProgress();
-    // The print dialog may have sent the pages to a real printer instead.
-    if (!tellWhere || FAbort || printer->outputFormat() != QPrinter::PdfFormat)
-        return;
-    if (!ended)
-        throw Exception(QStringLiteral("报表文件无法写入"));
-    ShowWarning(QStringLiteral("报表已打印到：") + QDir::toNativeSeparators(printer->outputFileName()));
+}
+
+void TReportRunTime::PrintToPdf(const QString& FileName, const QPrinter& Settings, int From, int To, bool Chosen) {
+    bool drawn = false;
+    const bool written = WritePdf(FileName, Settings, [&](QPainter& painter, QPagedPaintDevice& device) {
+        return drawn = DrawPages(painter, device, From, To);
+    });
+    CloseProgress();
+    if (!written)
+        ShowWarning(QStringLiteral("报表文件不能写入：") + QDir::toNativeSeparators(FileName));
+    else if (drawn && Chosen)
+        ShowWarning(QStringLiteral("报表已打印到：") + QDir::toNativeSeparators(FileName));
 }
 
 void TReportRunTime::Print(bool NoDialog) {

@@ -17,6 +17,7 @@
 #include "ReportCodesUnit.h"
 #include "ReportFillUnit.h"
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 class TDataSet;
@@ -46,8 +47,8 @@ public:
     TDataSet* DefaultDataSet = nullptr;
     TPrintFieldsArray PrintFields;
     QString ReportTitle;
-    // The file the PDF printer writes without asking; '' : the user chooses it in a save dialog and
-    // is told where the pages went.
+    // The file the PDF printer writes without asking; '' : the user chooses it (in the print dialog
+    // when one is shown, else in a save dialog) and is told where the pages went.
     QString PdfFileName;
 
     bool HasCompanyName() const { return FHasCompanyName; }
@@ -118,7 +119,15 @@ private:
     int CountAndBuild();
     void SetPrinterPaper();
     QString JobTitle() const;
+    // Prints the built pages on the printer or into a PDF file, asking where a PDF goes when the
+    // caller did not say (in the print dialog when one is shown, else in a save dialog).
     void PrintPages(bool NoDialog, int Pages);
+    void PrintOnPrinter(QPrinter& Target, int From, int To);
+    // A file that cannot be written is reported by its name and left as it was; Chosen: the user is
+    // told where the pages went.
+    void PrintToPdf(const QString& FileName, const QPrinter& Settings, int From, int To, bool Chosen);
+    // Draws pages From to To, a new device page between them; False when aborted.
+    bool DrawPages(QPainter& Painter, QPagedPaintDevice& Device, int From, int To);
     TDataSet* DatasetOfCode(const QString& Code) const;
     void FillLine(const TReportLine& Source, TLineList& To, TDataSet* DataSet, bool Blank);
     // The filled lines above the detail row; the detail row's dataset.
@@ -163,7 +172,7 @@ private:
     bool FHasCompanyName = false;
     bool FPreviewShowing = false;
     bool FAbort = false;
-    QPrinter* FPrinter = nullptr;
+    QPagedPaintDevice* FPrinter = nullptr;
 
     TColumnSums FPageSums{};
     TColumnSums FTotals{};

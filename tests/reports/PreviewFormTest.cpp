@@ -1,6 +1,10 @@
+#include <QDir>
+#include <QPrinter>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "DialogAnswers.h"
 #include "PreviewFormUnit.h"
 #include "PrintersUnit.h"
 #include "ReportControlUnit.h"
@@ -117,5 +121,44 @@ TEST_F(PreviewFormTest, PrintingKeepsTheShownPages) {
         EXPECT_EQ(Runtime.DatasetCount(), 1);
     });
     EXPECT_EQ(Runtime.DatasetCount(), 0);
+}
+
+// The preview's print asks once, in the print dialog: its output file starts as the report's title
+// in the documents folder; the file answered there gets the pages and the user is told where they
+// went. No save dialog is shown; a cancel writes nothing and says nothing.
+TEST_F(PreviewFormTest, PrintingToThePdfPrinterAsksOnlyInThePrintDialog) {
+    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                  .filePath(QStringLiteral("客户资料.pdf"));
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed ? "confirmed" : "cancelled");
+        const QDir folder(Dir.filePath(confirmed ? QStringLiteral("打印") : QStringLiteral("取消")));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        const QString chosen = folder.filePath(QStringLiteral("客户.pdf"));
+        QString offered;
+        bool pdf = false;
+        TReportRunTime::PrintDialog = [&](QPrinter& printer, int, int&, int&) {
+            pdf = printer.outputFormat() == QPrinter::PdfFormat;
+            offered = printer.outputFileName();
+            printer.setOutputFileName(chosen);
+            return confirmed;
+        };
+        TDialogAnswers saveDialogs;
+        Preview(confirmed ? 2 : 0, [&](TPreviewForm& f) {
+            Runtime.PdfFileName.clear();
+            Runtime.ReportTitle = QStringLiteral("客户资料");
+            Boxes.Clear();
+            f.PrintBtn->click();
+        });
+        EXPECT_TRUE(saveDialogs.Shown.empty()) << "asked twice";
+        EXPECT_TRUE(pdf);
+        EXPECT_EQ(offered, suggested);
+        if (!confirmed) {
+            EXPECT_TRUE(folder.isEmpty());
+            EXPECT_TRUE(Boxes.Shown.empty()) << Boxes.LastText().toStdString();
+            continue;
+        }
+        EXPECT_EQ(folder.entryList(QDir::Files), QStringList{QStringLiteral("客户.pdf")});
+        EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("报表已打印到：") + QDir::toNativeSeparators(chosen)});
+    }
 }
 }  // namespace

@@ -2,13 +2,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QPrinter>
 #include <QTextLayout>
 #include <cmath>
+#include <csignal>
+#include <optional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "CellTextUnit.h"
 #include "DialogAnswers.h"
@@ -413,6 +417,131 @@ TEST_F(ReportRunTimeTest, ThePdfPrinterAsksWhereToSaveAndSaysWhereThePrintoutWen
             continue;
         const QString text = PdfText(written);
         EXPECT_TRUE(text.contains(QStringLiteral("张三")) && text.contains(QStringLiteral("李四"))) << text.toStdString();
+    }
+}
+}  // namespace
+
+namespace {
+// A PDF that cannot be written is reported by its name, and nothing is left under that name or
+// beside it: a missing folder, a folder of that name, a disk that fills up while the pages are
+// written (a file size limit stands in for it).
+struct TUnwritableCase {
+    const char* Name;
+    const char* Target;  // inside the case's folder
+    bool Full;
+};
+
+// Writes beyond Bytes into any file fail for its lifetime (as on a full disk); Set is False when
+// the limit cannot be set.
+struct TFileSizeLimit {
+    explicit TFileSizeLimit(rlim_t Bytes) {
+        if (getrlimit(RLIMIT_FSIZE, &Previous) != 0)
+            return;
+        rlimit limited = Previous;
+        limited.rlim_cur = Bytes;
+        PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        Set = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~TFileSizeLimit() {
+        if (Set)
+            setrlimit(RLIMIT_FSIZE, &Previous);
+        std::signal(SIGXFSZ, PreviousHandler);
+    }
+    rlimit Previous{};
+    void (*PreviousHandler)(int) = SIG_DFL;
+    bool Set = false;
+};
+
+TEST_F(ReportRunTimeTest, APdfThatCannotBeWrittenIsReportedByNameAndLeavesNoFile) {
+    const TUnwritableCase cases[] = {
+        {"missing folder", "没有的文件夹/out.pdf", false},
+        {"a folder", "out.pdf", false},
+        {"full disk", "out.pdf", true},
+    };
+    AddClients({"张三", "李四", "王五"});
+    bool noLimit = false;
+    int n = 0;
+    for (const TUnwritableCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QDir folder(Dir.filePath(QStringLiteral("case%1").arg(++n)));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        const QString target = folder.filePath(QString::fromUtf8(c.Target));
+        if (QLatin1String(c.Name) == QLatin1String("a folder")) {
+            ASSERT_TRUE(folder.mkpath(target));
+        }
+        const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        TReportRunTime runtime(nullptr);
+        LoadClients(runtime);
+        runtime.PdfFileName = target;
+        Boxes.Clear();
+        {
+            std::optional<TFileSizeLimit> limit;
+            if (c.Full) {
+                limit.emplace(4096);
+                if (!limit->Set) {
+                    noLimit = true;
+                    continue;
+                }
+            }
+            runtime.Print(true);
+        }
+        EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("报表文件不能写入：") + QDir::toNativeSeparators(target)});
+        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        EXPECT_FALSE(QFileInfo(target).isFile());
+        EXPECT_EQ(runtime.DatasetCount(), 0);
+        EXPECT_TRUE(Window.Query->Active());
+    }
+    if (noLimit)
+        GTEST_SKIP() << "a file size limit cannot be set here, so the full disk was not tried";
+}
+
+// A cell's text drawn on a device whose glyphs come out wider than the template screen measures
+// them (a font in points on a finer device) wraps where that device needs it and stays inside its
+// cell; on a coarser device the text that just fits stays on its line.
+struct TDeviceCase {
+    int Dpi;
+    const char* Text;
+    int Lines;
+};
+
+TEST(CellTextOnADevice, WrapsWhereTheDeviceNeedsItAndStaysInsideTheCell) {
+    const TDeviceCase cases[] = {
+        {120, "13812345678", 2}, {144, "张三丰李四", 2}, {72, "0755-1234", 1},
+        {288, "水", 1},  // a glyph wider than the cell cannot be broken: it is cut at the border
+    };
+    for (const TDeviceCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+        font.setPointSize(9);
+        const QString text = QString::fromUtf8(c.Text);
+        const int width = OneLineRoom(text, font);
+        ASSERT_EQ(WrapCellText(text, font, width).size(), 1) << "the text just fits on the template screen";
+        QImage device(400, 200, QImage::Format_RGB32);
+        device.setDotsPerMeterX(static_cast<int>(c.Dpi / 0.0254 + 0.5));
+        device.setDotsPerMeterY(static_cast<int>(c.Dpi / 0.0254 + 0.5));
+        device.fill(Qt::white);
+        const int lineHeight = QFontMetrics(font, &device).height();
+        const QRect cell(40, 20, width + 8, 3 * lineHeight + 4);
+        const QRect textRect = cell.adjusted(4, 2, -4, -2);
+        {
+            QPainter painter(&device);
+            painter.setPen(Qt::black);
+            DrawCellText(painter, textRect, cell, text, font, 0);
+        }
+        std::vector<int> inkPerLine(3, 0);
+        int outside = 0;
+        for (int y = 0; y < device.height(); ++y)
+            for (int x = 0; x < device.width(); ++x) {
+                if (device.pixel(x, y) == QColor(Qt::white).rgb())
+                    continue;
+                if (!cell.contains(x, y))
+                    ++outside;
+                else if (y >= textRect.top() && y < textRect.top() + 3 * lineHeight)
+                    ++inkPerLine[static_cast<size_t>((y - textRect.top()) / lineHeight)];
+            }
+        EXPECT_EQ(outside, 0) << "ink outside the cell";
+        for (int line = 0; line < 3; ++line)
+            EXPECT_EQ(inkPerLine[static_cast<size_t>(line)] > 0, line < c.Lines) << "line " << line + 1;
     }
 }
 }  // namespace
