@@ -36,3 +36,28 @@ void OnNextModal(std::function<void(T*)> action, int deadlineMs = ModalDeadlineM
         run(target);
     });
 }
+
+// Answers every modal form of type T with action while it lives; other forms go to the hook that was
+// installed before it. Install it before any OnNextModal it should outlive.
+template <class T>
+class TEveryModal {
+public:
+    explicit TEveryModal(std::function<void(T*)> action) {
+        FPrevious = TForm::SetModalHook([this, action](TForm* form) {
+            if (auto* target = dynamic_cast<T*>(form)) {
+                ++Count;
+                action(target);
+            } else if (FPrevious) {
+                FPrevious(form);
+            }
+        });
+    }
+    ~TEveryModal() { TForm::SetModalHook(FPrevious); }
+    TEveryModal(const TEveryModal&) = delete;
+    TEveryModal& operator=(const TEveryModal&) = delete;
+
+    int Count = 0;
+
+private:
+    TForm::TModalHook FPrevious;
+};
