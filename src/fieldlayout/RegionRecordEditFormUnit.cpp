@@ -107,7 +107,7 @@ void TRegionRecordEditForm::ShowRegionOnShow(bool AddFollows) {
     const QString region = own.isEmpty() ? *FRegion : own;
     if (!region.isEmpty() && region != RootCode)
         ShowRegionLine(region);
-    else if (!AddFollows)
+    else if (!AddFollows || !RegionPicker || RegionPicker->HasChoice())
         PickRegion();
 }
 

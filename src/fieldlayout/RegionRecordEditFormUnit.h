@@ -79,7 +79,7 @@ protected:
 
     void ShowRegionLine(const QString& Code);
     // At show: the record's region, else the remembered one, on the region line; the picker when
-    // neither names a region below the root, unless an add follows (the add asks).
+    // neither names a region below the root, unless an add follows that will refuse for want of one.
     void ShowRegionOnShow(bool AddFollows = false);
     // Before an add: False, after the picker's refusal, when no region is remembered and the region
     // tree has none below the root to choose.
