@@ -123,11 +123,7 @@ TEST_F(CallEditor, WithoutRegionsTheAddIsRefusedOnceAndTheEditorStaysClosable) {
         again = Boxes.Texts();
         againState = e->EditDataSet->State();
         QTest::keyClick(e, Qt::Key_F12);
-        closed = e->ModalResult() != mrNone;
-        if (!closed) {
-            e->button_cancel->Click();
-            e->button_close->Click();
-        }
+        closed = AskedToClose(e, e->button_cancel, e->button_close);
     });
     Boxes.Clear();
     QTest::keyClick(Form, Qt::Key_F5);

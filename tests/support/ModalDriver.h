@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "FormsUnit.h"
+#include "StdCtrlsUnit.h"
 
 constexpr int ModalDeadlineMs = 10000;
 
@@ -61,3 +62,13 @@ public:
 private:
     TForm::TModalHook FPrevious;
 };
+
+// True when the modal form was asked to close (its loop ends once the running hook returns); else
+// Cancel and then Close are clicked, so that a test whose way out failed still ends.
+inline bool AskedToClose(TForm* form, TButton* Cancel, TButton* Close) {
+    if (form->ModalResult() != mrNone)
+        return true;
+    Cancel->Click();
+    Close->Click();
+    return false;
+}
