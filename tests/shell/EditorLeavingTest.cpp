@@ -112,7 +112,7 @@ private:
             return;
         }
         QWidget* hit = ClickAtCentreOf(button->Widget());
-        if (hit != button->Widget())
+        if (hit != button->Widget() && !button->Widget()->isAncestorOf(hit))
             Faults << QStringLiteral("a click at the centre of %1 lands on %2")
                           .arg(QString::fromUtf8(caption), hit->objectName());
     }
