@@ -110,7 +110,7 @@ void TEditClientPhoneForm::FormShow(TObject* Sender) {
     TKVBasePopEditShowForm::FormShow(Sender);
     SetTop(50);
     ApplyFieldLayout();
-    ShowRegionOnShow();
+    ShowRegionOnShow(StartAdding);
     if (!Button_add->Visible()) {
         const std::pair<TBitBtn*, int> lefts[] = {
             {button_edit, 213}, {button_delete, 289}, {button_save, 365}, {button_cancel, 441}, {Button_Print, 517}};
@@ -131,6 +131,8 @@ void TEditClientPhoneForm::ApplyFieldLayout() {
 }
 
 void TEditClientPhoneForm::Button_addClick(TObject* Sender) {
+    if (!MayAddInRegion())
+        return;
     UseRecordStatements();
     TKVBasePopEditShowForm::Button_addClick(Sender);
     TakeRegionOnAdd();

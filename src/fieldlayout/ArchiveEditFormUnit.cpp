@@ -83,7 +83,7 @@ void TArchiveEditForm::ShowAsAsked(TObject* Sender) {
     TKVBasePopEditShowForm::FormShow(Sender);
     SetTop(50);
     ApplyFieldLayout();
-    ShowRegionOnShow();
+    ShowRegionOnShow(AddOnShow);
     if (AddOnShow)
         Button_add->Click();
     else if (EditOnShow)
@@ -103,6 +103,8 @@ void TArchiveEditForm::ApplyFieldLayout() {
 }
 
 void TArchiveEditForm::Button_addClick(TObject* Sender) {
+    if (!MayAddInRegion())
+        return;
     UseRecordStatements();
     TKVBasePopEditShowForm::Button_addClick(Sender);
     TakeRegionOnAdd();

@@ -5,6 +5,7 @@
 #include "FieldLayoutKindUnit.h"
 #include "FieldPlacementBinderUnit.h"
 #include "KVEditUnit.h"
+#include "KVFunUnit.h"
 #include "ModalDialogUnit.h"
 #include "RecordEditPickersUnit.h"
 #include "SelectClientRegionFormUnit.h"
@@ -101,13 +102,20 @@ void TRegionRecordEditForm::ShowRegionLine(const QString& Code) {
     Label24->SetCaption(text);
 }
 
-void TRegionRecordEditForm::ShowRegionOnShow() {
+void TRegionRecordEditForm::ShowRegionOnShow(bool AddFollows) {
     const QString own = RegionText();
     const QString region = own.isEmpty() ? *FRegion : own;
     if (!region.isEmpty() && region != RootCode)
         ShowRegionLine(region);
-    else
+    else if (!AddFollows || !RegionPicker || RegionPicker->HasChoice())
         PickRegion();
+}
+
+bool TRegionRecordEditForm::MayAddInRegion() {
+    if ((!FRegion->isEmpty() && *FRegion != RootCode) || !RegionPicker || RegionPicker->HasChoice())
+        return true;
+    ShowWarning(RegionPicker->Refusal());
+    return false;
 }
 
 void TRegionRecordEditForm::TakeRegionOnAdd() {

@@ -79,8 +79,11 @@ protected:
 
     void ShowRegionLine(const QString& Code);
     // At show: the record's region, else the remembered one, on the region line; the picker when
-    // neither names a region below the root.
-    void ShowRegionOnShow();
+    // neither names a region below the root, unless an add follows that will refuse for want of one.
+    void ShowRegionOnShow(bool AddFollows = false);
+    // Before an add: False, after the picker's refusal, when no region is remembered and the region
+    // tree has none below the root to choose.
+    bool MayAddInRegion();
     // After an add: the picker when no region below the root is remembered, then the remembered
     // region on the line and into the new record.
     void TakeRegionOnAdd();

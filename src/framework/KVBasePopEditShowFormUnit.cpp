@@ -64,7 +64,12 @@ void TKVBasePopEditShowForm::FormClose(TObject* Sender, TCloseAction& Action) {
     Action = TCloseAction::caHide;
 }
 
-void TKVBasePopEditShowForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState /*Shift*/) {
+// Esc asks to close, as the close box does: refused with its message while the record is edited.
+void TKVBasePopEditShowForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState Shift) {
+    if (Key == VK::Escape && (Shift & (ssShift | ssAlt | ssCtrl)) == 0) {
+        Close();
+        return;
+    }
     PressRecordKey(Key, RecordButtons(), this);
 }
 

@@ -112,6 +112,10 @@ void TSelectCodeTreeForm::LoadTree() {
     if (TTreeNode* first = KVTreeView->Items().GetFirstNode()) KVTreeView->SetSelected(first);
 }
 
+bool TSelectCodeTreeForm::HasChoice() const {
+    return SqlValueText(NodeCountHead(Table()) + QuotedStr(RootCode)).toInt() > 0;
+}
+
 void TSelectCodeTreeForm::KVTreeViewExpanding(TObject*, TTreeNode* Node, bool&) {
     const int level = Node->Level();
     if (level > MaxLevel)

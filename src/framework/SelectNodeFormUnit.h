@@ -64,6 +64,10 @@ public:
 
     // Builds the root node when the tree has none and selects the first node.
     void LoadTree();
+    // Whether the tree table holds a node below the root, the only nodes that may be chosen.
+    bool HasChoice() const;
+    // The refusal of OK on the root.
+    const QString& Refusal() const { return FRefusal; }
 
     void FormCreate(TObject* Sender) override;
     void KVTreeViewExpanding(TObject* Sender, TTreeNode* Node, bool& AllowExpansion) override;

@@ -2,6 +2,8 @@
 // change and navigation.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "CallLogFixture.h"
 #include "DateFormUnit.h"
 #include "EditClientPhoneFormUnit.h"
@@ -99,6 +101,42 @@ TEST_F(CallEditor, AddAsksTheRegionOnceAndASecondCallTakesIt) {
     Type(Editor->KVDBEdit_PHONE_NUMBER, "555");
     Editor->button_save->Click();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM KV_CLIENT_PHONE_TABLE WHERE CLIENT_REGION_ID = 'G001001'"), "2");
+}
+
+TEST_F(CallEditor, WithoutRegionsTheAddIsRefusedOnceAndTheEditorStaysClosable) {
+    Exec("DELETE FROM KV_CLIENT_REGION_TABLE");
+    Open(All);
+    // A region picker would show the lone root: 确定 is refused, then the user closes it.
+    TEveryModal<TSelectClientRegionForm> pickers([](TSelectClientRegionForm* picker) {
+        picker->Button_ok->Click();
+        picker->Button_Close->Click();
+    });
+    TDataSetState state = dsInactive, againState = dsInactive;
+    bool closeEnabled = false, closed = false;
+    std::vector<QString> first, again;
+    OnNextModal<TEditClientPhoneForm>([&](TEditClientPhoneForm* e) {
+        first = Boxes.Texts();
+        state = e->EditDataSet->State();
+        closeEnabled = e->button_close->Enabled();
+        Boxes.Clear();
+        QTest::keyClick(e, Qt::Key_F5);  // the editor's own add, refused alike
+        again = Boxes.Texts();
+        againState = e->EditDataSet->State();
+        QTest::keyClick(e, Qt::Key_F12);
+        closed = AskedToClose(e, e->button_cancel, e->button_close);
+    });
+    Boxes.Clear();
+    QTest::keyClick(Form, Qt::Key_F5);
+    const std::vector<QString> refusal = {"必须选择一个客户区域节点"};
+    EXPECT_EQ(first, refusal);
+    EXPECT_EQ(again, refusal);
+    EXPECT_EQ(againState, dsBrowse);
+    EXPECT_EQ(pickers.Count, 0) << "no region to choose: the refusal without the picker";
+    EXPECT_EQ(state, dsBrowse);
+    EXPECT_TRUE(closeEnabled);
+    EXPECT_TRUE(closed) << "F12 leaves the editor";
+    EXPECT_EQ(Form->Query->State(), dsBrowse);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM KV_CLIENT_PHONE_TABLE"), "0");
 }
 
 TEST_F(CallEditor, ACallWithARegionShowsItAndTheAddAsksForTheNewOne) {

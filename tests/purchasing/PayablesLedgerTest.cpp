@@ -371,6 +371,50 @@ TEST_F(PayablesEditor, VerifiesWithoutPresetAndTheProviderButtonFollowsTheState)
     });
 }
 
+TEST_F(PayablesEditor, AnAddCancelledWithTheMouseOrTheKeysLeavesEditorAndListInBrowse) {
+    Open();
+    Locate("P1", "2024年04月");
+    QStringList others;  // any other window that opens is closed at once
+    TEveryModal<TForm> close([&](TForm* f) {
+        others << f->Name();
+        f->SetModalResult(mrCancel);
+    });
+    for (const bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "mouse" : "keys");
+        QString hit;
+        TDataSetState inEditor = dsInactive;
+        bool closed = false;
+        OnNextModal<TEditProviderMoneyMonthForm>([&](TEditProviderMoneyMonthForm* e) {
+            EXPECT_EQ(e->EditDataSet->State(), dsInsert);
+            if (mouse)
+                hit = ClickAtCentreOf(e->button_cancel)->objectName();
+            else
+                QTest::keyClick(e, Qt::Key_F9);
+            inEditor = e->EditDataSet->State();
+            if (mouse)
+                ClickAtCentreOf(e->button_close);
+            else
+                QTest::keyClick(e, Qt::Key_F12);
+            closed = AskedToClose(e, e->button_cancel, e->button_close);
+        });
+        Boxes.Clear();
+        if (mouse)
+            ClickAtCentreOf(Form->button_add);
+        else
+            QTest::keyClick(Form, Qt::Key_F5);
+        if (mouse) {
+            EXPECT_EQ(hit.toStdString(), "button_cancel") << "a control laid over 取消 takes its click";
+        }
+        EXPECT_EQ(inEditor, dsBrowse);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(Form->Query->State(), dsBrowse);
+        EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.LastText().toStdString();
+        EXPECT_TRUE(others.isEmpty()) << others.join(",").toStdString();
+        others.clear();
+    }
+    EXPECT_EQ(Listed(), QStringList({"S01/2024年03月", "S01/2024年04月", "S02/2024年02月"}));
+}
+
 TEST_F(PayablesEditor, InBrowseTheProviderButtonShowsTheRowsProviderCard) {
     Open();
     Locate("P1", "2024年03月");

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "FormsUnit.h"
+#include "StdCtrlsUnit.h"
 
 constexpr int ModalDeadlineMs = 10000;
 
@@ -35,4 +36,39 @@ void OnNextModal(std::function<void(T*)> action, int deadlineMs = ModalDeadlineM
         });
         run(target);
     });
+}
+
+// Answers every modal form of type T with action while it lives; other forms go to the hook that was
+// installed before it. Install it before any OnNextModal it should outlive.
+template <class T>
+class TEveryModal {
+public:
+    explicit TEveryModal(std::function<void(T*)> action) {
+        FPrevious = TForm::SetModalHook([this, action](TForm* form) {
+            if (auto* target = dynamic_cast<T*>(form)) {
+                ++Count;
+                action(target);
+            } else if (FPrevious) {
+                FPrevious(form);
+            }
+        });
+    }
+    ~TEveryModal() { TForm::SetModalHook(FPrevious); }
+    TEveryModal(const TEveryModal&) = delete;
+    TEveryModal& operator=(const TEveryModal&) = delete;
+
+    int Count = 0;
+
+private:
+    TForm::TModalHook FPrevious;
+};
+
+// True when the modal form was asked to close (its loop ends once the running hook returns); else
+// Cancel and then Close are clicked, so that a test whose way out failed still ends.
+inline bool AskedToClose(TForm* form, TButton* Cancel, TButton* Close) {
+    if (form->ModalResult() != mrNone)
+        return true;
+    Cancel->Click();
+    Close->Click();
+    return false;
 }

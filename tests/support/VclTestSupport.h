@@ -25,6 +25,18 @@ inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(Focused(), key, modifiers);
 }
 
+// A left click at the centre of control, delivered to whatever widget of its window stands at that
+// point, as a user's click is (a control laid over it takes the click); returns that widget.
+inline QWidget* ClickAtCentreOf(QWidget* control) {
+    QWidget* window = control->window();
+    const QPoint centre = control->mapTo(window, control->rect().center());
+    QWidget* target = window->childAt(centre);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, centre));
+    return target;
+}
+
 // Types text into the focused widget, one key per character (non-ASCII characters as text keys).
 inline void Type(const QString& text) {
     for (QChar ch : text) {
