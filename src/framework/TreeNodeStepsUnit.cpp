@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "DataSetUnit.h"
+#include "FieldsUnit.h"
 #include "KVFunUnit.h"
 #include "MoneyFunUnit.h"
 #include "KVQueryUnit.h"
@@ -227,27 +228,41 @@ private:
             const std::string_view prior(priorId.Data, static_cast<size_t>(priorId.Size));
             if (!group || prior != current) {
                 current = prior;
-                group = &(FGroups[prior] = {n, n + 1});
+                // A parent is found by its code's text, as the children's codes give it.
+                const QByteArrayView code = Text(parent);
+                group = &(FGroups[std::string_view(code.data(), static_cast<size_t>(code.size()))] = {n, n + 1});
             } else {
                 group->second = n + 1;
             }
         }
     }
-    // The field's text as AsString gives it, viewed where it is stored when it is stored as text.
+    // The field's text as AsString gives it, as UTF-8: viewed where it is stored when the stored
+    // bytes are that text.
     QByteArrayView Text(TField* field) {
         const TCellView cell = field->Cell();
         const TFieldType type = field->DataType();
-        if (cell.Type == TCellType::Text && (type == ftString || type == ftMemo || type == ftUnknown))
+        if (cell.Type == TCellType::Text && (type == ftString || type == ftMemo || type == ftUnknown) &&
+            RoundTripsAsUtf8(cell.Data, cell.Size))
             return {cell.Data, cell.Size};
         return Keep(field->AsString());
     }
     QByteArrayView Keep(const QString& text) { return FKept.emplace_back(text.toUtf8()); }
+    // The list reads a text as QString::fromUtf8 does, which drops a leading byte order mark: a
+    // text that begins with U+FEFF goes behind one more.
+    QByteArrayView Given(QByteArrayView text) {
+        static constexpr QByteArrayView Mark("\xEF\xBB\xBF");
+        if (!text.startsWith(Mark))
+            return text;
+        QByteArray& marked = FKept.emplace_back(Mark.toByteArray());
+        marked.append(text);
+        return marked;
+    }
     void Add(const TPrintNode& node, QByteArrayView name) {
-        FTexts[0] = node.Id;
-        FTexts[1] = name;
-        FTexts[2] = node.Note;
+        FTexts[0] = Given(node.Id);
+        FTexts[1] = Given(name);
+        FTexts[2] = Given(node.Note);
         for (size_t i = 0; i < FCarriedCount; ++i)
-            FTexts[3 + i] = FCarried[node.Carried + i];
+            FTexts[3 + i] = Given(FCarried[node.Carried + i]);
         FList.AppendTexts(FFields, FTexts);
     }
 
