@@ -165,24 +165,30 @@ TProductSums& ProductSumsOf(TProductTotals& Totals, const TProductCells& Cells) 
 }
 
 // The hook's arguments after the line's number: the four product columns, the cost (price times
-// quantity, as the engine multiplies), the quantity, the amount due, the money, the discount and
-// the tickets.
+// quantity, as the engine multiplies), the quantity, the amount due, the money, the discount, the
+// tickets and the line's bill.
 const char* const ProductHookArguments =
     "l.ENDPRODUCT_TYPE_ID,l.ENDPRODUCT_ID,l.ENDPRODUCT_NAME,l.ENDPRODUCT_UNIT,"
     "l.DETAIL_SELL_COST_PRICE*l.DETAIL_SELL_NUMBER,l.DETAIL_SELL_NUMBER,l.DETAIL_SELL_SHOULD_MONEY,"
-    "l.DETAIL_SELL_MONEY,l.DETAIL_SEKICKBACK_MONEY,l.DETAIL_SELL_PAPER_NUMBER";
+    "l.DETAIL_SELL_MONEY,l.DETAIL_SEKICKBACK_MONEY,l.DETAIL_SELL_PAPER_NUMBER,l.BILL_RECORD_ID";
+// Where the hook's values stand.
+constexpr size_t LineArgument = 0;
+constexpr size_t FirstAmountArgument = 5;
+constexpr size_t BillArgument = 11;
 const QString ProductHook = QStringLiteral("SETTLED_PRODUCT_LINE");
 
-// The product sums taken line by line. A line with a value that is neither a number nor missing
-// (a text the engine would read as a number), or a product column holding a number, leaves them to
-// the grouped statement.
+// The product sums taken line by line. The grouped statement adds a product's lines in the year
+// table's order, bill then line; lines that come in another order, a line with a value that is
+// neither a number nor missing (a text the engine would read as a number), or a product column
+// holding a number leave the sums to it.
 class TProductLines {
 public:
     bool Regular() const { return FRegular; }
 
     void Add(const std::vector<TCellView>& Values) {
-        for (size_t i = 5; i < Values.size(); ++i)
+        for (size_t i = FirstAmountArgument; i < BillArgument; ++i)
             FRegular = FRegular && (Values[i].Type == TCellType::Float || Values[i].IsNull());
+        FRegular = FRegular && InKeyOrder(Values[BillArgument], Values[LineArgument]);
         if (!FRegular || !KeyOf(Values))
             return;
         const auto value = [&Values](size_t i) { return Values[i].Float; };
@@ -207,6 +213,19 @@ public:
     }
 
 private:
+    // Whether the line comes after the line before it by bill, then line number, as the year
+    // table's key orders them.
+    bool InKeyOrder(const TCellView& Bill, const TCellView& Line) {
+        const int bill = FLines > 0 ? CompareStored(Bill, FBill.View()) : 1;
+        if (bill < 0 || (bill == 0 && CompareStored(Line, FLine.View()) <= 0))
+            return false;
+        if (bill > 0)
+            FBill = TCellValue::Of(Bill);
+        FLine = TCellValue::Of(Line);
+        ++FLines;
+        return true;
+    }
+
     // The line's four product columns as bytes that are equal exactly when GROUP BY puts them in
     // one group: a type mark, then a text's or blob's length and bytes. False for a number, which
     // the engine groups by value.
@@ -241,6 +260,8 @@ private:
     std::string FKey;
     std::unordered_map<std::string, size_t> FIndex;
     std::vector<std::pair<TProductKey, TProductSums>> FProducts;
+    TCellValue FBill, FLine;  // the key of the line before
+    qint64 FLines = 0;
     bool FRegular = true;
 };
 
