@@ -78,19 +78,6 @@ void Report(const TSettlementInput& Input, int Position, int Max) {
         Input.Progress(Position, Max);
 }
 
-// The row ids of the open checked-out bills, in order.
-std::vector<qint64> CheckedOutRows() {
-    // Read straight from the statement: only the numbers are kept.
-    Sqlite::TStatement q = TDatabase::Find(MainDatabaseName)
-                               ->Prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid")
-                                             .arg(OpenHeaders, CheckedOut)
-                                             .toUtf8());
-    std::vector<qint64> rows;
-    while (q.Step())
-        rows.push_back(q.Column(0).Int);
-    return rows;
-}
-
 // The open lines' columns the year's lines hold.
 QString LineColumns(const QStringList& Names) {
     QString columns;
@@ -130,6 +117,35 @@ int CompareStored(const TCellView& A, const TCellView& B) {
     return QByteArrayView(A.Data, A.Size).compare(QByteArrayView(B.Data, B.Size));
 }
 
+// The open checked-out bills in row order, the order their lines move in, bill by bill and each
+// bill's lines by number.
+struct TCheckedOutRows {
+    std::vector<qint64> Rows;
+    // Whether the bill ids rise with the rows, so the lines move in the year table's order too.
+    bool InKeyOrder = true;
+};
+
+TCheckedOutRows CheckedOutRows() {
+    // Read straight from the statement: only the numbers and the bill id before are kept.
+    Sqlite::TStatement q = TDatabase::Find(MainDatabaseName)
+                               ->Prepare(QStringLiteral("SELECT rowid, BILL_RECORD_ID FROM %1 WHERE %2 ORDER BY rowid")
+                                             .arg(OpenHeaders, CheckedOut)
+                                             .toUtf8());
+    TCheckedOutRows bills;
+    TCellView before;
+    std::string beforeBytes;
+    while (q.Step()) {
+        bills.Rows.push_back(q.Column(0).Int);
+        const TCellView id = q.Column(1);
+        if (bills.Rows.size() > 1 && CompareStored(id, before) <= 0)
+            bills.InKeyOrder = false;
+        before = id;
+        beforeBytes.assign(id.Data ? id.Data : "", static_cast<size_t>(id.Size));
+        before.Data = beforeBytes.data();
+    }
+    return bills;
+}
+
 // The product rows of a settlement, summed as the lines move: per product (type, code, name,
 // unit, grouped and ordered as GROUP BY groups and orders them) the sums of the cost, the gain,
 // the quantity, the money, the discount, the amount due and the tickets.
@@ -165,30 +181,24 @@ TProductSums& ProductSumsOf(TProductTotals& Totals, const TProductCells& Cells) 
 }
 
 // The hook's arguments after the line's number: the four product columns, the cost (price times
-// quantity, as the engine multiplies), the quantity, the amount due, the money, the discount, the
-// tickets and the line's bill.
+// quantity, as the engine multiplies), the quantity, the amount due, the money, the discount and
+// the tickets.
 const char* const ProductHookArguments =
     "l.ENDPRODUCT_TYPE_ID,l.ENDPRODUCT_ID,l.ENDPRODUCT_NAME,l.ENDPRODUCT_UNIT,"
     "l.DETAIL_SELL_COST_PRICE*l.DETAIL_SELL_NUMBER,l.DETAIL_SELL_NUMBER,l.DETAIL_SELL_SHOULD_MONEY,"
-    "l.DETAIL_SELL_MONEY,l.DETAIL_SEKICKBACK_MONEY,l.DETAIL_SELL_PAPER_NUMBER,l.BILL_RECORD_ID";
-// Where the hook's values stand.
-constexpr size_t LineArgument = 0;
-constexpr size_t FirstAmountArgument = 5;
-constexpr size_t BillArgument = 11;
+    "l.DETAIL_SELL_MONEY,l.DETAIL_SEKICKBACK_MONEY,l.DETAIL_SELL_PAPER_NUMBER";
 const QString ProductHook = QStringLiteral("SETTLED_PRODUCT_LINE");
 
-// The product sums taken line by line. The grouped statement adds a product's lines in the year
-// table's order, bill then line; lines that come in another order, a line with a value that is
+// The product sums taken line by line, in the order the lines move. A line with a value that is
 // neither a number nor missing (a text the engine would read as a number), or a product column
-// holding a number leave the sums to it.
+// holding a number, leaves them to the grouped statement.
 class TProductLines {
 public:
     bool Regular() const { return FRegular; }
 
     void Add(const std::vector<TCellView>& Values) {
-        for (size_t i = FirstAmountArgument; i < BillArgument; ++i)
+        for (size_t i = 5; i < Values.size(); ++i)
             FRegular = FRegular && (Values[i].Type == TCellType::Float || Values[i].IsNull());
-        FRegular = FRegular && InKeyOrder(Values[BillArgument], Values[LineArgument]);
         if (!FRegular || !KeyOf(Values))
             return;
         const auto value = [&Values](size_t i) { return Values[i].Float; };
@@ -213,19 +223,6 @@ public:
     }
 
 private:
-    // Whether the line comes after the line before it by bill, then line number, as the year
-    // table's key orders them.
-    bool InKeyOrder(const TCellView& Bill, const TCellView& Line) {
-        const int bill = FLines > 0 ? CompareStored(Bill, FBill.View()) : 1;
-        if (bill < 0 || (bill == 0 && CompareStored(Line, FLine.View()) <= 0))
-            return false;
-        if (bill > 0)
-            FBill = TCellValue::Of(Bill);
-        FLine = TCellValue::Of(Line);
-        ++FLines;
-        return true;
-    }
-
     // The line's four product columns as bytes that are equal exactly when GROUP BY puts them in
     // one group: a type mark, then a text's or blob's length and bytes. False for a number, which
     // the engine groups by value.
@@ -260,8 +257,6 @@ private:
     std::string FKey;
     std::unordered_map<std::string, size_t> FIndex;
     std::vector<std::pair<TProductKey, TProductSums>> FProducts;
-    TCellValue FBill, FLine;  // the key of the line before
-    qint64 FLines = 0;
     bool FRegular = true;
 };
 
@@ -442,8 +437,9 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
     };
     dropFromYear(headers, QString());
     dropFromYear(names[1], QStringLiteral("日结单据过时数据删除过程发生错误"));
-    std::vector<qint64> rows;
-    Step(QString(), [&] { rows = CheckedOutRows(); });
+    TCheckedOutRows checkedOut;
+    Step(QString(), [&] { checkedOut = CheckedOutRows(); });
+    const std::vector<qint64>& rows = checkedOut.Rows;
     const QString columns = SharedColumns(OpenHeaders, headers);
     const int bills = static_cast<int>(rows.size());
     const QString blockLines = bills > 0 ? BlockLinesSql(names, LineColumns(names)) : QString();
@@ -476,10 +472,13 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
                       {QStringLiteral("USER"), Input.UserName},
                       {QStringLiteral("DAY"), day}});
     });
+    // The grouped statement adds a product's lines in the year table's order, bill then line: the
+    // sums taken as the lines moved are its sums only when they moved in that order.
     Step(QString(), [&] {
         WriteProductRows(Input, result.SumRecordID,
-                         products.Regular() ? std::move(products).Totals()
-                                            : GroupedProductTotals(result.SumRecordID, headers, names[1]));
+                         products.Regular() && checkedOut.InKeyOrder
+                             ? std::move(products).Totals()
+                             : GroupedProductTotals(result.SumRecordID, headers, names[1]));
     });
     // When no open bill stays, neither statement names rows, so each table is emptied at once
     // instead of row by row.

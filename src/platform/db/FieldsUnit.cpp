@@ -591,6 +591,9 @@ void TField::SetValue(const Variant& value) {
     Write(CellFromVariant(FDataType, value));
 }
 
+namespace {
+// Whether the text reads back as the same bytes through QString: strict UTF-8 without a leading
+// byte-order mark (which QString drops).
 bool RoundTripsAsUtf8(const char* p, qsizetype n) {
     if (n >= 3 && p[0] == '\xEF' && p[1] == '\xBB' && p[2] == '\xBF')
         return false;
@@ -627,7 +630,6 @@ bool RoundTripsAsUtf8(const char* p, qsizetype n) {
     return true;
 }
 
-namespace {
 // Whether a cell of a field of that type comes out the same through its value, so that it can be
 // copied to a field of the same type as it is.
 bool KeptThroughValue(TFieldType type, const TCellView& cell) {

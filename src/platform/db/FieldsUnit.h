@@ -36,9 +36,6 @@ bool IsDateType(TFieldType type);
 TCellValue CellFromVariant(TFieldType type, const Variant& value);
 Variant VariantFromCell(TFieldType type, const TCellView& cell);
 QString StringFromCell(TFieldType type, const TCellView& cell);
-// Whether the text's bytes read back as the same bytes through QString: strict UTF-8 without a
-// leading byte order mark (which QString drops).
-bool RoundTripsAsUtf8(const char* p, qsizetype n);
 
 // A column of a result as the dataset reads it.
 struct TFieldDef {
