@@ -234,7 +234,8 @@ private:
             if (!group || prior != current) {
                 current = prior;
                 // A parent is found by its code's text, as the children's codes give it.
-                const QByteArrayView code = Q_UNLIKELY(StartsWithMark(prior)) ? Keep(parent->AsString()) : QByteArrayView(prior);
+                const QByteArrayView code =
+                    Q_UNLIKELY(StartsWithMark(prior)) ? Keep(parent->AsString()) : QByteArrayView(prior);
                 group = &(FGroups[std::string_view(code.data(), static_cast<size_t>(code.size()))] = {n, n + 1});
             } else {
                 group->second = n + 1;
