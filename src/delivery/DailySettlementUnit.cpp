@@ -78,19 +78,6 @@ void Report(const TSettlementInput& Input, int Position, int Max) {
         Input.Progress(Position, Max);
 }
 
-// The row ids of the open checked-out bills, in order.
-std::vector<qint64> CheckedOutRows() {
-    // Read straight from the statement: only the numbers are kept.
-    Sqlite::TStatement q = TDatabase::Find(MainDatabaseName)
-                               ->Prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid")
-                                             .arg(OpenHeaders, CheckedOut)
-                                             .toUtf8());
-    std::vector<qint64> rows;
-    while (q.Step())
-        rows.push_back(q.Column(0).Int);
-    return rows;
-}
-
 // The open lines' columns the year's lines hold.
 QString LineColumns(const QStringList& Names) {
     QString columns;
@@ -128,6 +115,35 @@ int CompareStored(const TCellView& A, const TCellView& B) {
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     return QByteArrayView(A.Data, A.Size).compare(QByteArrayView(B.Data, B.Size));
+}
+
+// The open checked-out bills in row order, the order their lines move in, bill by bill and each
+// bill's lines by number.
+struct TCheckedOutRows {
+    std::vector<qint64> Rows;
+    // Whether the bill ids rise with the rows, so the lines move in the year table's order too.
+    bool InKeyOrder = true;
+};
+
+TCheckedOutRows CheckedOutRows() {
+    // Read straight from the statement: only the numbers and the bill id before are kept.
+    Sqlite::TStatement q = TDatabase::Find(MainDatabaseName)
+                               ->Prepare(QStringLiteral("SELECT rowid, BILL_RECORD_ID FROM %1 WHERE %2 ORDER BY rowid")
+                                             .arg(OpenHeaders, CheckedOut)
+                                             .toUtf8());
+    TCheckedOutRows bills;
+    TCellView before;
+    std::string beforeBytes;
+    while (q.Step()) {
+        bills.Rows.push_back(q.Column(0).Int);
+        const TCellView id = q.Column(1);
+        if (bills.Rows.size() > 1 && CompareStored(id, before) <= 0)
+            bills.InKeyOrder = false;
+        before = id;
+        beforeBytes.assign(id.Data ? id.Data : "", static_cast<size_t>(id.Size));
+        before.Data = beforeBytes.data();
+    }
+    return bills;
 }
 
 // The product rows of a settlement, summed as the lines move: per product (type, code, name,
@@ -173,9 +189,9 @@ const char* const ProductHookArguments =
     "l.DETAIL_SELL_MONEY,l.DETAIL_SEKICKBACK_MONEY,l.DETAIL_SELL_PAPER_NUMBER";
 const QString ProductHook = QStringLiteral("SETTLED_PRODUCT_LINE");
 
-// The product sums taken line by line. A line with a value that is neither a number nor missing
-// (a text the engine would read as a number), or a product column holding a number, leaves them to
-// the grouped statement.
+// The product sums taken line by line, in the order the lines move. A line with a value that is
+// neither a number nor missing (a text the engine would read as a number), or a product column
+// holding a number, leaves them to the grouped statement.
 class TProductLines {
 public:
     bool Regular() const { return FRegular; }
@@ -421,8 +437,9 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
     };
     dropFromYear(headers, QString());
     dropFromYear(names[1], QStringLiteral("日结单据过时数据删除过程发生错误"));
-    std::vector<qint64> rows;
-    Step(QString(), [&] { rows = CheckedOutRows(); });
+    TCheckedOutRows checkedOut;
+    Step(QString(), [&] { checkedOut = CheckedOutRows(); });
+    const std::vector<qint64>& rows = checkedOut.Rows;
     const QString columns = SharedColumns(OpenHeaders, headers);
     const int bills = static_cast<int>(rows.size());
     const QString blockLines = bills > 0 ? BlockLinesSql(names, LineColumns(names)) : QString();
@@ -455,10 +472,13 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
                       {QStringLiteral("USER"), Input.UserName},
                       {QStringLiteral("DAY"), day}});
     });
+    // The grouped statement adds a product's lines in the year table's order, bill then line: the
+    // sums taken as the lines moved are its sums only when they moved in that order.
     Step(QString(), [&] {
         WriteProductRows(Input, result.SumRecordID,
-                         products.Regular() ? std::move(products).Totals()
-                                            : GroupedProductTotals(result.SumRecordID, headers, names[1]));
+                         products.Regular() && checkedOut.InKeyOrder
+                             ? std::move(products).Totals()
+                             : GroupedProductTotals(result.SumRecordID, headers, names[1]));
     });
     // When no open bill stays, neither statement names rows, so each table is emptied at once
     // instead of row by row.

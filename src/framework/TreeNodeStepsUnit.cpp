@@ -132,6 +132,12 @@ QString OutlineFiller(int Number, int Siblings) { return QString(FillerBlanks(Nu
 
 namespace {
 
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+// Compared byte by byte: it runs for every text read.
+inline bool StartsWithMark(QByteArrayView text) {
+    return text.size() >= 3 && text[0] == '\xEF' && text[1] == '\xBB' && text[2] == '\xBF';
+}
+
 // A node's texts as UTF-8: views of the rows read, or of texts the builder keeps.
 struct TPrintNode {
     QByteArrayView Id, Name, Note;
@@ -227,28 +233,53 @@ private:
             const std::string_view prior(priorId.Data, static_cast<size_t>(priorId.Size));
             if (!group || prior != current) {
                 current = prior;
-                group = &(FGroups[prior] = {n, n + 1});
+                // A parent is found by its code's text, as the children's codes give it.
+                const QByteArrayView code =
+                    Q_UNLIKELY(StartsWithMark(prior)) ? Keep(parent->AsString()) : QByteArrayView(prior);
+                group = &(FGroups[std::string_view(code.data(), static_cast<size_t>(code.size()))] = {n, n + 1});
             } else {
                 group->second = n + 1;
             }
         }
     }
-    // The field's text as AsString gives it, viewed where it is stored when it is stored as text.
+    // The field's text as AsString gives it, as the list reads its texts (QString::fromUtf8):
+    // viewed where it is stored unless a leading byte order mark, which the field drops, would
+    // stand inside the list's text behind an indent. Bytes that are not UTF-8 read the same behind
+    // the indent's blanks as alone.
     QByteArrayView Text(TField* field) {
         const TCellView cell = field->Cell();
         const TFieldType type = field->DataType();
-        if (cell.Type == TCellType::Text && (type == ftString || type == ftMemo || type == ftUnknown))
-            return {cell.Data, cell.Size};
+        const QByteArrayView stored(cell.Data, cell.Size);
+        if (cell.Type == TCellType::Text && (type == ftString || type == ftMemo || type == ftUnknown) &&
+            !StartsWithMark(stored))
+            return stored;
         return Keep(field->AsString());
     }
-    QByteArrayView Keep(const QString& text) { return FKept.emplace_back(text.toUtf8()); }
+    QByteArrayView Keep(const QString& text) {
+        const QByteArray& kept = FKept.emplace_back(text.toUtf8());
+        FMarked = FMarked || StartsWithMark(kept);
+        return kept;
+    }
     void Add(const TPrintNode& node, QByteArrayView name) {
         FTexts[0] = node.Id;
         FTexts[1] = name;
         FTexts[2] = node.Note;
         for (size_t i = 0; i < FCarriedCount; ++i)
             FTexts[3 + i] = FCarried[node.Carried + i];
+        if (Q_UNLIKELY(FMarked))
+            MarkTexts();
         FList.AppendTexts(FFields, FTexts);
+    }
+    // The list reads a text as QString::fromUtf8 does, which drops a leading byte order mark: a
+    // text that begins with U+FEFF goes behind one more.
+    Q_NEVER_INLINE void MarkTexts() {
+        for (QByteArrayView& text : FTexts) {
+            if (!StartsWithMark(text))
+                continue;
+            QByteArray& marked = FKept.emplace_back(ByteOrderMark.toByteArray());
+            marked.append(text);
+            text = marked;
+        }
     }
 
     const TNodeTable& FTable;
@@ -261,6 +292,7 @@ private:
     bool FRead = false;
     TQuery FRows;
     std::deque<QByteArray> FKept;
+    bool FMarked = false;  // a kept text begins with the mark (a text viewed as stored never does)
     std::vector<TPrintNode> FNodes;
     std::vector<QByteArrayView> FCarried;
     std::unordered_map<std::string_view, std::pair<int, int>> FGroups;  // a parent's children: [first, last) in FNodes

@@ -86,6 +86,77 @@ TEST_F(RegionPrint, ARegionComesFirstThenItsSubtreeIndented) {
     EXPECT_EQ(Names(List), QStringList({"东区", "  1.东一", "    1.东一甲", "  2.东二"}));
 }
 
+// Names and notes stored as no edit writes them: each row of the list holds what the plain steps
+// (append, set each field's text, post) make of the stored row, the field's text behind the
+// indent and outline number, stored alike.
+TEST_F(RegionPrint, StoredTextsListAsTheirFieldTexts) {
+    const char* const stored[] = {
+        "CAST(X'EFBBBF42' AS TEXT)",        // a leading byte order mark
+        "CAST(X'EFBBBFEFBBBF42' AS TEXT)",  // a mark the first one hides
+        "CAST(X'EFBBBF42FF' AS TEXT)",      // a mark before bytes that are not UTF-8
+        "CAST(X'42FF43' AS TEXT)",          // not UTF-8
+        "CAST(X'42EDA08043' AS TEXT)",      // an encoded surrogate
+        "CAST(X'42C0AF' AS TEXT)",          // an overlong sequence
+        "CAST(X'410042' AS TEXT)",          // an embedded NUL
+        "X'E4B8AD'",                        // bytes
+        "12.5",                             // a number
+        "NULL",
+    };
+    const struct {
+        QString Start;
+        bool Numbered;
+        std::vector<std::pair<QString, QString>> Rows;  // code, what stands before its name
+    } lists[] = {
+        {"G001", false, {{"001", ""}, {"001001", "  "}, {"001001001", "    "}, {"002", ""}}},
+        {"G001", true, {{"001", "1."}, {"001001", "  1."}, {"001001001", "    1."}, {"002", "2."}}},
+        {"001", false, {{"001", ""}, {"001001", "  "}, {"001001001", "    "}}},
+        {"001", true, {{"001", ""}, {"001001", "  1."}, {"001001001", "    1."}}},
+    };
+    const auto rows = [](TDataSet& list) {
+        QStringList out;
+        for (list.First(); !list.Eof(); list.Next()) {
+            QStringList fields;
+            for (int i = 0; i < list.FieldCount(); ++i) {
+                const TCellView cell = list.Fields(i)->Cell();
+                fields << QStringLiteral("%1:%2 \"%3\"")
+                              .arg(int(cell.Type))
+                              .arg(QString::fromLatin1(cell.Bytes().toHex()), list.Fields(i)->AsString());
+            }
+            out << fields.join(QLatin1String(" | "));
+        }
+        return out;
+    };
+    for (const char* text : stored) {
+        Exec("DELETE FROM KV_CLIENT_REGION_TABLE");
+        Exec(QStringLiteral("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME, ORDER_ID,"
+                            " NOTE) VALUES ('001', 'G001', %1, 1, %1), ('001001', '001', %1, 1, %1),"
+                            " ('001001001', '001001', %1, 1, %1), ('002', 'G001', '西区', 2, %1)")
+                 .arg(QLatin1String(text)));
+        for (const auto& l : lists) {
+            SCOPED_TRACE(QStringLiteral("%1 from %2%3").arg(QLatin1String(text), l.Start, l.Numbered ? " numbered" : "")
+                             .toStdString());
+            List.EmptyDataSet();
+            BuildTreePrintList(ClientRegionTable(), l.Start, l.Numbered, List);
+            TMemDataSet plain;
+            plain.AddField("CLIENT_REGION_ID", ftString, 16);
+            plain.AddField("CLIENT_REGION_NAME", ftString, 80);
+            plain.AddField("NOTE", ftString, 120);
+            plain.CreateDataSet();
+            for (const auto& [code, before] : l.Rows) {
+                auto row = OpenSqlQuery(MainDatabaseName, QStringLiteral("SELECT CLIENT_REGION_NAME, NOTE FROM"
+                                                                         " KV_CLIENT_REGION_TABLE WHERE CLIENT_REGION_ID = '%1'")
+                                                              .arg(code));
+                plain.Append();
+                plain.Fields(0)->SetAsString(code);
+                plain.Fields(1)->SetAsString(before + row->Fields(0)->AsString());
+                plain.Fields(2)->SetAsString(row->Fields(1)->AsString());
+                plain.Post();
+            }
+            EXPECT_EQ(rows(List), rows(plain));
+        }
+    }
+}
+
 // The workbooks the preview exports are recorded in Opened.
 class RegionReports : public ClientsTest, public TRecordingOpener {
 protected:

@@ -211,6 +211,49 @@ TEST_F(DailySettlement, ATextAmountSumsAsTheGroupedStatementSumsIt) {
     EXPECT_EQ(Value("SELECT NDETAIL_SELL_MONEY FROM KV_SELL_SUM_DETAIL_TABLE"), "35");
 }
 
+// One product's lines add in the year table's order, bill then line, as the grouped statement
+// adds them: the stored sums are the same doubles whichever bill was written first and whether
+// another product's line, holding a text amount, leaves the sums to the grouped statement.
+TEST_F(DailySettlement, AProductSumsItsLinesInBillThenLineOrder) {
+    const struct {
+        QStringList Written;
+        bool TextAmount;
+    } cases[] = {{{"B2", "B1"}, false}, {{"B2", "B1"}, true}, {{"B1", "B2"}, false}, {{"B1", "B2"}, true}};
+    const QStringList sums = {"NDETAIL_SELL_NUMBER", "NDETAIL_SELL_MONEY", "NDETAIL_SEKICKBACK_MONEY",
+                              "NDETAIL_SELL_SHOULD_MONEY", "NDELAIL_SELL_PAPER_NUMBER"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Written.join(',').toStdString() + (c.TextAmount ? " with a text amount" : ""));
+        for (const char* table : {"KV_SELL_SUM_MASTER_TABLE", "KV_SELL_SUM_DETAIL_TABLE"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        for (const QString& bill : c.Written) {
+            Bill(bill, "现金结账", 1);
+            // B2 holds 0.1 on line 1, B1 0.2 on line 2 and 0.3 on line 1 (written in that order).
+            const std::vector<std::pair<int, const char*>> lines =
+                bill == "B2" ? std::vector<std::pair<int, const char*>>{{1, "0.1"}}
+                             : std::vector<std::pair<int, const char*>>{{2, "0.2"}, {1, "0.3"}};
+            for (const auto& [n, v] : lines)
+                Exec(QStringLiteral("INSERT INTO KV_SELL_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID,"
+                                    " ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, ENDPRODUCT_NAME, ENDPRODUCT_UNIT,"
+                                    " DETAIL_SELL_COST_PRICE, DETAIL_SELL_NUMBER, DETAIL_SELL_MONEY,"
+                                    " DETAIL_SEKICKBACK_MONEY, DETAIL_SELL_SHOULD_MONEY, DETAIL_SELL_PAPER_NUMBER)"
+                                    " VALUES ('%1', %2, 'T1', 'P1', '水', '桶', 1, %3, %3, %3, %3, %3)")
+                         .arg(bill)
+                         .arg(n)
+                         .arg(QLatin1String(v)));
+        }
+        if (c.TextAmount)
+            Exec("INSERT INTO KV_SELL_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID,"
+                 " ENDPRODUCT_NAME, ENDPRODUCT_UNIT, DETAIL_SELL_MONEY) VALUES ('B1', 3, 'T1', 'P9', '茶', '盒', '5元')");
+        ASSERT_TRUE(Run("2026-01-03"));
+        auto row = OpenSqlQuery(MainDatabaseName, QStringLiteral("SELECT %1 FROM KV_SELL_SUM_DETAIL_TABLE WHERE"
+                                                                 " ENDPRODUCT_ID = 'P1'")
+                                                      .arg(sums.join(',')));
+        ASSERT_FALSE(row->Eof());
+        for (int i = 0; i < sums.size(); ++i)
+            EXPECT_EQ(QString::asprintf("%.17g", row->Fields(i)->AsFloat()).toStdString(), "0.59999999999999998") << sums[i].toStdString();
+    }
+}
+
 // Reservations 160 days and older go only after a completed run; under yearly numbering the
 // current year's highest stays.
 struct TPruneCase {
