@@ -278,6 +278,28 @@ void FillComboFromQuery(TKVComboBox* Combo, TQuery* Query, const QString& FieldN
 
 // ---- TEditButton ------------------------------------------------------------------------------
 
+bool TakesEscape(TControl* Control) {
+    auto* linked = dynamic_cast<TDBControlLink*>(Control);
+    if (!linked || !linked->DataLink().IsModified())
+        return false;
+    // The controls whose Esc resets their link; a check box or a lookup keeps its change.
+    if (!dynamic_cast<TDBEdit*>(Control) && !dynamic_cast<TDBComboBox*>(Control) && !dynamic_cast<TDBMemo*>(Control) &&
+        !dynamic_cast<TDBImage*>(Control) && !dynamic_cast<TKVBoxEdit*>(Control))
+        return false;
+    auto* filtered = dynamic_cast<IKVPasteTarget*>(Control);
+    auto* look = dynamic_cast<TKVFocusLook*>(Control);
+    if (!filtered || !look || !filtered->FiltersKeys())
+        return true;
+    // The filter as the control runs it on a typed Esc (a filtered time kind is a label-button edit's).
+    const QLineEdit* line = filtered->PasteLine();
+    const int selStart = !line ? 0 : line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    const int selLength = line ? static_cast<int>(line->selectedText().size()) : 0;
+    const QChar escape(27);
+    int maxLength = 0;
+    return FilterEditKey(look->EditType(), escape, line ? line->text() : QString(), selStart, selLength, maxLength,
+                         true) == escape;
+}
+
 QImage EllipsisGlyph(int buttonWidth) {
     const int w = qMax(1, buttonWidth - 6);
     QImage image(w, 4, QImage::Format_Mono);
