@@ -130,9 +130,8 @@ void TEditClientPhoneForm::ApplyFieldLayout() {
     ShowPlacement();
 }
 
+// A call's region is not required: with no region to choose the call is added without one.
 void TEditClientPhoneForm::Button_addClick(TObject* Sender) {
-    if (!MayAddInRegion())
-        return;
     UseRecordStatements();
     TKVBasePopEditShowForm::Button_addClick(Sender);
     TakeRegionOnAdd();

@@ -276,6 +276,36 @@ void FillComboFromQuery(TKVComboBox* Combo, TQuery* Query, const QString& FieldN
     Combo->Items().Assign(list);
 }
 
+namespace {
+
+// The controls whose typed Esc resets their link; a check box or a lookup keeps its change.
+bool EscapeResetsLink(TControl* Control) {
+    return dynamic_cast<TDBEdit*>(Control) || dynamic_cast<TDBComboBox*>(Control) || dynamic_cast<TDBMemo*>(Control) ||
+           dynamic_cast<TDBImage*>(Control) || dynamic_cast<TKVBoxEdit*>(Control);
+}
+
+// Whether a control filtering its keys by Kind lets a typed Esc through, as its filter runs over
+// its text and selection now (a filtered time kind is a label-button edit's).
+bool FilterPassesEscape(const IKVPasteTarget& Filtered, TEditTypes Kind) {
+    const QLineEdit* line = Filtered.PasteLine();
+    const int selStart = !line ? 0 : line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    const int selLength = line ? static_cast<int>(line->selectedText().size()) : 0;
+    const QChar escape(27);
+    int maxLength = 0;
+    return FilterEditKey(Kind, escape, line ? line->text() : QString(), selStart, selLength, maxLength, true) == escape;
+}
+
+}  // namespace
+
+bool TakesEscape(TControl* Control) {
+    auto* linked = dynamic_cast<TDBControlLink*>(Control);
+    if (!linked || !linked->DataLink().IsModified() || !EscapeResetsLink(Control))
+        return false;
+    auto* filtered = dynamic_cast<IKVPasteTarget*>(Control);
+    auto* look = dynamic_cast<TKVFocusLook*>(Control);
+    return !filtered || !look || !filtered->FiltersKeys() || FilterPassesEscape(*filtered, look->EditType());
+}
+
 // ---- TEditButton ------------------------------------------------------------------------------
 
 QImage EllipsisGlyph(int buttonWidth) {

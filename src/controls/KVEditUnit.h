@@ -107,6 +107,11 @@ public:
 // focus there. False when the control has no OnSelect handler.
 bool RaiseSelect(QWidget* focused);
 
+// True when Esc typed into Control now brings its field's value back over typing not yet in the
+// field: a data-aware text edit, combo box, memo or picture holding such typing, whose key filter
+// lets Esc through (the filtered kinds refuse it, so their typing stays).
+bool TakesEscape(TControl* Control);
+
 // ---- edit controls ----------------------------------------------------------------------------
 
 // The key filter of an edit or combo box by kind, over its text and selection.

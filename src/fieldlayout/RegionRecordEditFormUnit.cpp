@@ -107,19 +107,21 @@ void TRegionRecordEditForm::ShowRegionOnShow(bool AddFollows) {
     const QString region = own.isEmpty() ? *FRegion : own;
     if (!region.isEmpty() && region != RootCode)
         ShowRegionLine(region);
-    else if (!AddFollows || !RegionPicker || RegionPicker->HasChoice())
+    else if (!AddFollows || RegionToChoose())
         PickRegion();
 }
 
+bool TRegionRecordEditForm::RegionToChoose() const { return !RegionPicker || RegionPicker->HasChoice(); }
+
 bool TRegionRecordEditForm::MayAddInRegion() {
-    if ((!FRegion->isEmpty() && *FRegion != RootCode) || !RegionPicker || RegionPicker->HasChoice())
+    if ((!FRegion->isEmpty() && *FRegion != RootCode) || RegionToChoose())
         return true;
     ShowWarning(RegionPicker->Refusal());
     return false;
 }
 
 void TRegionRecordEditForm::TakeRegionOnAdd() {
-    if (FRegion->isEmpty() || *FRegion == RootCode)
+    if ((FRegion->isEmpty() || *FRegion == RootCode) && RegionToChoose())
         PickRegion();
     ShowRegionLine(*FRegion);
     if (Editing())

@@ -79,13 +79,15 @@ protected:
 
     void ShowRegionLine(const QString& Code);
     // At show: the record's region, else the remembered one, on the region line; the picker when
-    // neither names a region below the root, unless an add follows that will refuse for want of one.
+    // neither names a region below the root, unless an add follows and there is none to choose.
     void ShowRegionOnShow(bool AddFollows = false);
-    // Before an add: False, after the picker's refusal, when no region is remembered and the region
-    // tree has none below the root to choose.
+    // Whether the region picker has a region below the root to offer (True without a picker).
+    bool RegionToChoose() const;
+    // Before an add whose record needs a region: False, after the picker's refusal, when no region
+    // is remembered and the region tree has none below the root to choose.
     bool MayAddInRegion();
-    // After an add: the picker when no region below the root is remembered, then the remembered
-    // region on the line and into the new record.
+    // After an add: the picker when no region below the root is remembered and there is one to
+    // choose, then the remembered region (maybe none) on the line and into the new record.
     void TakeRegionOnAdd();
     void ShowRegionAfterMove();
     // The region picker; True when a region other than the record's was chosen, remembered, shown

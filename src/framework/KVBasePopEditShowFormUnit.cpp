@@ -2,6 +2,7 @@
 
 #include "KVAppPopFormUnit.h"
 #include "KVDFormUnit.h"
+#include "KVEditUnit.h"
 #include "KVFunUnit.h"
 
 namespace {
@@ -65,8 +66,12 @@ void TKVBasePopEditShowForm::FormClose(TObject* Sender, TCloseAction& Action) {
 }
 
 // Esc asks to close, as the close box does: refused with its message while the record is edited.
+// An edit holding typing that Esc undoes keeps the key instead: one Esc does one thing.
 void TKVBasePopEditShowForm::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState Shift) {
     if (Key == VK::Escape && (Shift & (ssShift | ssAlt | ssCtrl)) == 0) {
+        if (TakesEscape(ActiveControl()))
+            return;
+        Key = 0;
         Close();
         return;
     }

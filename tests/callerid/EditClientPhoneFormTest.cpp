@@ -103,7 +103,7 @@ TEST_F(CallEditor, AddAsksTheRegionOnceAndASecondCallTakesIt) {
     EXPECT_EQ(Value("SELECT COUNT(*) FROM KV_CLIENT_PHONE_TABLE WHERE CLIENT_REGION_ID = 'G001001'"), "2");
 }
 
-TEST_F(CallEditor, WithoutRegionsTheAddIsRefusedOnceAndTheEditorStaysClosable) {
+TEST_F(CallEditor, WithoutRegionsTheAddGoesOnUnaskedAndTheEditorStaysLeavable) {
     Exec("DELETE FROM KV_CLIENT_REGION_TABLE");
     Open(All);
     // A region picker would show the lone root: 确定 is refused, then the user closes it.
@@ -111,30 +111,36 @@ TEST_F(CallEditor, WithoutRegionsTheAddIsRefusedOnceAndTheEditorStaysClosable) {
         picker->Button_ok->Click();
         picker->Button_Close->Click();
     });
-    TDataSetState state = dsInactive, againState = dsInactive;
+    TDataSetState state = dsInactive, cancelled = dsInactive, againState = dsInactive;
     bool closeEnabled = false, closed = false;
     std::vector<QString> first, again;
+    QString region = "-";
     OnNextModal<TEditClientPhoneForm>([&](TEditClientPhoneForm* e) {
         first = Boxes.Texts();
         state = e->EditDataSet->State();
+        region = e->EditDataSet->FieldByName("CLIENT_REGION_ID")->AsString();
+        QTest::keyClick(e, Qt::Key_F9);
+        cancelled = e->EditDataSet->State();
         closeEnabled = e->button_close->Enabled();
         Boxes.Clear();
-        QTest::keyClick(e, Qt::Key_F5);  // the editor's own add, refused alike
+        QTest::keyClick(e, Qt::Key_F5);  // the editor's own add goes on alike
         again = Boxes.Texts();
         againState = e->EditDataSet->State();
+        QTest::keyClick(e, Qt::Key_F9);
         QTest::keyClick(e, Qt::Key_F12);
         closed = AskedToClose(e, e->button_cancel, e->button_close);
     });
     Boxes.Clear();
     QTest::keyClick(Form, Qt::Key_F5);
-    const std::vector<QString> refusal = {"必须选择一个客户区域节点"};
-    EXPECT_EQ(first, refusal);
-    EXPECT_EQ(again, refusal);
-    EXPECT_EQ(againState, dsBrowse);
-    EXPECT_EQ(pickers.Count, 0) << "no region to choose: the refusal without the picker";
-    EXPECT_EQ(state, dsBrowse);
+    EXPECT_EQ(first, std::vector<QString>{});
+    EXPECT_EQ(again, std::vector<QString>{});
+    EXPECT_EQ(state, dsInsert);
+    EXPECT_EQ(region, "") << "no region was chosen";
+    EXPECT_EQ(againState, dsInsert);
+    EXPECT_EQ(pickers.Count, 0) << "no region to choose: no picker";
+    EXPECT_EQ(cancelled, dsBrowse);
     EXPECT_TRUE(closeEnabled);
-    EXPECT_TRUE(closed) << "F12 leaves the editor";
+    EXPECT_TRUE(closed) << "F9 then F12 leaves the editor";
     EXPECT_EQ(Form->Query->State(), dsBrowse);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM KV_CLIENT_PHONE_TABLE"), "0");
 }

@@ -273,6 +273,83 @@ TEST_F(KVEditTest, EscInADateDataEditIsRefusedAndInATextDataEditRestores) {
     EXPECT_EQ(name->Text(), QStringLiteral("张三"));
 }
 
+// A window leaves Esc to its focused control exactly where the key undoes typing there: a text
+// box's typing, an integer box's while its text is all selected (the filter lets Esc through), not
+// a date box's, a check box's nor a box with nothing typed.
+TEST_F(KVEditTest, TakesEscapeExactlyWhereEscUndoesTheTyping) {
+    auto* data = new TMemDataSet(Form);
+    data->AddField("NAME", ftString, 20);
+    data->AddField("QTY", ftInteger);
+    data->AddField("DAY", ftDate);
+    data->AddField("DONE", ftBoolean);
+    data->CreateDataSet();
+    data->Append();
+    data->FieldByName("NAME")->SetAsString("张三");
+    data->FieldByName("QTY")->SetAsString("120");
+    data->FieldByName("DAY")->SetAsString("2024-05-01");
+    data->FieldByName("DONE")->SetAsString("False");
+    data->Post();
+    auto* source = new TDataSource(Form);
+    source->SetAutoEdit(false);
+    source->SetDataSet(data);
+    int top = 0;
+    auto bind = [&](auto* control, const char* field, TEditTypes kind = etString) {
+        control->SetTop(top += 25);
+        control->SetDataSource(source);
+        control->SetDataField(field);
+        if constexpr (std::is_base_of_v<TKVFocusLook, std::remove_pointer_t<decltype(control)>>)
+            control->SetEditType(kind);
+        return control;
+    };
+    TKVDBEdit* name = bind(new TKVDBEdit(Form), "NAME");
+    TKVDBEdit* qty = bind(new TKVDBEdit(Form), "QTY", etInteger);
+    TKVDBEdit* day = bind(new TKVDBEdit(Form), "DAY", etDate);
+    TKVDBComboEdit* nameBox = bind(new TKVDBComboEdit(Form), "NAME");
+    TKVDBComboEdit* dayBox = bind(new TKVDBComboEdit(Form), "DAY", etDate);
+    TDBCheckBox* done = bind(new TDBCheckBox(Form), "DONE");
+    enum class TTyping { None, Backspace, BackspaceThenAll, Toggle };
+    const struct {
+        const char* What;
+        TControl* Control;
+        TTyping Typing;
+        bool Takes;
+    } cases[] = {
+        {"text, nothing typed", name, TTyping::None, false},
+        {"text, typed", name, TTyping::Backspace, true},
+        {"integer, typed", qty, TTyping::Backspace, false},
+        {"integer, typed then all selected", qty, TTyping::BackspaceThenAll, true},
+        {"date, typed", day, TTyping::Backspace, false},
+        {"text button edit, typed", nameBox, TTyping::Backspace, true},
+        {"date button edit, typed", dayBox, TTyping::Backspace, false},
+        {"check box, toggled", done, TTyping::Toggle, false},
+    };
+    ASSERT_TRUE(ShowActive(Form));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        data->Cancel();
+        data->Edit();
+        c.Control->SetFocus();
+        auto* line = qobject_cast<QLineEdit*>(c.Control->Widget());
+        auto shown = [&] { return line ? line->text() : QString::number(done->isChecked()); };
+        const QString stored = shown();
+        if (line)
+            line->setCursorPosition(static_cast<int>(stored.size()));
+        if (c.Typing == TTyping::Toggle)
+            Press(Qt::Key_Space);
+        else if (c.Typing != TTyping::None)
+            Press(Qt::Key_Backspace);
+        if (c.Typing == TTyping::BackspaceThenAll)
+            line->selectAll();
+        ASSERT_EQ(shown() != stored, c.Typing != TTyping::None) << "the typing took";
+        const bool takes = TakesEscape(c.Control);
+        const QString typed = shown();
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(takes, c.Takes);
+        EXPECT_EQ(shown(), c.Takes ? stored : typed) << "what Esc did";
+    }
+    data->Cancel();
+}
+
 namespace {
 enum class TPasteRoute { ShiftInsert, CtrlVOverAll, CtrlVTyped, Menu, Drop };
 

@@ -2,7 +2,9 @@
 // and from the edited one (编辑), each reached with the editor's own button when it opens browsing,
 // by 取消 then 关闭 with the mouse or by F9 then F12. A click lands on whatever control stands at the
 // button's centre, so a control laid over a button is reported as the fault. Esc while the record is
-// edited answers with the close refusal and keeps the editor; afterwards the list browses again.
+// edited answers with the close refusal and keeps the editor, unless the focused edit has typing
+// for Esc to undo; afterwards the list browses again. Without client regions a call is still typed
+// in by hand, while the client editor refuses its add.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +12,17 @@
 #include <QTimer>
 
 #include "ChoiceAnswers.h"
+#include "EditClientFormUnit.h"
+#include "EditClientPhoneFormUnit.h"
 #include "KVBasePopEditShowFormUnit.h"
 #include "KVFindFormBaseUnit.h"
+#include "KVQueryUnit.h"
 #include "KVTreeViewUnit.h"
 #include "MainCommandsTableUnit.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "SelectClientFormUnit.h"
+#include "SelectClientRegionFormUnit.h"
 #include "SelectNodeFormUnit.h"
 #include "VclTestSupport.h"
 
@@ -56,6 +63,21 @@ void CancelEdits(TKVBasePopEditShowForm* form) {
     for (int i = 0; i < form->ComponentCount(); ++i)
         if (auto* d = dynamic_cast<TDataSet*>(form->Components(i)); Editing(d))
             d->Cancel();
+}
+
+// Runs the steps one event apart while the modal form stays open, so that its loop answers each
+// close request (its refusal included) before the next step looks.
+void RunApart(TForm* form, std::vector<std::function<void()>> steps, size_t next = 0) {
+    if (next == steps.size())
+        return;
+    steps[next]();
+    QPointer<TForm> guard = form;
+    QMetaObject::invokeMethod(
+        form, [guard, steps, next] {
+            if (guard && guard->Modal())
+                RunApart(guard, steps, next + 1);
+        },
+        Qt::QueuedConnection);
 }
 
 enum class TWay { Mouse, Keys };
@@ -117,20 +139,6 @@ private:
                           .arg(QString::fromUtf8(caption), hit->objectName());
     }
 
-    // Runs the steps one event apart while the editor stays open.
-    void Run(TKVBasePopEditShowForm* e, std::vector<std::function<void()>> steps, size_t next = 0) {
-        if (next == steps.size())
-            return;
-        steps[next]();
-        QPointer<TKVBasePopEditShowForm> guard = e;
-        QMetaObject::invokeMethod(
-            e, [this, guard, steps, next] {
-                if (guard && guard->Modal())
-                    Run(guard, steps, next + 1);
-            },
-            Qt::QueuedConnection);
-    }
-
     void Leave(TKVBasePopEditShowForm* e) {
         Editor = e->Name();
         Opened = e->EditDataSet ? e->EditDataSet->State() : dsInactive;
@@ -169,7 +177,7 @@ private:
             CancelEdits(e);
             e->SetModalResult(mrCancel);
         });
-        Run(e, std::move(steps));
+        RunApart(e, std::move(steps));
     }
 
     TWay FWay;
@@ -247,6 +255,175 @@ TEST_F(EditorLeaving, EveryListsEditorIsLeftFromItsNewAndItsEditedRecordWithTheM
                 QCoreApplication::sendPostedEvents();
             }
     }
+}
+
+// The call log opened from its menu command, its opening find answered with all the data.
+class CallLogEditors : public EditorLeaving {
+protected:
+    TForm* OpenCallLog() {
+        OnNextModal<TKVFindFormBase>([](TKVFindFormBase* find) { find->AllDataButton->Click(); });
+        return OpenList(QStringLiteral("ClientPhoneForm"));
+    }
+    static TKVQuery* ListQuery(TForm* list) { return dynamic_cast<TKVQuery*>(list->FindComponent("Query")); }
+};
+
+// One Esc does one thing: an edit holding typing it can undo takes the key; anywhere else, while
+// the record is edited, the window refuses to close; browsing, Esc closes the editor.
+TEST_F(CallLogEditors, EscIsTheFocusedEditsWhileItHasTypingToUndoElseTheWindowsAnswer) {
+    enum class TAt { TypedEdit, UntypedEdit, TypedDateBox, Button };
+    const struct {
+        bool Edited;
+        TAt At;
+        bool Closes;
+        bool Refused;
+        bool TypingStays;  // a box's typing is still there after Esc
+    } cases[] = {
+        {false, TAt::TypedEdit, true, false, false},
+        {false, TAt::UntypedEdit, true, false, false},
+        {false, TAt::Button, true, false, false},
+        {true, TAt::TypedEdit, false, false, false},
+        {true, TAt::UntypedEdit, false, true, false},
+        {true, TAt::TypedDateBox, false, true, true},  // a date box's filter refuses Esc: nothing to undo by it
+        {true, TAt::Button, false, true, false},
+    };
+    QPointer<TForm> list = OpenCallLog();
+    ASSERT_TRUE(list);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Edited ? "edited, " : "browsing, ") << "case " << int(c.At));
+        bool stayed = false, focused = false;
+        QString stored, typed, after;
+        TDataSetState state = dsInactive;
+        std::vector<QString> shown;
+        OnNextModal<TEditClientPhoneForm>([&](TEditClientPhoneForm* e) {
+            TControl* box = c.At == TAt::TypedDateBox ? static_cast<TControl*>(e->KVDBComboEdit_PHONE_DATE)
+                                                      : e->KVDBEdit_PHONE_NUMBER;
+            auto text = [box] { return qobject_cast<QLineEdit*>(box->Widget())->text(); };
+            RunApart(e, {[&, e] {
+                             if (!c.Edited)
+                                 Key(e, Qt::Key_F9);
+                         },
+                         [&, e, box, text] {
+                             TControl* target = c.At != TAt::Button ? box
+                                                : c.Edited          ? static_cast<TControl*>(e->button_save)
+                                                                    : e->button_edit;
+                             target->SetFocus();
+                             focused = e->ActiveControl() == target;
+                             stored = text();
+                             if (c.At == TAt::TypedEdit)
+                                 Key(e, Qt::Key_9);
+                             else if (c.At == TAt::TypedDateBox)
+                                 Key(e, Qt::Key_Backspace);
+                             typed = text();
+                             Boxes.Clear();
+                             Key(e, Qt::Key_Escape);
+                         },
+                         [&, e, text] {
+                             stayed = true;
+                             shown = Boxes.Texts();
+                             after = text();
+                             state = e->EditDataSet->State();
+                             AskedToClose(e, e->button_cancel, e->button_close);
+                         }});
+        });
+        QTest::keyClick(list, Qt::Key_F6);
+        EXPECT_TRUE(focused);
+        EXPECT_EQ(stayed, !c.Closes);
+        if (c.Closes)
+            continue;
+        EXPECT_EQ(shown, c.Refused ? std::vector<QString>{CloseRefusal} : std::vector<QString>{});
+        EXPECT_EQ(state, dsEdit);
+        if (c.At == TAt::TypedEdit || c.At == TAt::TypedDateBox) {
+            EXPECT_NE(typed, stored) << "the key typed into the box";
+        }
+        EXPECT_EQ(after, c.TypingStays ? typed : stored);
+        EXPECT_FALSE(AnyEditing(list));
+    }
+    EXPECT_EQ(Value("SELECT PHONE_NUMBER FROM KV_CLIENT_PHONE_TABLE"), "13800001111") << "nothing stored";
+}
+
+// An installation without client regions: a call is typed by hand and stored without a region,
+// the region picker never shown (it would offer nothing to choose).
+class RegionlessCallLog : public CallLogEditors {
+protected:
+    void SetUp() override {
+        CallLogEditors::SetUp();
+        Exec("DELETE FROM KV_CLIENT_REGION_TABLE");
+        Exec("DELETE FROM KV_CLIENT_PHONE_TABLE");
+    }
+    // 增加F5 on the call log opened from its menu, the editor answered by Action.
+    void AddCall(const std::function<void(TEditClientPhoneForm*)>& Action) {
+        List = OpenCallLog();
+        ASSERT_TRUE(List);
+        OnNextModal<TEditClientPhoneForm>(Action);
+        QTest::keyClick(List, Qt::Key_F5);
+    }
+    TEveryModal<TSelectClientRegionForm> Pickers{[](TSelectClientRegionForm* picker) { picker->Button_Close->Click(); }};
+    QPointer<TForm> List;
+};
+
+TEST_F(RegionlessCallLog, ACallTypedAndSavedIsStoredWithAnEmptyRegionAndTheEditorIsLeft) {
+    TDataSetState opened = dsInactive, saved = dsInactive;
+    std::vector<QString> shown;
+    bool numberFocused = false, stayed = false;
+    AddCall([&](TEditClientPhoneForm* e) {
+        opened = e->EditDataSet->State();
+        shown = Boxes.Texts();
+        numberFocused = e->focusWidget() == e->KVDBEdit_PHONE_NUMBER->Widget();
+        Type("13900002222");
+        RunApart(e, {[e] { Key(e, Qt::Key_F8); },
+                     [&, e] {
+                         saved = e->EditDataSet->State();
+                         Key(e, Qt::Key_F12);
+                     },
+                     [&, e] {
+                         stayed = true;
+                         AskedToClose(e, e->button_cancel, e->button_close);
+                     }});
+    });
+    EXPECT_EQ(opened, dsInsert) << "the add goes on";
+    EXPECT_TRUE(shown.empty()) << shown.front().toStdString();
+    EXPECT_EQ(Pickers.Count, 0);
+    EXPECT_TRUE(numberFocused);
+    EXPECT_EQ(saved, dsBrowse) << Boxes.LastText().toStdString();
+    EXPECT_FALSE(stayed) << "F12 leaves the editor";
+    ASSERT_TRUE(List);
+    TKVQuery* query = ListQuery(List);
+    ASSERT_TRUE(query);
+    EXPECT_TRUE(query->Locate("PHONE_NUMBER", Variant(QStringLiteral("13900002222")))) << "the list shows it";
+    EXPECT_EQ(Value("SELECT PHONE_NUMBER || '|' || IFNULL(CLIENT_REGION_ID, '') || '|' || STATUS "
+                    "FROM KV_CLIENT_PHONE_TABLE"),
+              "13900002222||未处理");
+}
+
+// The client editor met on the same installation, from the call's client lookup, keeps refusing an
+// add without a region (its region is required at save), and is left with F12.
+TEST_F(RegionlessCallLog, TheClientEditorFromTheCallsClientLookupStillRefusesItsAdd) {
+    TDataSetState clientState = dsInactive;
+    std::vector<QString> shown;
+    bool clientStayed = false;
+    AddCall([&](TEditClientPhoneForm* e) {
+        OnNextModal<TSelectClientForm>([&](TSelectClientForm* picker) {
+            OnNextModal<TEditClientForm>([&](TEditClientForm* client) {
+                clientState = client->EditDataSet->State();
+                shown = Boxes.Texts();
+                RunApart(client, {[client] { Key(client, Qt::Key_F12); },
+                                  [&, client] {
+                                      clientStayed = true;
+                                      AskedToClose(client, client->button_cancel, client->button_close);
+                                  }});
+            });
+            picker->button_add->Click();
+            picker->button_close->Click();
+        });
+        Boxes.Clear();
+        e->ButtonEditor("CLIENT_NAME")->OnButtonClick(e);
+        AskedToClose(e, e->button_cancel, e->button_close);
+    });
+    EXPECT_EQ(shown, std::vector<QString>{"必须选择一个客户区域节点"});
+    EXPECT_EQ(clientState, dsBrowse);
+    EXPECT_FALSE(clientStayed) << "F12 leaves the client editor";
+    EXPECT_EQ(Pickers.Count, 0);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM KV_CLIENT_TABLE WHERE CLIENT_NAME <> '王五'"), "0");
 }
 
 }  // namespace
