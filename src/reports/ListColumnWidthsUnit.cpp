@@ -13,7 +13,7 @@ namespace {
 
 // Digits a one-line column holds when its layout row gives no display width; a code or phone holds
 // at least what the system writes (a bill number: the year and a counter of seven; a phone number
-// with its area code), whatever the display width.
+// with its area code), whatever the display width, and a code on a short sheet no more.
 constexpr int CodeDigits = 11, NumberDigits = 8, PhoneDigits = 13, AmountDigits = 10;
 constexpr int DateCharacters = 10;
 
