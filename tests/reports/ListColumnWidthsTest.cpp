@@ -65,13 +65,16 @@ TEST(ListColumnWidths, ColumnsHoldTheirCaptionsAndValuesOnOneLine) {
         int Width;
         std::vector<size_t> Shown;
     } cases[] = {{650, {0, 1, 2, 3, 4, 5}}, {380, {0, 1, 2, 3, 4, 5}}, {300, {0, 1, 2, 3, 5}},
-                 {250, {0, 1, 2, 5}},       {200, {0, 5}},              {100, {5}}};
+                 {250, {0, 1, 2, 5}},       {200, {0, 5}},              {100, {5}},
+                 {40, {5}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Width);
         const TListColumnLayout layout = LayOutListColumns(columns, c.Width, 2, 12, 8);
         ASSERT_EQ(layout.Shown, c.Shown);
         ASSERT_EQ(layout.Widths.size(), c.Shown.size());
         EXPECT_EQ(std::accumulate(layout.Widths.begin(), layout.Widths.end(), 0), c.Width);
+        if (c.Width < 50)
+            continue;  // narrower than the amount in the smallest font: the one column takes the sheet
         EXPECT_GE(layout.FontSize, 8);
         const bool whole = c.Shown.size() == columns.size();
         for (size_t k = 0; k < c.Shown.size(); ++k) {
