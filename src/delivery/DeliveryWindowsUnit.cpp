@@ -9,6 +9,7 @@
 #include "QueryPayMoneyFormUnit.h"
 #include "QuerySellMoneyItemFormUnit.h"
 #include "SellFieldLayoutUnit.h"
+#include "SellLineColumnsUnit.h"
 #include "SendDududFormUnit.h"
 #include "SendDududListUnit.h"
 #include "SettledBillListUnit.h"
@@ -57,9 +58,11 @@ void RegisterDeliveryWindows() {
     RegisterDefaultTemplate(QStringLiteral("200700000008"), [] {
         const auto header = OpenSeededLayoutRows(SellMasterFieldLayout());
         const auto lines = OpenSeededLayoutRows(SellDetailFieldLayout());
+        const TPrintFieldsArray lineFields = BuildLinePrintFields(lines.get());
         return TDefaultTemplate{{}, QStringLiteral("送水单"), true,
-                                ResetBillColumns(header.get(), false, false).BillPrintFields,
-                                BuildLinePrintFields(lines.get()), QStringLiteral("BILL_SELL_SHOULD_MONEY"), {}};
+                                ResetBillColumns(header.get(), false, false).BillPrintFields, lineFields,
+                                QStringLiteral("BILL_SELL_SHOULD_MONEY"),
+                                BuildSellLineColumns(ReadLineColumnRows(*lines), false).Columns};
     });
     // The settlement sheet: the settlement's header, then one line a product.
     RegisterDefaultTemplate(QStringLiteral("200700000004"), [] {
@@ -68,7 +71,7 @@ void RegisterDeliveryWindows() {
         ResetSheetColumns(SeededRows(SellDetailFieldLayout()), false, false, columns, fields);
         return TDefaultTemplate{{}, QStringLiteral("日结送水单明细报表"), true,
                                 Kept(fields, [](const TPrintFields& f) { return f.MasterField; }),
-                                Kept(fields, [](const TPrintFields& f) { return f.DetailField; }), {}, {}};
+                                Kept(fields, [](const TPrintFields& f) { return f.DetailField; }), {}, columns};
     });
     // The per-product sums: the print fields the grouped statement selects.
     RegisterDefaultTemplate(QStringLiteral("200700000001"), [] {

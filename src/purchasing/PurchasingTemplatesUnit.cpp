@@ -51,7 +51,7 @@ TDefaultTemplate PurchaseBill(const char* Title) {
     const auto lines = DefaultTemplateLayout(StockDetailFieldLayout());
     const TStockLineColumns columns = BuildStockLineColumns(ReadLineColumnRows(*lines), false, 2, {});
     return TDefaultTemplate{{}, QString::fromUtf8(Title), true, header, columns.Print,
-                            QStringLiteral("NBILL_STOCK_TAX_SHOULD_MONEY"), {}};
+                            QStringLiteral("NBILL_STOCK_TAX_SHOULD_MONEY"), columns.Columns};
 }
 
 // The purchase lines by product type or by supplier region.

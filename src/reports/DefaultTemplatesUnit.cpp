@@ -154,20 +154,18 @@ std::vector<TListColumn> ListColumns(const std::vector<const TPrintFields*>& Nam
     return list;
 }
 
-// The fields as columns, their captions and, with OneLineValues, their dates, codes, numbers, phones
-// and amounts each on one line in the largest font that allows it; more columns than the sheet
-// holds so in the small font keep their first ones.
-void AddColumns(TReportTemplate& T, const TPrintFieldsArray& Fields, const TFieldsDataArray& Columns,
-                bool OneLineValues) {
-    std::vector<const TPrintFields*> named = Named(Fields);
+// The fields as columns, their captions and their dates, codes, numbers, phones and amounts each on
+// one line in the largest font that allows it; on a sheet too short for them in the small font the
+// columns that give way are left out.
+void AddColumns(TReportTemplate& T, const TPrintFieldsArray& Fields, const TFieldsDataArray& Columns) {
+    const std::vector<const TPrintFields*> named = Named(Fields);
     if (named.empty())
         return;
-    const TListColumnLayout layout =
-        LayOutListColumns(ListColumns(named, Columns), BodyWidth(T), ColumnTextMargin, -NormalFont, -SmallFont,
-                          OneLineValues);
-    named.resize(layout.Widths.size());
+    const TListColumnLayout layout = LayOutListColumns(ListColumns(named, Columns), BodyWidth(T), ColumnTextMargin,
+                                                       -NormalFont, -SmallFont);
     std::vector<TCellText> captions, row;
-    for (const TPrintFields* f : named) {
+    for (size_t i : layout.Shown) {
+        const TPrintFields* f = named[i];
         captions.push_back({f->Caption, 1, true, -layout.FontSize, false, {}});
         row.push_back(FieldCell(*f, true));
         row.back().FontHeight = -layout.FontSize;
@@ -227,14 +225,14 @@ TReportTemplate BuildDefaultTemplate(const TDefaultTemplate& D) {
     AddLine(t, {Heading(D.Title, -19, false)});
     if (D.Bill) {
         AddBillHeader(t, D.Fields);
-        AddColumns(t, D.LineFields, D.Columns, false);
+        AddColumns(t, D.LineFields, D.Columns);
         if (!D.TotalField.isEmpty()) {
             TCellText capitals{QLatin1Char('@') + QStringLiteral("M.") + D.TotalField, 0, true, NormalFont, false,
                                QStringLiteral("大写金额")};
             AddLine(t, {Plain(QStringLiteral("金额大写："), 2), capitals}, Shares(t, {1, 4}));
         }
     } else {
-        AddColumns(t, D.Fields, D.Columns, true);
+        AddColumns(t, D.Fields, D.Columns);
     }
     AddLine(t, {Plain(QStringLiteral("<PAGENUM/>"), 1)});
     LayOut(t);
@@ -263,9 +261,9 @@ std::unique_ptr<TQuery> DefaultTemplateLayout(const TFieldLayoutKind& Kind) {
 
 namespace {
 
-// The stream of the template, described in a unit of work that is never committed and with the
-// layout captions the window's builders set put back; none when the description fails.
-std::optional<QByteArray> DescribedStream(const QString& PrintID, const TDefaultTemplateSource& Source) {
+// The description of Source, made in a unit of work that is never committed and with the layout
+// captions the window's builders set put back; none when the description fails.
+std::optional<TDefaultTemplate> Described(const QString& PrintID, const TDefaultTemplateSource& Source) {
     TDefaultTemplate description;
     try {
         const TKeptLayoutCaptions captions;
@@ -275,10 +273,17 @@ std::optional<QByteArray> DescribedStream(const QString& PrintID, const TDefault
         return std::nullopt;
     }
     description.PrintID = PrintID;
+    return description;
+}
+
+std::optional<QByteArray> DescribedStream(const QString& PrintID, const TDefaultTemplateSource& Source) {
+    const std::optional<TDefaultTemplate> description = Described(PrintID, Source);
+    if (!description)
+        return std::nullopt;
     QByteArray stream;
     QBuffer buffer(&stream);
     buffer.open(QIODevice::WriteOnly);
-    WriteReportTemplate(buffer, BuildDefaultTemplate(description));
+    WriteReportTemplate(buffer, BuildDefaultTemplate(*description));
     return stream;
 }
 
@@ -310,6 +315,13 @@ bool RowMissing(const QString& Table, const QString& PrintID) {
 }
 
 }  // namespace
+
+std::optional<TDefaultTemplate> DescribeDefaultTemplate(const QString& PrintID) {
+    const auto registered = Sources().find(PrintID);
+    if (registered == Sources().end())
+        return std::nullopt;
+    return Described(PrintID, registered->second.Source);
+}
 
 QStringList WriteMissingDefaultTemplates(const QString& Folder) {
     QStringList written;

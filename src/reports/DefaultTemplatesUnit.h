@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "FieldLayoutKindUnit.h"
@@ -27,8 +28,8 @@ struct TDefaultTemplate {
     TPrintFieldsArray LineFields;
     // The bill's amount, shown again in capitals under the lines.
     QString TotalField;
-    // The list's grid columns: the column of a printed field's name gives its type and its layout
-    // row's display width, which size the printed column.
+    // The grid columns of the list, or of the bill's lines: the column of a printed field's name
+    // gives its type and its layout row's display width, which size the printed column.
     TFieldsDataArray Columns;
 };
 
@@ -47,6 +48,9 @@ using TDefaultTemplateSource = std::function<TDefaultTemplate()>;
 // Table: the template table the template's key is also printed from ('' for none).
 void RegisterDefaultTemplate(const QString& PrintID, TDefaultTemplateSource Source, const QString& Table = {});
 QStringList RegisteredDefaultTemplates();
+// The description of the registered template PrintID as it would be written now; none when it is
+// not registered or its description fails.
+std::optional<TDefaultTemplate> DescribeDefaultTemplate(const QString& PrintID);
 
 // A layout as the window that prints the template finds it: the stored rows, with Rows written
 // first into an empty table (inside a description that write does not stay).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "ReportCellUnit.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // Digits a one-line column holds when its layout row gives no display width; a code or phone holds
 // at least what the system writes (a bill number: the year and a counter of seven; a phone number
-// with its area code), whatever the display width.
+// with its area code), whatever the display width, and a code on a short sheet no more.
 constexpr int CodeDigits = 11, NumberDigits = 8, PhoneDigits = 13, AmountDigits = 10;
 constexpr int DateCharacters = 10;
 
@@ -96,6 +97,58 @@ std::vector<int> NeedsIn(const std::vector<TListColumn>& Columns, const std::vec
     return needs;
 }
 
+// Who made, changed or approved a record, and when.
+bool IsStamp(const QString& Name) {
+    return Name.startsWith(QLatin1String("CREATE_")) || Name.startsWith(QLatin1String("EDIT_")) ||
+           Name.startsWith(QLatin1String("VERIFY_"));
+}
+
+// The columns in the order they give way on a short sheet.
+std::vector<size_t> GiveWayOrder(const std::vector<TListColumn>& Columns) {
+    const auto rank = [](const TListColumn& c) {
+        const TColumnValue kind = ColumnValueKind(c);
+        if (kind == TColumnValue::Amount || kind == TColumnValue::Number)
+            return 2;
+        return kind == TColumnValue::Text || IsStamp(c.FieldName) ? 0 : 1;
+    };
+    std::vector<size_t> order(Columns.size());
+    std::iota(order.rbegin(), order.rend(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return rank(Columns[a]) < rank(Columns[b]); });
+    return order;
+}
+
+// What each column needs, by font size from Largest down to Smallest.
+using TNeedsBySize = std::vector<std::vector<int>>;
+TNeedsBySize NeedsBySize(const std::vector<TListColumn>& Columns, const std::vector<QString>& Samples,
+                         int TextMargin, int Largest, int Smallest) {
+    TNeedsBySize needs;
+    for (int size = Largest; size >= Smallest; --size)
+        needs.push_back(NeedsIn(Columns, Samples, FontOfSize(size), TextMargin));
+    return needs;
+}
+
+// The columns Shown in the largest font whose needs fit Width, the spare room given to the free
+// columns (to every column when none is free); none when even the smallest font is too large.
+std::optional<TListColumnLayout> Fitted(const TNeedsBySize& Needs, const std::vector<bool>& Free,
+                                        const std::vector<size_t>& Shown, int Width, int Largest) {
+    for (size_t k = 0; k < Needs.size(); ++k) {
+        std::vector<int> need;
+        std::vector<bool> free;
+        for (size_t i : Shown) {
+            need.push_back(Needs[k][i]);
+            free.push_back(Free[i]);
+        }
+        const int sum = std::accumulate(need.begin(), need.end(), 0);
+        if (sum > Width)
+            continue;
+        const bool anyFree = std::find(free.begin(), free.end(), true) != free.end();
+        return TListColumnLayout{Largest - static_cast<int>(k), Shown,
+                                 anyFree ? Levelled(need, free, Width - sum) : Proportional(need, Width - sum)};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TColumnValue ColumnValueKind(const TListColumn& Column) {
@@ -136,8 +189,8 @@ QString ColumnValueSample(const TListColumn& Column) {
         digits = shown > 0 ? shown : NumberDigits;
         break;
     case TColumnValue::Amount:
-        digits = shown > 0 ? shown : AmountDigits;
-        break;
+        // with its two decimals
+        return QString(std::max(shown, AmountDigits) - 3, QLatin1Char('0')) + QStringLiteral(".00");
     }
     return QString(digits, QLatin1Char('0'));
 }
@@ -161,28 +214,29 @@ int OneLineCellWidth(const QString& Text, const TLogFont& Font, int TextMargin) 
 }
 
 TListColumnLayout LayOutListColumns(const std::vector<TListColumn>& Columns, int Width, int TextMargin,
-                                    int Largest, int Smallest, bool OneLineValues) {
+                                    int Largest, int Smallest) {
     if (Columns.empty())
-        return {Largest, {}};
-    std::vector<QString> samples;
+        return {Largest, {}, {}};
+    std::vector<QString> samples, written;
     std::vector<bool> free;
     for (const TListColumn& c : Columns) {
-        samples.push_back(OneLineValues ? ColumnValueSample(c) : QString());
+        samples.push_back(ColumnValueSample(c));
         free.push_back(samples.back().isEmpty());
+        written.push_back(ColumnValueKind(c) == TColumnValue::Code ? QString(CodeDigits, QLatin1Char('0'))
+                                                                    : samples.back());
     }
-    std::vector<std::vector<int>> needs;  // by font size, from Largest down
-    for (int size = Largest; size >= Smallest; --size)
-        needs.push_back(NeedsIn(Columns, samples, FontOfSize(size), TextMargin));
-    for (size_t count = Columns.size(); count >= 1; --count)
-        for (int size = Largest; size >= Smallest; --size) {
-            const auto& all = needs[static_cast<size_t>(Largest - size)];
-            const std::vector<int> need(all.begin(), all.begin() + static_cast<long>(count));
-            const int sum = std::accumulate(need.begin(), need.end(), 0);
-            if (sum > Width)
-                continue;
-            const std::vector<bool> shown(free.begin(), free.begin() + static_cast<long>(count));
-            const bool anyFree = std::find(shown.begin(), shown.end(), true) != shown.end();
-            return {size, anyFree ? Levelled(need, shown, Width - sum) : Proportional(need, Width - sum)};
-        }
-    return {Smallest, {Width}};
+    std::vector<size_t> shown(Columns.size());
+    std::iota(shown.begin(), shown.end(), size_t{0});
+    if (auto layout = Fitted(NeedsBySize(Columns, samples, TextMargin, Largest, Smallest), free, shown, Width, Largest))
+        return *layout;
+    // A short sheet holds its codes at the digits the system writes, and then leaves columns out.
+    const TNeedsBySize needs = NeedsBySize(Columns, written, TextMargin, Largest, Smallest);
+    for (size_t leaving : GiveWayOrder(Columns)) {
+        if (auto layout = Fitted(needs, free, shown, Width, Largest))
+            return *layout;
+        if (shown.size() == 1)
+            break;
+        shown.erase(std::find(shown.begin(), shown.end(), leaving));
+    }
+    return {Smallest, shown, {Width}};
 }

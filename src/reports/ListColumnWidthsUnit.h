@@ -19,8 +19,9 @@ struct TListColumn {
 enum class TColumnValue { Text, Date, DateTime, Code, Number, Phone, Amount };
 TColumnValue ColumnValueKind(const TListColumn& Column);
 // The widest value a one-line column holds ('' for a free text): a date its ten characters, a date
-// and time its nineteen, a code, number, phone or amount its display width in digits (a code or
-// phone never fewer than the system writes).
+// and time its nineteen, a code, number or phone its display width in digits (a code or phone
+// never fewer than the system writes), an amount its display width with two decimals (never under
+// ten characters, 1234567.89).
 QString ColumnValueSample(const TListColumn& Column);
 
 // The width of a cell whose text stays on one line in Font, with TextMargin on each side; wide
@@ -28,12 +29,15 @@ QString ColumnValueSample(const TListColumn& Column);
 int OneLineCellWidth(const QString& Text, const TLogFont& Font, int TextMargin);
 
 struct TListColumnLayout {
-    int FontSize = 0;         // pixels
-    std::vector<int> Widths;  // of the first columns, those that fit
+    int FontSize = 0;          // pixels
+    std::vector<size_t> Shown;  // the columns printed, in their order
+    std::vector<int> Widths;    // of the columns Shown
 };
 
-// The largest font from Largest down to Smallest in which every caption and, with OneLineValues,
-// every one-line value fits its column in Width; the free texts share what is left (every column
-// when none is free). Where even Smallest cannot hold them, the last columns are left out.
+// The largest font from Largest down to Smallest in which every caption and every one-line value
+// fits its column in Width; the free texts share what is left (every column when none is free).
+// Where even Smallest cannot hold them, a code is held at the digits the system writes (a longer
+// one may wrap), and then columns are left out: free texts and stamps first, then codes, dates and
+// phones, amounts, quantities and prices last, the later of two alike first.
 TListColumnLayout LayOutListColumns(const std::vector<TListColumn>& Columns, int Width, int TextMargin,
-                                    int Largest, int Smallest, bool OneLineValues = true);
+                                    int Largest, int Smallest);

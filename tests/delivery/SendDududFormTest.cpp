@@ -331,65 +331,81 @@ TEST_F(SendDududFormTest, TheDailySettlementSettlesACheckedOutBillFromTheList) {
     EXPECT_TRUE(Form->Query->Active());
 }
 
+// The bill template a fresh installation ships, written into a temporary data folder and printed
+// from the list's windows to the PDF printer.
+class SendDududShippedBill : public SendDududFormTest {
+protected:
+    void SetUp() override {
+        SendDududFormTest::SetUp();
+        Dialog = TReportRunTime::PrintDialog;
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        ASSERT_TRUE(Data.isValid());
+        DataDirectory = Data.path();
+        CurrentCompanyName = QStringLiteral("送水有限公司");
+        Printer()->SetInstalledForTest({TPrinter::PdfPrinterName});
+        TReportRunTime::PrintDialog = [](QPrinter&, int, int&, int&) { return true; };
+        Exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_ID, PRINT_INDEX, PRINT_NAME, PRINT_TYPE) "
+             "VALUES ('200700000008', 'SelectPayDetailForm', '送水单', 'MD')");
+        RegisterDeliveryWindows();
+        ASSERT_EQ(WriteMissingDefaultTemplates(DataDirectory), QStringList{"200700000008"});
+        Owner.reset();  // the bindings name the list window; only the real one answers to its name
+        Grant();
+    }
+    void TearDown() override {
+        TReportRunTime::PrintDialog = Dialog;
+        Printer()->ResetInstalled();
+        SendDududFormTest::TearDown();
+    }
+    // Prints the shipped template from Chooser.
+    void PrintShipped(TSelectPrintTableForm* Chooser) {
+        ++Prints;
+        const int index = Chooser->RadioGroup->Items().IndexOf(QStringLiteral("送水单"));
+        EXPECT_GE(index, 0);
+        Chooser->RadioGroup->SetItemIndex(index);
+        Chooser->ReportRunTime1->PdfFileName = Pdf();
+        Chooser->Button_Print->Click();
+        Chooser->SetModalResult(mrCancel);
+    }
+    // Prints the current bill from the entry window its edit button opens.
+    void PrintFromEntryWindow() {
+        OnNextModal<TSelectPayDetailForm>([&](TSelectPayDetailForm* entry) {
+            OnNextModal<TSelectPrintTableForm>([this](TSelectPrintTableForm* chooser) { PrintShipped(chooser); });
+            entry->Button_Print->Click();
+            entry->SetModalResult(mrCancel);
+        });
+        Click(Form->button_edit);
+    }
+    QString Pdf() const { return Data.filePath(QStringLiteral("bill.pdf")); }
+    QString PrintedText() const {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf(), QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QTemporaryDir Data;
+    int Prints = 0;
+    TReportRunTime::TPrintDialogHook Dialog;
+};
+
 // The bill template a fresh installation ships prints from every window of its key: the entry window
 // on the bill's own lines, and the list's checkout on the list's lines.
-TEST_F(SendDududFormTest, TheShippedBillTemplatePrintsFromTheEntryWindowAndTheCheckout) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    QTemporaryDir data;
-    ASSERT_TRUE(data.isValid());
-    DataDirectory = data.path();
-    CurrentCompanyName = QStringLiteral("送水有限公司");
-    struct TPdfPrinter {
-        TReportRunTime::TPrintDialogHook Dialog = TReportRunTime::PrintDialog;
-        TPdfPrinter() {
-            Printer()->SetInstalledForTest({TPrinter::PdfPrinterName});
-            TReportRunTime::PrintDialog = [](QPrinter&, int, int&, int&) { return true; };
-        }
-        ~TPdfPrinter() {
-            TReportRunTime::PrintDialog = Dialog;
-            Printer()->ResetInstalled();
-        }
-    } pdfPrinter;
-    Exec("INSERT INTO SYS_PRINT_NAME_TABLE (PRINT_ID, PRINT_INDEX, PRINT_NAME, PRINT_TYPE) "
-         "VALUES ('200700000008', 'SelectPayDetailForm', '送水单', 'MD')");
-    RegisterDeliveryWindows();
-    ASSERT_EQ(WriteMissingDefaultTemplates(DataDirectory), QStringList{"200700000008"});
-    Owner.reset();  // the bindings name the list window; only the real one answers to its name
-    Grant();
+TEST_F(SendDududShippedBill, TheShippedBillTemplatePrintsFromTheEntryWindowAndTheCheckout) {
     SaveSysIDValue(QStringLiteral("打印收费单据"), QStringLiteral("是"));
-    const QString pdf = data.filePath(QStringLiteral("bill.pdf"));
-    int prints = 0;
-    const auto printShipped = [&](TSelectPrintTableForm* chooser) {
-        ++prints;
-        const int index = chooser->RadioGroup->Items().IndexOf(QStringLiteral("送水单"));
-        EXPECT_GE(index, 0);
-        chooser->RadioGroup->SetItemIndex(index);
-        chooser->ReportRunTime1->PdfFileName = pdf;
-        chooser->Button_Print->Click();
-        chooser->SetModalResult(mrCancel);
-    };
     const struct {
         const char* Window;
         const char* Status;  // of the printed header
         std::function<void()> Print;
     } cases[] = {
-        {"entry window", "未派送",
-         [&] {
-             OnNextModal<TSelectPayDetailForm>([&](TSelectPayDetailForm* entry) {
-                 OnNextModal<TSelectPrintTableForm>(printShipped);
-                 entry->Button_Print->Click();
-                 entry->SetModalResult(mrCancel);
-             });
-             Click(Form->button_edit);
-         }},
+        {"entry window", "未派送", [&] { PrintFromEntryWindow(); }},
         {"checkout", "现金结账",
          [&] {
              Choose(SellStatusDelivered);
              Click(Form->button_check);
              Form->StatusButtons[1]->SetChecked(true);
              ASSERT_TRUE(At("B1"));
-             OnNextModal<TSelectPrintTableForm>(printShipped);
+             OnNextModal<TSelectPrintTableForm>([this](TSelectPrintTableForm* chooser) { PrintShipped(chooser); });
              OnNextModal<TPOSPayForm>([](TPOSPayForm* pay) { pay->Button_Save->Click(); });
              Choose(SellStatusSettledChoice);
              Click(Form->button_check);
@@ -400,20 +416,38 @@ TEST_F(SendDududFormTest, TheShippedBillTemplatePrintsFromTheEntryWindowAndTheCh
         Open();
         ASSERT_TRUE(At("B1"));
         Boxes.Clear();
-        QFile::remove(pdf);
-        prints = 0;
+        QFile::remove(Pdf());
+        Prints = 0;
         c.Print();
-        EXPECT_EQ(prints, 1);
+        EXPECT_EQ(Prints, 1);
         const std::vector<QString> texts = Boxes.Texts();
         EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished(60000);
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const QString text = PrintedText();
         for (const char* e : {"送水有限公司", "送水单", "0001", c.Status, "甲", "桶装水", "矿泉水", "30.00", "第 1/1 页"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(e))) << e << " in\n" << text.toStdString();
         Form->Free();
     }
+}
+
+// A day's large figures: the product code, the quantity, the prices and the amounts up to
+// 1,234,567.89 each read back whole, on one printed line.
+TEST_F(SendDududShippedBill, TheEntryWindowPrintsALinesCodeQuantityAndAmountsOnOneLine) {
+    Exec("UPDATE KV_SELL_DETAIL_TABLE SET ENDPRODUCT_ID = 'P2026120001', DETAIL_SELL_NUMBER = 1000, "
+         "DETAIL_SELL_PRICE = 1234.56, DETAIL_SELL_MONEY = 1234560, DETAIL_SELL_SHOULD_MONEY = 1234560 "
+         "WHERE BILL_RECORD_ID = 'B1' AND DETAIL_RECORD_ID = 1");
+    Exec("UPDATE KV_SELL_DETAIL_TABLE SET ENDPRODUCT_ID = 'P2026120002', DETAIL_SELL_NUMBER = 100, "
+         "DETAIL_SELL_PRICE = 12345.6789, DETAIL_SELL_MONEY = 1234567.89, DETAIL_SELL_SHOULD_MONEY = 1234567.89 "
+         "WHERE BILL_RECORD_ID = 'B1' AND DETAIL_RECORD_ID = 2");
+    Open();
+    ASSERT_TRUE(At("B1"));
+    Boxes.Clear();
+    PrintFromEntryWindow();
+    ASSERT_EQ(Prints, 1);
+    const QString text = PrintedText();
+    for (const char* e : {"P2026120001", "P2026120002", "1000", "1234.56", "12345.68", "1234560.00", "1234567.89"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(e))) << e << " in\n" << text.toStdString();
+    const std::vector<QString> texts = Boxes.Texts();
+    EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
 }
 
 }  // namespace

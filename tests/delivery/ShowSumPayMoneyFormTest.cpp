@@ -150,9 +150,28 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         control->SaveToStream(file, 0);
     }
-    static QString PdfText(const QString& file) {
+    // The sheet printed from its print button with the template a fresh installation ships, read
+    // back with the page's layout.
+    QString PrintShipped() {
+        EXPECT_TRUE(QFile::remove(TemplateFilePath(DataDirectory, "200700000004")));
+        RegisterDeliveryWindows();
+        EXPECT_EQ(WriteMissingDefaultTemplates(DataDirectory), QStringList{"200700000004"});
+        auto form = Open(false);
+        form->Show();
+        const QString pdf = DataFolder + "/shipped.pdf";
+        OnNextModal<TSelectPrintTableForm>([&](TSelectPrintTableForm* chooser) {
+            chooser->ReportRunTime1->PdfFileName = pdf;
+            chooser->Button_Print->Click();
+            chooser->SetModalResult(mrCancel);
+        });
+        form->Button_Print->Click();
+        const std::vector<QString> texts = Boxes.Texts();
+        EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
+        return PdfText(pdf, {QStringLiteral("-layout")});
+    }
+    static QString PdfText(const QString& file, QStringList options = {}) {
         QProcess p;
-        p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        p.start(QStringLiteral("pdftotext"), options << file << QStringLiteral("-"));
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
@@ -202,23 +221,21 @@ TEST_F(SettlementSheetPrint, TheEnrolledTemplateRowPrintsTheSheetsFields) {
 // The template a fresh installation ships for the sheet, printed through the sheet's own chooser:
 // company, title, the settlement's header, its products with money in two decimals, the page.
 TEST_F(SettlementSheetPrint, TheShippedTemplatePrintsTheSettlementAndItsProducts) {
-    ASSERT_TRUE(QFile::remove(TemplateFilePath(DataDirectory, "200700000004")));
-    RegisterDeliveryWindows();
-    ASSERT_EQ(WriteMissingDefaultTemplates(DataDirectory), QStringList{"200700000004"});
-    auto form = Open(false);
-    form->Show();
-    const QString pdf = DataFolder + "/shipped.pdf";
-    OnNextModal<TSelectPrintTableForm>([&](TSelectPrintTableForm* chooser) {
-        chooser->ReportRunTime1->PdfFileName = pdf;
-        chooser->Button_Print->Click();
-        chooser->SetModalResult(mrCancel);
-    });
-    form->Button_Print->Click();
-    const std::vector<QString> texts = Boxes.Texts();
-    EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
-    const QString text = PdfText(pdf);
+    const QString text = PrintShipped();
     for (const char* expected : {"送水有限公司", "日结送水单明细报表", "日结编号", "2026010501", "单据金额", "56.00",
                                  "产品名称", "桶装水P1", "桶装水P2", "桶装水P3", "40.00", "第 1/1 页"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " in\n" << text.toStdString();
+}
+
+// A day's large figures: the product code, the quantity and every amount up to 1,234,567.89 each
+// read back whole, on one printed line.
+TEST_F(SettlementSheetPrint, TheShippedTemplatePrintsAProductsCodeQuantityAndAmountsOnOneLine) {
+    Exec(QStringLiteral("UPDATE KV_SELL_SUM_DETAIL_TABLE SET ENDPRODUCT_ID = 'P2026120001', NDETAIL_SELL_NUMBER = 1000, "
+                        "NDETAIL_SELL_MONEY = 1234560, NDETAIL_SELL_SHOULD_MONEY = 1234560, "
+                        "DETAIL_SELL_COST_MONEY = 1234567.89, DETAIL_SELL_GAIN_MONEY = 1222222.22, "
+                        "NDELAIL_SELL_PAPER_NUMBER = 1000 WHERE ENDPRODUCT_ID = 'P1'"));
+    const QString text = PrintShipped();
+    for (const char* expected : {"P2026120001", "1000", "1234560.00", "1234567.89", "1222222.22"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << " in\n" << text.toStdString();
 }
 

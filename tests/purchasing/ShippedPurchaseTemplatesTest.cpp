@@ -47,6 +47,20 @@ protected:
         EXPECT_TRUE(texts.empty()) << QStringList(texts.begin(), texts.end()).join(',').toStdString();
     }
 
+    // Prints Title from the entry window the list's edit button opens on Bill; '' when the list
+    // lacks the bill.
+    QString PrintFromEntryWindow(const char* Bill, const QString& Title) {
+        QString text;
+        if (!At(Bill))
+            return text;
+        OnNextModal<TSelectStockEndproductDetailForm>([&](TSelectStockEndproductDetailForm* entry) {
+            text = Shipped->Print(entry->Button_Print, Title);
+            entry->SetModalResult(mrCancel);
+        });
+        Form->button_edit->Click();
+        return text;
+    }
+
     // Opens the registered window Key, its find answered with all rows.
     template <class TWindow>
     std::unique_ptr<TWindow> OpenRegistered(const char* Key) {
@@ -117,17 +131,40 @@ TEST_F(ShippedPurchaseTemplates, TheEntryWindowPrintsEachBillWithItsLinesAndTheP
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Bill);
-        ASSERT_TRUE(At(c.Bill));
-        QString text;
-        OnNextModal<TSelectStockEndproductDetailForm>([&](TSelectStockEndproductDetailForm* entry) {
-            text = Shipped->Print(entry->Button_Print, QString::fromUtf8(c.Title));
-            entry->SetModalResult(mrCancel);
-        });
-        Form->button_edit->Click();
+        const QString text = PrintFromEntryWindow(c.Bill, QString::fromUtf8(c.Title));
         ExpectPrinted(text, QStringList{"送水有限公司", QString::fromUtf8(c.Title), "单据编号", "厂商名称", "产品名称",
                                         "应付金额", "金额大写", "第 1/1 页"} +
                                 c.Expected);
         EXPECT_FALSE(text.contains("-50.00")) << text.toStdString();
+        Boxes.Clear();
+    }
+}
+
+// A day's large figures on each bill: the product code, the quantity, the price and every amount up
+// to 1,234,567.89 each read back whole, on one printed line.
+TEST_F(ShippedPurchaseTemplates, TheEntryWindowPrintsALinesCodesQuantitiesAndAmountsOnOneLine) {
+    Exec("DELETE FROM KV_STOCK_DETAIL_TABLE");
+    Exec("INSERT INTO KV_STOCK_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_TYPE_ID, ENDPRODUCT_ID, "
+         "ENDPRODUCT_NAME, ENDPRODUCT_UNIT, DETAIL_STOCK_NUMBER, DETAIL_STOCK_PRICE, DETAIL_STOCK_MONEY, "
+         "DETAIL_STKICKBACK_MONEY, DETAIL_STOCK_SHOULD_MONEY, DETAIL_STOCK_TAX_RATE, DETAIL_STOCK_TAX_MONEY, "
+         "DETAIL_STTAX_SHOULD_MONEY) VALUES "
+         "('B1', 1, '001', 'P2026120001', '纯净水', '桶', 1000, 1234.56, 1234560, 12345.67, 1222214.33, 17, "
+         "12345.67, 1234567.89), "
+         "('B2', 1, '001', 'P2026120002', '矿泉水', '桶', -1000, 1234.56, -1234560, 0, -1234560, 17, -3456.78, "
+         "-1234567.89)");
+    const struct {
+        const char* Bill;
+        const char* Title;
+        QStringList Values;
+    } cases[] = {
+        {"B1", "产品采购入库单",
+         {"P2026120001", "1000", "1234.56", "1234560.00", "12345.67", "1222214.33", "1234567.89"}},
+        {"B2", "产品采购退货单", {"P2026120002", "1000", "1234.56", "1234560.00", "3456.78", "1234567.89"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Bill);
+        const QString text = PrintFromEntryWindow(c.Bill, QString::fromUtf8(c.Title));
+        ExpectPrinted(text, c.Values);
         Boxes.Clear();
     }
 }
@@ -154,17 +191,7 @@ TEST_F(ShippedPurchaseTemplates, EachTemplateOfASharedKeyPrintsFromEveryWindowOf
          {"0001", "0003", "甲厂"}},
         {"entry window",
          {"产品采购入库单", "产品采购退货单"},
-         [this](const QString& title) {
-             QString text;
-             if (!At("B1"))
-                 return text;
-             OnNextModal<TSelectStockEndproductDetailForm>([&](TSelectStockEndproductDetailForm* entry) {
-                 text = Shipped->Print(entry->Button_Print, title);
-                 entry->SetModalResult(mrCancel);
-             });
-             Form->button_edit->Click();
-             return text;
-         },
+         [this](const QString& title) { return PrintFromEntryWindow("B1", title); },
          {"0001", "甲厂", "纯净水", "60.00"}},
         {"bill view of the purchase lines",
          {"产品采购入库单", "产品采购退货单"},

@@ -47,11 +47,14 @@ TEST(ListColumnWidths, EachFieldHasTheKindOfItsTypeOrName) {
     EXPECT_EQ(ColumnValueSample({"BILL_DATE", "日期", "D", 20, false}).size(), 10) << "a date is ten characters";
     EXPECT_EQ(ColumnValueSample({"CLIENT_ID", "编号", "C", 13, false}).size(), 13) << "a code its display width";
     EXPECT_EQ(ColumnValueSample({"ENDPRODUCT_NUMBER", "数量", "N", 6, false}).size(), 6);
+    EXPECT_EQ(ColumnValueSample({"BILL_SELL_MONEY", "金额", "N", 8, true}), "0000000.00")
+        << "an amount holds 1234567.89 whatever its display width";
 }
 
 // Every caption and one-line value stays on one line in the cell printed at its width, in the
-// largest font that allows it; free texts share the rest; what the smallest font cannot hold is
-// left out from the end.
+// largest font that allows it; free texts share the rest. On a sheet too short for them in the
+// smallest font a code keeps the eleven digits the system writes, and columns give way: the stamp,
+// the free texts, the phone and the code, the amount last.
 TEST(ListColumnWidths, ColumnsHoldTheirCaptionsAndValuesOnOneLine) {
     const std::vector<TListColumn> columns = {
         {"CLIENT_ID", "客户编号", "C", 13, false},          {"CLIENT_NAME", "客户名称", "C", 30, false},
@@ -60,28 +63,38 @@ TEST(ListColumnWidths, ColumnsHoldTheirCaptionsAndValuesOnOneLine) {
     };
     const struct {
         int Width;
-        size_t Kept;
-    } cases[] = {{650, 6}, {380, 6}, {250, 4}, {200, 2}, {40, 1}};
+        std::vector<size_t> Shown;
+    } cases[] = {{650, {0, 1, 2, 3, 4, 5}}, {380, {0, 1, 2, 3, 4, 5}}, {300, {0, 1, 2, 3, 5}},
+                 {250, {0, 1, 2, 5}},       {200, {0, 5}},              {100, {5}},
+                 {40, {5}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Width);
         const TListColumnLayout layout = LayOutListColumns(columns, c.Width, 2, 12, 8);
-        ASSERT_EQ(layout.Widths.size(), c.Kept);
+        ASSERT_EQ(layout.Shown, c.Shown);
+        ASSERT_EQ(layout.Widths.size(), c.Shown.size());
         EXPECT_EQ(std::accumulate(layout.Widths.begin(), layout.Widths.end(), 0), c.Width);
-        if (c.Kept == 1)
-            continue;
+        if (c.Width < 50)
+            continue;  // narrower than the amount in the smallest font: the one column takes the sheet
         EXPECT_GE(layout.FontSize, 8);
-        for (size_t i = 0; i < c.Kept; ++i) {
-            SCOPED_TRACE(columns[i].FieldName.toStdString());
-            EXPECT_EQ(PrintedLines(columns[i].Caption, layout.FontSize, layout.Widths[i], 2), 1);
-            const QString sample = ColumnValueSample(columns[i]);
+        const bool whole = c.Shown.size() == columns.size();
+        for (size_t k = 0; k < c.Shown.size(); ++k) {
+            const TListColumn& column = columns[c.Shown[k]];
+            SCOPED_TRACE(column.FieldName.toStdString());
+            EXPECT_EQ(PrintedLines(column.Caption, layout.FontSize, layout.Widths[k], 2), 1);
+            QString sample = ColumnValueSample(column);
+            if (!whole && ColumnValueKind(column) == TColumnValue::Code)
+                sample = QStringLiteral("20260000001");
             if (!sample.isEmpty()) {
-                EXPECT_EQ(PrintedLines(sample, layout.FontSize, layout.Widths[i], 2), 1);
+                EXPECT_EQ(PrintedLines(sample, layout.FontSize, layout.Widths[k], 2), 1);
             }
         }
-        if (layout.FontSize < 12) {
+        if (whole && layout.FontSize < 12) {
             const int next = layout.FontSize + 1;
             const TListColumnLayout larger = LayOutListColumns(columns, c.Width, 2, next, next);
-            EXPECT_NE(larger.Widths.size(), c.Kept) << "the next larger font holds them too";
+            bool holds = larger.Shown == layout.Shown;
+            for (size_t k = 0; holds && k < larger.Shown.size(); ++k)
+                holds = PrintedLines(ColumnValueSample(columns[k]), next, larger.Widths[k], 2) == 1;
+            EXPECT_FALSE(holds) << "the next larger font holds them too";
         }
     }
     const TListColumnLayout roomy = LayOutListColumns(columns, 650, 2, 12, 8);

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "DefaultTemplatesUnit.h"
 #include "EnrolFormUnit.h"
@@ -159,9 +160,8 @@ TEST_F(DefaultTemplates, EveryEnrolledTemplatePrintsItsHeaderCaptionsAndRows) {
          true, true},
         {"200700000038", "产品采购退货单", {"单据编号", "厂商名称", "应付金额", "产品名称", "产品数量", "纳税金额"},
          true, true},
-        // More columns than the sheet holds with their values on one line: the last ones are left out.
-        {"200700000039", "产品采购明细", {"单据编号", "厂商区域", "产品名称", "产品数量", "产品金额"}, false, false},
-        {"200700000044", "产品采购明细", {"单据编号", "厂商名称", "产品类别", "产品金额"}, false, false},
+        {"200700000039", "产品采购明细", {"单据编号", "厂商区域", "产品名称", "产品数量", "应付金额"}, false, false},
+        {"200700000044", "产品采购明细", {"单据编号", "厂商名称", "产品类别", "应付金额"}, false, false},
         {"200700000040", "产品采购分类统计", {"产品类别", "产品数量", "应付金额"}, false, false},
         {"200700000041", "产品采购数据统计报表", {"产品编号", "产品名称", "单位", "产品数量", "应付金额"}, false,
          false},
@@ -235,5 +235,31 @@ TEST_F(DefaultTemplates, EveryEnrolledTemplatePrintsItsHeaderCaptionsAndRows) {
         for (const QString& e : expected)
             EXPECT_TRUE(text.contains(e)) << e.toStdString() << " in\n" << text.toStdString();
         Boxes.Clear();
+    }
+}
+
+// However many fields a shipped template prints, none of its amounts, quantities, prices and rates
+// is left off the sheet: free texts, stamps and wide codes give way first.
+TEST_F(DefaultTemplates, EveryAmountQuantityAndPriceOfEachTemplateIsAColumn) {
+    const auto counted = [](const QString& field) {
+        return IsMoneyField(field) || field.contains(QLatin1String("NUMBER")) || field.contains(QLatin1String("RATE"));
+    };
+    WriteMissingDefaultTemplates(Folder.path());
+    for (const QString& id : RegisteredDefaultTemplates()) {
+        SCOPED_TRACE(id.toStdString());
+        const std::optional<TDefaultTemplate> description = DescribeDefaultTemplate(id);
+        ASSERT_TRUE(description);
+        TReportRunTime runtime(nullptr);
+        QFile file(File(id));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(runtime.LoadReportStream(file, 0));
+        QStringList columns;
+        for (const auto& [set, field] : FieldCodes(runtime.Template()))
+            columns << field;
+        for (const TPrintFields& f : description->Bill ? description->LineFields : description->Fields)
+            if (counted(f.FieldName)) {
+                EXPECT_TRUE(columns.contains(f.FieldName))
+                    << f.FieldName.toStdString() << " of " << columns.join(',').toStdString();
+            }
     }
 }
