@@ -23,6 +23,7 @@
 #include "ReportControlUnit.h"
 #include "ReportsFixture.h"
 #include "RunTimeTestSupport.h"
+#include "TestHome.h"
 
 namespace {
 struct TConvertCase {
@@ -377,7 +378,9 @@ TEST_F(ReportRunTimeTest, ThePdfPrinterAsksWhereToSaveAndSaysWhereThePrintoutWen
         {"未打印的客户资料", "未打印的客户资料.pdf", nullptr, nullptr},
     };
     AddClients({"张三", "李四"});
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    TTestHome home;
+    ASSERT_TRUE(home.MakeFolder(QStringLiteral("Documents")));
+    const QString documents = home.InHome(QStringLiteral("Documents"));
     int n = 0;
     for (const TPdfSaveCase& c : cases) {
         SCOPED_TRACE(c.Title);
@@ -419,6 +422,35 @@ TEST_F(ReportRunTimeTest, ThePdfPrinterAsksWhereToSaveAndSaysWhereThePrintoutWen
         EXPECT_TRUE(text.contains(QStringLiteral("张三")) && text.contains(QStringLiteral("李四"))) << text.toStdString();
     }
 }
+
+// The save dialog starts in a folder that exists and can be written: the documents folder where
+// there is one the user can write, else the home.
+class SaveDialogFolderTest : public ReportRunTimeTest, public ::testing::WithParamInterface<TOfferedFolderCase> {};
+
+TEST_P(SaveDialogFolderTest, TheSaveDialogStartsInAFolderThatCanBeWritten) {
+    TTestHome home;
+    if (const std::string why = ArrangeHome(home, GetParam()); !why.empty())
+        GTEST_SKIP() << why;
+    AddClients({"张三"});
+    TReportRunTime runtime(nullptr);
+    LoadClients(runtime);
+    runtime.PdfFileName.clear();
+    runtime.ReportTitle = QStringLiteral("客户资料");
+    TDialogAnswers answers;
+    QString startFolder;
+    answers.Next<TSaveDialog>([&](TSaveDialog& d) {
+        startFolder = d.InitialDir();
+        d.SetFiles({QDir(d.InitialDir()).filePath(d.FileName())});
+        return true;
+    });
+    runtime.Print(true);
+    const QString folder = home.InHome(QString::fromUtf8(GetParam().Offered));
+    EXPECT_EQ(startFolder, folder);
+    EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("客户资料.pdf"))).isFile())
+        << Boxes.LastText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, SaveDialogFolderTest, ::testing::ValuesIn(OfferedFolderCases), OfferedFolderCaseName);
 }  // namespace
 
 namespace {
