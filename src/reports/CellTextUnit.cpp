@@ -23,35 +23,32 @@ QPaintDevice* TemplateScreen() {
     return &image;
 }
 
-// The metrics of the fonts in use on a device of a resolution, kept: the cells of one style share them.
+// The metrics of the fonts in use on the template screen, kept: the cells of one style share them.
 struct TFontMetricsOf {
     QFont Font;
-    int Dpi;
     QFontMetricsF Metrics;
     int LineHeight;
 };
-const TFontMetricsOf& MetricsOf(const QFont& font, const QPaintDevice* device) {
+const TFontMetricsOf& MetricsOf(const QFont& font) {
     thread_local std::vector<TFontMetricsOf> kept;
-    // Fonts take their size from the device's vertical resolution.
-    const int dpi = device->logicalDpiY();
     for (const TFontMetricsOf& m : kept)
-        if (m.Dpi == dpi && m.Font == font)
+        if (m.Font == font)
             return m;
     if (kept.size() >= 16)
         kept.erase(kept.begin());
-    kept.push_back({font, dpi, QFontMetricsF(font, device), QFontMetrics(font, device).height()});
+    kept.push_back({font, QFontMetricsF(font, TemplateScreen()), QFontMetrics(font, TemplateScreen()).height()});
     return kept.back();
 }
 
 // A text of one paragraph whose advance, with the overhang of its last glyph, fits the room is its
 // own only line, as the layout would leave it: no break is searched.
-bool FitsOneLine(const QString& text, const QFont& font, int width, const QPaintDevice* device) {
+bool FitsOneLine(const QString& text, const QFont& font, int width) {
     for (const QChar c : text)
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             return false;
     if (text.isEmpty())
         return true;
-    const QFontMetricsF& metrics = MetricsOf(font, device).Metrics;
+    const QFontMetricsF& metrics = MetricsOf(font).Metrics;
     const qreal overhang = qMax<qreal>(0, -metrics.rightBearing(text.back()));
     return metrics.horizontalAdvance(text) + overhang <= qMax(1, width);
 }
@@ -63,13 +60,12 @@ struct TWrappedText {
     bool Fits = true;
 };
 
-void WrapParagraph(const QString& paragraph, const QFont& font, int width, QPaintDevice* device,
-                   TWrappedText& wrapped) {
+void WrapParagraph(const QString& paragraph, const QFont& font, int width, TWrappedText& wrapped) {
     if (paragraph.isEmpty()) {
         wrapped.Lines << QString();
         return;
     }
-    QTextLayout layout(paragraph, font, device);
+    QTextLayout layout(paragraph, font, TemplateScreen());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -82,24 +78,24 @@ void WrapParagraph(const QString& paragraph, const QFont& font, int width, QPain
     layout.endLayout();
 }
 
-// The lines as the device lays them out in a box Width wide.
-TWrappedText Wrap(const QString& Text, const QFont& Font, int Width, QPaintDevice* Device) {
-    if (FitsOneLine(Text, Font, Width, Device))
+// The lines as the template screen lays them out in a box Width wide.
+TWrappedText Wrap(const QString& Text, const QFont& Font, int Width) {
+    if (FitsOneLine(Text, Font, Width))
         return {{Text}, true};
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     TWrappedText wrapped;
     for (const QString& paragraph : Text.split(lineBreak))
-        WrapParagraph(paragraph, Font, Width, Device, wrapped);
+        WrapParagraph(paragraph, Font, Width, wrapped);
     return wrapped;
 }
 }  // namespace
 
 QStringList WrapCellText(const QString& Text, const QFont& Font, int Width) {
-    return Wrap(Text, Font, Width, TemplateScreen()).Lines;
+    return Wrap(Text, Font, Width).Lines;
 }
 
 int CellTextLineHeight(const QFont& Font) {
-    return MetricsOf(Font, TemplateScreen()).LineHeight;
+    return MetricsOf(Font).LineHeight;
 }
 
 int MeasureCellText(const QString& Text, const QFont& Font, int Width) {
@@ -109,12 +105,11 @@ int MeasureCellText(const QString& Text, const QFont& Font, int Width) {
 void DrawCellText(QPainter& Painter, const QRect& Rect, const QRect& Cell, const QString& Text, const QFont& Font,
                   int HorzAlign) {
     const Qt::Alignment horz = HorzAlign == 1 ? Qt::AlignHCenter : HorzAlign == 2 ? Qt::AlignRight : Qt::AlignLeft;
-    // The lines are broken as the device that draws them lays them out: its glyphs may come out
-    // wider than the template screen measured them. Lines that still overflow the rectangle are
-    // cut at the cell's border.
-    QPaintDevice* device = Painter.device() ? Painter.device() : TemplateScreen();
-    const int lineHeight = MetricsOf(Font, device).LineHeight;
-    const TWrappedText wrapped = Wrap(Text, Font, Rect.width(), device);
+    // The lines are those the cell was measured for: a template's fonts are sized in pixels, which
+    // every device (the printer's at its page scale too) lays out as the template screen does.
+    // Lines its height cannot hold, and a glyph wider than the cell, are cut at the cell's border.
+    const int lineHeight = CellTextLineHeight(Font);
+    const TWrappedText wrapped = Wrap(Text, Font, Rect.width());
     const bool clipped = !wrapped.Fits || static_cast<qint64>(wrapped.Lines.size()) * lineHeight > Rect.height();
     if (clipped) {
         Painter.save();

@@ -18,9 +18,8 @@ QStringList WrapCellText(const QString& Text, const QFont& Font, int Width);
 int CellTextLineHeight(const QFont& Font);
 // Height of the text's lines in a box Width wide.
 int MeasureCellText(const QString& Text, const QFont& Font, int Width);
-// Draws the text from Rect's top in lines broken for Rect's width as the painter's device lays
-// them out, left, centred (1) or right (2) aligned; lines that overflow Rect are clipped to the
-// cell's rectangle Cell.
+// Draws the text from Rect's top in the lines WrapCellText gives for Rect's width, left, centred
+// (1) or right (2) aligned; lines that overflow Rect are clipped to the cell's rectangle Cell.
 void DrawCellText(QPainter& Painter, const QRect& Rect, const QRect& Cell, const QString& Text, const QFont& Font,
                   int HorzAlign);
 // Text cut at a character boundary to at most MaxBytes GBK bytes.

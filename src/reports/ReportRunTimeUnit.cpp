@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -81,24 +82,35 @@ QString FileNameOfTitle(const QString& Title) {
     return name.replace(notInNames, QStringLiteral("_"));
 }
 
-QString DocumentsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+bool IsWritableFolder(const QString& Path) {
+    const QFileInfo info(Path);
+    return !Path.isEmpty() && info.isDir() && info.isWritable();
 }
 
-// The PDF file offered for a report: its title in the documents folder.
+// The folder a PDF is offered in: the documents folder where it exists and can be written, else
+// the home folder (where the desktop's own tools point a missing documents folder; none is made
+// behind the user's back), else the temporary folder.
+QString PdfFolder() {
+    for (const auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation})
+        if (const QString folder = QStandardPaths::writableLocation(location); IsWritableFolder(folder))
+            return folder;
+    return QDir::tempPath();
+}
+
+// The PDF file offered for a report: its title in the folder a PDF is offered in.
 QString SuggestedPdfFileName(const QString& Title) {
-    return QDir(DocumentsFolder()).filePath(FileNameOfTitle(Title) + QStringLiteral(".pdf"));
+    return QDir(PdfFolder()).filePath(FileNameOfTitle(Title) + QStringLiteral(".pdf"));
 }
 
 // The file the PDF printer writes, as the user chose it in a save dialog: the title in the
-// documents folder to start with; '' when cancelled.
+// folder a PDF is offered in to start with; '' when cancelled.
 QString AskPdfFileName(const QString& Title) {
     TSaveDialog dialog(nullptr);
     dialog.SetTitle(QStringLiteral("保存报表"));
     dialog.SetFilter(QStringLiteral("PDF 文件|*.pdf"));
     dialog.SetDefaultExt(QStringLiteral("pdf"));
     dialog.SetOptions(ofOverwritePrompt | ofPathMustExist);
-    dialog.SetInitialDir(DocumentsFolder());
+    dialog.SetInitialDir(PdfFolder());
     dialog.SetFileName(FileNameOfTitle(Title) + QStringLiteral(".pdf"));
     return dialog.Execute() ? dialog.FileName() : QString();
 }

@@ -27,6 +27,7 @@
 #include "StdCtrlsUnit.h"
 #include "TabkitFormUnit.h"
 #include "TemplateStoreUnit.h"
+#include "TestHome.h"
 
 namespace {
 
@@ -228,6 +229,8 @@ TEST_F(ChooserRoad, PrintingToThePdfPrinterAsksWhereAndSaysWhere) {
     WriteBytes(TemplateFilePath(DataFolder, QStringLiteral("BX1")), MakeTemplate({{{"<单位名称>"}, {"[客户]", "[电话]"}}}));
     Window->PdfFile.clear();
     const QString chosen = Dir.filePath(QStringLiteral("客户名单.pdf"));
+    TTestHome home;
+    ASSERT_TRUE(home.MakeFolder(QStringLiteral("Documents")));
     TDialogAnswers answers;
     PrintFromTheWindow([&](TSelectPrintTableForm* f) {
         QString folder, name;
@@ -238,7 +241,7 @@ TEST_F(ChooserRoad, PrintingToThePdfPrinterAsksWhereAndSaysWhere) {
             return true;
         });
         f->Button_Print->Click();
-        EXPECT_EQ(folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        EXPECT_EQ(folder, home.InHome(QStringLiteral("Documents")));
         EXPECT_EQ(name, QStringLiteral("客户名单.pdf")) << "the chosen template's title";
         EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("报表已打印到：") + QDir::toNativeSeparators(chosen)});
         const QString text = PdfText(chosen);

@@ -10,6 +10,7 @@
 #include "ReportControlUnit.h"
 #include "ReportsFixture.h"
 #include "RunTimeTestSupport.h"
+#include "TestHome.h"
 
 namespace {
 class PreviewFormTest : public ReportsTest {
@@ -127,8 +128,9 @@ TEST_F(PreviewFormTest, PrintingKeepsTheShownPages) {
 // in the documents folder; the file answered there gets the pages and the user is told where they
 // went. No save dialog is shown; a cancel writes nothing and says nothing.
 TEST_F(PreviewFormTest, PrintingToThePdfPrinterAsksOnlyInThePrintDialog) {
-    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                  .filePath(QStringLiteral("客户资料.pdf"));
+    TTestHome home;
+    ASSERT_TRUE(home.MakeFolder(QStringLiteral("Documents")));
+    const QString suggested = QDir(home.InHome(QStringLiteral("Documents"))).filePath(QStringLiteral("客户资料.pdf"));
     for (const bool confirmed : {true, false}) {
         SCOPED_TRACE(confirmed ? "confirmed" : "cancelled");
         const QDir folder(Dir.filePath(confirmed ? QStringLiteral("打印") : QStringLiteral("取消")));
@@ -161,4 +163,33 @@ TEST_F(PreviewFormTest, PrintingToThePdfPrinterAsksOnlyInThePrintDialog) {
         EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("报表已打印到：") + QDir::toNativeSeparators(chosen)});
     }
 }
+
+// The print dialog offers the file in a folder that exists and can be written, so the offered file
+// prints as it stands: the documents folder where there is one the user can write, else the home.
+class PreviewOfferedFolderTest : public PreviewFormTest, public ::testing::WithParamInterface<TOfferedFolderCase> {};
+
+TEST_P(PreviewOfferedFolderTest, ThePrintDialogOffersTheFileInAFolderThatCanBeWritten) {
+    TTestHome home;
+    if (const std::string why = ArrangeHome(home, GetParam()); !why.empty())
+        GTEST_SKIP() << why;
+    QString offered;
+    TReportRunTime::PrintDialog = [&](QPrinter& printer, int, int&, int&) {
+        offered = printer.outputFileName();
+        return true;
+    };
+    Preview(1, [&](TPreviewForm& f) {
+        Runtime.PdfFileName.clear();
+        Runtime.ReportTitle = QStringLiteral("客户资料");
+        Boxes.Clear();
+        f.PrintBtn->click();
+    });
+    const QString expected =
+        QDir(home.InHome(QString::fromUtf8(GetParam().Offered))).filePath(QStringLiteral("客户资料.pdf"));
+    EXPECT_EQ(offered, expected);
+    EXPECT_TRUE(QFileInfo(expected).isFile());
+    EXPECT_EQ(Boxes.Texts(), std::vector<QString>{QStringLiteral("报表已打印到：") + QDir::toNativeSeparators(expected)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, PreviewOfferedFolderTest, ::testing::ValuesIn(OfferedFolderCases),
+                         OfferedFolderCaseName);
 }  // namespace

@@ -6,7 +6,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <cmath>
 #include <csignal>
@@ -23,6 +26,7 @@
 #include "ReportControlUnit.h"
 #include "ReportsFixture.h"
 #include "RunTimeTestSupport.h"
+#include "TestHome.h"
 
 namespace {
 struct TConvertCase {
@@ -377,7 +381,9 @@ TEST_F(ReportRunTimeTest, ThePdfPrinterAsksWhereToSaveAndSaysWhereThePrintoutWen
         {"未打印的客户资料", "未打印的客户资料.pdf", nullptr, nullptr},
     };
     AddClients({"张三", "李四"});
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    TTestHome home;
+    ASSERT_TRUE(home.MakeFolder(QStringLiteral("Documents")));
+    const QString documents = home.InHome(QStringLiteral("Documents"));
     int n = 0;
     for (const TPdfSaveCase& c : cases) {
         SCOPED_TRACE(c.Title);
@@ -419,6 +425,35 @@ TEST_F(ReportRunTimeTest, ThePdfPrinterAsksWhereToSaveAndSaysWhereThePrintoutWen
         EXPECT_TRUE(text.contains(QStringLiteral("张三")) && text.contains(QStringLiteral("李四"))) << text.toStdString();
     }
 }
+
+// The save dialog starts in a folder that exists and can be written: the documents folder where
+// there is one the user can write, else the home.
+class SaveDialogFolderTest : public ReportRunTimeTest, public ::testing::WithParamInterface<TOfferedFolderCase> {};
+
+TEST_P(SaveDialogFolderTest, TheSaveDialogStartsInAFolderThatCanBeWritten) {
+    TTestHome home;
+    if (const std::string why = ArrangeHome(home, GetParam()); !why.empty())
+        GTEST_SKIP() << why;
+    AddClients({"张三"});
+    TReportRunTime runtime(nullptr);
+    LoadClients(runtime);
+    runtime.PdfFileName.clear();
+    runtime.ReportTitle = QStringLiteral("客户资料");
+    TDialogAnswers answers;
+    QString startFolder;
+    answers.Next<TSaveDialog>([&](TSaveDialog& d) {
+        startFolder = d.InitialDir();
+        d.SetFiles({QDir(d.InitialDir()).filePath(d.FileName())});
+        return true;
+    });
+    runtime.Print(true);
+    const QString folder = home.InHome(QString::fromUtf8(GetParam().Offered));
+    EXPECT_EQ(startFolder, folder);
+    EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("客户资料.pdf"))).isFile())
+        << Boxes.LastText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, SaveDialogFolderTest, ::testing::ValuesIn(OfferedFolderCases), OfferedFolderCaseName);
 }  // namespace
 
 namespace {
@@ -495,49 +530,85 @@ TEST_F(ReportRunTimeTest, APdfThatCannotBeWrittenIsReportedByNameAndLeavesNoFile
         GTEST_SKIP() << "a file size limit cannot be set here, so the full disk was not tried";
 }
 
-// A cell's text drawn on a device whose glyphs come out wider than the template screen measures
-// them (a font in points on a finer device) wraps where that device needs it and stays inside its
-// cell; on a coarser device the text that just fits stays on its line.
-struct TDeviceCase {
-    int Dpi;
+// A cell's text printed as the runtime prints a page (a PDF writer at the printer's resolution, the
+// page scaled to it) in a template's font, sized in pixels, comes out in the lines its cell was
+// measured for and stays inside the cell: a text that just fits stays on its line, one a unit too
+// wide wraps, and a glyph wider than the cell is cut at its border.
+struct TPrintedCellCase {
     const char* Text;
+    int FontHeight;  // as a template stores it
+    int Room;        // added to the narrowest room that holds the text on one line
     int Lines;
 };
 
-TEST(CellTextOnADevice, WrapsWhereTheDeviceNeedsItAndStaysInsideTheCell) {
-    const TDeviceCase cases[] = {
-        {120, "13812345678", 2}, {144, "张三丰李四", 2}, {72, "0755-1234", 1},
-        {288, "水", 1},  // a glyph wider than the cell cannot be broken: it is cut at the border
+// The page a case is printed on, rasterized at twice the template screen's resolution; a null image
+// when the PDF cannot be rasterized here.
+QImage PrintedCell(const QString& Folder, const QRect& TextRect, const QRect& Cell, const QString& Text,
+                   const QFont& Font) {
+    constexpr int pageWidth = 400, pageHeight = 200;  // template pixels, whole points
+    const QString pdf = QDir(Folder).filePath(QStringLiteral("cell.pdf"));
+    {
+        QPrinter settings(QPrinter::HighResolution);
+        settings.setOutputFormat(QPrinter::PdfFormat);
+        QPdfWriter writer(pdf);
+        writer.setResolution(settings.resolution());
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(pageWidth * 0.75, pageHeight * 0.75), QPageSize::Point),
+                                         QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&writer);
+        const double scale = std::min(static_cast<double>(writer.width()) / pageWidth,
+                                      static_cast<double>(writer.height()) / pageHeight);
+        painter.scale(scale, scale);
+        painter.setPen(Qt::black);
+        DrawCellText(painter, TextRect, Cell, Text, Font, 0);
+    }
+    const QString png = QDir(Folder).filePath(QStringLiteral("cell"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(2 * TemplateDpi), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, png});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(CellTextOnThePrinter, PrintsTheLinesItsCellWasMeasuredForInsideTheCell) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed, so the printed page cannot be looked at";
+    const TPrintedCellCase cases[] = {
+        {"13812345678", -12, 0, 1}, {"13812345678", -12, -1, 2}, {"张三丰李四", -16, 0, 1},
+        {"张三丰李四", -16, -1, 2}, {"0755-1234", -9, 0, 1},
+        {"水", -16, -8, 1},  // a glyph wider than the cell cannot be broken: it is cut at the border
     };
-    for (const TDeviceCase& c : cases) {
-        SCOPED_TRACE(c.Text);
-        QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-        font.setPointSize(9);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+   
+    for (const TPrintedCellCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Text) + " at " + std::to_string(c.Room));
+        TLogFont logFont = DefaultLogFont();
+        logFont.lfHeight = c.FontHeight;
+        const QFont font = LogFontToQFont(logFont);
         const QString text = QString::fromUtf8(c.Text);
-        const int width = OneLineRoom(text, font);
-        ASSERT_EQ(WrapCellText(text, font, width).size(), 1) << "the text just fits on the template screen";
-        QImage device(400, 200, QImage::Format_RGB32);
-        device.setDotsPerMeterX(static_cast<int>(c.Dpi / 0.0254 + 0.5));
-        device.setDotsPerMeterY(static_cast<int>(c.Dpi / 0.0254 + 0.5));
-        device.fill(Qt::white);
-        const int lineHeight = QFontMetrics(font, &device).height();
+        const int width = OneLineRoom(text, font) + c.Room;
+        ASSERT_EQ(WrapCellText(text, font, width).size(), c.Lines) << "as the cell was measured";
+        const int lineHeight = CellTextLineHeight(font);
         const QRect cell(40, 20, width + 8, 3 * lineHeight + 4);
         const QRect textRect = cell.adjusted(4, 2, -4, -2);
-        {
-            QPainter painter(&device);
-            painter.setPen(Qt::black);
-            DrawCellText(painter, textRect, cell, text, font, 0);
-        }
+        const QImage page = PrintedCell(dir.path(), textRect, cell, text, font);
+        ASSERT_FALSE(page.isNull()) << "the PDF could not be rasterized";
+        // Page pixels are half template pixels; the rasterizer also paints the pixels a clip's edge
+        // touches.
+        const QRect printedCell =
+            QRect(2 * cell.left(), 2 * cell.top(), 2 * cell.width(), 2 * cell.height()).adjusted(-1, -1, 1, 1);
         std::vector<int> inkPerLine(3, 0);
         int outside = 0;
-        for (int y = 0; y < device.height(); ++y)
-            for (int x = 0; x < device.width(); ++x) {
-                if (device.pixel(x, y) == QColor(Qt::white).rgb())
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                if (qGray(page.pixel(x, y)) > 160)
                     continue;
-                if (!cell.contains(x, y))
+                const int line = (y / 2 - textRect.top()) / lineHeight;
+                if (!printedCell.contains(x, y))
                     ++outside;
-                else if (y >= textRect.top() && y < textRect.top() + 3 * lineHeight)
-                    ++inkPerLine[static_cast<size_t>((y - textRect.top()) / lineHeight)];
+                else if (y / 2 >= textRect.top() && line < 3)
+                    ++inkPerLine[static_cast<size_t>(line)];
             }
         EXPECT_EQ(outside, 0) << "ink outside the cell";
         for (int line = 0; line < 3; ++line)
