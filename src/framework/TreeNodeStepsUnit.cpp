@@ -138,10 +138,19 @@ inline bool StartsWithMark(QByteArrayView text) {
     return text.size() >= 3 && text[0] == '\xEF' && text[1] == '\xBB' && text[2] == '\xBF';
 }
 
+// A stored code as PRIOR_ID = code compares it: the code columns have text affinity and no
+// collation, so only a text or a blob of the same type and bytes is equal; NULL equals nothing.
+struct TStoredCode {
+    TCellType Type = TCellType::Null;
+    QByteArrayView Bytes;
+    bool operator==(const TStoredCode& other) const { return Type == other.Type && Bytes == other.Bytes; }
+};
+
 // A node's texts as UTF-8: views of the rows read, or of texts the builder keeps.
 struct TPrintNode {
     QByteArrayView Id, Name, Note;
     size_t Carried = 0;  // its first carried text in the builder's list of them
+    TStoredCode Code;    // its code as stored, which finds its children
 };
 
 // The print list of a tree read in one pass ordered by parent and ORDER_ID, so each parent's
@@ -166,7 +175,9 @@ public:
                                   {{QStringLiteral("CODE"), Variant(code)}});
         if (row->Eof())
             return;
-        TPrintNode node{Keep(code), Keep(row->Fields(0)->AsString()), Keep(row->Fields(1)->AsString()), FCarried.size()};
+        const QByteArrayView id = Keep(code);
+        TPrintNode node{id, Keep(row->Fields(0)->AsString()), Keep(row->Fields(1)->AsString()), FCarried.size(),
+                        {TCellType::Text, id}};
         for (size_t i = 0; i < FCarriedCount; ++i)
             FCarried.push_back(Keep(row->Fields(static_cast<int>(i) + 2)->AsString()));
         Add(node, node.Name);
@@ -176,13 +187,22 @@ public:
     void Children(const QString& parent, int indent) {
         if (!FRead)
             ReadAll();
-        ChildrenOf(Keep(parent), indent);
+        ChildrenOf({TCellType::Text, Keep(parent)}, indent);
     }
 
 private:
-    void ChildrenOf(QByteArrayView parent, int indent) {
-        const auto group = FGroups.find(std::string_view(parent.data(), static_cast<size_t>(parent.size())));
-        if (group == FGroups.end())
+    using TGroups = std::unordered_map<std::string_view, std::pair<int, int>>;
+    // The groups of the parents stored as Type (a text or a blob); null for any other type.
+    TGroups* GroupsOf(TCellType type) {
+        return type == TCellType::Text ? &FGroups : (type == TCellType::Blob ? &FBlobGroups : nullptr);
+    }
+
+    void ChildrenOf(const TStoredCode& parent, int indent) {
+        TGroups* groups = GroupsOf(parent.Type);
+        if (!groups)
+            return;
+        const auto group = groups->find(std::string_view(parent.Bytes.data(), static_cast<size_t>(parent.Bytes.size())));
+        if (group == groups->end())
             return;
         FPath.push_back(parent);
         const auto [first, last] = group->second;
@@ -200,8 +220,8 @@ private:
             FName.append(node.Name);
             Add(node, FName);
             // A code that is its own ancestor (a damaged table) is listed, not entered again.
-            if (std::find(FPath.begin(), FPath.end(), node.Id) == FPath.end())
-                ChildrenOf(node.Id, indent + 2);
+            if (std::find(FPath.begin(), FPath.end(), node.Code) == FPath.end())
+                ChildrenOf(node.Code, indent + 2);
         }
         FPath.pop_back();
     }
@@ -219,24 +239,26 @@ private:
         const size_t count = static_cast<size_t>(FRows.RecordCount());
         FNodes.reserve(count);
         FCarried.reserve(count * FCarriedCount);
-        std::string_view current;  // the parent of the rows read last, as stored
+        // The parent of the rows read last, as stored. The order puts equal parents together, and
+        // the texts before the blobs.
+        std::string_view current;
+        TCellType currentType = TCellType::Null;
         std::pair<int, int>* group = nullptr;
         for (; !FRows.Eof(); FRows.Next()) {
-            // Only a text parent matches a parent's code.
             const TCellView priorId = parent->Cell();
-            if (priorId.Type != TCellType::Text)
+            TGroups* groups = GroupsOf(priorId.Type);
+            if (!groups)
                 continue;
             const int n = static_cast<int>(FNodes.size());
-            FNodes.push_back({Text(id), Text(name), Text(note), FCarried.size()});
+            const TCellView code = id->Cell();
+            FNodes.push_back({Text(id), Text(name), Text(note), FCarried.size(), {code.Type, {code.Data, code.Size}}});
             for (size_t i = 0; i < FCarriedCount; ++i)
                 FCarried.push_back(Text(FRows.Fields(static_cast<int>(i) + 4)));
             const std::string_view prior(priorId.Data, static_cast<size_t>(priorId.Size));
-            if (!group || prior != current) {
+            if (!group || prior != current || priorId.Type != currentType) {
                 current = prior;
-                // A parent is found by its code's text, as the children's codes give it.
-                const QByteArrayView code =
-                    Q_UNLIKELY(StartsWithMark(prior)) ? Keep(parent->AsString()) : QByteArrayView(prior);
-                group = &(FGroups[std::string_view(code.data(), static_cast<size_t>(code.size()))] = {n, n + 1});
+                currentType = priorId.Type;
+                group = &((*groups)[prior] = {n, n + 1});
             } else {
                 group->second = n + 1;
             }
@@ -295,8 +317,10 @@ private:
     bool FMarked = false;  // a kept text begins with the mark (a text viewed as stored never does)
     std::vector<TPrintNode> FNodes;
     std::vector<QByteArrayView> FCarried;
-    std::unordered_map<std::string_view, std::pair<int, int>> FGroups;  // a parent's children: [first, last) in FNodes
-    std::vector<QByteArrayView> FPath;  // the codes being listed, from the start down
+    // A parent's children, [first, last) in FNodes, by the parent's stored bytes.
+    TGroups FGroups;      // of the parents stored as texts
+    TGroups FBlobGroups;  // of those stored as blobs
+    std::vector<TStoredCode> FPath;  // the codes being listed, from the start down
     QByteArray FName;
 };
 
