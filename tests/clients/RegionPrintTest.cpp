@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 
 #include "ClientRegionFormUnit.h"
@@ -255,6 +256,24 @@ TEST_F(RegionReports, BothListsPageAtThirtyFiveRows) {
         }
         if (c.Choice == 2) {
             EXPECT_TRUE(report->PageTexts(c.Pages - 1).contains(QString::number(c.Regions)));
+        }
+    }
+}
+
+// Two regions whose codes differ only by a leading byte order mark print each over its own
+// subregions, in both lists.
+TEST_F(RegionReports, RegionsApartByAByteOrderMarkPrintTheirOwnSubregions) {
+    Exec("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME, ORDER_ID) VALUES"
+         " ('001', 'G001', '东区', 1), (CAST(X'EFBBBF303031' AS TEXT), 'G001', '标区', 2),"
+         " ('001001', '001', '东一', 1), ('001002', CAST(X'EFBBBF303031' AS TEXT), '标一', 1)");
+    Open(0);
+    for (int choice : {1, 2}) {
+        SCOPED_TRACE(choice);
+        ASSERT_NE(Print(choice), nullptr);
+        const QStringList texts = (choice == 1 ? Form->RepRegion : Form->RepRegionOrder)->PageTexts(0);
+        for (const QString name : {"东一", "标一"}) {
+            EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const QString& t) { return t.endsWith(name); }), 1)
+                << name.toStdString() << ": " << texts.join("|").toStdString();
         }
     }
 }
