@@ -149,8 +149,11 @@ struct TStoredCode {
 // A node's texts as UTF-8: views of the rows read, or of texts the builder keeps.
 struct TPrintNode {
     QByteArrayView Id, Name, Note;
-    size_t Carried = 0;  // its first carried text in the builder's list of them
-    TStoredCode Code;    // its code as stored, which finds its children
+    quint32 Carried = 0;  // its first carried text in the builder's list of them
+    // Its code as stored, which finds its children: Id's bytes as a text unless Apart (a code not
+    // stored as a text, or one the list shows otherwise), when the builder keeps the bytes apart.
+    TCellType CodeType = TCellType::Text;
+    bool Apart = false;
 };
 
 // The print list of a tree read in one pass ordered by parent and ORDER_ID, so each parent's
@@ -176,8 +179,8 @@ public:
         if (row->Eof())
             return;
         const QByteArrayView id = Keep(code);
-        TPrintNode node{id, Keep(row->Fields(0)->AsString()), Keep(row->Fields(1)->AsString()), FCarried.size(),
-                        {TCellType::Text, id}};
+        TPrintNode node{id, Keep(row->Fields(0)->AsString()), Keep(row->Fields(1)->AsString()),
+                        static_cast<quint32>(FCarried.size())};
         for (size_t i = 0; i < FCarriedCount; ++i)
             FCarried.push_back(Keep(row->Fields(static_cast<int>(i) + 2)->AsString()));
         Add(node, node.Name);
@@ -194,7 +197,14 @@ private:
     using TGroups = std::unordered_map<std::string_view, std::pair<int, int>>;
     // The groups of the parents stored as Type (a text or a blob); null for any other type.
     TGroups* GroupsOf(TCellType type) {
-        return type == TCellType::Text ? &FGroups : (type == TCellType::Blob ? &FBlobGroups : nullptr);
+        if (Q_LIKELY(type == TCellType::Text))
+            return &FGroups;
+        return type == TCellType::Blob ? &FBlobGroups : nullptr;
+    }
+
+    TStoredCode CodeOf(size_t index) const {
+        const TPrintNode& node = FNodes[index];
+        return {node.CodeType, Q_UNLIKELY(node.Apart) ? FApartCodes.at(index) : node.Id};
     }
 
     void ChildrenOf(const TStoredCode& parent, int indent) {
@@ -208,7 +218,8 @@ private:
         const auto [first, last] = group->second;
         const int siblings = last - first;
         for (int i = 0; i < siblings; ++i) {
-            const TPrintNode& node = FNodes[static_cast<size_t>(first + i)];
+            const size_t index = static_cast<size_t>(first + i);
+            const TPrintNode& node = FNodes[index];
             FName.fill(' ', indent);
             if (FNumbered) {
                 char digits[12];
@@ -220,8 +231,9 @@ private:
             FName.append(node.Name);
             Add(node, FName);
             // A code that is its own ancestor (a damaged table) is listed, not entered again.
-            if (std::find(FPath.begin(), FPath.end(), node.Code) == FPath.end())
-                ChildrenOf(node.Code, indent + 2);
+            const TStoredCode code = CodeOf(index);
+            if (std::find(FPath.begin(), FPath.end(), code) == FPath.end())
+                ChildrenOf(code, indent + 2);
         }
         FPath.pop_back();
     }
@@ -239,6 +251,7 @@ private:
         const size_t count = static_cast<size_t>(FRows.RecordCount());
         FNodes.reserve(count);
         FCarried.reserve(count * FCarriedCount);
+        FGroups.reserve(count);  // at most a group a row: no rehash while reading
         // The parent of the rows read last, as stored. The order puts equal parents together, and
         // the texts before the blobs.
         std::string_view current;
@@ -251,7 +264,11 @@ private:
                 continue;
             const int n = static_cast<int>(FNodes.size());
             const TCellView code = id->Cell();
-            FNodes.push_back({Text(id), Text(name), Text(note), FCarried.size(), {code.Type, {code.Data, code.Size}}});
+            const QByteArrayView shown = Text(id, code);
+            const bool apart = code.Type != TCellType::Text || shown.data() != code.Data;
+            if (Q_UNLIKELY(apart))
+                FApartCodes.emplace(static_cast<size_t>(n), QByteArrayView(code.Data, code.Size));
+            FNodes.push_back({shown, Text(name), Text(note), static_cast<quint32>(FCarried.size()), code.Type, apart});
             for (size_t i = 0; i < FCarriedCount; ++i)
                 FCarried.push_back(Text(FRows.Fields(static_cast<int>(i) + 4)));
             const std::string_view prior(priorId.Data, static_cast<size_t>(priorId.Size));
@@ -268,8 +285,8 @@ private:
     // viewed where it is stored unless a leading byte order mark, which the field drops, would
     // stand inside the list's text behind an indent. Bytes that are not UTF-8 read the same behind
     // the indent's blanks as alone.
-    QByteArrayView Text(TField* field) {
-        const TCellView cell = field->Cell();
+    QByteArrayView Text(TField* field) { return Text(field, field->Cell()); }
+    QByteArrayView Text(TField* field, const TCellView& cell) {
         const TFieldType type = field->DataType();
         const QByteArrayView stored(cell.Data, cell.Size);
         if (cell.Type == TCellType::Text && (type == ftString || type == ftMemo || type == ftUnknown) &&
@@ -316,6 +333,7 @@ private:
     std::deque<QByteArray> FKept;
     bool FMarked = false;  // a kept text begins with the mark (a text viewed as stored never does)
     std::vector<TPrintNode> FNodes;
+    std::unordered_map<size_t, QByteArrayView> FApartCodes;  // the stored codes of the nodes Apart, by index
     std::vector<QByteArrayView> FCarried;
     // A parent's children, [first, last) in FNodes, by the parent's stored bytes.
     TGroups FGroups;      // of the parents stored as texts
