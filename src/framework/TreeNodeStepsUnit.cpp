@@ -190,11 +190,14 @@ public:
     void Children(const QString& parent, int indent) {
         if (!FRead)
             ReadAll();
-        ChildrenOf({TCellType::Text, Keep(parent)}, indent);
+        const TStoredCode code{TCellType::Text, Keep(parent)};
+        if (const TGroup* group = GroupOf(code))
+            ChildrenOf(code, *group, indent);
     }
 
 private:
-    using TGroups = std::unordered_map<std::string_view, std::pair<int, int>>;
+    using TGroup = std::pair<int, int>;  // a parent's children: [first, last) in FNodes
+    using TGroups = std::unordered_map<std::string_view, TGroup>;
     // The groups of the parents stored as Type (a text or a blob); null for any other type.
     TGroups* GroupsOf(TCellType type) {
         if (Q_LIKELY(type == TCellType::Text))
@@ -207,15 +210,18 @@ private:
         return {node.CodeType, Q_UNLIKELY(node.Apart) ? FApartCodes.at(index) : node.Id};
     }
 
-    void ChildrenOf(const TStoredCode& parent, int indent) {
-        TGroups* groups = GroupsOf(parent.Type);
+    // The children of the parent stored as Code; null when it has none.
+    const TGroup* GroupOf(const TStoredCode& code) {
+        TGroups* groups = GroupsOf(code.Type);
         if (!groups)
-            return;
-        const auto group = groups->find(std::string_view(parent.Bytes.data(), static_cast<size_t>(parent.Bytes.size())));
-        if (group == groups->end())
-            return;
+            return nullptr;
+        const auto group = groups->find(std::string_view(code.Bytes.data(), static_cast<size_t>(code.Bytes.size())));
+        return group == groups->end() ? nullptr : &group->second;
+    }
+
+    void ChildrenOf(const TStoredCode& parent, TGroup group, int indent) {
         FPath.push_back(parent);
-        const auto [first, last] = group->second;
+        const auto [first, last] = group;
         const int siblings = last - first;
         for (int i = 0; i < siblings; ++i) {
             const size_t index = static_cast<size_t>(first + i);
@@ -232,8 +238,9 @@ private:
             Add(node, FName);
             // A code that is its own ancestor (a damaged table) is listed, not entered again.
             const TStoredCode code = CodeOf(index);
-            if (std::find(FPath.begin(), FPath.end(), code) == FPath.end())
-                ChildrenOf(code, indent + 2);
+            const TGroup* children = GroupOf(code);
+            if (children && std::find(FPath.begin(), FPath.end(), code) == FPath.end())
+                ChildrenOf(code, *children, indent + 2);
         }
         FPath.pop_back();
     }
@@ -256,7 +263,7 @@ private:
         // the texts before the blobs.
         std::string_view current;
         TCellType currentType = TCellType::Null;
-        std::pair<int, int>* group = nullptr;
+        TGroup* group = nullptr;
         for (; !FRows.Eof(); FRows.Next()) {
             const TCellView priorId = parent->Cell();
             TGroups* groups = GroupsOf(priorId.Type);
@@ -335,7 +342,7 @@ private:
     std::vector<TPrintNode> FNodes;
     std::unordered_map<size_t, QByteArrayView> FApartCodes;  // the stored codes of the nodes Apart, by index
     std::vector<QByteArrayView> FCarried;
-    // A parent's children, [first, last) in FNodes, by the parent's stored bytes.
+    // A parent's children by the parent's stored bytes.
     TGroups FGroups;      // of the parents stored as texts
     TGroups FBlobGroups;  // of those stored as blobs
     std::vector<TStoredCode> FPath;  // the codes being listed, from the start down
