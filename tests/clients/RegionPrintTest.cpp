@@ -131,6 +131,8 @@ TEST_F(RegionPrint, StoredTextsListAsTheirFieldTexts) {
     } lists[] = {{"G001", false}, {"G001", true}, {"001", false}, {"001", true}};
 
     const QString select = QStringLiteral("SELECT rowid, CLIENT_REGION_ID, CLIENT_REGION_NAME, NOTE FROM KV_CLIENT_REGION_TABLE ");
+    // The code of the row :ROW as it is stored.
+    const QString storedCode = QStringLiteral("(SELECT CLIENT_REGION_ID FROM KV_CLIENT_REGION_TABLE WHERE rowid = :ROW)");
     const auto append = [](TDataSet& list, TDataSet& row, const QString& before) {
         list.Append();
         list.Fields(0)->SetAsString(row.Fields(1)->AsString());
@@ -146,7 +148,7 @@ TEST_F(RegionPrint, StoredTextsListAsTheirFieldTexts) {
             auto rows = OpenParamQuery(select + "WHERE PRIOR_ID = " + parent + " ORDER BY ORDER_ID", params);
             for (int n = 1; !rows->Eof(); rows->Next(), ++n) {
                 append(list, *rows, indent + (numbered ? QStringLiteral("%1.").arg(n) : QString()));
-                children(list, "(SELECT CLIENT_REGION_ID FROM KV_CLIENT_REGION_TABLE WHERE rowid = :ROW)",
+                children(list, storedCode,
                          {{"ROW", rows->Fields(0)->AsInteger()}}, indent + "  ", numbered, depth + 1);
             }
         };
@@ -183,7 +185,7 @@ TEST_F(RegionPrint, StoredTextsListAsTheirFieldTexts) {
                 auto own = OpenParamQuery(select + "WHERE CLIENT_REGION_ID = :CODE", {{"CODE", l.Start}});
                 ASSERT_FALSE(own->Eof());
                 append(plain, *own, QString());
-                children(plain, "(SELECT CLIENT_REGION_ID FROM KV_CLIENT_REGION_TABLE WHERE rowid = :ROW)",
+                children(plain, storedCode,
                          {{"ROW", own->Fields(0)->AsInteger()}}, "  ", l.Numbered, 1);
             }
             ASSERT_FALSE(HasFatalFailure());
