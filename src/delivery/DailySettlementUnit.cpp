@@ -11,6 +11,7 @@
 
 #include "ConvertUnit.h"
 #include "DatabaseUnit.h"
+#include "EngineSumUnit.h"
 #include "FieldsUnit.h"
 #include "KVFunUnit.h"
 #include "KVQuerySqlUnit.h"
@@ -189,14 +190,17 @@ const char* const ProductHookArguments =
     "l.DETAIL_SELL_MONEY,l.DETAIL_SEKICKBACK_MONEY,l.DETAIL_SELL_PAPER_NUMBER";
 const QString ProductHook = QStringLiteral("SETTLED_PRODUCT_LINE");
 
-// The product sums taken line by line, in the order the lines move. A line with a value that is
-// neither a number nor missing (a text the engine would read as a number), or a product column
-// holding a number, leaves them to the grouped statement.
+// The product sums taken line by line, in the order the lines move. An engine whose SUM() does not
+// add plainly, a line with a value that is neither a number nor missing (a text the engine would
+// read as a number), or a product column holding a number, leaves them to the grouped statement.
 class TProductLines {
 public:
+    explicit TProductLines(bool EngineAddsPlainly) : FRegular(EngineAddsPlainly) {}
     bool Regular() const { return FRegular; }
 
     void Add(const std::vector<TCellView>& Values) {
+        if (!FRegular)
+            return;
         for (size_t i = 5; i < Values.size(); ++i)
             FRegular = FRegular && (Values[i].Type == TCellType::Float || Values[i].IsNull());
         if (!FRegular || !KeyOf(Values))
@@ -257,7 +261,7 @@ private:
     std::string FKey;
     std::unordered_map<std::string, size_t> FIndex;
     std::vector<std::pair<TProductKey, TProductSums>> FProducts;
-    bool FRegular = true;
+    bool FRegular;
 };
 
 // The product sums of the settlement's lines in the year by the grouped statement.
@@ -446,11 +450,12 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
     const QString blockHeaders = QStringLiteral("INSERT INTO %1 (SUM_RECORD_ID,%2) SELECT :ID,%2 FROM %3"
                                                 " WHERE %4 AND rowid BETWEEN :LO AND :HI")
                                      .arg(headers, columns, OpenHeaders, CheckedOut);
-    TProductLines products;
+    std::optional<TProductLines> products;
     std::optional<TRowHook> productHook;
     Step(QString(), [&] {
+        products.emplace(EngineSumsPlainly(MainDatabaseName));
         productHook.emplace(*TDatabase::Find(MainDatabaseName), ProductHook,
-                            [&products](const std::vector<TCellView>& line) { products.Add(line); });
+                            [&products](const std::vector<TCellView>& line) { products->Add(line); });
     });
     for (int first = 0; first < bills; first += BillsPerBlock) {
         const int last = std::min(first + BillsPerBlock, bills) - 1;
@@ -473,11 +478,12 @@ TSettlementResult SettleBills(const TSettlementInput& Input) {
                       {QStringLiteral("DAY"), day}});
     });
     // The grouped statement adds a product's lines in the year table's order, bill then line: the
-    // sums taken as the lines moved are its sums only when they moved in that order.
+    // sums taken as the lines moved are its sums only when they moved in that order and the engine
+    // adds them plainly.
     Step(QString(), [&] {
         WriteProductRows(Input, result.SumRecordID,
-                         products.Regular() && checkedOut.InKeyOrder
-                             ? std::move(products).Totals()
+                         products->Regular() && checkedOut.InKeyOrder
+                             ? std::move(*products).Totals()
                              : GroupedProductTotals(result.SumRecordID, headers, names[1]));
     });
     // When no open bill stays, neither statement names rows, so each table is emptied at once

@@ -138,10 +138,22 @@ inline bool StartsWithMark(QByteArrayView text) {
     return text.size() >= 3 && text[0] == '\xEF' && text[1] == '\xBB' && text[2] == '\xBF';
 }
 
+// A stored code as PRIOR_ID = code compares it: the code columns have text affinity and no
+// collation, so only a text or a blob of the same type and bytes is equal; NULL equals nothing.
+struct TStoredCode {
+    TCellType Type = TCellType::Null;
+    QByteArrayView Bytes;
+    bool operator==(const TStoredCode& other) const { return Type == other.Type && Bytes == other.Bytes; }
+};
+
 // A node's texts as UTF-8: views of the rows read, or of texts the builder keeps.
 struct TPrintNode {
     QByteArrayView Id, Name, Note;
-    size_t Carried = 0;  // its first carried text in the builder's list of them
+    quint32 Carried = 0;  // its first carried text in the builder's list of them
+    // Its code as stored, which finds its children: Id's bytes as a text unless Apart (a code not
+    // stored as a text, or one the list shows otherwise), when the builder keeps the bytes apart.
+    TCellType CodeType = TCellType::Text;
+    bool Apart = false;
 };
 
 // The print list of a tree read in one pass ordered by parent and ORDER_ID, so each parent's
@@ -166,7 +178,9 @@ public:
                                   {{QStringLiteral("CODE"), Variant(code)}});
         if (row->Eof())
             return;
-        TPrintNode node{Keep(code), Keep(row->Fields(0)->AsString()), Keep(row->Fields(1)->AsString()), FCarried.size()};
+        const QByteArrayView id = Keep(code);
+        TPrintNode node{id, Keep(row->Fields(0)->AsString()), Keep(row->Fields(1)->AsString()),
+                        static_cast<quint32>(FCarried.size())};
         for (size_t i = 0; i < FCarriedCount; ++i)
             FCarried.push_back(Keep(row->Fields(static_cast<int>(i) + 2)->AsString()));
         Add(node, node.Name);
@@ -176,19 +190,42 @@ public:
     void Children(const QString& parent, int indent) {
         if (!FRead)
             ReadAll();
-        ChildrenOf(Keep(parent), indent);
+        const TStoredCode code{TCellType::Text, Keep(parent)};
+        if (const TGroup* group = GroupOf(code))
+            ChildrenOf(code, *group, indent);
     }
 
 private:
-    void ChildrenOf(QByteArrayView parent, int indent) {
-        const auto group = FGroups.find(std::string_view(parent.data(), static_cast<size_t>(parent.size())));
-        if (group == FGroups.end())
-            return;
+    using TGroup = std::pair<int, int>;  // a parent's children: [first, last) in FNodes
+    using TGroups = std::unordered_map<std::string_view, TGroup>;
+    // The groups of the parents stored as Type (a text or a blob); null for any other type.
+    TGroups* GroupsOf(TCellType type) {
+        if (Q_LIKELY(type == TCellType::Text))
+            return &FGroups;
+        return type == TCellType::Blob ? &FBlobGroups : nullptr;
+    }
+
+    TStoredCode CodeOf(size_t index) const {
+        const TPrintNode& node = FNodes[index];
+        return {node.CodeType, Q_UNLIKELY(node.Apart) ? FApartCodes.at(index) : node.Id};
+    }
+
+    // The children of the parent stored as Code; null when it has none.
+    const TGroup* GroupOf(const TStoredCode& code) {
+        TGroups* groups = GroupsOf(code.Type);
+        if (!groups)
+            return nullptr;
+        const auto group = groups->find(std::string_view(code.Bytes.data(), static_cast<size_t>(code.Bytes.size())));
+        return group == groups->end() ? nullptr : &group->second;
+    }
+
+    void ChildrenOf(const TStoredCode& parent, TGroup group, int indent) {
         FPath.push_back(parent);
-        const auto [first, last] = group->second;
+        const auto [first, last] = group;
         const int siblings = last - first;
         for (int i = 0; i < siblings; ++i) {
-            const TPrintNode& node = FNodes[static_cast<size_t>(first + i)];
+            const size_t index = static_cast<size_t>(first + i);
+            const TPrintNode& node = FNodes[index];
             FName.fill(' ', indent);
             if (FNumbered) {
                 char digits[12];
@@ -200,8 +237,10 @@ private:
             FName.append(node.Name);
             Add(node, FName);
             // A code that is its own ancestor (a damaged table) is listed, not entered again.
-            if (std::find(FPath.begin(), FPath.end(), node.Id) == FPath.end())
-                ChildrenOf(node.Id, indent + 2);
+            const TStoredCode code = CodeOf(index);
+            const TGroup* children = GroupOf(code);
+            if (children && std::find(FPath.begin(), FPath.end(), code) == FPath.end())
+                ChildrenOf(code, *children, indent + 2);
         }
         FPath.pop_back();
     }
@@ -219,24 +258,31 @@ private:
         const size_t count = static_cast<size_t>(FRows.RecordCount());
         FNodes.reserve(count);
         FCarried.reserve(count * FCarriedCount);
-        std::string_view current;  // the parent of the rows read last, as stored
-        std::pair<int, int>* group = nullptr;
+        FGroups.reserve(count);  // at most a group a row: no rehash while reading
+        // The parent of the rows read last, as stored. The order puts equal parents together, and
+        // the texts before the blobs.
+        std::string_view current;
+        TCellType currentType = TCellType::Null;
+        TGroup* group = nullptr;
         for (; !FRows.Eof(); FRows.Next()) {
-            // Only a text parent matches a parent's code.
             const TCellView priorId = parent->Cell();
-            if (priorId.Type != TCellType::Text)
+            TGroups* groups = GroupsOf(priorId.Type);
+            if (!groups)
                 continue;
             const int n = static_cast<int>(FNodes.size());
-            FNodes.push_back({Text(id), Text(name), Text(note), FCarried.size()});
+            const TCellView code = id->Cell();
+            const QByteArrayView shown = Text(id, code);
+            const bool apart = code.Type != TCellType::Text || shown.data() != code.Data;
+            if (Q_UNLIKELY(apart))
+                FApartCodes.emplace(static_cast<size_t>(n), QByteArrayView(code.Data, code.Size));
+            FNodes.push_back({shown, Text(name), Text(note), static_cast<quint32>(FCarried.size()), code.Type, apart});
             for (size_t i = 0; i < FCarriedCount; ++i)
                 FCarried.push_back(Text(FRows.Fields(static_cast<int>(i) + 4)));
             const std::string_view prior(priorId.Data, static_cast<size_t>(priorId.Size));
-            if (!group || prior != current) {
+            if (!group || prior != current || priorId.Type != currentType) {
                 current = prior;
-                // A parent is found by its code's text, as the children's codes give it.
-                const QByteArrayView code =
-                    Q_UNLIKELY(StartsWithMark(prior)) ? Keep(parent->AsString()) : QByteArrayView(prior);
-                group = &(FGroups[std::string_view(code.data(), static_cast<size_t>(code.size()))] = {n, n + 1});
+                currentType = priorId.Type;
+                group = &((*groups)[prior] = {n, n + 1});
             } else {
                 group->second = n + 1;
             }
@@ -246,8 +292,8 @@ private:
     // viewed where it is stored unless a leading byte order mark, which the field drops, would
     // stand inside the list's text behind an indent. Bytes that are not UTF-8 read the same behind
     // the indent's blanks as alone.
-    QByteArrayView Text(TField* field) {
-        const TCellView cell = field->Cell();
+    QByteArrayView Text(TField* field) { return Text(field, field->Cell()); }
+    QByteArrayView Text(TField* field, const TCellView& cell) {
         const TFieldType type = field->DataType();
         const QByteArrayView stored(cell.Data, cell.Size);
         if (cell.Type == TCellType::Text && (type == ftString || type == ftMemo || type == ftUnknown) &&
@@ -294,9 +340,12 @@ private:
     std::deque<QByteArray> FKept;
     bool FMarked = false;  // a kept text begins with the mark (a text viewed as stored never does)
     std::vector<TPrintNode> FNodes;
+    std::unordered_map<size_t, QByteArrayView> FApartCodes;  // the stored codes of the nodes Apart, by index
     std::vector<QByteArrayView> FCarried;
-    std::unordered_map<std::string_view, std::pair<int, int>> FGroups;  // a parent's children: [first, last) in FNodes
-    std::vector<QByteArrayView> FPath;  // the codes being listed, from the start down
+    // A parent's children by the parent's stored bytes.
+    TGroups FGroups;      // of the parents stored as texts
+    TGroups FBlobGroups;  // of those stored as blobs
+    std::vector<TStoredCode> FPath;  // the codes being listed, from the start down
     QByteArray FName;
 };
 

@@ -74,7 +74,8 @@ QString OutlineFiller(int Number, int Siblings);
 // Fills List (open, with the fields Table.IdColumn, Table.NameColumn and NOTE) depth first from
 // StartCode: a node's own row first (its name and remark, no indent) unless StartCode is the root,
 // then its children indented by two blanks a level, Numbered with their outline number among their
-// siblings; a code met again below itself is listed without its children. The table is read
+// siblings; a node's children are the rows whose PRIOR_ID = its code as stored (its bytes and their
+// type), and a code met again below itself is listed without its children. The table is read
 // once. Each column of Carried is copied as it stands into the list's field of that name.
 void BuildTreePrintList(const TNodeTable& Table, const QString& StartCode, bool Numbered, TDataSet& List,
                         const QStringList& Carried = {});

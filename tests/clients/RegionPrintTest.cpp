@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QPointer>
+#include <algorithm>
+#include <functional>
 
 #include "ClientRegionFormUnit.h"
 #include "ClientsFixture.h"
@@ -86,11 +88,13 @@ TEST_F(RegionPrint, ARegionComesFirstThenItsSubtreeIndented) {
     EXPECT_EQ(Names(List), QStringList({"东区", "  1.东一", "    1.东一甲", "  2.东二"}));
 }
 
-// Names and notes stored as no edit writes them: each row of the list holds what the plain steps
-// (append, set each field's text, post) make of the stored row, the field's text behind the
-// indent and outline number, stored alike.
+// Values stored as no edit writes them, listed from the root and from a region, numbered or not:
+// each row of the list holds what the plain steps make of the stored rows. The plain steps read a
+// node's children with "PRIOR_ID = " the node's stored code, by ORDER_ID, and append each child
+// (set each field's text, post) with its indent and outline number before its name.
 TEST_F(RegionPrint, StoredTextsListAsTheirFieldTexts) {
-    const char* const stored[] = {
+    // Names and notes: a tree of four regions holding the value in every name and note.
+    const char* const texts[] = {
         "CAST(X'EFBBBF42' AS TEXT)",        // a leading byte order mark
         "CAST(X'EFBBBFEFBBBF42' AS TEXT)",  // a mark the first one hides
         "CAST(X'EFBBBF42FF' AS TEXT)",      // a mark before bytes that are not UTF-8
@@ -102,16 +106,52 @@ TEST_F(RegionPrint, StoredTextsListAsTheirFieldTexts) {
         "12.5",                             // a number
         "NULL",
     };
+    struct TStoredTree {
+        QString Label;
+        QString Rows;  // (code, parent, name, order, note) tuples
+    };
+    std::vector<TStoredTree> trees;
+    for (const char* text : texts)
+        trees.push_back({QLatin1String(text), QStringLiteral("('001', 'G001', %1, 1, %1), ('001001', '001', %1, 1, %1),"
+                                                             " ('001001001', '001001', %1, 1, %1), ('002', 'G001', '西区', 2, %1)")
+                                                  .arg(QLatin1String(text))});
+    // Parent codes that read alike but are stored apart, each parent with children of its own.
+    trees.push_back({"codes apart by a leading byte order mark",
+                     "('001', 'G001', '东区', 1, ''), (CAST(X'EFBBBF303031' AS TEXT), 'G001', '标区', 2, ''),"
+                     " ('001001', '001', '东一', 1, ''), ('001002', CAST(X'EFBBBF303031' AS TEXT), '标一', 1, ''),"
+                     " ('001003', CAST(X'EFBBBF303031' AS TEXT), '标二', 2, ''),"
+                     " ('001001001', '001001', '东一甲', 1, '')"});
+    trees.push_back({"codes apart as text and bytes",
+                     "('001', 'G001', '东区', 1, ''), (X'303031', 'G001', '字节区', 2, ''),"
+                     " ('001001', '001', '东一', 1, ''), ('001002', X'303031', '字节一', 1, ''),"
+                     " ('009', NULL, '无上级', 3, '')"});
     const struct {
         QString Start;
         bool Numbered;
-        std::vector<std::pair<QString, QString>> Rows;  // code, what stands before its name
-    } lists[] = {
-        {"G001", false, {{"001", ""}, {"001001", "  "}, {"001001001", "    "}, {"002", ""}}},
-        {"G001", true, {{"001", "1."}, {"001001", "  1."}, {"001001001", "    1."}, {"002", "2."}}},
-        {"001", false, {{"001", ""}, {"001001", "  "}, {"001001001", "    "}}},
-        {"001", true, {{"001", ""}, {"001001", "  1."}, {"001001001", "    1."}}},
+    } lists[] = {{"G001", false}, {"G001", true}, {"001", false}, {"001", true}};
+
+    const QString select = QStringLiteral("SELECT rowid, CLIENT_REGION_ID, CLIENT_REGION_NAME, NOTE FROM KV_CLIENT_REGION_TABLE ");
+    // The code of the row :ROW as it is stored.
+    const QString storedCode = QStringLiteral("(SELECT CLIENT_REGION_ID FROM KV_CLIENT_REGION_TABLE WHERE rowid = :ROW)");
+    const auto append = [](TDataSet& list, TDataSet& row, const QString& before) {
+        list.Append();
+        list.Fields(0)->SetAsString(row.Fields(1)->AsString());
+        list.Fields(1)->SetAsString(before + row.Fields(2)->AsString());
+        list.Fields(2)->SetAsString(row.Fields(3)->AsString());
+        list.Post();
     };
+    // The children of the node (Parent: a condition on PRIOR_ID with its parameters) and below.
+    std::function<void(TDataSet&, const QString&, const TSqlParams&, const QString&, bool, int)> children =
+        [&](TDataSet& list, const QString& parent, const TSqlParams& params, const QString& indent, bool numbered,
+            int depth) {
+            ASSERT_LT(depth, 8) << "the fixture has no loop";
+            auto rows = OpenParamQuery(select + "WHERE PRIOR_ID = " + parent + " ORDER BY ORDER_ID", params);
+            for (int n = 1; !rows->Eof(); rows->Next(), ++n) {
+                append(list, *rows, indent + (numbered ? QStringLiteral("%1.").arg(n) : QString()));
+                children(list, storedCode,
+                         {{"ROW", rows->Fields(0)->AsInteger()}}, indent + "  ", numbered, depth + 1);
+            }
+        };
     const auto rows = [](TDataSet& list) {
         QStringList out;
         for (list.First(); !list.Eof(); list.Next()) {
@@ -126,15 +166,12 @@ TEST_F(RegionPrint, StoredTextsListAsTheirFieldTexts) {
         }
         return out;
     };
-    for (const char* text : stored) {
+    for (const TStoredTree& tree : trees) {
         Exec("DELETE FROM KV_CLIENT_REGION_TABLE");
-        Exec(QStringLiteral("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME, ORDER_ID,"
-                            " NOTE) VALUES ('001', 'G001', %1, 1, %1), ('001001', '001', %1, 1, %1),"
-                            " ('001001001', '001001', %1, 1, %1), ('002', 'G001', '西区', 2, %1)")
-                 .arg(QLatin1String(text)));
+        Exec("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME, ORDER_ID, NOTE) VALUES " +
+             tree.Rows);
         for (const auto& l : lists) {
-            SCOPED_TRACE(QStringLiteral("%1 from %2%3").arg(QLatin1String(text), l.Start, l.Numbered ? " numbered" : "")
-                             .toStdString());
+            SCOPED_TRACE(QStringLiteral("%1 from %2%3").arg(tree.Label, l.Start, l.Numbered ? " numbered" : "").toStdString());
             List.EmptyDataSet();
             BuildTreePrintList(ClientRegionTable(), l.Start, l.Numbered, List);
             TMemDataSet plain;
@@ -142,16 +179,16 @@ TEST_F(RegionPrint, StoredTextsListAsTheirFieldTexts) {
             plain.AddField("CLIENT_REGION_NAME", ftString, 80);
             plain.AddField("NOTE", ftString, 120);
             plain.CreateDataSet();
-            for (const auto& [code, before] : l.Rows) {
-                auto row = OpenSqlQuery(MainDatabaseName, QStringLiteral("SELECT CLIENT_REGION_NAME, NOTE FROM"
-                                                                         " KV_CLIENT_REGION_TABLE WHERE CLIENT_REGION_ID = '%1'")
-                                                              .arg(code));
-                plain.Append();
-                plain.Fields(0)->SetAsString(code);
-                plain.Fields(1)->SetAsString(before + row->Fields(0)->AsString());
-                plain.Fields(2)->SetAsString(row->Fields(1)->AsString());
-                plain.Post();
+            if (l.Start == TreeRootCode) {
+                children(plain, ":CODE", {{"CODE", l.Start}}, QString(), l.Numbered, 0);
+            } else {
+                auto own = OpenParamQuery(select + "WHERE CLIENT_REGION_ID = :CODE", {{"CODE", l.Start}});
+                ASSERT_FALSE(own->Eof());
+                append(plain, *own, QString());
+                children(plain, storedCode,
+                         {{"ROW", own->Fields(0)->AsInteger()}}, "  ", l.Numbered, 1);
             }
+            ASSERT_FALSE(HasFatalFailure());
             EXPECT_EQ(rows(List), rows(plain));
         }
     }
@@ -221,6 +258,24 @@ TEST_F(RegionReports, BothListsPageAtThirtyFiveRows) {
         }
         if (c.Choice == 2) {
             EXPECT_TRUE(report->PageTexts(c.Pages - 1).contains(QString::number(c.Regions)));
+        }
+    }
+}
+
+// Two regions whose codes differ only by a leading byte order mark print each over its own
+// subregions, in both lists.
+TEST_F(RegionReports, RegionsApartByAByteOrderMarkPrintTheirOwnSubregions) {
+    Exec("INSERT INTO KV_CLIENT_REGION_TABLE (CLIENT_REGION_ID, PRIOR_ID, CLIENT_REGION_NAME, ORDER_ID) VALUES"
+         " ('001', 'G001', '东区', 1), (CAST(X'EFBBBF303031' AS TEXT), 'G001', '标区', 2),"
+         " ('001001', '001', '东一', 1), ('001002', CAST(X'EFBBBF303031' AS TEXT), '标一', 1)");
+    Open(0);
+    for (int choice : {1, 2}) {
+        SCOPED_TRACE(choice);
+        ASSERT_NE(Print(choice), nullptr);
+        const QStringList texts = (choice == 1 ? Form->RepRegion : Form->RepRegionOrder)->PageTexts(0);
+        for (const QString name : {"东一", "标一"}) {
+            EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const QString& t) { return t.endsWith(name); }), 1)
+                << name.toStdString() << ": " << texts.join("|").toStdString();
         }
     }
 }

@@ -2,6 +2,7 @@
 // dialogs' answers and a failure at every statement of the moving.
 #include <gtest/gtest.h>
 
+#include "CompensatedSum.h"
 #include "ConvertUnit.h"
 #include "SettlementFixture.h"
 
@@ -253,6 +254,49 @@ TEST_F(DailySettlement, AProductSumsItsLinesInBillThenLineOrder) {
             EXPECT_EQ(QString::asprintf("%.17g", row->Fields(i)->AsFloat()).toStdString(), "0.59999999999999998") << sums[i].toStdString();
     }
 }
+
+// A product's sums are what the grouped statement makes of its lines on the connection's engine,
+// whether its SUM() adds plainly or compensates the rounding: lines 0.1, 0.2 and 0.3 add to
+// 0.6000000000000001 one by one and to 0.6 compensated.
+class SettlementEngineSum : public DailySettlement, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SettlementEngineSum, ProductSumsAreTheGroupedStatementsOnTheEngine) {
+    const bool compensating = GetParam();
+    if (compensating) {
+        ASSERT_TRUE(UseCompensatedSum(DM->MainDatabase->Handle()));
+    }
+    Bill("B1", "现金结账", 1);
+    for (const auto& [n, v] : {std::pair{1, "0.1"}, std::pair{2, "0.2"}, std::pair{3, "0.3"}})
+        Exec(QStringLiteral("INSERT INTO KV_SELL_DETAIL_TABLE (BILL_RECORD_ID, DETAIL_RECORD_ID, ENDPRODUCT_TYPE_ID,"
+                            " ENDPRODUCT_ID, ENDPRODUCT_NAME, ENDPRODUCT_UNIT, DETAIL_SELL_COST_PRICE, DETAIL_SELL_NUMBER,"
+                            " DETAIL_SELL_MONEY, DETAIL_SEKICKBACK_MONEY, DETAIL_SELL_SHOULD_MONEY,"
+                            " DETAIL_SELL_PAPER_NUMBER) VALUES ('B1', %1, 'T1', 'P1', '水', '桶', 1, %2, %2, %2, %2, %2)")
+                 .arg(n)
+                 .arg(QLatin1String(v)));
+    ASSERT_TRUE(Run("2026-01-03"));
+    const char* const sums[][2] = {{"NDETAIL_SELL_NUMBER", "DETAIL_SELL_NUMBER"},
+                                   {"NDETAIL_SELL_MONEY", "DETAIL_SELL_MONEY"},
+                                   {"NDETAIL_SEKICKBACK_MONEY", "DETAIL_SEKICKBACK_MONEY"},
+                                   {"NDETAIL_SELL_SHOULD_MONEY", "DETAIL_SELL_SHOULD_MONEY"},
+                                   {"NDELAIL_SELL_PAPER_NUMBER", "DETAIL_SELL_PAPER_NUMBER"}};
+    const auto digits = [](const QString& sql) {
+        return QString::asprintf("%.17g", OpenSqlQuery(MainDatabaseName, sql)->Fields(0)->AsFloat()).toStdString();
+    };
+    for (const auto& [stored, line] : sums) {
+        SCOPED_TRACE(stored);
+        const std::string sum = digits(QStringLiteral("SELECT %1 FROM KV_SELL_SUM_DETAIL_TABLE").arg(QLatin1String(stored)));
+        EXPECT_EQ(sum, digits(QStringLiteral("SELECT SUM(%1) FROM KV_2026_SELL_DETAIL_TABLE GROUP BY ENDPRODUCT_ID")
+                                  .arg(QLatin1String(line))));
+        if (compensating) {
+            EXPECT_EQ(sum, "0.59999999999999998");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SettlementEngineSum, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Compensating" : "AsShipped";
+                         });
 
 // Reservations 160 days and older go only after a completed run; under yearly numbering the
 // current year's highest stays.
