@@ -1,5 +1,6 @@
 #include "CostPriceFormUnit.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "KVFunUnit.h"
@@ -17,6 +18,8 @@ TCostPriceForm::TCostPriceForm(TComponent* AOwner) : TForm(AOwner) {
     Label1->SetLeft(29);                                    Label1->SetTop(7);
     KVEdit1 = Add<TKVEdit>(this, "KVEdit1", Panel2);        KVEdit1->SetBounds(29, 21, 220, 20);
     KVEdit1->SetEditType(etFloat);                          KVEdit1->SetMaxLength(12);
+    // The caption stands above its box in whatever height its font gives it.
+    Label1->SetTop(std::min(Label1->Top(), KVEdit1->Top() - Label1->Height()));
     Button_ok = Add<TButton>(this, "Button_ok", Panel1);    Button_ok->SetBounds(135, 123, 75, 25);
     Button_ok->SetCaption(QStringLiteral("确定"));          Button_ok->SetCancel(true);
     Button_Close = Add<TButton>(this, "Button_Close", Panel1);

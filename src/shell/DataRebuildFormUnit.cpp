@@ -130,14 +130,17 @@ TDataRebuildForm::TDataRebuildForm(TComponent* AOwner) : TForm(AOwner) {
     PBProgressBar = Add<TProgressBar>(this, "PBProgressBar", Panel2); PBProgressBar->SetBounds(8, 74, 380, 20);
     Button_ok = Add<TButton>(this, "Button_ok", this);       Button_ok->SetBounds(120, 212, 75, 25);
     Button_Close = Add<TButton>(this, "Button_Close", this); Button_Close->SetBounds(225, 212, 75, 25);
+    // The two notices wrap inside the boxes laid out for them.
+    for (TLabel* notice : {Label3, Label1}) {
+        notice->SetAutoSize(false);
+        notice->SetWordWrap(true);
+    }
     Label3->SetCaption(QStringLiteral(
         "到软件所在的目录下的data目录,把data目录复制到其他地方作个备份,然后用系统管理菜单下的数据修复!"));
-    Label3->SetWordWrap(true);
     Label1->SetCaption(QStringLiteral(
         "如果数据库文件损坏，可在此按修复按钮修复数据，如果数据库能正常备份，就说明数据库文件是好的，就不要使用数据"
         "修复功能，以免修复过程发生错误后，影响系统使用！修复前请先将软件安装目录下的data文件夹复制到其他地方备份下,"
         "如果修复失败用备份的data文件做手工修复!!!"));
-    Label1->SetWordWrap(true);
     Label2->SetCaption(QStringLiteral("修复进度:"));
     Button_ok->SetCaption(QStringLiteral("修复"));
     Button_ok->SetCancel(true);

@@ -2,9 +2,11 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <array>
 #include <cmath>
 
 #include "AboutFormUnit.h"
@@ -175,6 +177,26 @@ QColor PanelColour(int Index) {
     static const QColor colours[] = {QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x65, 0xc0), QColor(0xef, 0x6c, 0x00),
                                      QColor(0x6a, 0x1b, 0x9a)};
     return colours[Index % 4];
+}
+
+// The status panels' widths: 3/7, 2/7 and 2/7 of the screen's width, each rounded; where these
+// and the bar's margins and gaps take more than the screen, the panels share what there is alike.
+std::array<int, 3> StatusPanelWidths(int ScreenWidth, const QLayout& Bar) {
+    std::array<int, 3> widths{static_cast<int>(std::lround(ScreenWidth / 7.0 * 3)),
+                              static_cast<int>(std::lround(ScreenWidth / 7.0 * 2)),
+                              static_cast<int>(std::lround(ScreenWidth / 7.0 * 2))};
+    const QMargins margins = Bar.contentsMargins();
+    const int room = ScreenWidth - margins.left() - margins.right() -
+                     std::max(0, Bar.spacing()) * static_cast<int>(widths.size() - 1);
+    const int wanted = widths[0] + widths[1] + widths[2];
+    if (wanted <= room) return widths;
+    int given = 0;
+    for (int& width : widths) {
+        width = std::max(0, room) * width / wanted;
+        given += width;
+    }
+    widths[0] += std::max(0, room - given);
+    return widths;
 }
 
 }  // namespace
@@ -435,10 +457,9 @@ void TMainForm::FormCreate(TObject*) {
         EmployeeNameCaption = QStringLiteral("员工姓名");
     ClearUnitDecimalsCache();
     FQueue.Clear();
-    const int width = screen.width();
-    KVStatusBar->Panels(0)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 3)));
-    KVStatusBar->Panels(1)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 2)));
-    KVStatusBar->Panels(2)->SetWidth(static_cast<int>(std::lround(width / 7.0 * 2)));
+    const std::array<int, 3> widths = StatusPanelWidths(screen.width(), *KVStatusBar->layout());
+    for (int i = 0; i < 3; ++i)
+        KVStatusBar->Panels(i)->SetWidth(widths[static_cast<size_t>(i)]);
     KVStatusBar->Panels(0)->Label()->setAlignment(Qt::AlignCenter);
     KVStatusBar->Panels(1)->Label()->setAlignment(Qt::AlignCenter);
     KVStatusBar->Panels(0)->SetText(StatusText);

@@ -1,12 +1,15 @@
 // Every window a user reaches from the menus, from a list's buttons and through the pick services
 // shows its buttons and edits apart: none covers another, and a click on a button's centre reaches
-// that button. The database holds one row of each register, so a list's edit has a record to open.
+// that button; and its captions can be read: none lies over another control or caption or runs out
+// of its window, and each one's text fits its box in the font it is drawn with. The database holds
+// one row of each register, so a list's edit has a record to open.
 // Each window is looked at as it opens; one opened on a new record (增加) again after cancelling it,
 // and one opened browsing once more after each of its add, edit, find and print buttons; a list
 // window also opens its related lists.
 
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -123,8 +126,10 @@ public:
         FPath.pop_back();
     }
 
-    // Per window: its caption, the faults found and the first road to each.
+    // Per window: its caption, the faults found and the first road to each; of the controls, and of
+    // the captions.
     std::map<QString, QStringList> Faults;
+    std::map<QString, QStringList> CaptionFaults;
     QStringList Seen;
 
 private:
@@ -141,8 +146,12 @@ private:
                                       : edited->State() == dsInsert ? QStringLiteral(" insert")
                                                                     : QStringLiteral(" edit"));
         Seen << where;
-        QStringList& faults = Faults[form->Name() + QStringLiteral(" ") + form->Caption()];
-        for (const QString& fault : ControlOverlapFaults(form))
+        const QString window = form->Name() + QStringLiteral(" ") + form->Caption();
+        Note(Faults[window], ControlOverlapFaults(form), where);
+        Note(CaptionFaults[window], ::CaptionFaults(form), where);
+    }
+    static void Note(QStringList& faults, const QStringList& found, const QString& where) {
+        for (const QString& fault : found)
             if (faults.filter(fault + QStringLiteral(" (")).isEmpty())
                 faults << fault + QStringLiteral(" (") + where + QStringLiteral(")");
     }
@@ -219,10 +228,12 @@ TEST_F(WindowLayouts, NoControlCoversAnotherInAnyWindowAUserReaches) {
                       [&] { Press([&] { Main->MenuItem(QLatin1String(item))->Click(); }); });
     }
     about.reset();
-    {
-        QPointer<TForm> calls = CreateRegisteredWindow(IncomingCallWindowKey, Main);
-        ASSERT_TRUE(calls);
-        calls->Show();
+    {  // a ring
+        Main->KVStatusBar->Panels(2)->SetText(CallerIdOpenText);
+        Main->CallerNumberReported(QStringLiteral("13800001111"));
+        Main->TimerTimer(Main);
+        QPointer<TForm> calls = Main->IncomingCallForm.data();
+        ASSERT_TRUE(calls && calls->Visible());
         survey.Survey(calls, IncomingCallWindowKey);
         delete calls.data();
     }
@@ -291,6 +302,8 @@ TEST_F(WindowLayouts, NoControlCoversAnotherInAnyWindowAUserReaches) {
     }
     for (const auto& [window, faults] : survey.Faults)
         EXPECT_TRUE(faults.isEmpty()) << window.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
+    for (const auto& [window, faults] : survey.CaptionFaults)
+        EXPECT_TRUE(faults.isEmpty()) << window.toStdString() << ":\n  " << faults.join("\n  ").toStdString();
     // the record editors and bill windows were reached, each with a new record and browsing
     for (const char* editor :
          {"EditClientForm", "EditClientPhoneForm", "EditProviderForm", "EditStockPayMoneyForm",
@@ -302,6 +315,14 @@ TEST_F(WindowLayouts, NoControlCoversAnotherInAnyWindowAUserReaches) {
                                  QStringLiteral(">%1(\\.\\w+)? %2$").arg(QLatin1String(editor), QLatin1String(state))))
                              .isEmpty())
                 << editor << " " << state;
+}
+
+// The main window's status bar shows its three panels side by side inside the bar, each text whole.
+TEST_F(WindowLayouts, TheStatusBarsPanelsShareTheBar) {
+    Main->KVStatusBar->layout()->activate();
+    ASSERT_EQ(Main->KVStatusBar->PanelCount(), 3);
+    const QStringList faults = CaptionFaults(Main->KVStatusBar);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
 }  // namespace

@@ -80,6 +80,14 @@ private:
 
 namespace {
 
+// A disabled grid's titles are drawn in the enabled titles' colour, so they stay readable on the
+// title band whatever its colour.
+void KeepTitlesReadable(QHeaderView* header) {
+    QPalette pal = header->palette();
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, pal.color(QPalette::Active, QPalette::ButtonText));
+    header->setPalette(pal);
+}
+
 class TGridDelegate : public QStyledItemDelegate {
 public:
     TGridDelegate(TCustomDBGrid& grid, QObject* parent) : QStyledItemDelegate(parent), FGrid(grid) {}
@@ -236,6 +244,8 @@ void TCustomDBGrid::Build() {
         header->setMinimumSectionSize(0);
         header->setHighlightSections(false);
         header->setDefaultAlignment(Qt::AlignCenter);
+        KeepTitlesReadable(header);
+        KeepTitlesReadable(FView->verticalHeader());
         setFocusProxy(FView);
         FFooter->hide();
         QObject::connect(header, &QHeaderView::sectionResized, this,

@@ -1,4 +1,9 @@
 #include <QFontMetrics>
+#include <QStyle>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
 
 #include "GridFixture.h"
 #include "GridFooterUnit.h"
@@ -53,6 +58,61 @@ TEST_F(GridFixture, TheFixedColourPaintsTheTitleRowAndTheIndicators) {
     }
     EXPECT_NE(before, QColor(70, 194, 255));
     EXPECT_EQ(grid->View()->palette().color(QPalette::Base), ColorToQColor(grid->Color())) << "the cells keep theirs";
+}
+
+namespace {
+
+double Luminance(QRgb c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a title's text with its band, read from the painted header: the band is the
+// commonest colour of the text's box, the text the colour that stands out most from it.
+double TitleContrast(QHeaderView* header, int section, const QString& title) {
+    const QImage image = header->grab().toImage();
+    const QRect cell(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+    const QRect box = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                          header->fontMetrics().boundingRect(title).size(), cell) &
+                      image.rect();
+    std::map<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) ++counts[image.pixel(x, y)];
+    QRgb band = 0;
+    int most = -1;
+    for (const auto& [colour, count] : counts)
+        if (count > most) std::tie(band, most) = std::tie(colour, count);
+    double best = 1;
+    for (const auto& [colour, count] : counts) best = std::max(best, Contrast(colour, band));
+    return best;
+}
+
+}  // namespace
+
+TEST_F(GridFixture, ADisabledGridsTitlesStayReadableOnTheirBand) {
+    const std::optional<TColor> bands[] = {std::nullopt, RGBColor(70, 194, 255), TColor(0xFFC246)};
+    for (const std::optional<TColor>& band : bands) {
+        SCOPED_TRACE(band ? QString::number(*band, 16).toStdString() : std::string("default"));
+        TDBGridEh* grid = MakeGrid();
+        Open();
+        if (band) grid->SetFixedColor(*band);
+        QHeaderView* header = grid->View()->horizontalHeader();
+        const TColumnEh* column = grid->ColumnOfField(QStringLiteral("NAME"));
+        const int section = header->logicalIndex(column->Index());
+        const QString title = column->Title();
+        const double enabled = TitleContrast(header, section, title);
+        grid->SetEnabled(false);
+        ASSERT_FALSE(header->isEnabled());
+        EXPECT_GE(TitleContrast(header, section, title), 4.5) << "enabled: " << enabled;
+    }
 }
 
 TEST_F(GridFixture, RowsFollowTheDatasetThroughEditingAndReopening) {
