@@ -341,7 +341,9 @@ void TKVAppPopBillForm::button_cancelClick(TObject* /*Sender*/) {
 
 void TKVAppPopBillForm::button_OkClick(TObject* /*Sender*/) { SetModalResult(mrOk); }
 
-void TKVAppPopBillForm::button_closeClick(TObject* /*Sender*/) { SetModalResult(mrCancel); }
+// Modal, the loop ends with mrCancel; shown without a loop, the window closes through its close
+// query and hides.
+void TKVAppPopBillForm::button_closeClick(TObject* /*Sender*/) { Close(); }
 
 void TKVAppPopBillForm::button1_firstClick(TObject* /*Sender*/) { MoveFirst(MasterDataSet, true); }
 void TKVAppPopBillForm::button1_priorClick(TObject* /*Sender*/) { MovePrior(MasterDataSet, true); }

@@ -239,7 +239,9 @@ void TKVAppPopForm::button_OkClick(TObject* /*Sender*/) {
     SetModalResult(mrOk);
 }
 
-void TKVAppPopForm::button_closeClick(TObject* /*Sender*/) { SetModalResult(mrCancel); }
+// Modal, the loop ends with mrCancel; shown without a loop, the window closes through its close
+// query and hides.
+void TKVAppPopForm::button_closeClick(TObject* /*Sender*/) { Close(); }
 
 void TKVAppPopForm::DBGridDblClick(TObject* /*Sender*/) {}
 
