@@ -127,6 +127,27 @@ struct TPrintedCell {
     bool Detail = false;
 };
 
+// The right edges of Text's printings whose words lie on one line inside Left..Right, the first
+// from Top down to Bottom.
+std::vector<double> PrintedWhole(const TShippedTemplatePrint::TPage& Page, const QString& Text, double Left,
+                                 double Right, double Top, double Bottom) {
+    const QStringList parts = Text.split(QLatin1Char(' '));
+    const size_t count = static_cast<size_t>(parts.size());
+    std::vector<double> rights;
+    for (size_t w = 0; w + count <= Page.Words.size(); ++w) {
+        const auto& first = Page.Words[w];
+        bool found = first.YMin >= Top && first.YMax <= Bottom;
+        for (size_t k = 0; found && k < count; ++k) {
+            const auto& word = Page.Words[w + k];
+            found = word.Text == parts[static_cast<qsizetype>(k)] && std::abs(word.YMin - first.YMin) < 1 &&
+                    word.XMin >= Left && word.XMax <= Right;
+        }
+        if (found)
+            rights.push_back(Page.Words[w + count - 1].XMax);
+    }
+    return rights;
+}
+
 class ShippedTemplateValues : public ShellDatabaseTest {
 protected:
     void SetUp() override {
@@ -248,27 +269,15 @@ TEST_F(ShippedTemplateValues, EveryValuePrintsWholeOnOneLineInItsColumnNumbersAt
             for (int r = 0; r < rowsOf(cell.Set); ++r)
                 ++wanted[Shown(RowValue(cell.Field, value, c.BillNumber, r), cell.DispFormat)];
             for (const auto& [text, rows] : wanted) {
-                const QStringList parts = text.split(QLatin1Char(' '));
-                int whole = 0;
-                for (size_t w = 0; w < page.Words.size(); ++w) {
-                    const auto& first = page.Words[w];
-                    bool found = first.YMin >= top && first.YMax <= bottom && w + parts.size() <= page.Words.size();
-                    for (qsizetype k = 0; found && k < parts.size(); ++k) {
-                        const auto& word = page.Words[w + static_cast<size_t>(k)];
-                        found = word.Text == parts[k] && std::abs(word.YMin - first.YMin) < 1 &&
-                                word.XMin >= left - slack && word.XMax <= right + slack;
-                    }
-                    if (!found)
-                        continue;
-                    ++whole;
+                const std::vector<double> whole = PrintedWhole(page, text, left - slack, right + slack, top, bottom);
+                EXPECT_GE(whole.size(), static_cast<size_t>(rows))
+                    << text.toStdString() << " whole on one line inside its column [" << left << ", " << right << "]";
+                for (const double end : whole) {
                     if (IsNumber(value)) {
-                        const double gap = right - page.Words[w + static_cast<size_t>(parts.size()) - 1].XMax;
-                        EXPECT_LE(gap, (cell.TextMargin + 4) * scale)
-                            << text.toStdString() << " lies " << gap << " pt from its column's right edge";
+                        EXPECT_LE(right - end, (cell.TextMargin + 4) * scale)
+                            << text.toStdString() << " lies " << right - end << " pt from its column's right edge";
                     }
                 }
-                EXPECT_GE(whole, rows) << text.toStdString() << " whole on one line inside its column ["
-                                       << left << ", " << right << "]";
             }
         }
 
