@@ -54,15 +54,16 @@ TCellText Heading(const QString& Text, int FontHeight, bool Bold) {
     return {Text, 1, false, FontHeight, Bold, {}};
 }
 
-// A field's cell: "@" for a master field, "#" for a row of the detail data set.
-TCellText FieldCell(const TPrintFields& Field, bool Detail) {
+// A field's cell: "@" for a master field, "#" for a row of the detail data set; quantities, counts,
+// prices and amounts at the right.
+TCellText FieldCell(const TPrintFields& Field, bool Detail, TColumnValue Kind) {
     const QString set = Field.DataSetName.isEmpty() ? QStringLiteral("M") : Field.DataSetName;
     TCellText cell{(Detail ? QStringLiteral("#") : QStringLiteral("@")) + set + QLatin1Char('.') + Field.FieldName,
                    0, true, NormalFont, false, {}};
-    if (IsMoneyField(Field.FieldName)) {
+    if (Kind == TColumnValue::Amount || Kind == TColumnValue::Number)
         cell.HorzAlign = 2;
+    if (IsMoneyField(Field.FieldName))
         cell.DispFormat = QStringLiteral("0.00");
-    }
     return cell;
 }
 
@@ -161,13 +162,14 @@ void AddColumns(TReportTemplate& T, const TPrintFieldsArray& Fields, const TFiel
     const std::vector<const TPrintFields*> named = Named(Fields);
     if (named.empty())
         return;
-    const TListColumnLayout layout = LayOutListColumns(ListColumns(named, Columns), BodyWidth(T), ColumnTextMargin,
-                                                       -NormalFont, -SmallFont);
+    const std::vector<TListColumn> columns = ListColumns(named, Columns);
+    const TListColumnLayout layout =
+        LayOutListColumns(columns, BodyWidth(T), ColumnTextMargin, -NormalFont, -SmallFont);
     std::vector<TCellText> captions, row;
     for (size_t i : layout.Shown) {
         const TPrintFields* f = named[i];
         captions.push_back({f->Caption, 1, true, -layout.FontSize, false, {}});
-        row.push_back(FieldCell(*f, true));
+        row.push_back(FieldCell(*f, true, ColumnValueKind(columns[i])));
         row.back().FontHeight = -layout.FontSize;
     }
     AddLine(T, captions, layout.Widths, ColumnTextMargin);
@@ -183,7 +185,8 @@ void AddBillHeader(TReportTemplate& T, const TPrintFieldsArray& Fields) {
         std::vector<int> widths;
         for (size_t j = i; j < named.size() && j < i + HeaderPairsPerLine; ++j) {
             cells.push_back(Plain(named[j]->Caption + QStringLiteral("："), 2));
-            TCellText value = FieldCell(*named[j], false);
+            const TListColumn column{named[j]->FieldName, named[j]->Caption, {}, 0, IsMoneyField(named[j]->FieldName)};
+            TCellText value = FieldCell(*named[j], false, ColumnValueKind(column));
             value.Borders = false;
             cells.push_back(value);
             widths.push_back(captionWidth);

@@ -2,7 +2,7 @@
 // The templates a fresh installation prints with: one description per shipped template row (its
 // PRINT_ID, title and the window's print fields), registered by the folder that owns the window,
 // built into an A4 template (company name and title, the fields as list columns or as a bill's
-// header and lines, money right-aligned with two decimals, the bill's total in capitals, page
+// header and lines, numbers right-aligned, money with two decimals, the bill's total in capitals, page
 // numbers) and written into the template folder where its file is missing, and into the template
 // table of a key that some window prints from a table, where its row is missing.
 

@@ -14,7 +14,7 @@ namespace {
 // Digits a one-line column holds when its layout row gives no display width; a code or phone holds
 // at least what the system writes (a bill number: the year and a counter of seven; a phone number
 // with its area code), whatever the display width, and a code on a short sheet no more.
-constexpr int CodeDigits = 11, NumberDigits = 8, PhoneDigits = 13, AmountDigits = 10;
+constexpr int CodeDigits = 11, PhoneDigits = 13, AmountDigits = 10;
 constexpr int DateCharacters = 10;
 
 bool EndsWithAny(const QString& Name, std::initializer_list<const char*> Ends) {
@@ -103,14 +103,29 @@ bool IsStamp(const QString& Name) {
            Name.startsWith(QLatin1String("VERIFY_"));
 }
 
-// The columns in the order they give way on a short sheet.
+// A record's state or the kind it is of (a bill's kind, a product's type).
+bool IsStatusOrKind(const QString& Name) {
+    return Name == QLatin1String("STATUS") || EndsWithAny(Name, {"_STATUS", "_STATE", "_TYPE", "_TYPE_NAME"});
+}
+
+// What a reader of the sheet misses least comes first: stamps, free texts, statuses and kinds,
+// codes, dates and phones, then names and units; quantities, prices and amounts last.
+int GiveWayRank(const TListColumn& Column) {
+    if (IsStamp(Column.FieldName))
+        return 0;
+    const TColumnValue kind = ColumnValueKind(Column);
+    if (kind == TColumnValue::Amount || kind == TColumnValue::Number)
+        return 5;
+    if (kind != TColumnValue::Text)
+        return 3;
+    if (IsStatusOrKind(Column.FieldName))
+        return 2;
+    return EndsWithAny(Column.FieldName, {"_NAME", "_UNIT"}) ? 4 : 1;
+}
+
+// The columns in the order they give way on a short sheet, the later of two alike first.
 std::vector<size_t> GiveWayOrder(const std::vector<TListColumn>& Columns) {
-    const auto rank = [](const TListColumn& c) {
-        const TColumnValue kind = ColumnValueKind(c);
-        if (kind == TColumnValue::Amount || kind == TColumnValue::Number)
-            return 2;
-        return kind == TColumnValue::Text || IsStamp(c.FieldName) ? 0 : 1;
-    };
+    const auto rank = [](const TListColumn& c) { return GiveWayRank(c); };
     std::vector<size_t> order(Columns.size());
     std::iota(order.rbegin(), order.rend(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
@@ -186,11 +201,16 @@ QString ColumnValueSample(const TListColumn& Column) {
         digits = std::max(shown, PhoneDigits);
         break;
     case TColumnValue::Number:
-        digits = shown > 0 ? shown : NumberDigits;
-        break;
+        // a count of a few digits (a line's number); a quantity as wide as an amount
+        if (shown > 0 && shown < AmountDigits) {
+            digits = shown;
+            break;
+        }
+        [[fallthrough]];
     case TColumnValue::Amount:
-        // with its two decimals
-        return QString(std::max(shown, AmountDigits) - 3, QLatin1Char('0')) + QStringLiteral(".00");
+        // with its sign and two decimals
+        return QStringLiteral("-") + QString(std::max(shown, AmountDigits) - 3, QLatin1Char('0')) +
+               QStringLiteral(".00");
     }
     return QString(digits, QLatin1Char('0'));
 }

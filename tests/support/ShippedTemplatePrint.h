@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <vector>
 
 #include "DefaultTemplatesUnit.h"
 #include "EnrolFormUnit.h"
@@ -55,6 +57,37 @@ public:
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // A word of a printed page as pdftotext -bbox reads it, in points from the page's top left.
+    struct TWord {
+        QString Text;
+        double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
+    };
+    struct TPage {
+        double Width = 0, Height = 0;
+        std::vector<TWord> Words;
+    };
+    static std::vector<TPage> Words(const QString& Pdf) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Pdf, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        std::vector<TPage> pages;
+        QXmlStreamReader xml(p.readAllStandardOutput());
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            const auto at = [&a](const char* name) { return a.value(QLatin1String(name)).toDouble(); };
+            if (xml.name() == QLatin1String("page")) {
+                pages.push_back({at("width"), at("height"), {}});
+            } else if (xml.name() == QLatin1String("word") && !pages.empty()) {
+                TWord word{{}, at("xMin"), at("yMin"), at("xMax"), at("yMax")};
+                word.Text = xml.readElementText();
+                pages.back().Words.push_back(word);
+            }
+        }
+        return pages;
     }
 
     bool Ready = false;
