@@ -14,13 +14,14 @@ struct TListColumn {
     QString DataType;      // of the list's grid column: "D" date, "N" number, "C" text; '' unknown
     int DisplayWidth = 0;  // characters, of the field's layout row; 0 unknown
     bool Money = false;
+    int NumberLength = 0;  // of a code, the longest number its numbering writes; 0 none known
 };
 
 enum class TColumnValue { Text, Date, DateTime, Code, Number, Phone, Amount };
 TColumnValue ColumnValueKind(const TListColumn& Column);
 // The widest value a one-line column holds ('' for a free text): a date its ten characters, a date
-// and time its nineteen, a code, number or phone its display width in digits (a code or phone
-// never fewer than the system writes), an amount its display width with two decimals (never under
+// and time its nineteen, a code, number or phone its display width in digits (a code never fewer
+// than its numbering writes, a phone never fewer than the system writes), an amount its display width with two decimals (never under
 // ten characters, 1234567.89).
 QString ColumnValueSample(const TListColumn& Column);
 
@@ -36,7 +37,7 @@ struct TListColumnLayout {
 
 // The largest font from Largest down to Smallest in which every caption and every one-line value
 // fits its column in Width; the free texts share what is left (every column when none is free).
-// Where even Smallest cannot hold them, a code is held at the digits the system writes (a longer
+// Where even Smallest cannot hold them, a code is held at the digits its numbering writes (a longer
 // one may wrap), and then columns are left out: free texts and stamps first, then codes, dates and
 // phones, amounts, quantities and prices last, the later of two alike first.
 TListColumnLayout LayOutListColumns(const std::vector<TListColumn>& Columns, int Width, int TextMargin,
