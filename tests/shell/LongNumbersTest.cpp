@@ -1,12 +1,16 @@
-// The shipped lists print the numbers the system writes into their code columns, each whole on one
-// line, printed from the windows the menu opens.
+// The numbers the system writes into its code columns, whole in the shipped lists' prints and in a
+// fresh installation's list grids, reached from the windows the menu opens.
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
 #include <QPointer>
 #include <functional>
 #include <memory>
 
+#include "DBGridEhUnit.h"
 #include "DailySettlementUnit.h"
 #include "KVFindFormUnit.h"
 #include "MainWindowFixture.h"
@@ -17,7 +21,7 @@
 
 namespace {
 
-class PrintedNumbers : public MainWindowTest {
+class LongNumbers : public MainWindowTest {
 protected:
     // Settles the checked-out bills of today.
     void Settle() {
@@ -45,6 +49,8 @@ protected:
 // A delivery bill numbered by day, a settled one, and a stocktaking record, each numbered at the
 // longest its numbering writes; the delivery lists also where the layout was saved with the number
 // ten characters wide.
+using PrintedNumbers = LongNumbers;
+
 TEST_F(PrintedNumbers, EachListPrintsTheLongestNumberOfItsNumberingOnOneLine) {
     if (!TShippedTemplatePrint::CanRead())
         GTEST_SKIP() << "pdftotext is not installed";
@@ -89,6 +95,51 @@ TEST_F(PrintedNumbers, EachListPrintsTheLongestNumberOfItsNumberingOnOneLine) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.Number))) << c.Number << " in\n" << text.toStdString();
         EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.LastText().toStdString();
         Boxes.Clear();
+    }
+}
+
+using ListedNumbers = LongNumbers;
+
+// A delivery bill numbered by day and one by year, and a purchase bill, in the lists a fresh
+// installation opens with its default layouts: each number drawn whole inside its column.
+TEST_F(ListedNumbers, AFreshInstallationsBillListsShowTheirBillNumbersWhole) {
+    SeedEveryRegister();
+    Exec("UPDATE KV_SELL_MASTER_TABLE SET BILL_ID = '202612290001' WHERE BILL_RECORD_ID = 'S1'");
+    Exec("INSERT INTO KV_SELL_MASTER_TABLE (BILL_RECORD_ID, BILL_ID, BILL_TYPE, STATUS, CLIENT_REGION_ID, "
+         "BILL_DATE) VALUES ('S3', '20260000001', '送水单', '未派送', '001', date())");
+    Exec("UPDATE KV_STOCK_MASTER_TABLE SET BILL_ID = '20260000001' WHERE BILL_RECORD_ID = 'B1'");
+    const struct {
+        const char* Item;
+        const char* Window;
+        QStringList Numbers;
+    } cases[] = {
+        {"N13", "SendDududForm", {"202612290001", "20260000001"}},
+        {"N36", "StockEndproductForm", {"20260000001"}},
+    };
+    TQueuedChoices sortOrders;
+    Main = CreateForm<TMainForm>(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Window);
+        const QPointer<TForm> window = OpenFromMenu(c.Item, c.Window);
+        ASSERT_TRUE(window);
+        auto* grid = dynamic_cast<TCustomDBGrid*>(window->findChild<QObject*>(QStringLiteral("DBGrid1")));
+        ASSERT_TRUE(grid);
+        int logical = -1;
+        for (int i = 0; i < grid->ColumnCount(); ++i)
+            if (grid->Columns(i)->Field()->FieldName() == QLatin1String("BILL_ID"))
+                logical = i;
+        ASSERT_GE(logical, 0);
+        // A cell draws its text two pixels in from each side.
+        const int room = grid->View()->horizontalHeader()->sectionSize(logical) - 4;
+        const QFontMetrics metrics(grid->View()->font());
+        QStringList shown;
+        for (int row = 0; row < grid->RecordRowCount(); ++row)
+            shown << grid->CellText(row, grid->Columns(logical));
+        for (const QString& number : c.Numbers) {
+            EXPECT_TRUE(shown.contains(number)) << number.toStdString() << " in " << shown.join(',').toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(number), room) << number.toStdString();
+        }
+        EXPECT_TRUE(Boxes.Texts().empty()) << Boxes.LastText().toStdString();
     }
 }
 
