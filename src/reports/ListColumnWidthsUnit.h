@@ -21,8 +21,8 @@ enum class TColumnValue { Text, Date, DateTime, Code, Number, Phone, Amount };
 TColumnValue ColumnValueKind(const TListColumn& Column);
 // The widest value a one-line column holds ('' for a free text): a date its ten characters, a date
 // and time its nineteen, a code, number or phone its display width in digits (a code never fewer
-// than its numbering writes, a phone never fewer than the system writes), an amount its display width with two decimals (never under
-// ten characters, 1234567.89).
+// than its numbering writes, a phone never fewer than the system writes), an amount its display
+// width with two decimals (never under ten characters, 1234567.89).
 QString ColumnValueSample(const TListColumn& Column);
 
 // The width of a cell whose text stays on one line in Font, with TextMargin on each side; wide
