@@ -53,8 +53,7 @@ void TKVDBGrid::ApplyFieldsData() {
         if (entry.Visible) {
             // Display widths are characters; the 200 of a hidden-width column on a Tag 100 grid is pixels.
             if (entry.DisplayWidth > 0) {
-                const int zero = View()->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-                column->SetWidth(entry.DisplayWidth * zero + 4);
+                column->SetWidth(CharactersWidth(entry.DisplayWidth));
             } else if (entry.DisplayWidth == -1 && Tag() == 100) {
                 column->SetWidth(200);
             }

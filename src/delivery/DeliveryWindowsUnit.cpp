@@ -3,6 +3,7 @@
 #include "DefaultTemplatesUnit.h"
 #include "FieldLayoutTableUnit.h"
 #include "FormsUnit.h"
+#include "NumberLengthsUnit.h"
 #include "PickServiceUnit.h"
 #include "ProductSumsUnit.h"
 #include "SelectClientSendDududFormUnit.h"
@@ -36,6 +37,11 @@ TPrintFieldsArray Kept(const TPrintFieldsArray& Fields, TKeep Keep) {
     return kept;
 }
 
+// The bill numbers of a list of bills, as long as any period numbers them.
+QHash<QString, int> BillNumberLengths() {
+    return {{QStringLiteral("BILL_ID"), LongestSellBillNumber()}};
+}
+
 }  // namespace
 
 void RegisterDeliveryWindows() {
@@ -53,7 +59,8 @@ void RegisterDeliveryWindows() {
     RegisterDefaultTemplate(QStringLiteral("200700000007"), [] {
         const auto layout = OpenSeededLayoutRows(SellMasterFieldLayout());
         const TSendDududColumns bills = ResetBillColumns(layout.get(), false, false);
-        return TDefaultTemplate{{}, QStringLiteral("送水单资料"), false, bills.ListPrintFields, {}, {}, bills.Columns};
+        return TDefaultTemplate{{}, QStringLiteral("送水单资料"), false, bills.ListPrintFields, {}, {}, bills.Columns,
+                                BillNumberLengths()};
     });
     RegisterDefaultTemplate(QStringLiteral("200700000008"), [] {
         const auto header = OpenSeededLayoutRows(SellMasterFieldLayout());
@@ -85,7 +92,8 @@ void RegisterDeliveryWindows() {
     RegisterDefaultTemplate(QStringLiteral("200700000002"), [] {
         const auto layout = OpenSeededLayoutRows(SellMasterFieldLayout());
         const TSendDududColumns bills = ResetSettledBillColumns(layout.get(), false, false);
-        return TDefaultTemplate{{}, QStringLiteral("已日结送水单资料"), false, bills.ListPrintFields, {}, {}, bills.Columns};
+        return TDefaultTemplate{{}, QStringLiteral("已日结送水单资料"), false, bills.ListPrintFields, {}, {}, bills.Columns,
+                                BillNumberLengths()};
     });
     RegisterDefaultTemplate(QStringLiteral("200700000003"), [] {
         const TSettlementListColumns settlements =

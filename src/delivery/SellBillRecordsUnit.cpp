@@ -7,6 +7,7 @@
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "MoneyFunUnit.h"
+#include "NumberLengthsUnit.h"
 #include "SharedState.h"
 #include "SysOptionsUnit.h"
 #include "SysUtilsUnit.h"
@@ -44,9 +45,8 @@ QString Rounded(int decimals, const QString& rule, double value) {
 
 // The period-number kind and length of a bill number by BillNumberPeriod.
 TInsertData PeriodNumberItem(int period) {
-    if (period == 1) return BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("M"), {}, 12);
-    if (period == 2) return BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("Y"), {}, 11);
-    return BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("D"), {}, 12);
+    const QString kind = period == 1 ? QStringLiteral("M") : period == 2 ? QStringLiteral("Y") : QStringLiteral("D");
+    return BillInsertItem(QStringLiteral("BILL_ID"), kind, {}, SellBillNumberLength(period));
 }
 
 TCheckData BillNumberCheck() {

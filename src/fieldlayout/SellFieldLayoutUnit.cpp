@@ -1,6 +1,7 @@
 #include "SellFieldLayoutUnit.h"
 
 #include "FieldLayoutTableUnit.h"
+#include "NumberLengthsUnit.h"
 #include "PoolFieldMakersUnit.h"
 
 namespace {
@@ -67,7 +68,7 @@ TFieldLayoutKind MakeSellMaster() {
         {false, {QStringLiteral("金额")}, false},
     };
     k.DefaultRows = {
-        {QStringLiteral("BILL_ID"), QStringLiteral("单据编号"), S, 20, 10, T, {}, 1},
+        {QStringLiteral("BILL_ID"), QStringLiteral("单据编号"), S, 20, LongestSellBillNumber(), T, {}, 1},
         {QStringLiteral("BILL_DATE"), QStringLiteral("单据日期"), D, 0, 10, DD, {}, 2},
         {QStringLiteral("CLIENT_NAME"), QStringLiteral("客户名称"), S, 50, 30, DT, Yes, 3},
         {QStringLiteral("CLIENT_REGION_NAME"), QStringLiteral("客户区域"), S, 20, 20, DT, {}, 4},

@@ -1,6 +1,7 @@
 #include "StockFieldLayoutUnit.h"
 
 #include "FieldLayoutTableUnit.h"
+#include "NumberLengthsUnit.h"
 #include "PoolFieldMakersUnit.h"
 
 namespace {
@@ -90,7 +91,7 @@ TFieldLayoutKind MakeStockMaster() {
         {true, {QStringLiteral("厂商电话字段"), QStringLiteral("厂商地址字段"), QStringLiteral("厂商区域字段")}, false},
     };
     k.DefaultRows = {
-        Row("BILL_ID", "单据编号", S, 20, 10, T, 1),
+        Row("BILL_ID", "单据编号", S, 20, StockBillNumberLength(), T, 1),
         Row("BILL_DATE", "单据日期", D, 0, 10, DD, 2),
         Row("PROVIDER_NAME", "厂商名称", S, 20, 20, DT, 3),
         Row("BILL_EMPLOYEE_NAME", "经办人员", S, 20, 10, DT, 5),

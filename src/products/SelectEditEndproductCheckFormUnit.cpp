@@ -11,6 +11,7 @@
 #include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
 #include "MoneyFunUnit.h"
+#include "NumberLengthsUnit.h"
 #include "ProductWindowStepsUnit.h"
 #include "ProductsArraysUnit.h"
 #include "SelectEmployeeFormUnit.h"
@@ -218,7 +219,7 @@ void TSelectEditEndproductCheckForm::FormShow(TObject* Sender) {
     TInsertData number;
     number.FieldName = QStringLiteral("ENDPRODUCT_CHECK_ID");
     number.Kind = QStringLiteral("Y");
-    number.Length = 12;
+    number.Length = EndproductCheckNumberLength();
     *InsertData = {FixedInsertValue("STATUS", CheckStatusOpen), FixedInsertValue("CREATE_NAME", CurrentUserName),
                    FixedInsertValue("CREATE_DATE", CurrentDateText), number};
     *EditData = EditStamps();

@@ -8,6 +8,7 @@
 #include "KeyedStatementsUnit.h"
 #include "LedgerPeriodUnit.h"
 #include "MoneyFunUnit.h"
+#include "NumberLengthsUnit.h"
 #include "PurchaseAnalysisStepsUnit.h"
 #include "SharedState.h"
 
@@ -186,7 +187,7 @@ const std::vector<TLayoutRow>& PayablesPaymentLayoutRows() {
 
 const std::vector<TLayoutRow>& PayablesMasterLayoutRows() {
     static const std::vector<TLayoutRow> rows = {
-        Row(1, "BILL_ID", "单据编号", "String", "T", 20, 10),
+        Row(1, "BILL_ID", "单据编号", "String", "T", 20, StockBillNumberLength()),
         Row(2, "BILL_DATE", "单据日期", "Date", "D", 0, 10),
         Row(3, "PROVIDER_NAME", "厂商名称", "String", "DT", 20, 20),
         Row(5, "BILL_EMPLOYEE_NAME", "经办人员", "String", "DT", 20, 10),

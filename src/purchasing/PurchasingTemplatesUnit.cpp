@@ -2,6 +2,7 @@
 
 #include "DefaultTemplatesUnit.h"
 #include "KVLayoutShowPopFormUnit.h"
+#include "NumberLengthsUnit.h"
 #include "PaymentListRulesUnit.h"
 #include "ProviderFieldLayoutUnit.h"
 #include "ProviderListRulesUnit.h"
@@ -22,9 +23,11 @@
 
 namespace {
 
-// A list of Fields, sized by the list's grid Columns where given.
+// A list of Fields, sized by the list's grid Columns where given; a bill number as long as purchase
+// bills are numbered.
 TDefaultTemplate List(const char* Title, const TPrintFieldsArray& Fields, const TFieldsDataArray& Columns = {}) {
-    return TDefaultTemplate{{}, QString::fromUtf8(Title), false, Fields, {}, {}, Columns};
+    return TDefaultTemplate{{}, QString::fromUtf8(Title), false, Fields, {}, {}, Columns,
+                            {{QStringLiteral("BILL_ID"), StockBillNumberLength()}}};
 }
 TDefaultTemplate List(const char* Title, const TListFieldArrays& Arrays) {
     return List(Title, Arrays.Print, *Arrays.Columns);

@@ -13,6 +13,7 @@
 #include "KVFunUnit.h"
 #include "KVQueryUnit.h"
 #include "MoneyFunUnit.h"
+#include "NumberLengthsUnit.h"
 #include "SharedState.h"
 #include "StockBillRecordsUnit.h"
 #include "ProviderFieldLayoutUnit.h"
@@ -527,7 +528,7 @@ void SetStockBillInsertDefaults(TKVQuery* Query, bool AutoBillNumber) {
     inserts->push_back(BillInsertItem(QStringLiteral("CREATE_DATE"), QStringLiteral("A"), CurrentDateText));
     inserts->push_back(BillInsertItem(QStringLiteral("BILL_DATE"), QStringLiteral("A"), CurrentDateText));
     if (AutoBillNumber) {
-        TInsertData number = BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("Y"), {}, 11);
+        TInsertData number = BillInsertItem(QStringLiteral("BILL_ID"), QStringLiteral("Y"), {}, StockBillNumberLength());
         number.Caption = QStringLiteral("产品采购单");
         inserts->push_back(number);
     } else {

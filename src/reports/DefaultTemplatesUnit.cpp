@@ -139,10 +139,11 @@ std::vector<const TPrintFields*> Named(const TPrintFieldsArray& Fields) {
 }
 
 // The printed fields as list columns, typed and sized by the grid column of the same name.
-std::vector<TListColumn> ListColumns(const std::vector<const TPrintFields*>& Named, const TFieldsDataArray& Columns) {
+std::vector<TListColumn> ListColumns(const std::vector<const TPrintFields*>& Named, const TFieldsDataArray& Columns,
+                                     const QHash<QString, int>& NumberLengths) {
     std::vector<TListColumn> list;
     for (const TPrintFields* f : Named) {
-        TListColumn c{f->FieldName, f->Caption, {}, 0, IsMoneyField(f->FieldName)};
+        TListColumn c{f->FieldName, f->Caption, {}, 0, IsMoneyField(f->FieldName), NumberLengths.value(f->FieldName)};
         const auto column = std::find_if(Columns.begin(), Columns.end(),
                                           [f](const TFieldsData& d) { return d.FieldName == f->FieldName; });
         if (column != Columns.end()) {
@@ -158,11 +159,11 @@ std::vector<TListColumn> ListColumns(const std::vector<const TPrintFields*>& Nam
 // The fields as columns, their captions and their dates, codes, numbers, phones and amounts each on
 // one line in the largest font that allows it; on a sheet too short for them in the small font the
 // columns that give way are left out.
-void AddColumns(TReportTemplate& T, const TPrintFieldsArray& Fields, const TFieldsDataArray& Columns) {
+void AddColumns(TReportTemplate& T, const TPrintFieldsArray& Fields, const TDefaultTemplate& D) {
     const std::vector<const TPrintFields*> named = Named(Fields);
     if (named.empty())
         return;
-    const std::vector<TListColumn> columns = ListColumns(named, Columns);
+    const std::vector<TListColumn> columns = ListColumns(named, D.Columns, D.NumberLengths);
     const TListColumnLayout layout =
         LayOutListColumns(columns, BodyWidth(T), ColumnTextMargin, -NormalFont, -SmallFont);
     std::vector<TCellText> captions, row;
@@ -228,14 +229,14 @@ TReportTemplate BuildDefaultTemplate(const TDefaultTemplate& D) {
     AddLine(t, {Heading(D.Title, -19, false)});
     if (D.Bill) {
         AddBillHeader(t, D.Fields);
-        AddColumns(t, D.LineFields, D.Columns);
+        AddColumns(t, D.LineFields, D);
         if (!D.TotalField.isEmpty()) {
             TCellText capitals{QLatin1Char('@') + QStringLiteral("M.") + D.TotalField, 0, true, NormalFont, false,
                                QStringLiteral("大写金额")};
             AddLine(t, {Plain(QStringLiteral("金额大写："), 2), capitals}, Shares(t, {1, 4}));
         }
     } else {
-        AddColumns(t, D.Fields, D.Columns);
+        AddColumns(t, D.Fields, D);
     }
     AddLine(t, {Plain(QStringLiteral("<PAGENUM/>"), 1)});
     LayOut(t);

@@ -6,6 +6,7 @@
 // numbers) and written into the template folder where its file is missing, and into the template
 // table of a key that some window prints from a table, where its row is missing.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,6 +32,9 @@ struct TDefaultTemplate {
     // The grid columns of the list, or of the bill's lines: the column of a printed field's name
     // gives its type and its layout row's display width, which size the printed column.
     TFieldsDataArray Columns;
+    // The longest number the numbering of a code field writes, by the field's name: its printed
+    // column holds that number on one line whatever the field's display width.
+    QHash<QString, int> NumberLengths = {};
 };
 
 // A template of a key that several windows print with holds only fields each of them has: the

@@ -11,11 +11,15 @@
 
 namespace {
 
-// Digits a one-line column holds when its layout row gives no display width; a code or phone holds
-// at least what the system writes (a bill number: the year and a counter of seven; a phone number
-// with its area code), whatever the display width, and a code on a short sheet no more.
+// Digits a one-line column holds when its layout row gives no display width; a code holds at least
+// what its numbering writes (CodeDigits where none is known) and a phone a number with its area
+// code, whatever the display width, and a code on a short sheet no more.
 constexpr int CodeDigits = 11, PhoneDigits = 13, AmountDigits = 10;
 constexpr int DateCharacters = 10;
+
+int WrittenCodeDigits(const TListColumn& Column) {
+    return Column.NumberLength > 0 ? Column.NumberLength : CodeDigits;
+}
 
 bool EndsWithAny(const QString& Name, std::initializer_list<const char*> Ends) {
     return std::any_of(Ends.begin(), Ends.end(), [&Name](const char* e) { return Name.endsWith(QLatin1String(e)); });
@@ -195,7 +199,7 @@ QString ColumnValueSample(const TListColumn& Column) {
     case TColumnValue::DateTime:
         return QStringLiteral("0000-00-00 00:00:00");
     case TColumnValue::Code:
-        digits = std::max(shown, CodeDigits);
+        digits = std::max(shown, WrittenCodeDigits(Column));
         break;
     case TColumnValue::Phone:
         digits = std::max(shown, PhoneDigits);
@@ -242,7 +246,7 @@ TListColumnLayout LayOutListColumns(const std::vector<TListColumn>& Columns, int
     for (const TListColumn& c : Columns) {
         samples.push_back(ColumnValueSample(c));
         free.push_back(samples.back().isEmpty());
-        written.push_back(ColumnValueKind(c) == TColumnValue::Code ? QString(CodeDigits, QLatin1Char('0'))
+        written.push_back(ColumnValueKind(c) == TColumnValue::Code ? QString(WrittenCodeDigits(c), QLatin1Char('0'))
                                                                     : samples.back());
     }
     std::vector<size_t> shown(Columns.size());

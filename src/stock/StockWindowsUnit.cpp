@@ -7,6 +7,7 @@
 #include "EndproductMonthFieldLayoutUnit.h"
 #include "EndproductMonthFormUnit.h"
 #include "EndproductMonthRulesUnit.h"
+#include "NumberLengthsUnit.h"
 #include "WindowFactoryUnit.h"
 
 void RegisterStockWindows() {
@@ -22,6 +23,7 @@ void RegisterStockWindows() {
     });
     RegisterDefaultTemplate(QStringLiteral("200700000048"), [] {
         LoadEndproductCheckCaptions();
-        return TDefaultTemplate{{}, QStringLiteral("库房产品盘点报表"), false, EndproductCheckPrintFields(), {}, {}, {}};
+        return TDefaultTemplate{{}, QStringLiteral("库房产品盘点报表"), false, EndproductCheckPrintFields(), {}, {}, {},
+                                {{QStringLiteral("ENDPRODUCT_CHECK_ID"), EndproductCheckNumberLength()}}};
     });
 }

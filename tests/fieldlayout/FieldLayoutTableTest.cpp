@@ -8,7 +8,7 @@ const TFieldLayoutKind& Master() { return SellMasterFieldLayout(); }
 const TFieldLayoutKind& Detail() { return SellDetailFieldLayout(); }
 
 const QStringList DefaultMasterRows = {
-    "1 BILL_ID 单据编号 String 20 10 T -",
+    "1 BILL_ID 单据编号 String 20 12 T -",
     "2 BILL_DATE 单据日期 Date 0 10 D -",
     "3 CLIENT_NAME 客户名称 String 50 30 DT 是",
     "4 CLIENT_REGION_NAME 客户区域 String 20 20 DT -",

@@ -42,7 +42,7 @@ TEST_F(StockFieldLayoutTest, BothTablesStartEmptyAndTakeTheirDefaultRowsOnce) {
     ASSERT_TRUE(FillEmptyLayoutTable(StockMasterFieldLayout()));
     ASSERT_TRUE(FillEmptyLayoutTable(StockDetailFieldLayout()));
     EXPECT_FALSE(FillEmptyLayoutTable(StockMasterFieldLayout()));
-    EXPECT_EQ(MasterTable(), (QStringList{"1 BILL_ID 单据编号 String 20 10 T -", "2 BILL_DATE 单据日期 Date 0 10 D -",
+    EXPECT_EQ(MasterTable(), (QStringList{"1 BILL_ID 单据编号 String 20 11 T -", "2 BILL_DATE 单据日期 Date 0 10 D -",
                                           "3 PROVIDER_NAME 厂商名称 String 20 20 DT -",
                                           "5 BILL_EMPLOYEE_NAME 经办人员 String 20 10 DT -",
                                           "21 BILL_TEXT_NOTE 备注 String 160 80 T -"}));

@@ -325,10 +325,16 @@ void TCustomDBGrid::LayoutChanged() {
 }
 
 int TCustomDBGrid::DefaultColumnWidth(const TField* field) const {
-    const QFontMetrics fm(FView->font());
-    const int chars = std::max(0, field->DisplayWidth()) * fm.horizontalAdvance(QLatin1Char('0')) + 4;
     const int title = FView->horizontalHeader()->fontMetrics().horizontalAdvance(field->DisplayLabel()) + 4;
-    return std::max(chars, title);
+    return std::max(CharactersWidth(field->DisplayWidth()), title);
+}
+
+int TCustomDBGrid::CharactersWidth(int Characters) const {
+    // A digit's advance is fractional: the rounded advance of one, times Characters, can fall short
+    // of the digits measured together.
+    const QFontMetrics fm(FView->font());
+    const int n = std::max(0, Characters);
+    return std::max(n * fm.horizontalAdvance(QLatin1Char('0')), fm.horizontalAdvance(QString(n, QLatin1Char('0')))) + 4;
 }
 
 void TCustomDBGrid::ApplyColumnGeometry(const TColumnEh& column) {

@@ -88,6 +88,9 @@ public:
     void LayoutChanged();
     // The default width of a field's column: its display width in characters, or its title.
     int DefaultColumnWidth(const TField* field) const;
+    // The width of a column that shows Characters digits whole in the grid's font, the cell's
+    // margins included.
+    int CharactersWidth(int Characters) const;
 
     // ---- footers
     int FooterRowCount() const { return FFooterRowCount; }
