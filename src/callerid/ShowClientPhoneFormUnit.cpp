@@ -174,12 +174,20 @@ void TShowClientPhoneForm::FormCreate(TObject* Sender) {
 }
 
 void TShowClientPhoneForm::BuildRecordPanel() {
+    const TPlacementParams& params = IncomingCallPlacement();
+    // Each caption ends two pixels left of its slot's editor; the address and note lines' captions
+    // stand left of their boxes.
     for (int n = 1; n <= 22; ++n) {
         auto* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(n), Panel3);
+        label->SetAutoSize(false);
+        label->SetAlignment(taRightJustify);
         label->SetCaption(QStringLiteral("未定义"));
-        label->SetBounds(0, 1000, 60, 14);
+        if (n <= 20)
+            label->SetBounds(params.Lefts[(n - 1) % 4] - 62, SlotTop(params, n) + params.LabelOffset, 60, 14);
+        else
+            label->SetBounds(1, n == 21 ? params.Address.LabelTop : params.Note.LabelTop, 60, 14);
     }
-    AddPlacementEditors(this, Panel3, IncomingCallPlacement());
+    AddPlacementEditors(this, Panel3, params);
     BindRecordPanelPickers();
 }
 

@@ -165,6 +165,15 @@ const char* const LineShownFields[] = {"NDETAIL_SELL_NUMBER", "NDETAIL_SELL_MONE
 
 const QString MsgSaveFailed = QStringLiteral("数据保存过程发生错误");
 
+// Where a slot label stands as designed, Top aside: its right edge ends two or three pixels left of
+// the slot's editor, and a caption set later keeps that edge.
+void PlaceSlotLabel(TLabel* Label, int Slot, int Top) {
+    static constexpr int lefts[3][4] = {{13, 226, 427, 628}, {25, 226, 427, 628}, {24, 226, 426, 627}};
+    const int row = Slot == 21 ? 5 : (Slot - 1) / 4;
+    const int column = Slot == 21 ? 0 : (Slot - 1) % 4;
+    Label->SetBounds(lefts[row == 0 ? 0 : row <= 2 ? 1 : 2][column], Top, Slot == 1 ? 48 : 36, 12);
+}
+
 }  // namespace
 
 TSelectPayDetailForm::TSelectPayDetailForm(TComponent* AOwner) : TKVAppPopBillForm(AOwner) {
@@ -234,10 +243,10 @@ void TSelectPayDetailForm::CreateHeaderEditors() {
     const TSellHeaderLayout start = StartSellHeaderLayout();
     for (int n = 1; n <= 21; ++n) {
         TLabel* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(n), KVPanel1);
-        label->SetCaption(start.P.Labels.at(n).Caption);
         label->SetAutoSize(true);
         label->SetAlignment(taRightJustify);
-        label->SetBounds(HeaderSlotLeft(n) - 38, start.P.Labels.at(n).Top, 36, 12);
+        PlaceSlotLabel(label, n, start.P.Labels.at(n).Top);
+        label->SetCaption(start.P.Labels.at(n).Caption);
         HeaderLabels[static_cast<size_t>(n)] = label;
     }
 }
@@ -259,10 +268,10 @@ void TSelectPayDetailForm::CreateLineEditors() {
     for (int n = 1; n <= 21; ++n) {
         const int key = LineLabelBase + n;
         TLabel* label = Add<TLabel>(this, QStringLiteral("Label%1").arg(key), Panel3);
-        label->SetCaption(start.P.Labels.at(key).Caption);
         label->SetAutoSize(true);
         label->SetAlignment(taRightJustify);
-        label->SetBounds(HeaderSlotLeft(n) - 38, start.P.Labels.at(key).Top, 36, 12);
+        PlaceSlotLabel(label, n, start.P.Labels.at(key).Top);
+        label->SetCaption(start.P.Labels.at(key).Caption);
         LineLabels[static_cast<size_t>(n)] = label;
     }
 }

@@ -87,10 +87,12 @@ void AddStockSlotLabels(TComponent* Owner, QWidget* Parent, const TFieldPlacemen
     for (int n = 1; n <= 21; ++n) {
         const int key = LabelBase + n;
         TLabel* label = Add<TLabel>(Owner, QStringLiteral("Label%1").arg(key), Parent);
-        label->SetCaption(Start.Labels.at(key).Caption);
         label->SetAutoSize(true);
         label->SetAlignment(taRightJustify);
-        label->SetBounds(HeaderSlotLeft(n) - 38, Start.Labels.at(key).Top, 36, 12);
+        // As designed, ending two pixels left of the slot's editor; a caption set later keeps that edge.
+        const int width = n == 1 ? 48 : 36;
+        label->SetBounds(HeaderSlotLeft(n) - 2 - width, Start.Labels.at(key).Top, width, 12);
+        label->SetCaption(Start.Labels.at(key).Caption);
         Labels[static_cast<size_t>(n)] = label;
     }
 }

@@ -153,14 +153,32 @@ void TLabel::SetCaption(const QString& caption) {
         shown += caption[i];
     }
     setText(shown);
-    if (FAutoSize)
-        adjustSize();
+    AdjustBounds();
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
     FAutoSize = autoSize;
-    if (autoSize)
-        adjustSize();
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+    if (!FAutoSize)
+        return;
+    const QRect old = geometry();
+    adjustSize();
+    int left = old.left();
+    if (FAlignment == TAlignment::taRightJustify)
+        left = old.left() + old.width() - width();
+    else if (FAlignment == TAlignment::taCenter)
+        left = old.left() + (old.width() - width()) / 2;
+    if (left != x())
+        move(left, y());
+}
+
+void TLabel::changeEvent(QEvent* e) {
+    TWinControl<QLabel>::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        AdjustBounds();
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {

@@ -115,7 +115,14 @@ public:
     QWidget* FocusControl() const { return buddy(); }
     void SetFocusControl(QWidget* control) { setBuddy(control); }
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    // An auto-sized label takes its text's size, keeping the edge its alignment names: the left,
+    // the right, or the centre.
+    void AdjustBounds();
+
     QString FCaption;
     bool FAutoSize = true;
     TAlignment FAlignment = TAlignment::taLeftJustify;
