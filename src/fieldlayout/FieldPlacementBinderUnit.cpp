@@ -1,5 +1,7 @@
 #include "FieldPlacementBinderUnit.h"
 
+#include <QFontInfo>
+#include <QLabel>
 #include <algorithm>
 
 #include "DataSetUnit.h"
@@ -7,6 +9,26 @@
 #include "StdCtrlsUnit.h"
 
 namespace {
+// The smallest pixel size a slot caption is drawn in to show whole.
+constexpr int SmallestCaptionPixels = 9;
+
+// Where a right-aligned caption may begin: right of the panel's edge and of any other shown control
+// on its line that ends left of the caption's right edge.
+int CaptionRoomLeft(const TLabel* Label) {
+    const QWidget* self = Label->Widget();
+    const QRect own = self->geometry();
+    int left = 0;
+    for (const QObject* child : self->parentWidget()->children()) {
+        const auto* w = qobject_cast<const QWidget*>(child);
+        if (!w || w == self || !w->isVisibleTo(self->parentWidget()) || qobject_cast<const QLabel*>(w))
+            continue;
+        const QRect r = w->geometry();
+        if (r.top() <= own.bottom() && r.bottom() >= own.top() && r.right() < own.right())
+            left = std::max(left, r.right() + 1);
+    }
+    return left;
+}
+
 template <class T>
 void Bind(T* edit, const TEditorPlace& place, TDataSource* source) {
     if (!place.Bound)
@@ -15,6 +37,18 @@ void Bind(T* edit, const TEditorPlace& place, TDataSource* source) {
     edit->SetDataField(place.DataField);
 }
 }  // namespace
+
+void FitCaptionToRoom(TLabel* Label) {
+    if (!Label->AutoSize() || Label->Alignment() != TAlignment::taRightJustify || !Label->Widget()->parentWidget())
+        return;
+    const int room = CaptionRoomLeft(Label);
+    QFont font = Label->Font();
+    for (int pixels = QFontInfo(font).pixelSize() - 1; Label->Left() < room && pixels >= SmallestCaptionPixels;
+         --pixels) {
+        font.setPixelSize(pixels);
+        Label->SetFont(font);
+    }
+}
 
 std::vector<TPlacedRow> ReadPlacedRows(TDataSet& LayoutQuery) {
     std::vector<TPlacedRow> rows;
@@ -61,5 +95,7 @@ void ApplyPlacementToControls(const TFieldPlacement& P, TComponent* Owner, TData
         label->SetCaption(place.Caption);
         label->SetTop(place.Top);
         label->SetVisible(place.Visible);
+        if (place.Visible)
+            FitCaptionToRoom(label);
     }
 }

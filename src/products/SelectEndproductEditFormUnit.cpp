@@ -5,6 +5,7 @@
 #include "ChoiceFunUnit.h"
 #include "EndproductFieldLayoutUnit.h"
 #include "FieldLayoutTableUnit.h"
+#include "FieldPlacementBinderUnit.h"
 #include "FieldPlacementUnit.h"
 #include "ListPanelsUnit.h"
 #include "ListWindowStepsUnit.h"
@@ -187,6 +188,8 @@ void TSelectEndproductEditForm::ApplyFieldLayout() {
     Editors->SellPriceEditor->SetWidth(135);
     if (auto* paper = dynamic_cast<TControl*>(FindComponent(QStringLiteral("KVDBEdit_ENDPRODUCT_PAPER_NUMBER"))))
         paper->SetWidth(135);
+    for (int n = 1; n <= 25; ++n)
+        if (!Editors->Labels[n]->isHidden()) FitCaptionToRoom(Editors->Labels[n]);
     std::vector<std::pair<int, int>> tops;
     for (int n = 1; n <= 25; ++n)
         if (!Editors->Labels[n]->isHidden()) tops.push_back({n, Editors->Labels[n]->Top()});

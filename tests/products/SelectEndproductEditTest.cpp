@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFontInfo>
+#include <QFontMetrics>
 
 #include "ChoiceFunUnit.h"
 #include "CostPriceFormUnit.h"
@@ -298,5 +300,32 @@ TEST_F(SelectEndproductEditTest, TheSortIsAskedOnlyWithTwoKeysAndOnlyAtTheFirstL
         EXPECT_TRUE(Form()->Query->SQL().Text().trimmed().endsWith(c.order)) << Form()->Query->SQL().Text().toStdString();
         Form()->KVTreeView->SetSelected(NodeOf(Form()->KVTreeView, "002"));
         EXPECT_EQ(sorts.asked, c.firstShows) << "not after a tree change";
+    }
+}
+
+// A caption longer than the room left of its box is drawn smaller and shows whole: beside the panel's
+// edge (slot 5) and beside the box of the slot before it (slot 6); a caption that fits keeps the font.
+TEST_F(SelectEndproductEditTest, ACaptionLongerThanItsRoomIsDrawnSmallerAndShowsWhole) {
+    Exec("INSERT INTO SYS_ENDPRODUCT_FIELD_TABLE (FIELD_NAME, FIELD_DISPLAY_NAME, FIELD_FIND_TYPE, FIELD_ORDER) VALUES "
+         "('ENDPRODUCT_ID', '产品编号', 'T', 1), ('ENDPRODUCT_NAME', '产品名称', 'T', 2), "
+         "('ENDPRODUCT_PAPER_NUMBER', '单价水票数', 'T', 5), ('ENDPRODUCT_NUMBER', '现有库存数', 'T', 6), "
+         "('ENDPRODUCT_TEXT_NOTE', '备注', 'T', 25)");
+    ShowOwn();
+    const int windowPixels = QFontInfo(Form()->Font()).pixelSize();
+    const struct {
+        int slot;
+        int slotLeft;
+        int roomLeft;  // the panel's edge or the right end of the box before it
+        bool smaller;
+    } cases[] = {{2, 244, 59 + 130, false}, {5, 59, 0, true}, {6, 244, 59 + 135, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        TLabel* label = Form()->Editors->Labels[c.slot];
+        const QRect r = label->Widget()->geometry();
+        EXPECT_TRUE(label->Widget()->isVisibleTo(Form()));
+        EXPECT_EQ(r.x() + r.width(), c.slotLeft - 2);
+        EXPECT_GE(r.x(), c.roomLeft);
+        EXPECT_LE(QFontMetrics(label->Font()).horizontalAdvance(label->Caption()), r.width());
+        EXPECT_EQ(QFontInfo(label->Font()).pixelSize() < windowPixels, c.smaller);
     }
 }
