@@ -188,11 +188,12 @@ void TSelectEndproductEditForm::ApplyFieldLayout() {
     Editors->SellPriceEditor->SetWidth(135);
     if (auto* paper = dynamic_cast<TControl*>(FindComponent(QStringLiteral("KVDBEdit_ENDPRODUCT_PAPER_NUMBER"))))
         paper->SetWidth(135);
-    for (int n = 1; n <= 25; ++n)
-        if (!Editors->Labels[n]->isHidden()) FitCaptionToRoom(Editors->Labels[n]);
     std::vector<std::pair<int, int>> tops;
     for (int n = 1; n <= 25; ++n)
-        if (!Editors->Labels[n]->isHidden()) tops.push_back({n, Editors->Labels[n]->Top()});
+        if (!Editors->Labels[n]->isHidden()) {
+            FitCaptionToRoom(Editors->Labels[n]);
+            tops.push_back({n, Editors->Labels[n]->Top()});
+        }
     if (QyFieldName->GetActive())
         for (QyFieldName->First(); !QyFieldName->Eof(); QyFieldName->Next())
             if (QyFieldName->FieldByName(QStringLiteral("FIELD_NAME"))->AsString() == QLatin1String("ENDPRODUCT_NUMBER")) {

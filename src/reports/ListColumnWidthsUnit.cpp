@@ -129,11 +129,10 @@ int GiveWayRank(const TListColumn& Column) {
 
 // The columns in the order they give way on a short sheet, the later of two alike first.
 std::vector<size_t> GiveWayOrder(const std::vector<TListColumn>& Columns) {
-    const auto rank = [](const TListColumn& c) { return GiveWayRank(c); };
     std::vector<size_t> order(Columns.size());
     std::iota(order.rbegin(), order.rend(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return rank(Columns[a]) < rank(Columns[b]); });
+                     [&](size_t a, size_t b) { return GiveWayRank(Columns[a]) < GiveWayRank(Columns[b]); });
     return order;
 }
 

@@ -116,13 +116,12 @@ inline QString CaptionName(QWidget* w) { return NameOf(w) + QStringLiteral(" \""
 
 }  // namespace ControlOverlapDetail
 
-// For every shown caption of the window: "A over B" where it overlaps another shown control or
+// For each of the window's shown Captions: "A over B" where it overlaps another shown control or
 // caption B, "A cut by the window" where its window or a parent hides part of it, and "A: text
 // W x H in a box of W x H" where its text does not fit its box.
-inline QStringList CaptionFaults(QWidget* window) {
+inline QStringList CaptionFaultsOf(QWidget* window, const std::vector<QWidget*>& captions) {
     using namespace ControlOverlapDetail;
     QStringList faults;
-    const std::vector<QWidget*> captions = Captions(window);
     const std::vector<QWidget*> neighbours = CaptionNeighbours(window);
     for (size_t i = 0; i < captions.size(); ++i) {
         QWidget* caption = captions[i];
@@ -146,6 +145,11 @@ inline QStringList CaptionFaults(QWidget* window) {
                                                  .arg(box.height());
     }
     return faults;
+}
+
+// The same for every shown caption of the window.
+inline QStringList CaptionFaults(QWidget* window) {
+    return CaptionFaultsOf(window, ControlOverlapDetail::Captions(window));
 }
 
 // "A x B" for every two shown buttons or edits of one parent that overlap, and "A under B" for every
